@@ -1,8 +1,9 @@
 // The operation framework, headless, over the shipped page configuration and server tables with
 // bench kinds in every kind's place: one Info of view 29 with selector 0 and its seventeen
 // entries through the message layer (the frame decoded, each entry decoded into its kind's type,
-// built, stored, its dot recounted, the host window flushed), and the red-dot counts of 70
-// registered names.
+// built, stored, its dot recounted, the host window flushed), the red-dot counts of 70
+// registered names, and one red-dot change with the eight host windows loaded (each window's
+// tab dots and visibility redrawn; view 29 has seventeen tabs).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,14 +21,20 @@
 #include "config/server/server_paths.h"
 #include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
+#include "game/common/ui_layout_modules.h"
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "game/common_ot_activity/ot_page_kinds_typed.h"
+#include "platform/host/platform_host.h"
+#include "platform/render/software_renderer.h"
+#include "runtime/event_types.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/role_data.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -63,6 +70,7 @@ struct OtBenchWorld {
     return true;
   }();
   RuntimeCore core;
+  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   ModuleRegistry registry{bench_paths::AssetsDir()};
   std::unique_ptr<ConfigManager> config;
   std::unique_ptr<ProtocolPool> pool = std::make_unique<ProtocolPool>();
@@ -77,6 +85,8 @@ struct OtBenchWorld {
   std::vector<std::string> names;
 
   OtBenchWorld() {
+    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
+    RegisterUiLayoutModules(registry);
     RegisterClientTables(registry);
     RegisterServerTables(registry);
     registry.Require(ServerModule(server_path::kBackstageAct1Config));
@@ -147,6 +157,25 @@ struct OtBenchWorld {
           names.push_back(CommonOTActivityData::RemindName(view.host->view_name, row.viewID, *row.actType));
         }
   }
+
+  // Opens every host window and steps frames until each has loaded its strip; false when one
+  // does not.
+  bool OpenWindows() {
+    for (const auto& v : ctrl->GetViewList()) {
+      v->is_async_load = false;
+      v->Open();
+    }
+    for (int i = 0; i < 10; ++i) {
+      core.loop().RunFrame();
+      host.Step(1.0 / 60);
+    }
+    for (const auto& v : ctrl->GetViewList())
+      if (!v->GetTabbar()) return false;
+    return true;
+  }
+  ~OtBenchWorld() {
+    for (const auto& v : ctrl->GetViewList()) v->DeleteMe();
+  }
 };
 
 OtBenchWorld& World() {
@@ -176,5 +205,18 @@ void BM_OtRemindCounts(benchmark::State& state) {
   state.counters["names"] = static_cast<double>(w.names.size());
 }
 BENCHMARK(BM_OtRemindCounts)->Unit(benchmark::kMicrosecond);
+
+void BM_OtRemindChangeEightWindows(benchmark::State& state) {
+  OtBenchWorld& w = World();
+  if (!w.OpenWindows()) {
+    state.SkipWithError("a host window did not load its strip");
+    return;
+  }
+  for (auto _ : state) GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("bench"), 1);
+  size_t tabs = 0;
+  for (const OtViewCfg& view : w.ctrl->data->page_config()->views()) tabs += view.ui_cfg.size();
+  state.counters["tabs"] = static_cast<double>(tabs);
+}
+BENCHMARK(BM_OtRemindChangeEightWindows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

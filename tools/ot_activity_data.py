@@ -155,3 +155,77 @@ def list_keys_of(view):
             if k not in keys:
                 keys.append(k)
     return keys
+
+
+# How the reward lists of each view read their config (the client's host-views table,
+# src/game/common_ot_activity/ot_host_views.cpp, holds the same): the kinds per gear, the act
+# types per gear and day, the kinds whose config is the award list, the kinds of one flat row.
+GEARED_KINDS = {29: {1, 9, 24, 39, 41, 37, 38}, 32: {39, 37}, 33: {1, 24, 39, 37, 38}}
+GEAR_DAY_KEYS = {29: {"DayRechargeType", "DayConsumeType"}, 32: {"DayRechargeType"}, 33: {"DayRechargeType"}}
+AWARD_LIST_KINDS = {35: {1, 9}}
+FIRST_ROW_KINDS = {34: {54}}
+GEARS = 2
+DAYS = 3
+
+# Items of the shipped item table for the awards of the lists.
+_ITEMS = [502, 112, 158, 352, 100, 406]
+
+
+def _awards(n, seed):
+    return [{"type": 0, "id": _ITEMS[(seed + i) % len(_ITEMS)], "count": 1 + (seed + i) % 5, "bind": 1}
+            for i in range(n)]
+
+
+def _targets(values, seed=0, **extra):
+    return [dict({"index": i, "targetVal": v, "awards": _awards(3, seed + i)}, **extra)
+            for i, v in enumerate(values, start=1)]
+
+
+def _per_gear(make):
+    return [make(g) for g in range(1, GEARS + 1)]
+
+
+def list_content(view, act_key, kind):
+    """The config list of a reward-list or ranking tab of the view, in the shape its builder
+    reads; None for a kind this data does not fill."""
+    geared = kind in GEARED_KINDS.get(view, set())
+    gear_day = geared and act_key in GEAR_DAY_KEYS.get(view, set())
+    if kind in (1, 9):
+        if kind in AWARD_LIST_KINDS.get(view, set()):
+            return _awards(4, kind)
+        days = lambda g: [{"index": d, "awards": _awards(3, d + g)} for d in range(1, 8)]
+        return _per_gear(days) if geared else days(0)
+    if kind in (2, 24, 39, 41):
+        rows = lambda g: _targets([600 * g, 3000 * g, 9800 * g], g)
+        if gear_day:
+            return _per_gear(lambda g: [rows(g) for _ in range(DAYS)])
+        return _per_gear(rows) if geared else rows(1)
+    if kind in (13, 14, 15):
+        # Keyed by rank type (1).
+        return [_targets([9800, 3000, 600], kind, openDayInfo=[1, 7])]
+    if kind == 18:
+        return [_targets([9800, 3000, 600], kind), 1]
+    if kind in (37, 38):
+        rows = lambda g: _targets([9800, 3000, 600], kind + g)
+        return _per_gear(rows) if geared else rows(1)
+    if kind == 3:
+        return [dict(r, targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
+                for r in _targets([100 * d], d)]
+    if kind == 30:
+        # Three amounts a day, for each of the sub-activity's days.
+        rows = []
+        for d in range(1, DAYS + 1):
+            for amount in (60, 300, 680):
+                rows.append({"index": len(rows) + 1, "targetVal": amount, "targetDay": d, "awards": _awards(2, d)})
+        return rows
+    if kind == 33:
+        return _targets([680], kind)
+    if kind == 34:
+        return _targets([10, 50, 100, 200, 500], kind)
+    if kind == 54:
+        if kind in FIRST_ROW_KINDS.get(view, set()):
+            return [dict(_targets([300], kind)[0], limit=888)]
+        return _per_gear(lambda g: [[dict(_targets([300 * d], d)[0], limit=888)] for d in range(1, DAYS + 1)])
+    if kind == 55:
+        return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([68, 128, 328], g)])
+    return None

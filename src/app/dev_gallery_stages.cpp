@@ -485,5 +485,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddFestivalStages(stages);
   AddCrossStages(stages);
   AddRechargeStages(stages);
+  AddOperationStages(stages);
   return stages;
 }

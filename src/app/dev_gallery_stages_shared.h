@@ -20,6 +20,7 @@ void AddWorldStages(GalleryStages& stages);
 void AddFestivalStages(GalleryStages& stages);
 void AddCrossStages(GalleryStages& stages);
 void AddRechargeStages(GalleryStages& stages);
+void AddOperationStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

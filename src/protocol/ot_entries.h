@@ -16,11 +16,139 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/fields.h"
 
+// ---- the reward lists and rankings
+// Positional lists are read from 1: `ary [i]` is element i - 1. A list the server leaves out is
+// absent, which the builders tell apart from an empty one where it changes the result.
+
+// Daily login awards (kinds 1 and 9): the claim flags by award index, the amount counted (kind 9:
+// whether the day's recharge is made) and the day or stage of a geared view.
+struct OtLoginEntry {
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int64_t> nowValue;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(ary, nowValue, configIndex)
+};
+
+// Target lists (kinds 2, 15, 24, 39 and 41): the amount reached, the claim flags by row, the
+// sub-activity's day and the day or stage of a geared view.
+struct OtTargetEntry {
+  std::optional<int64_t> nowValue;
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(nowValue, ary, open_day, configIndex)
+};
+
+// A target list whose row states the server gives (kind 14): 3 claimable, 2 claimed.
+struct OtStateListEntry {
+  std::optional<std::vector<int32_t>> stateAry;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> nGear;
+  FIELDS(stateAry, open_day)
+};
+
+// Day lists (kind 3): the claim flags by row index, the amount reached today, the window day.
+struct OtDayListEntry {
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int64_t> nowValue;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> nGear;
+  FIELDS(ary, nowValue, open_day)
+};
+
+// Online-time awards (kind 23): the claim flags by row index and the online seconds the server
+// counted when it sent the entry. `protocoltime` is the client's: the frame clock at arrival.
+struct OtOnlineEntry {
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int64_t> nowValue;
+  std::optional<int32_t> nGear;
+  std::optional<double> protocoltime;
+  FIELDS(ary, nowValue)
+};
+
+// Continuous recharge (kind 30): the server states by row index, the recharge of each day, the
+// sub-activity's day.
+struct OtContinueEntry {
+  std::optional<std::vector<int32_t>> flags;
+  std::optional<std::vector<int64_t>> tRechargeNum;
+  std::optional<int32_t> actOpenDay;
+  std::optional<int32_t> nGear;
+  FIELDS(flags, tRechargeNum, actOpenDay)
+};
+
+// Single-recharge blessing (kind 33): the blessings left to take.
+struct OtBlessEntry {
+  std::optional<int64_t> jinfen;
+  std::optional<int32_t> nGear;
+  FIELDS(jinfen)
+};
+
+// Treasure-hunt milestones (kind 34): the claim flags by milestone and the hunts made.
+struct OtMilestoneEntry {
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int64_t> num;
+  std::optional<int32_t> nGear;
+  FIELDS(ary, num)
+};
+
+// Daily recharge award (kind 54): the day's server state (flags [1]), today's recharge, the day.
+struct OtDailyChargeEntry {
+  std::optional<std::vector<int32_t>> flags;
+  std::optional<int64_t> nowValue;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(flags, nowValue, configIndex)
+};
+
+// Multi-stage recharge (kind 55): per day of the sub-activity its recharge, and the stages the
+// server offers with their states (bFlag: 0 below target, 1 claimable, 2 claimed).
+struct OtStageDay {
+  int64_t chargeNum = 0;
+  FIELDS(chargeNum)
+};
+struct OtStagePick {
+  int32_t index = 0;
+  int32_t bFlag = 0;
+  FIELDS(index, bFlag)
+};
+struct OtMultiStageEntry {
+  std::optional<int32_t> nOpenDay;
+  std::optional<std::vector<OtStageDay>> dataInfo;
+  std::optional<std::vector<OtStagePick>> cfgInfo;
+  std::optional<int32_t> nGear;
+  FIELDS(nOpenDay, dataInfo, cfgInfo)
+};
+
+// Rankings (kinds 13, 18, 37 and 38): the ranked players in server order, the player's own total
+// and place, the sub-activity's day and the day or stage of a geared view.
+struct OtRankPlayer {
+  std::string name;
+  std::optional<int64_t> totalVal;
+  FIELDS(name, totalVal)
+};
+struct OtRankEntry {
+  std::optional<std::vector<OtRankPlayer>> rankAry;
+  std::optional<int64_t> myRankVal;
+  std::optional<int32_t> myRank;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(rankAry, myRankVal, myRank, open_day, configIndex)
+};
+
 // (kind id, entry type) of every kind with an entry type; a kind's entry type adds its line.
-#define OT_ENTRY_KINDS(X)
+#define OT_ENTRY_KINDS(X)                                                                         \
+  X(1, OtLoginEntry) X(9, OtLoginEntry) X(2, OtTargetEntry) X(15, OtTargetEntry) X(24, OtTargetEntry) \
+  X(39, OtTargetEntry) X(41, OtTargetEntry) X(14, OtStateListEntry) X(3, OtDayListEntry)           \
+  X(23, OtOnlineEntry) X(30, OtContinueEntry) X(33, OtBlessEntry) X(34, OtMilestoneEntry)          \
+  X(54, OtDailyChargeEntry) X(55, OtMultiStageEntry) X(13, OtRankEntry) X(18, OtRankEntry)         \
+  X(37, OtRankEntry) X(38, OtRankEntry)
 
 // The entry type of a page kind; void for a kind without one.
 template <int Kind>

@@ -101,18 +101,87 @@ std::map<int32_t, RawRecord> ReadEntries(const nlohmann::json& j, const std::str
   return out;
 }
 
-// The act types a shipped server table names: its whole-number keys that name a type.
-std::vector<int32_t> ShippedActTypes(const std::string& assets_dir, const std::string& module) {
-  std::ifstream in(assets_dir + "/scripts/config/server/config/" + module + ".json");
-  std::vector<int32_t> out;
-  if (!in) return out;
+nlohmann::json ReadJsonFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return nlohmann::json();
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The act types a shipped server table names (its whole-number keys that name a type), by key.
+std::map<std::string, int32_t> ShippedActTypes(const std::string& assets_dir, const std::string& module) {
+  nlohmann::json j = ReadJsonFile(assets_dir + "/scripts/config/server/config/" + module + ".json");
+  std::map<std::string, int32_t> out;
   if (!j.is_object() || j.empty() || !j.begin()->is_object()) return out;
   for (const auto& [key, value] : j.begin()->items()) {
     const bool names_type = key.size() > 4 && key.compare(key.size() - 4, 4, "Type") == 0;
-    if (names_type && value.is_number_integer()) out.push_back(value.get<int32_t>());
+    if (names_type && value.is_number_integer()) out[key] = value.get<int32_t>();
+  }
+  return out;
+}
+
+// The default entry of a page kind: the fields a player on day 1 sees (ranked players, amounts
+// reached, a claimed row); an empty entry for the kinds without one.
+nlohmann::json DefaultFields(int32_t kind) {
+  const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}},
+                                 {{"name", "路人乙"}, {"totalVal", 3000}},
+                                 {{"name", "路人丙"}, {"totalVal", 600}}};
+  switch (kind) {
+    case 1:
+    case 9:
+      return {{"ary", {0}}, {"nowValue", 0}, {"configIndex", 1}};
+    case 2:
+    case 15:
+    case 24:
+    case 39:
+    case 41:
+      return {{"nowValue", 3000}, {"ary", {1}}, {"open_day", 1}, {"configIndex", 1}};
+    case 14:
+      return {{"stateAry", {3, 0, 2}}, {"open_day", 1}};
+    case 3:
+      return {{"ary", {0}}, {"nowValue", 100}, {"open_day", 1}};
+    case 13:
+    case 18:
+    case 37:
+    case 38:
+      return {{"rankAry", ranked}, {"myRankVal", 600}, {"myRank", 3}, {"open_day", 1}, {"configIndex", 1}};
+    case 30:
+      return {{"flags", {1, 0, 0}}, {"tRechargeNum", {300, 0, 0}}, {"actOpenDay", 1}};
+    case 33:
+      return {{"jinfen", 2}};
+    case 34:
+      return {{"ary", {1, 0, 0, 0, 0}}, {"num", 60}};
+    case 54:
+      return {{"flags", {0}}, {"nowValue", 300}, {"configIndex", 1}};
+    case 55:
+      return {{"nOpenDay", 1}, {"dataInfo", {{{"chargeNum", 68}}, {{"chargeNum", 0}}, {{"chargeNum", 0}}}},
+              {"cfgInfo", {{{"index", 1}, {"bFlag", 1}}, {{"index", 2}, {"bFlag", 0}}, {{"index", 3}, {"bFlag", 0}}}}};
+    default:
+      return nullptr;
+  }
+}
+
+// The entries of a view by act type: the default fields of the kind its tab row names, else an
+// empty entry.
+std::map<int32_t, RawRecord> DefaultEntries(const std::string& assets_dir, const ViewMessages& vm,
+                                            const nlohmann::json& page_cfg) {
+  std::map<int32_t, RawRecord> out;
+  const std::map<std::string, int32_t> acts = ShippedActTypes(assets_dir, vm.server_table);
+  std::map<int32_t, int32_t> kind_of;
+  const nlohmann::json* rows = nullptr;
+  if (page_cfg.is_object() && page_cfg.contains("OT_View_cfg") && page_cfg["OT_View_cfg"].contains(vm.view))
+    rows = &page_cfg["OT_View_cfg"][vm.view]["ui_cfg"];
+  if (rows && rows->is_array())
+    for (const auto& row : *rows)
+      if (row.contains("actType") && acts.count(row["actType"].get<std::string>()))
+        kind_of.emplace(acts.at(row["actType"].get<std::string>()), row.value("viewID", 0));
+  for (const auto& [key, act] : acts) {
+    RawRecord r{std::string(1, '\x90')};
+    auto kind = kind_of.find(act);
+    const nlohmann::json fields = kind == kind_of.end() ? nullptr : DefaultFields(kind->second);
+    if (!fields.is_null()) refl::FromJson(nlohmann::json{{"kind", kind->second}, {"fields", fields}}, r, vm.view);
+    out[act] = std::move(r);
   }
   return out;
 }
@@ -123,12 +192,15 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
                                              const std::string& assets_dir) {
   Section out;
   if (!section) {
-    // Every view open for three days on open day 1 with gear 1, an empty entry per act type.
+    // Every view open for three days on open day 1 with gear 1, an entry per act type.
+    const nlohmann::json page_cfg =
+        ReadJsonFile(assets_dir + "/scripts/config/common_ot_activity/CommonOTActivityCfg.json");
     for (const ViewMessages& vm : kViews) {
       View v;
       v.open_day = 1;
       v.gear = 1;
-      for (int32_t act : ShippedActTypes(assets_dir, vm.server_table)) v.entries[act] = RawRecord{std::string(1, '\x90')};
+      v.rankType = 1;
+      v.entries = DefaultEntries(assets_dir, vm, page_cfg);
       out.views[vm.view] = std::move(v);
     }
     out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},

@@ -21,8 +21,12 @@
 // - CSFestitalTurnTableReq is answered by the section's festival records.
 // An entry is the kind's fields ({"kind": <page kind id>, "fields"}, through the encoders of
 // protocol/ot_entries.h) or its bytes ({"raw_hex"}). Without a section every view is open for
-// three days, on open day 1 with gear 1, with an empty entry for each act type its shipped
-// server table names.
+// three days, on open day 1 with gear 1 and rank type 1, with an entry for each act type its
+// shipped server table names: the reward lists and rankings that its tab rows show (by the
+// shipped page configuration) carry amounts, claim flags and three ranked players; the others
+// are empty.
+// CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
+// recorded and answered by nothing: the hunt's own answers are not scripted here.
 #include <cstdint>
 #include <map>
 #include <optional>

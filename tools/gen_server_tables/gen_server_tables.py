@@ -686,7 +686,8 @@ def gen_backstage():
 # OTActivity: the server tables of the operation host views 29 and 31 to 35 (views 28 and 30 read
 # the BackstageAct tables above), read by the client's generic activity-table loader: every
 # act-type key its dispatch list names, numbered 1, 2, ... in dispatch order, and every list a
-# tab row names, empty until its page kind ships content.
+# tab row names: the reward lists' and rankings' with rows of ours, the others empty until their
+# page kinds ship content.
 
 OT_TABLE_EXTRAS = {
     "gatheringGiftConfig": {"payScore": 100},  # points per draw of the view's turntable
@@ -699,6 +700,12 @@ def ot_activity_table(view):
     out.update(OT_TABLE_EXTRAS.get(table, {}))
     for k in ot_activity_data.list_keys_of(view):
         out[k] = []
+    # The lists of the kinds that ship content: the reward lists and rankings.
+    for act_key, kind, _ in ot_activity_data.TAB_ROWS[view]:
+        key = act_key and ot_activity_data.list_key(view, act_key)
+        content = key and ot_activity_data.list_content(view, act_key, ot_activity_data.kind(kind))
+        if content is not None and not out.get(key):
+            out[key] = content
     return table, out
 
 

@@ -10,8 +10,17 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import ot_activity_data as ot  # noqa: E402
 
 # Each view's tab images, titles and open-day windows (ours). Views 29, 32 and 33 give their
-# windows per gear; view 28 takes its list from its server table.
+# windows per gear; view 28 takes its list from its server table. Every third act type opens on
+# day 2, so on day 1 some tabs are shown and others hidden.
 THREE_DAYS = [1, 3]
+LATER_DAYS = [2, 3]
+
+
+def day_pairs(count, pair=THREE_DAYS):
+    out = []
+    for k in range(1, count + 1):
+        out += LATER_DAYS if k % 3 == 0 else pair
+    return out
 
 
 def view_entry(view):
@@ -29,11 +38,11 @@ def view_entry(view):
         entry["SubActOpenDayFrom"] = "BackstageAct4Config.SubActOpenDay"
     elif view in (29, 32, 33):
         # Gear 1 runs three days, gear 2 a week.
-        entry["SubActOpenDayByGear"] = {"1": THREE_DAYS * len(keys), "2": [1, 7] * len(keys)}
+        entry["SubActOpenDayByGear"] = {"1": day_pairs(len(keys)), "2": day_pairs(len(keys), [1, 7])}
     else:
         # Pair i for tab i: the rows without act type (the last ones of view 34) get no pair and
         # keep their visibility.
-        entry["SubActOpenDay"] = THREE_DAYS * sum(1 for a, _, _ in rows if a)
+        entry["SubActOpenDay"] = day_pairs(sum(1 for a, _, _ in rows if a))
     entry["ui_cfg"] = [tab_row(view, act_key, kind, extra) for act_key, kind, extra in rows]
     return name, entry
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "game/common/xui_base_view.h"
+#include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
@@ -54,10 +55,8 @@ const OtHostView& HostOfMessage(std::string_view msg_name) {
 }  // namespace
 
 CommonOTActivityCtrl::CommonOTActivityCtrl() : Singleton(this, "[CommonOTActivityCtrl]:Attempt to create singleton twice!") {
-  // The windows before the model: a window's construction reads only the page configuration.
-  if (window_factory)
-    for (const OtHostView& host : OtHostViews())
-      if (auto view = window_factory(host.view_name)) view_list_.push_back(std::move(view));
+  // The windows before the model: a window reads the page configuration only when it opens.
+  for (const OtHostView& host : OtHostViews()) view_list_.push_back(std::make_unique<CommonOTActivityView>(host.view_name));
   data = std::make_unique<CommonOTActivityData>();
   tips_view = std::make_unique<OtItemTipsView>();
   RegisterAllProtocols();
@@ -80,6 +79,7 @@ CommonOTActivityCtrl::CommonOTActivityCtrl() : Singleton(this, "[CommonOTActivit
 CommonOTActivityCtrl::~CommonOTActivityCtrl() {
   if (item_data_ && ItemData::Instance == item_data_) item_data_->UnNotifyDataChangeCallBack(item_change_callback_);
   if (gold_registered_ && RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(gold_handle_);
+  for (auto& view : view_list_) view->DeleteMe();
   view_list_.clear();
   data.reset();
   tips_view.reset();

@@ -22,16 +22,11 @@
 #include "runtime/models/role_data.h"
 #include "runtime/view/base_view.h"
 
-class XuiBaseView;
+class CommonOTActivityView;
 struct OtHostView;
 
 class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTActivityCtrl> {
  public:
-  // Makes the host window of a view name; the host window's module installs it. Without one the
-  // window list stays empty and the flushes reach no window.
-  using WindowFactory = std::unique_ptr<XuiBaseView> (*)(const std::string& view_name);
-  static inline WindowFactory window_factory = nullptr;
-
   CommonOTActivityCtrl();
   ~CommonOTActivityCtrl() override;
 
@@ -57,7 +52,8 @@ class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTAct
                             std::optional<int64_t> series, std::optional<int> reason);
 
   OtItemTipsView* GetTipsView() { return tips_view.get(); }
-  const std::vector<std::unique_ptr<XuiBaseView>>& GetViewList() const { return view_list_; }
+  // The eight host windows in host-view order.
+  const std::vector<std::unique_ptr<CommonOTActivityView>>& GetViewList() const { return view_list_; }
 
   std::unique_ptr<CommonOTActivityData> data;
 
@@ -76,7 +72,7 @@ class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTAct
   void HandleInfo(const OtHostView& host, const InfoFields& info);
   const OtHostView* TurntableWindowView() const;
 
-  std::vector<std::unique_ptr<XuiBaseView>> view_list_;
+  std::vector<std::unique_ptr<CommonOTActivityView>> view_list_;
   std::unique_ptr<OtItemTipsView> tips_view;
   std::shared_ptr<ItemData::ChangeFn> item_change_callback_;
   ItemData* item_data_ = nullptr;  // where the callback is registered

@@ -113,6 +113,9 @@ class CommonOTActivityData : public Singleton<CommonOTActivityData> {
     page_cfg_read_ = true;
   }
   const OtViewCfg* ViewCfg(const std::string& view_name) const;
+  // The typed config of a tab row of the view (what its page reads as act_cfg); none when the
+  // kind has no config type or the list does not read.
+  KindValuePtr GetTabConfig(const std::string& view_name, const OtTabRow& row) const;
 
   // The open-server carnival's boss map: teleport 28 leads to scene 129.
   static constexpr int BossKillMapInfo[2] = {28, 129};

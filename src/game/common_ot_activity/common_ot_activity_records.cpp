@@ -74,6 +74,11 @@ KindValuePtr CommonOTActivityData::RowConfig(const OtViewCfg& view, const OtTabR
   return config;
 }
 
+KindValuePtr CommonOTActivityData::GetTabConfig(const std::string& view_name, const OtTabRow& row) const {
+  const OtViewCfg* view = ViewCfg(view_name);
+  return view ? RowConfig(*view, row) : KindValuePtr();
+}
+
 void CommonOTActivityData::SetActivityInfo(const std::string& view_name, int32_t act_type, KindValuePtr entry,
                                            bool received) {
   auto& records = all_activity_info[view_name];

@@ -57,7 +57,8 @@ constexpr char kServerRevelryConfig[] = "ServerRevelryConfig";
 const std::vector<OtHostView>& OtHostViews() {
   using R = OtTabRule;
   using C = OtCountdownRule;
-  static const std::vector<OtHostView> views = {
+  static const std::vector<OtHostView> views = [] {
+    std::vector<OtHostView> v = {
       {"CommonNewActivityView28", 1, "BackstageAct4Config", "SCOTCommonNewActivityView28_State",
        "SCOTCommonNewActivityView28_Info", "CSReqCommonNewActivityView28",
        {{"DayLoginType", false}, {"CumulativeRechargeType", false}, {"RechargeRankType", false},
@@ -72,7 +73,8 @@ const std::vector<OtHostView>& OtHostViews() {
         {"HappyMarbleType", true}, {"DiamondRepayType", true}, {"LuckyRichManType", true},
         {"FlowerLanternLibType", true}},
        true, OtSelector::nType, R::FirstRowGear, C::OwnRecordGear, "DayConsumeType",
-       OtDieRebuild{399, "LuckyRichManType"}, &Module<kOSFestivalCelConfig>, false, true},
+       OtDieRebuild{399, "LuckyRichManType"}, &Module<kOSFestivalCelConfig>, false, true, 0,
+       {"HappyMarbleType", "DiamondRepayType"}},
       {"CommonNewActivityView30", 3, "BackstageAct1Config", "SCOTCommonNewActivityView30_State",
        "SCOTCommonNewActivityView30_Info", "CSReqCommonNewActivityView30",
        {{"OnlineAwardType", false}, {"TimelimitDiscountType", false}, {"DiscountGiftType", false},
@@ -101,13 +103,24 @@ const std::vector<OtHostView>& OtHostViews() {
        "SCOTCommonNewActivityView34_Info", "CSReqCommonNewActivityView34",
        {{"dayLoginType", false}, {"dayReType", false}, {"jiZhiType", false}, {"leijiReType", false},
         {"leijiCoType", false}, {"flushMonType", false}, {"buyFireworkType", false}, {"fireworkRankType", false}},
-       false, OtSelector::nType, R::Plain, C::Flat, nullptr, std::nullopt, &Module<kNewYearActConfig>},
+       false, OtSelector::nType, R::Plain, C::Flat, nullptr, std::nullopt, &Module<kNewYearActConfig>, false, false, 18},
       {"CommonNewActivityView35", 8, "ServerRevelryConfig", "SCServerRevelryState", "SCServerRevelryInfo",
        "CSReqCommonNewActivityView35",
        {{"DayLoginType", true}, {"CumulativeRechargeType", true}, {"CumulativeConsumeType", true},
         {"DayRechargeAwardType", true}, {"LuckyRichManType", true}, {"FlowerLanternLibType", true}},
        true, OtSelector::act_type, R::AllShown, C::Flat, nullptr, std::nullopt, &Module<kServerRevelryConfig>},
-  };
+    };
+    // How the reward lists read their config (views in window-list order from 0).
+    v[1].geared_kinds = {1, 9, 24, 39, 41, 37, 38};
+    v[1].gear_day_keys = {"DayRechargeType", "DayConsumeType"};
+    v[4].geared_kinds = {39, 37};
+    v[4].gear_day_keys = {"DayRechargeType"};
+    v[5].geared_kinds = {1, 24, 39, 37, 38};
+    v[5].gear_day_keys = {"DayRechargeType"};
+    v[6].first_row_kinds = {54};
+    v[7].award_list_kinds = {1, 9};
+    return v;
+  }();
   return views;
 }
 

@@ -62,8 +62,22 @@ struct OtHostView {
   std::shared_ptr<const ActServerTable> (*table)() = nullptr;
   // The open-server carnival's view: its own rule decides whether it is open.
   bool carnival = false;
-  // The window that the draw builders' spin results and the festival turntable's records reach.
+  // The window that the draw builders' spin results and the festival turntable's records reach;
+  // its window also asks for the turntable's records at every opening.
   bool turntable_window = false;
+  // Where its host window's tab bar starts, from the left of the bar's node.
+  float tabbar_x = 0;
+  // The act types (keys) whose pages take the window's spin flushes ("trunTable",
+  // "openTurnTable"); the flushes reach no other page.
+  std::vector<const char*> spin_keys = {};
+  // How the reward lists read their config on this view: the kinds whose config is per gear
+  // (`config [nGear]`, when the entry names its day or gear); the act types (keys) of those
+  // whose config is per gear and day (`config [nGear] [configIndex]`); the kinds whose config is
+  // the award list itself; the kinds that read the first row of a flat list for the day.
+  std::vector<int32_t> geared_kinds = {};
+  std::vector<const char*> gear_day_keys = {};
+  std::vector<int32_t> award_list_kinds = {};
+  std::vector<int32_t> first_row_kinds = {};
 };
 
 // The eight host views in window-list order.

@@ -119,6 +119,10 @@ class Resolver {
       out.die_item = host.die->item_id;
       out.die_act_type = ActType(view, t, host.die->act_key);
     }
+    for (const char* key : host.spin_keys)
+      if (auto n = ActType(view + " spin act types", t, key)) out.spin_act_types.push_back(*n);
+    for (const char* key : host.gear_day_keys)
+      if (auto n = ActType(view + " gear and day lists", t, key)) out.gear_day_act_types.push_back(*n);
     return errors_.size() == before;
   }
 

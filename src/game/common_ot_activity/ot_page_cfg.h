@@ -61,7 +61,9 @@ struct OtViewCfg {
   std::vector<OtDispatch> dispatch;  // the Info message's act types, in order
   std::optional<int32_t> day_consume_type;
   std::optional<int32_t> die_item;  // the shipped die and the act type it rebuilds
-  std::optional<int32_t> die_act_type;
+  std::optional<int32_t> die_act_type;  // also the page that takes the host window's dice hooks
+  std::vector<int32_t> spin_act_types;  // the pages that take the window's spin flushes
+  std::vector<int32_t> gear_day_act_types;  // reward lists whose config is per gear and day
 
   bool HasSubActOpenDay() const { return SubActOpenDay || SubActOpenDayByGear; }
   // The pair list of a gear; null when there is none.

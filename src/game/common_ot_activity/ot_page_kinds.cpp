@@ -75,6 +75,7 @@ constexpr KindName kKinds[] = {
 using RegisterKinds = void (*)(OtPageKinds&);
 constexpr RegisterKinds kRegistrations[] = {
     &RegisterOtKindNames,
+    &RegisterRewardListKinds,
 };
 
 }  // namespace

@@ -76,6 +76,13 @@ struct OtBuildArgs {
   const CommonOTActivityData& model;
 };
 
+// A page as the host window owns it: its release hook runs once before it goes
+// (ot_base_render.h).
+struct OtPageDeleter {
+  void operator()(CommonOTActivityBaseRender* page) const;
+};
+using OtPagePtr = std::unique_ptr<CommonOTActivityBaseRender, OtPageDeleter>;
+
 // What a counter's count follows besides its record: it is recounted when that changes.
 enum OtRecountOn : uint32_t { kOtRecountOnBag = 1u, kOtRecountOnGold = 2u };
 
@@ -118,7 +125,7 @@ struct OtKindRow {
   uint32_t recount_on = 0;  // OtRecountOn bits
 
   // ---- the page (RegisterOtPage): a page for (view name, tab index, row)
-  std::function<std::unique_ptr<CommonOTActivityBaseRender>(const std::string&, int, const OtTabRow&)> make_page;
+  std::function<OtPagePtr(const std::string&, int, const OtTabRow&)> make_page;
 
   void Fill(const OtKindRow& part, KindColumnFill& f);
 };
@@ -138,3 +145,5 @@ class OtPageKinds : public KindRegistry<OtKindRow> {
 // Adds every page kind of the framework with its name and page class (the ids with a builder or
 // a counter fixed, the others ours from 101 up); the kinds' own files fill their columns.
 void RegisterOtKindNames(OtPageKinds& kinds);
+// The reward-list and ranking kinds (common_ot_activity_reward_lists.cpp).
+void RegisterRewardListKinds(OtPageKinds& kinds);

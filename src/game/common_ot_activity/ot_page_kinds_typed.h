@@ -52,9 +52,14 @@ struct OtKindTypes {
 namespace ot_kinds_detail {
 template <class Config>
 std::shared_ptr<const void> ReadConfigList(std::string_view json, std::string& error) {
-  simdjson::padded_string text(json);
   Config c{};
-  if (!table_reader::ReadText(text, c, error)) return nullptr;
+  // A config whose lists come in more than one shape reads itself.
+  if constexpr (requires { Config::ReadJson(json, c, error); }) {
+    if (!Config::ReadJson(json, c, error)) return nullptr;
+  } else {
+    simdjson::padded_string text(json);
+    if (!table_reader::ReadText(text, c, error)) return nullptr;
+  }
   return std::make_shared<const Config>(std::move(c));
 }
 
@@ -157,7 +162,7 @@ inline bool RegisterOtCounter(OtPageKinds& kinds, int id, std::string_view by,
 // Fills the page factory of kind `id`.
 inline bool RegisterOtPage(
     OtPageKinds& kinds, int id, std::string_view by,
-    std::function<std::unique_ptr<CommonOTActivityBaseRender>(const std::string&, int, const OtTabRow&)> make) {
+    std::function<OtPagePtr(const std::string&, int, const OtTabRow&)> make) {
   OtKindRow row;
   row.make_page = std::move(make);
   return kinds.Fill(id, row, by);

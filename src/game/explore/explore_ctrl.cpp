@@ -1,8 +1,10 @@
 #include "game/explore/explore_ctrl.h"
 
+#include "game/common/view_def.h"
 #include "game/explore/explore_tip.h"
 #include "protocol/explore_msg.h"
 #include "runtime/net/protocol_pool.h"
+#include "runtime/view/view_manager.h"
 
 ExploreCtrl::ExploreCtrl() : Singleton(this, "[ExploreCtrl]:Attempt to create singleton twice!") {
   explore_tip = std::make_unique<ExploreTip>();
@@ -26,3 +28,14 @@ void ExploreCtrl::OpenTips(std::vector<ExploreRewardItem> rewards) {
 }
 
 void ExploreCtrl::FlyIntoHuntWindows(const std::vector<ExploreRewardItem>&) {}
+
+void ExploreCtrl::OpenFirstExploreWindow() {
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return;
+  for (const char* name : {ViewName::Explore, ViewName::LingLongExplore, ViewName::LingLongExploreTwo}) {
+    if (vm->CanShowUi(name).allowed) {
+      vm->Open(name);
+      return;
+    }
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // ExploreCtrl: the treasure hunt's controller: its model, its front-page request and its reward
-// tip, which the festival draw pages open for their rare rewards as well.
+// tip, which the festival draw pages open for their rare rewards as well, and the opening of the
+// first hunt window the gate allows.
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   // Each item's icon flies from the middle of the screen into the hunt windows that are open
   // (the main hunt and its two library hunts). No such window is built yet, so nothing flies.
   void FlyIntoHuntWindows(const std::vector<ExploreRewardItem>& rewards);
+  // Opens the first of the hunt windows (Explore, LingLongExplore, LingLongExploreTwo) that the
+  // window manager allows; none allowed: nothing.
+  static void OpenFirstExploreWindow();
 
   std::unique_ptr<ExploreData> data = std::make_unique<ExploreData>();
   std::unique_ptr<ExploreTip> explore_tip;

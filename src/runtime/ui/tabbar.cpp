@@ -336,6 +336,24 @@ void ScrollTabbar::jumpToRight() {
   }
 }
 
+void ScrollTabbar::JumpToIndex(int index) {
+  ScrollView* s = GetScrollView();
+  RadioButton::Toggle* t = GetToggleOfTab(index);
+  Node* v = t && t->visible ? t->view.get() : nullptr;
+  if (!s || !v) return;
+  const Rect box = v->getBoundingBox();  // in the inner container
+  const Size view = s->getContentSize();
+  Vec2 at = s->getInnerContainerPosition();
+  if (vertical_) {
+    if (box.origin.y + at.y < 0) at.y = -box.origin.y;
+    if (box.origin.y + box.size.height + at.y > view.height) at.y = view.height - box.size.height - box.origin.y;
+  } else {
+    if (box.origin.x + at.x < 0) at.x = -box.origin.x;
+    if (box.origin.x + box.size.width + at.x > view.width) at.x = view.width - box.size.width - box.origin.x;
+  }
+  s->setInnerContainerPosition(at);
+}
+
 std::unique_ptr<Node> ScrollTabbar::MakeView() {
   space_ = space_interval_V > 0 ? space_interval_V : space_;
   auto s = XUI::CreateScrollView(0, 0, view_size_.width, view_size_.height,

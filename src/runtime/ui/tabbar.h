@@ -161,6 +161,9 @@ class ScrollTabbar : public Tabbar {
   ScrollView* GetScrollView() const { return view_.as<ScrollView>(); }
   // Scrolls the toggles to their far end (right, or bottom for a column).
   void jumpToRight();
+  // Scrolls the least that brings tab i's toggle into sight; a tab outside the bar, or hidden,
+  // does nothing.
+  void JumpToIndex(int index);
   float space_interval_V = 0;
 
  protected:

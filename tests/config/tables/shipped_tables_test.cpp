@@ -2,6 +2,7 @@
 // there as it ships them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -144,6 +145,10 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
     const char *view, *index, *group;
   } last[] = {
       {"174", "top2", 2, "OpenServerGiftView", "", "OpenServerGiftView"},
+      {"310", "top2", 2, "CommonNewActivityView28", "", "CommonNewActivityView28"},
+      {"311", "top2", 2, "CommonNewActivityView29", "", "CommonNewActivityView29"},
+      {"312", "top2", 2, "CommonNewActivityView30", "", "CommonNewActivityView30"},
+      {"313", "top2", 2, "CommonNewActivityView31", "", "CommonNewActivityView31"},
       {"31", "top2", 2, "CommonNewActivityView32", "", "CommonNewActivityView32"},
       {"284", "top2", 2, "CommonNewActivityView33", "", "CommonNewActivityView33"},
       {"301", "top2", 2, "CommonNewActivityView34", "", "CommonNewActivityView34"},
@@ -165,8 +170,9 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
       {"308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"},
       {"309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"},
   };
-  size_t base = rows.size() - 21;
-  for (size_t i = 0; i < 21; ++i) {
+  const size_t n = std::size(last);
+  size_t base = rows.size() - n;
+  for (size_t i = 0; i < n; ++i) {
     const FunIconCfg& r = rows[base + i];
     SCOPED_TRACE(last[i].view);
     EXPECT_EQ(r.res, last[i].res);

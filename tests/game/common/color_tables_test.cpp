@@ -129,7 +129,7 @@ TEST(ColorPalettes, HexKeysSpellTheirColoursExceptTheShippedOnes) {
     EXPECT_EQ(c.rgb(), Str2C3b(key.substr(6))) << key;
     EXPECT_EQ(c.a, 255) << key;
   });
-  EXPECT_EQ(keys3, 63);
+  EXPECT_EQ(keys3, 64);
   EXPECT_EQ(keys4, 31);
   EXPECT_EQ(kShippedColor3B.COLOR_36FF00, (C3b{54, 250, 0}));
   EXPECT_EQ(kShippedColor3B.COLOR_FF7C07, (C3b{255, 124, 7}));

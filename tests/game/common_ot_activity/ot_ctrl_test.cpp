@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common_ot_activity/common_ot_activity_view.h"
+#include "game/common_ot_activity/ot_host_views.h"
 #include "ot_host.h"
 #include "support/sent_fields.h"
 
@@ -197,7 +199,13 @@ TEST_F(OtCtrl, ConstructionRegistersEveryMessageAndDestructionUndoesIt) {
   for (uint16_t t : types) EXPECT_EQ(GameNet::Instance->OperateCount(t), 1u) << t;
   EXPECT_EQ(CommonOTActivityCtrl::Instance, &ctrl());
   EXPECT_EQ(CommonOTActivityData::Instance, ctrl().data.get());
-  EXPECT_TRUE(ctrl().GetViewList().empty()) << "no host window until its module installs the factory";
+  // The eight host windows in host-view order, each under its own view name.
+  ASSERT_EQ(ctrl().GetViewList().size(), OtHostViews().size());
+  for (size_t i = 0; i < OtHostViews().size(); ++i) {
+    const std::string name = OtHostViews()[i].view_name;
+    EXPECT_EQ(ctrl().GetViewList()[i]->GetViewName(), name);
+    EXPECT_EQ(ViewManager::Instance->GetView(name), ctrl().GetViewList()[i].get()) << name;
+  }
 
   // A State reaches the model through the table's handler.
   SCOTCommonNewActivityView32_State open;

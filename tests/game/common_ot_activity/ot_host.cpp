@@ -164,6 +164,8 @@ void OtHost::State(const std::string& view_name, int32_t nState, int64_t seconds
 OtFlushWindow& OtHost::Window(const std::string& view_name) {
   auto& w = windows_[view_name];
   if (!w) {
+    // The recorder stands in for the host window of that name.
+    ViewManager::Instance->UnRegisterView(view_name);
     w = std::make_unique<OtFlushWindow>(view_name);
     w->Open();
     RunFrames(2);

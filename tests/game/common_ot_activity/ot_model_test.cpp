@@ -102,11 +102,13 @@ TEST_F(OtModel, FlatPairsShowAndHideTabsAndCountTheirDays) {
 TEST_F(OtModel, GearedViewsReadThePairsOfTheirRecordsGear) {
   for (int k : {1, 39, 41}) FixtureKind(k);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
-  // View 29: gear 1 runs days 1 to 3, gear 2 days 1 to 7; the first row's record names the gear.
+  // View 29: gear 1 runs days 1 to 3, gear 2 days 1 to 7 (every third tab 2 to 3); the first row's record names the gear.
   data().SetOpenDay(kView29, 6);
   EXPECT_EQ(data().ActTabbarState(kView29), States(17, false)) << "no record: gear 1";
   Receive(kView29, 1, {}, 2);
-  EXPECT_EQ(data().ActTabbarState(kView29), States(17, true));
+  States gear2(17, true);
+  for (size_t tab = 3; tab <= gear2.size(); tab += 3) gear2[tab - 1] = false;  // their pairs end on day 3
+  EXPECT_EQ(data().ActTabbarState(kView29), gear2);
   Receive(kView29, 1, {}, std::nullopt);
   EXPECT_EQ(data().ActTabbarState(kView29), States(17, false)) << "a record without gear: gear 1";
   // The tab's countdown reads the list of the gear of its own record.

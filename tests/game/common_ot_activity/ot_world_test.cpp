@@ -11,10 +11,17 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/common/act_enum.h"
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "game/common_ot_activity/common_ot_activity_view.h"
+#include "game/common_ot_activity/ot_reward_lists.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/tabbar.h"
+#include "support/world/world_tap.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
@@ -29,21 +36,24 @@ constexpr const char* kScenario = R"({"operation": {"views": {
                 "5": {"raw_hex": "90"}, "6": {"raw_hex": "90"}}},
   "CommonNewActivityView32": {"nState": 1, "end_s": 86400, "open_day": 1, "gear": 1}}}})";
 
-MainUiIcon* View32Icon() {
+MainUiIcon* IconOf(const char* view_name) {
   MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
   if (!v || !v->GetIconbar()) return nullptr;
   for (MainUiIcon* i : v->GetIconbar()->top2_list())
-    if (i->GetRow() && i->GetRow()->view_name == ViewName::CommonNewActivityView32 && i->IsVisible()) return i;
+    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
   return nullptr;
 }
+MainUiIcon* View32Icon() { return IconOf(ViewName::CommonNewActivityView32); }
 
-// The host windows come with their own module, not yet in the program; the icon bar shows the
-// icon of a window that exists, so the test stands one in under view 32's name.
-class StandInHostWindow : public XuiBaseView {
- public:
-  StandInHostWindow() : XuiBaseView(std::string(ViewName::CommonNewActivityView32)) {}
-  ~StandInHostWindow() override { DeleteMe(); }
-};
+std::string TextOf(const RichText* r) {
+  std::string out;
+  for (const auto& e : r->getElements()) out += e.text;
+  return out;
+}
+
+CommonOTActivityView* HostWindow(const char* view_name) {
+  return dynamic_cast<CommonOTActivityView*>(ViewManager::Instance->GetView(view_name));
+}
 
 class OtWorld : public WorldFixture {
  protected:
@@ -54,7 +64,6 @@ class OtWorld : public WorldFixture {
 TEST_F(OtWorld, StatesShowTheIconEntriesAreStoredOrRefusedAloneAndAReconnectionKeepsThem) {
   ASSERT_TRUE(EnterWorld({.account = "ot_world", .scenario = kScenario})) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
-  auto window = std::make_unique<StandInHostWindow>();
   ASSERT_TRUE(RunUntil([&] {
     return Data().IsOpen("CommonNewActivityView28") && Data().IsOpen(ViewName::CommonNewActivityView32);
   }));
@@ -101,4 +110,96 @@ TEST_F(OtWorld, StatesShowTheIconEntriesAreStoredOrRefusedAloneAndAReconnectionK
   ASSERT_TRUE(RunUntil([] { return View32Icon() != nullptr; }));
 }
 
+// The default operation section: every view open for three days on day 1, gear 1, its reward
+// lists and rankings with state.
+TEST_F(OtWorld, HostWindowsOpenFromTheirIconsAndShowTheirTabs) {
+  ASSERT_TRUE(EnterWorld({.account = "ot_windows"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(RunUntil([&] { return Data().IsOpen(ViewName::CommonNewActivityView32); }));
+  Relayout();
+  ASSERT_TRUE(RunUntil([] { return View32Icon() != nullptr; }));
+
+  // A tap on view 32's icon: its window asks for the hunt's front page and the whole view.
+  Tap(View32Icon()->GetView()->TextureLayout());
+  CommonOTActivityView* v32 = HostWindow(ViewName::CommonNewActivityView32);
+  ASSERT_TRUE(v32);
+  ASSERT_TRUE(RunUntil([&] { return v32->IsOpen() && v32->GetTabbar() && v32->GetShowIndex() > 0; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return !Received("CSFirstPageDataReq").empty() && !Received("CSReqCommonNewActivityView32").empty();
+  }));
+  EXPECT_EQ(Received("CSReqCommonNewActivityView32").back()["fields"],
+            (nlohmann::json{{"act_type", 0}, {"param1", 0}, {"param2", 0}}));
+  // The strip shows the tabs whose day window holds day 1 (every third act type opens on day 2).
+  ASSERT_TRUE(RunUntil([&] { return Data().GetActivityInfoByActType(ViewName::CommonNewActivityView32, 1) != nullptr; }));
+  RunUntil([&] { return !v32->GetTabbar()->GetToggleOfTab(3)->visible; });
+  EXPECT_TRUE(v32->GetTabbar()->GetToggleOfTab(1)->visible);
+  EXPECT_FALSE(v32->GetTabbar()->GetToggleOfTab(3)->visible) << "act type 3 opens on day 2";
+  EXPECT_EQ(v32->GetShowIndex(), 1);
+  // The countdown and the top bar.
+  auto* rem = dynamic_cast<RichText*>(v32->GetWidget("rich_common_remTime"));
+  ASSERT_TRUE(rem);
+  ASSERT_TRUE(RunUntil([&] { return TextOf(rem).find("天") != std::string::npos; }));
+  EXPECT_NE(TextOf(rem).find("活动剩余：2天"), std::string::npos) << TextOf(rem);
+  EXPECT_TRUE(v32->GetWidget("layout_common_top")->isVisible());
+  EXPECT_EQ(v32->GetShownPage(), nullptr) << "its page class has not landed";
+  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet"));
+  // The cumulative recharge at 3000: the 3000 row claimable, the 9800 row below, the 600 claimed.
+  const OtTargetRecord* list =
+      Data().GetActivityInfoByActType(ViewName::CommonNewActivityView32, 1)->Fields<OtTargetRecord>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->listAry.size(), 3u);
+  EXPECT_EQ(list->listAry[0].cfg->targetVal, 3000);
+  EXPECT_EQ(list->listAry[2].nStatus, ACT_ENUM::BTN_STATE_END);
+
+  // View 28's cumulative recharge arrives with a text where its flags are: refused alone.
+  const int refusals = static_cast<int>(LogCount("operation entry refused"));
+  const auto login_before = Data().GetActivityInfoByActType("CommonNewActivityView28", 1);
+  nlohmann::json data = {
+      {"1", {{"kind", 1}, {"fields", {{"ary", {1}}}}}},
+      {"2", {{"raw_hex", "92cd0bb8a3626164"}}},  // [3000, "bad"]
+      {"3", {{"kind", 37}, {"fields", {{"rankAry", {{{"name", "甲"}, {"totalVal", 5000}}}}}}}}};
+  ASSERT_TRUE(SendMsg("SCOTCommonNewActivityView28_Info", {{"nType", 0}, {"tData", data}, {"nOpenDay", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return static_cast<int>(LogCount("operation entry refused")) > refusals; }));
+  EXPECT_TRUE(LogHas("operation entry refused: CommonNewActivityView28 act 2 kind 2: field ary"));
+  EXPECT_NE(Data().GetActivityInfoByActType("CommonNewActivityView28", 1), login_before) << "the login rebuilt";
+  EXPECT_EQ(Data().GetActivityInfoByActType("CommonNewActivityView28", 1)->Fields<OtLoginRecord>()->btn_state,
+            ACT_ENUM::BTN_STATE_END);
+  EXPECT_TRUE(Data().GetActivityInfoByActType("CommonNewActivityView28", 3)->Fields<OtTotalRankRecord>());
+
+  // Switching tabs like a player, closing and reopening within 5 s: the same strip.
+  ScrollTabbar* strip = v32->GetTabbar();
+  Tap(strip->GetToggleOfTab(2)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return v32->GetShowIndex() == 2; }));
+  v32->Close();
+  Step(1);
+  Tap(View32Icon()->GetView()->TextureLayout());
+  ASSERT_TRUE(RunUntil([&] { return v32->IsOpen(); }));
+  EXPECT_EQ(v32->GetTabbar(), strip);
+  // After the release the strip is built again.
+  v32->Close();
+  Advance(XuiBaseView::kReleaseDelay + 1);
+  EXPECT_EQ(v32->GetTabbar(), nullptr);
+  Tap(View32Icon()->GetView()->TextureLayout());
+  ASSERT_TRUE(RunUntil([&] { return v32->IsOpen() && v32->GetTabbar(); }));
+  v32->Close();
+
+  // View 29's icon (a row of ours): its window opens at its first shown tab and asks for the
+  // turntable's records and the whole view; a closing State hides the icon.
+  Relayout();
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::CommonNewActivityView29) != nullptr; }));
+  const size_t turntable = Received("CSFestitalTurnTableReq").size();
+  Tap(IconOf(ViewName::CommonNewActivityView29)->GetView()->TextureLayout());
+  CommonOTActivityView* v29 = HostWindow(ViewName::CommonNewActivityView29);
+  ASSERT_TRUE(RunUntil([&] { return v29->IsOpen() && v29->GetShowIndex() == 1; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return Received("CSFestitalTurnTableReq").size() > turntable && !Received("CSReqCommonNewActivityView29").empty();
+  }));
+  v29->Close();
+  ASSERT_TRUE(SendMsg("SCOTCommonNewActivityView29_State", {{"nState", 2}, {"nEndTime", 0}}));
+  ASSERT_TRUE(RunUntil([&] { return !Data().IsOpen(ViewName::CommonNewActivityView29); }));
+  Relayout();
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::CommonNewActivityView29) == nullptr; }));
+}
+
 }  // namespace
+

@@ -253,6 +253,8 @@ TEST_F(CommonLeftPanel, TheNotchOffsetAddsToTheDesignXComputedOnce) {
     std::optional<float> real_x;
     LeftViewNotch::Apply(&root, real_x);
     ASSERT_TRUE(real_x.has_value());
+    // The root takes the design's size, so that the layout's x 0 is the screen's left edge.
+    EXPECT_EQ(root.getContentSize(), (Size{1136, 640}));
     EXPECT_FLOAT_EQ(*real_x, 1136.f / static_cast<float>(width) * 100);
     EXPECT_FLOAT_EQ(root.getPositionX(), *real_x + 30);
     // Later adaptations keep the design x the first one computed.

@@ -48,6 +48,11 @@ TEST_F(CommonLeftWorld, TheDungeonRecordDrawsThePanel) {
   const std::string desc = Shown(panel.GetWidget("rich_descride"));
   EXPECT_NE(desc.find("挑战者：{btn;1;x}"), std::string::npos) << desc;
   EXPECT_NE(desc.find("击杀：3"), std::string::npos) << desc;
+  // The panel stands where its layout puts it on the 1136 x 640 screen: at the left edge, in
+  // the task panel's place, clear of the HUD's icon rows at the top right.
+  Node* body = panel.GetWidget("layout_common_left_view");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->convertToWorldSpace({0, 0}), (Vec2{0, 170}));
 
   // Green from 120 s up, red below: the time line turns its text at 119 s.
   auto time_color = [&panel] {

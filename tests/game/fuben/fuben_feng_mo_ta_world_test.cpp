@@ -115,6 +115,8 @@ TEST_F(FengMoTaWorld, TheQuickShopSellsDiceForGoldAndAPurchaseTheRoleCannotPayCh
   Node* shop = panel.GetWidget("layout_shop");
   ASSERT_TRUE(shop && shop->isVisible());
   ASSERT_TRUE(panel.GetShopList() && panel.GetShopList()->GetCount() == 2);
+  // The tower's panel and its shop stand at the screen's left edge, clear of the HUD's icon rows.
+  EXPECT_EQ(panel.GetWidget("layout_feng_mo_ta")->convertToWorldSpace({0, 0}), (Vec2{0, 170}));
   // The throw's roll holds every touch until its face is shown.
   ASSERT_TRUE(RunUntil([&] { return panel.IsRolling(); }));
   Advance(2.7);

@@ -195,8 +195,12 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
       EXPECT_TRUE(e.node || !ph.empty()) << name << " record " << k;
       // Record 2 of the new frames is the inner part of frame 1 (the pages' well), no frame itself.
       if ((name == "common_new_ui_cfg" && k != 2) || name == "common_ui_cfg") {
+        // The operation host frames (records 5 and 6) have no top strip of their own: their
+        // layout_common_top is the tab's top bar in the page area's layout.
+        const bool operation_frame = name == "common_new_ui_cfg" && k >= 5;
         for (const char* frame_widget : {"btn_close_window", "layout_common_top", "img_002_up", "img_002_dowm"})
-          EXPECT_TRUE(list.count(frame_widget)) << name << " record " << k << " lacks " << frame_widget;
+          if (!operation_frame || std::string_view(frame_widget) == "btn_close_window")
+            EXPECT_TRUE(list.count(frame_widget)) << name << " record " << k << " lacks " << frame_widget;
       }
       if (name == "chat_ui_cfg" && k == 1) {
         // The chat window's one record holds the nodes of its core, private panel, guild voice

@@ -1,5 +1,6 @@
 #include "game/fuben/fuben_view/common_left_view.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -111,6 +112,7 @@ int CommonLeftView::LinkTypeOf(const RichRun& run) {
 
 namespace {
 constexpr float kCommonLeftDesignWidth = 1136;
+constexpr float kCommonLeftDesignHeight = 640;
 constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
 constexpr float kSkillScale = 0.8f;
 }  // namespace
@@ -279,9 +281,16 @@ void CommonLeftView::OpenTips() {
   if (row && DescTipService::Instance) DescTipService::Instance->SetContent(row->tipStr, row->title);
 }
 
-void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x) {
+void LeftViewNotch::TakeDesignSize(Node* root) {
+  if (!root) return;
+  const Size s = root->getContentSize();
+  root->setContentSize(Size(std::max(s.width, kCommonLeftDesignWidth), std::max(s.height, kCommonLeftDesignHeight)));
+}
+
+void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x, bool at_left_edge) {
   if (!root) return;
   if (!real_x) {
+    if (at_left_edge) TakeDesignSize(root);
     const float width = Director::Instance ? Director::Instance->GetWinSize().width : kCommonLeftDesignWidth;
     real_x = width > 0 ? kCommonLeftDesignWidth / width * root->getPositionX() : root->getPositionX();
   }

@@ -52,9 +52,16 @@ class LeftCellRender : public BaseCell {
 // talking to the NPC on arrival when an NPC id above 0 is given. The end action is set before the
 // walk is ordered, since a role already in range arrives within the order itself.
 // The side panels' notch adaptation: the root's x in the 1136-wide design space, computed once
-// per panel into real_x, plus the left notch offset at every call.
+// per panel into real_x, plus the left notch offset at every call. With at_left_edge the first
+// call also gives the root the design's size (TakeDesignSize).
 namespace LeftViewNotch {
-void Apply(Node* root, std::optional<float>& real_x);
+void Apply(Node* root, std::optional<float>& real_x, bool at_left_edge = true);
+// A side panel's layout stands in the screen's points of the 1136 x 640 design: its x 0 is the
+// screen's left edge, where the task panel it replaces stands. The window base sizes a root to
+// its layout's extent and centres it on the screen, which would put a 290-wide panel in the
+// middle of the screen, under the HUD's icon rows; the root, centred, takes at least the
+// design's size instead, so that its origin is the screen's lower left corner.
+void TakeDesignSize(Node* root);
 }  // namespace LeftViewNotch
 
 namespace LeftViewWalk {

@@ -57,6 +57,10 @@ void SetRich(Node* node, const std::string& text, bool centred) {
 
 }  // namespace
 
+// The long panel (430 high from y 110) would reach down over the HUD's joystick at the screen's
+// left edge: it stays centred on the screen.
+constexpr bool kAtLeftEdge = false;
+
 CommonLongLeftView::CommonLongLeftView() : XuiBaseView(ViewName::CommonLongLeftView) {
   texture_path_list = {"res/xui/fuben_left.png", "res/xui/mainui.png"};
   config_tab = {{"fuben_left_ui_cfg", 6, {0}}};
@@ -121,10 +125,10 @@ void CommonLongLeftView::LoadCallBack(int, int) {
     award_list_->AddTo(award_area, kCommonLongLeftAwardZOrder);
   }
   OnFlushData();
-  LeftViewNotch::Apply(GetRootNode(), real_x);
+  LeftViewNotch::Apply(GetRootNode(), real_x, kAtLeftEdge);
 }
 
-void CommonLongLeftView::RefreshAdaptNotchPos() { LeftViewNotch::Apply(GetRootNode(), real_x); }
+void CommonLongLeftView::RefreshAdaptNotchPos() { LeftViewNotch::Apply(GetRootNode(), real_x, kAtLeftEdge); }
 
 void CommonLongLeftView::OnFlush(const XuiFlushParam&, int) { OnFlushData(); }
 

@@ -142,6 +142,7 @@ void FubenFengMoTaView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   // The root's x is laid out for the 1136-wide design.
   if (Node* root = GetRootNode(); root && Director::Instance) {
+    LeftViewNotch::TakeDesignSize(root);
     const float width = Director::Instance->GetWinSize().width;
     if (width > 0) root->setPositionX(root->getPositionX() * kDesignWidth / width);
   }

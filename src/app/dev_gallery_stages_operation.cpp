@@ -1,0 +1,60 @@
+// The gallery's operation host windows (CommonNewActivityView28 to 35): each waits until the
+// devserver's default operation section has opened its view (so the gate allows it) and the
+// view's whole Info has been stored, then every tab is pictured in turn with its strip,
+// countdown, top bar and the page its kind has (a tab whose page class has not landed shows the
+// frame with its strip and countdown).
+#include <memory>
+#include <string>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "game/common_ot_activity/common_ot_activity_data.h"
+#include "game/common_ot_activity/ot_host_views.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/view/view_manager.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+// The tabs of a host view in the shipped page configuration.
+size_t TabCount(const std::string& view_name) {
+  const CommonOTActivityData* model = CommonOTActivityData::Instance;
+  const OtViewCfg* cfg = model ? model->ViewCfg(view_name) : nullptr;
+  return cfg ? cfg->ui_cfg.size() : 0;
+}
+
+// Open, and its first act type's record stored; the whole view is asked for once, as its
+// window's opening would.
+bool ViewReady(const std::string& view_name, const std::shared_ptr<bool>& asked) {
+  CommonOTActivityCtrl* ctrl = CommonOTActivityCtrl::Instance;
+  const CommonOTActivityData* model = CommonOTActivityData::Instance;
+  const OtViewCfg* cfg = model ? model->ViewCfg(view_name) : nullptr;
+  if (!ctrl || !cfg || !model->IsOpen(view_name) || cfg->dispatch.empty()) return false;
+  if (!*asked) {
+    *asked = true;
+    ctrl->SendActivityProtocol(view_name, 0, 0, 0);
+  }
+  return model->GetActivityInfoByActType(view_name, cfg->dispatch.front().act_type) != nullptr;
+}
+
+}  // namespace
+
+void AddOperationStages(GalleryStages& stages) {
+  for (const OtHostView& host : OtHostViews()) {
+    const std::string name = host.view_name;
+    GalleryStage stage;
+    auto asked = std::make_shared<bool>(false);
+    stage.ready = [name, asked] { return ViewReady(name, asked); };
+    // Tab 1 is the window's own picture; the others follow it, each shown as a tab click would.
+    for (size_t tab = 2; tab <= TabCount(name); ++tab) {
+      stage.pages.push_back({0, "tab" + std::to_string(tab), [name, tab] {
+                               if (auto* v = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(name)))
+                                 v->ChangeToIndex(static_cast<int>(tab));
+                             }});
+    }
+    stages[name] = std::move(stage);
+  }
+}
+
+}  // namespace dev_gallery_stages
