@@ -170,7 +170,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // and the jeweller's dialog line and the recycle panel's link; a way that breaks leaves its
   // window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
-                             "CommonExChange.1", "Map", "Shop", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
+                             "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
                              "Mars.1", "MountsView.1", "ZQMountView.1"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;

@@ -68,10 +68,10 @@ FIRST_ICONS = [
 LAST_ICONS = [
     ("174", "top2", 2, "OpenServerGiftView", None, "OpenServerGiftView"),
     # The operation host views 28 to 31 (rows of ours, shaped as those of 32 to 35).
-    ("310", "top2", 2, "CommonNewActivityView28", None, "CommonNewActivityView28"),
-    ("311", "top2", 2, "CommonNewActivityView29", None, "CommonNewActivityView29"),
-    ("312", "top2", 2, "CommonNewActivityView30", None, "CommonNewActivityView30"),
-    ("313", "top2", 2, "CommonNewActivityView31", None, "CommonNewActivityView31"),
+    ("314", "top2", 2, "CommonNewActivityView28", None, "CommonNewActivityView28"),
+    ("315", "top2", 2, "CommonNewActivityView29", None, "CommonNewActivityView29"),
+    ("316", "top2", 2, "CommonNewActivityView30", None, "CommonNewActivityView30"),
+    ("317", "top2", 2, "CommonNewActivityView31", None, "CommonNewActivityView31"),
     ("31", "top2", 2, "CommonNewActivityView32", None, "CommonNewActivityView32"),
     ("284", "top2", 2, "CommonNewActivityView33", None, "CommonNewActivityView33"),
     ("301", "top2", 2, "CommonNewActivityView34", None, "CommonNewActivityView34"),

@@ -145,10 +145,10 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
     const char *view, *index, *group;
   } last[] = {
       {"174", "top2", 2, "OpenServerGiftView", "", "OpenServerGiftView"},
-      {"310", "top2", 2, "CommonNewActivityView28", "", "CommonNewActivityView28"},
-      {"311", "top2", 2, "CommonNewActivityView29", "", "CommonNewActivityView29"},
-      {"312", "top2", 2, "CommonNewActivityView30", "", "CommonNewActivityView30"},
-      {"313", "top2", 2, "CommonNewActivityView31", "", "CommonNewActivityView31"},
+      {"314", "top2", 2, "CommonNewActivityView28", "", "CommonNewActivityView28"},
+      {"315", "top2", 2, "CommonNewActivityView29", "", "CommonNewActivityView29"},
+      {"316", "top2", 2, "CommonNewActivityView30", "", "CommonNewActivityView30"},
+      {"317", "top2", 2, "CommonNewActivityView31", "", "CommonNewActivityView31"},
       {"31", "top2", 2, "CommonNewActivityView32", "", "CommonNewActivityView32"},
       {"284", "top2", 2, "CommonNewActivityView33", "", "CommonNewActivityView33"},
       {"301", "top2", 2, "CommonNewActivityView34", "", "CommonNewActivityView34"},

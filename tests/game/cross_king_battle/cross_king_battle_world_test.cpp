@@ -164,7 +164,7 @@ TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
     MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
     return icon && icon->IsVisible();
   }));
-  Tap(MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
   CrossKingBattleView& arena = *King().GetView();
   ASSERT_TRUE(RunUntil([&] {
     return arena.IsOpen() && arena.IsLoadedIndex(TabIndex::cross_king_battle_match) &&
