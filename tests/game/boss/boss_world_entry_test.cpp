@@ -26,6 +26,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/status.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/xui.h"
 #include "support/world/world_fixture.h"
@@ -107,29 +108,31 @@ TEST_F(BossWorld, TheShanHaiAreaFightShowsTheCountdownBarUntilItsMessagesStop) {
   BaseRender* area = view.GetShanHaiAreaList()->GetItemAt(1);
   ASSERT_TRUE(XUI::SimulateClick(area->node_t_list["btn_go"].get()));
   const int scene = d.GetShanHaiBossAreaList(1).at(0).sceneId;
-  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == scene; }));
+  // The devserver's fight starts with its answer and times its messages by its own clock: the
+  // clocks stand while the answer comes, and from then on every frame waits for what the
+  // devserver sent by its time, so the bar's five seconds count against the messages as they
+  // were sent, not as late as they happen to arrive.
+  ASSERT_TRUE(Await([&] { return Scene::Instance->GetSceneId() == scene; }));
   const nlohmann::json sent = Received("CSShanHaiBossReq").back()["fields"];
   EXPECT_EQ(sent["opType"], 2);
   EXPECT_EQ(sent["param1"], 1);
   EXPECT_EQ(sent["param2"], 1);
 
   BossCountdownView& bar = *BossCtrl::Instance->bossCountdownView;
-  ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("btn_help"); }));
+  ASSERT_TRUE(RunInStep([&] { return bar.IsOpen() && bar.GetWidget("btn_help"); }));
   EXPECT_EQ(bar.total(), d.GetShanHaiBossKillTime());
   ASSERT_TRUE(XUI::SimulateClick(bar.GetWidget("btn_help")));
-  ASSERT_TRUE(RunUntil([&] { return !Received("CSGuildHelpReq").empty(); }));
+  ASSERT_TRUE(Sync());
+  ASSERT_FALSE(Received("CSGuildHelpReq").empty());
   EXPECT_EQ(Received("CSGuildHelpReq").back()["fields"]["opType"], 1);
   EXPECT_EQ(Received("CSGuildHelpReq").back()["fields"]["id"], 0);
-  // Four messages 3 s apart, then five seconds: the bar closes by itself.
-  ASSERT_TRUE(RunUntil([&] {
-    Advance(0.5);
-    return bar.count() <= 21 && bar.close_count() == BossCountdownView::kCloseAfter;
-  }));
+  // Four messages 3 s apart (30, 27, 24, 21 s), then five seconds: the bar closes by itself.
+  ASSERT_TRUE(RunInStep([&] { return bar.count() == 21 && bar.close_count() == BossCountdownView::kCloseAfter; }))
+      << "count " << bar.count() << ", closing in " << bar.close_count() << (bar.IsOpen() ? "" : ", closed");
   EXPECT_TRUE(bar.IsOpen());
-  ASSERT_TRUE(RunUntil([&] {
-    Advance(0.5);
-    return !bar.IsOpen();
-  }));
+  const double last = Status::NowTime;
+  ASSERT_TRUE(RunUntil([&] { return !bar.IsOpen(); }));
+  EXPECT_NEAR(Status::NowTime - last, BossCountdownView::kCloseAfter, 0.1);
 }
 
 // The wing tab enters its first boss's dungeon.

@@ -216,6 +216,17 @@ bool WorldFixture::Sync(double wall_seconds) {
   return Await([&] { return answers > 0; }, wall_seconds);
 }
 
+bool WorldFixture::RunInStep(const std::function<bool()>& done, double wall_seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  while (!done()) {
+    const double left = std::chrono::duration<double>(give_up - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return false;
+    Step(kFrameSeconds);
+    if (!Sync(left)) return false;
+  }
+  return true;
+}
+
 std::string WorldFixture::Control(const std::string& path_and_query) { return server_->Control(path_and_query); }
 
 nlohmann::json WorldFixture::Received(std::string_view msg) {

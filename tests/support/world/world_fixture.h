@@ -101,6 +101,12 @@ class WorldFixture : public ::testing::Test {
   // request the client sent before has reached it: a check that something was not sent reads
   // Received() after this, not after a count of frames.
   bool Sync(double wall_seconds = kWallWait);
+  // Frames as RunUntil's, each followed by a Sync, until done() holds; false after wall_seconds
+  // of real time. What the devserver's timers send at a time of its clock is then in the client
+  // by the same time of the client's, however long it travels in real time: for a test that
+  // holds a countdown of the client's against messages the devserver times (a bar that closes
+  // some seconds after the last of them).
+  bool RunInStep(const std::function<bool()>& done, double wall_seconds = kWallWait);
 
   // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
   // when none came). No frame runs while it waits.
