@@ -13,6 +13,9 @@
 #include "core/gamemap_helper.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/func_open_preview/func_open_preview_data.h"
+#include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_view.h"
 #include "platform/net/http_client.h"
@@ -24,6 +27,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/status.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/tabbar_two.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -69,6 +74,15 @@ bool OnScreen(const Node* node) {
          at.y <= Director::Instance->GetScreenHeight();
 }
 
+// The windows open beside the HUD, for a way that stopped: what may have taken its taps.
+std::string OpenWindowsNote() {
+  std::string note;
+  if (ViewManager::Instance)
+    for (const std::string& name : ViewManager::Instance->GetOpenViewList())
+      if (name != ViewName::MainUi) note += (note.empty() ? " (open: " : ", ") + name;
+  return note.empty() ? note : note + ")";
+}
+
 // A finger's tap in the middle of the node, through the stage's touch dispatch.
 void TapCentre(const Node* node) {
   const Size s = node->getContentSize();
@@ -76,6 +90,27 @@ void TapCentre(const Node* node) {
   EventDispatcher& d = Director::Instance->GetEventDispatcher();
   d.DispatchTouch(TouchPhase::Began, 0, at);
   d.DispatchTouch(TouchPhase::Ended, 0, at);
+}
+
+// The toggle a player taps for a tab of the open window: the one on the window's strip, else on
+// the strip the window registered for the function gate (a window that keeps a strip of its
+// own), else the node the window's guide lookup gives for one of the tab's names. Only one on the
+// screen counts.
+Node* TabToggle(const XuiBaseView& view, const std::string& view_name, int tab) {
+  if (Node* toggle = view.GetTabToggle(tab); OnScreen(toggle)) return toggle;
+  ViewManager& vm = *ViewManager::Instance;
+  FunTabbar* strip = vm.GetTabFunUi(view_name);
+  if (auto* bar = dynamic_cast<Tabbar*>(strip)) {
+    const RadioButton::Toggle* toggle = bar->GetToggleOfTab(tab);
+    if (toggle && toggle->visible && OnScreen(toggle->view.get())) return toggle->view.get();
+  } else if (auto* two = dynamic_cast<TabbarTwo*>(strip)) {
+    if (Node* toggle = two->GetToggle(tab); OnScreen(toggle)) return toggle;
+  }
+  for (const auto& [name, index] : TabIndex::kTabs) {
+    if (index != tab || name.empty()) continue;
+    if (Node* node = vm.GetUiNode(view_name, std::string(name)).first; OnScreen(node)) return node;
+  }
+  return nullptr;
 }
 
 bool IsBlank(const std::vector<uint8_t>& rgba) {
@@ -151,12 +186,34 @@ bool DevGallery::InWorld() const {
   return level > 0 && guide->is_auto_task && (level != 1 || guide->is_welcome_guided);
 }
 
-void DevGallery::StartWait() {
-  give_up_at_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                        std::chrono::duration<double>(kLoadSeconds));
+void DevGallery::StartWait() { load_limit_.Start(kLoadSeconds); }
+
+bool DevGallery::TimedOut() const { return load_limit_.Passed(); }
+
+void DevGallery::StartWayStep() { way_limit_.Start(std::chrono::duration<double>(kWayStepTime).count()); }
+
+bool DevGallery::AwaitEcho() {
+  if (!echo_sent_) {
+    echo_sent_ = true;
+    // Without a connection there is nothing in flight to wait for.
+    echo_.Send();
+  }
+  return echo_.Pending();
 }
 
-bool DevGallery::TimedOut() const { return std::chrono::steady_clock::now() > give_up_at_; }
+void DevGallery::AfterTap(double client_seconds) {
+  reach_settle_until_ = Status::NowTime + client_seconds;
+  reach_frame_ = true;
+  reach_echo_.Send();
+}
+
+bool DevGallery::SettlingAfterTap() {
+  if (reach_frame_) {  // the frame after a tap, whatever else holds
+    reach_frame_ = false;
+    return true;
+  }
+  return !way_limit_.Passed() && (Status::NowTime < reach_settle_until_ || reach_echo_.Pending());
+}
 
 void DevGallery::Update(double now_time, double) {
   switch (state_) {
@@ -277,6 +334,7 @@ void DevGallery::StartShot() {
     control_next_ = 0;
     control_waiting_ = false;
     control_failed_.clear();
+    echo_sent_ = false;
     state_ = State::Staging;
     Stage();
     return;
@@ -324,6 +382,11 @@ void DevGallery::Stage() {
     EndShot(control_failed_);
     return;
   }
+  // What the controls made the devserver send on the game connection is in before the window.
+  if (AwaitEcho()) {
+    if (TimedOut()) EndShot("the devserver did not answer after its controls");
+    return;
+  }
   if (stage_->ready && !stage_->ready()) {
     if (TimedOut()) EndShot("the state it shows did not arrive");
     return;
@@ -365,13 +428,15 @@ void DevGallery::OpenShot() {
     } else if (open == GalleryStage::Open::ByGallery && !current_was_open_ && !Nameless(shot.view_name)) {
       // The player's way first; Reach opens by name when it does not get there.
       reach_taps_ = 0;
-      reach_wait_ = 0;
+      reach_frame_ = false;
+      reach_settle_until_ = 0;
+      reach_echo_.Reset();
       tab_tapped_ = false;
       switch_tapped_ = false;
       way_step_ = 0;
       way_step_taps_ = 0;
       on_tab_way_ = false;
-      way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
+      StartWayStep();
       if (!is_open) reached_view_.clear();
       state_ = State::Reaching;
       loading = false;
@@ -386,6 +451,7 @@ void DevGallery::OpenShot() {
 
 void DevGallery::BeginLoading() {
   frames_ = 0;
+  echo_sent_ = false;
   shown_at_ = Status::NowTime;
   StartWait();
   state_ = State::Loading;
@@ -412,17 +478,15 @@ void DevGallery::Reach() {
     OpenByName("no window to tap to");
     return;
   }
-  if (reach_wait_ > 0) {
-    --reach_wait_;
-    return;
-  }
+  if (SettlingAfterTap()) return;
   // A guide's layer takes every touch but its target's: the gallery skips it, as a player may.
   if (GuideCtrl::Instance && GuideCtrl::Instance->GetView() &&
       (GuideCtrl::Instance->IsFuncGuideing() || GuideCtrl::Instance->GetView()->IsOpen())) {
     GuideCtrl::Instance->GetView()->EndGuide();
-    reach_wait_ = 1;
+    reach_frame_ = true;
     return;
   }
+  if (PassFuncOpenTip()) return;
   try {
     if (xui->IsOpen()) {
       // Opened by the gallery's own taps now, or reached so for an earlier tab.
@@ -444,19 +508,19 @@ void DevGallery::Reach() {
         if (!on_tab_way_) {  // the window's own way, when it had one, is behind
           on_tab_way_ = true;
           way_step_ = 0;
-          way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
+          StartWayStep();
         }
         if (!ReachByWay(*tab_way)) OpenByName(way_why_);
         return;
       }
-      Node* toggle = tab_tapped_ ? nullptr : xui->GetTabToggle(*shot.tab);
+      Node* toggle = tab_tapped_ ? nullptr : TabToggle(*xui, shot.view_name, *shot.tab);
       if (!window_reached || !OnScreen(toggle)) {
         OpenByName(!window_reached ? "the window was not reached by taps" : "its tab has no toggle on the strip");
         return;
       }
       tab_tapped_ = true;
       TapCentre(toggle);
-      reach_wait_ = 1;
+      AfterTap(0);
       return;
     }
     if (stage_ && !stage_->way.empty()) {
@@ -464,7 +528,7 @@ void DevGallery::Reach() {
       return;
     }
     if (reach_taps_ >= kReachTaps) {
-      OpenByName("the HUD's taps did not open it");
+      OpenByName("the HUD's taps did not open it" + OpenWindowsNote());
       return;
     }
     const auto [node, next] = vm->GetUiNode(ViewName::MainUi, shot.view_name);
@@ -472,26 +536,45 @@ void DevGallery::Reach() {
     if (!OnScreen(node)) {
       // An icon the HUD has not shown yet (it lays its icons out after a level change) gets its
       // time; one of the layout not shown comes in by the layout switch.
-      if (node && !Shown(node) && std::chrono::steady_clock::now() < way_deadline_) return;
+      if (node && !Shown(node) && !way_limit_.Passed()) return;
       if (SwapLayoutFor(node)) return;
-      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" : "its HUD icon stays hidden");
+      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" + OpenWindowsNote() : "its HUD icon stays hidden");
       return;
     }
     switch_tapped_ = false;
     ++reach_taps_;
     TapCentre(node);
-    reach_wait_ = kReachSettleFrames;
+    AfterTap(kReachSettleSeconds);
   } catch (const std::exception& e) {
     current_.error = std::string("threw while tapping its way: ") + e.what();
     EndShot("threw while opening");
   }
 }
 
+bool DevGallery::PassFuncOpenTip() {
+  FuncOpenPreviewCtrl* ctrl = FuncOpenPreviewCtrl::Instance;
+  FuncOpenPreviewViewTip* tip = ctrl ? ctrl->GetTipView() : nullptr;
+  if (!tip || !RoleData::Instance) return false;
+  if (!tip->IsOpen()) {
+    // The next tip comes up as the one before closes: the taps wait for it while one is due.
+    const FuncOpenAwardEntry* next = ctrl->GetData()->GetNextGuideCfg().first;
+    const bool due = next && next->needLevel <= RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+    return due && !way_limit_.Passed();
+  }
+  // One tap for each tip; one that does not take it closes by its own countdown.
+  Node* panel = tip->GetWidget("layout_func_open");
+  if (tip->GetFuncId() != tip_tapped_ && OnScreen(panel)) {
+    tip_tapped_ = tip->GetFuncId();
+    TapCentre(panel);
+  }
+  reach_frame_ = true;
+  return true;
+}
+
 bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
-  const auto now = std::chrono::steady_clock::now();
   if (way_step_ >= way.size()) {  // the last tap's answer may come late
     way_why_ = "the last tap of its way did not open it";
-    return now < way_deadline_;
+    return !way_limit_.Passed();
   }
   const GalleryStage::Tap& step = way[way_step_];
   ViewManager& vm = *ViewManager::Instance;
@@ -499,7 +582,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     ++way_step_;
     way_step_taps_ = 0;
     switch_tapped_ = false;
-    way_deadline_ = now + kWayStepTime;
+    StartWayStep();
   };
   if (!step.hud.empty()) {
     if (vm.IsOpen(step.hud)) {
@@ -509,37 +592,37 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     Node* icon = vm.GetUiNode(ViewName::MainUi, step.hud).first;
     if (way_step_taps_ < kReachTaps && SwapLayoutFor(icon)) return true;
     if (way_step_taps_ >= kReachTaps || !OnScreen(icon)) {
-      way_why_ = "the HUD did not lead to " + step.hud;
+      way_why_ = "the HUD did not lead to " + step.hud + OpenWindowsNote();
       return false;
     }
     ++way_step_taps_;
     ++reach_taps_;
     TapCentre(icon);
-    reach_wait_ = kReachSettleFrames;
+    AfterTap(kReachSettleSeconds);
     return true;
   }
   Node* node = step.node ? step.node() : nullptr;
   if (SwapLayoutFor(node)) return true;
   if (!OnScreen(node)) {
     way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
-    return now < way_deadline_;
+    return !way_limit_.Passed();
   }
   ++reach_taps_;
   TapCentre(node);
-  reach_wait_ = 1;
   next_step();
+  AfterTap(0);
   return true;
 }
 
 bool DevGallery::SwapLayoutFor(const Node* node) {
   if (!Shown(node) || OnScreen(node)) return false;
-  if (switch_tapped_) return std::chrono::steady_clock::now() < way_deadline_;
+  if (switch_tapped_) return !way_limit_.Passed();
   Node* layout_switch = ViewManager::Instance->GetUiNode(ViewName::MainUi, "chat_control").first;
   if (!OnScreen(layout_switch)) return false;
   switch_tapped_ = true;
   ++reach_taps_;
   TapCentre(layout_switch);
-  reach_wait_ = 1;
+  reach_frame_ = true;
   return true;
 }
 
@@ -549,7 +632,10 @@ void DevGallery::OpenByName(const std::string& why) {
     current_.way = kOpenedByName;
     current_.way_why = why;
   }
-  reached_view_.clear();
+  // A tab whose own way failed leaves the window as the player reached it: its later tabs are
+  // still sought on its strip.
+  const BaseView* shown = ViewOf(shot.view_name);
+  if (!(shot.tab && reached_view_ == shot.view_name && shown && shown->IsOpen())) reached_view_.clear();
   bool refused = false;
   if (!Guarded([&] { refused = !ViewManager::Instance->Open(shot.view_name, shot.tab); })) return;
   if (refused) {
@@ -565,7 +651,9 @@ void DevGallery::Restore() {
     return;
   }
   if (!restored_) {
-    // A restored state that does not come within the wait is left as it is.
+    // What the restore controls made the devserver send is in before the restored state is read;
+    // a restored state that does not come within the wait is left as it is.
+    if (control_failed_.empty() && AwaitEcho() && !TimedOut()) return;
     if (control_failed_.empty() && stage_->restored && !stage_->restored() && !TimedOut()) return;
     if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
     restored_ = true;
@@ -623,6 +711,7 @@ void DevGallery::WaitLoaded() {
     if (!current_.page.empty() && !page_shown_) {
       page_shown_ = true;
       frames_ = 0;
+      echo_sent_ = false;
       shown_at_ = Status::NowTime;
       StartWait();
       if (stage_)
@@ -631,6 +720,12 @@ void DevGallery::WaitLoaded() {
             page.show();
             page_window_ = page.window;
           }
+      return;
+    }
+    // What the window asked the devserver for as it opened and loaded has been answered, and
+    // its flushes delivered, before the picture.
+    if (AwaitEcho()) {
+      if (TimedOut()) EndShot("the devserver did not answer while it loaded");
       return;
     }
     if (current_.file.empty() && frames_ > kAfterLoad && !entering) {
@@ -710,6 +805,7 @@ void DevGallery::EndShot(std::string reason) {
     control_waiting_ = false;
     control_failed_.clear();
     restored_ = false;
+    echo_sent_ = false;
     StartWait();
     state_ = State::Restoring;
   } else if (shot.last_of_view) {

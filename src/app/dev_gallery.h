@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/dev_gallery_figures.h"
+#include "app/dev_waits.h"
 #include "runtime/runner.h"
 
 class BaseView;
@@ -120,10 +121,11 @@ class DevGallery : public RunObj {
   static constexpr const char* kOpenedByName = "opened by name";
   static constexpr const char* kOpenedByWorld = "opened by the world";
   static constexpr const char* kOpenFromStart = "open from the start";
-  // Taps the gallery gives the HUD on the way to one window, and the frames it lets pass after
-  // each (an unfolding panel moves in).
+  // Taps the gallery gives the HUD on the way to one window, and the seconds of the client's
+  // clock it lets pass after each (an unfolding panel moves in). After every tap it also waits,
+  // bounded by kWayStepTime, until the devserver has answered what the tap asked for.
   static constexpr int kReachTaps = 4;
-  static constexpr int kReachSettleFrames = 40;
+  static constexpr double kReachSettleSeconds = 0.7;
   // Wall-clock time a step of a stage's way waits for its node to show, and the last step for
   // its window to open (a window the step before opened loads; a server's answer comes).
   // The same bounds the wait for a HUD icon that is not shown yet.
@@ -171,6 +173,15 @@ class DevGallery : public RunObj {
   // Starts a wait of at most kLoadSeconds of real time; TimedOut() once it has run out.
   void StartWait();
   bool TimedOut() const;
+  // Starts the wall-clock bound of a step of the player's way (kWayStepTime).
+  void StartWayStep();
+  // Sends a heartbeat behind every request and control so far, once per wait (echo_sent_ false
+  // starts a new one); true while its answer has not come.
+  bool AwaitEcho();
+  // After a tap: the frame after it, `client_seconds` of the client's clock, and the devserver's
+  // answer to what the tap asked, at most until the way's step gives up.
+  void AfterTap(double client_seconds);
+  bool SettlingAfterTap();
   // Asks the stage's controls in turn; true once all have answered.
   bool AskControls(const std::vector<std::string>& controls);
   void OpenShot();
@@ -181,6 +192,10 @@ class DevGallery : public RunObj {
   // A HUD node of the layout not shown comes in by the layout switch: true while the switch is
   // tapped or the node slides in.
   bool SwapLayoutFor(const Node* node);
+  // A function-opening tip (a level change brings one for each function reached, one after
+  // another) covers the screen and takes every touch, closing at a touch outside it: the gallery
+  // taps each away, as a player does, before its own taps. True while one is up or due.
+  bool PassFuncOpenTip();
   bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
   void OpenByName(const std::string& why);
   // The window is up (or on its way): its wait for what it shows begins.
@@ -207,19 +222,24 @@ class DevGallery : public RunObj {
   bool awaiting_open_ = false;  // a window that opens itself has not yet
   bool page_shown_ = false;     // the current shot's page has been asked for
   int reach_taps_ = 0;          // taps given on the way to the current shot's window
-  int reach_wait_ = 0;          // frames still to let pass after the last tap
+  bool reach_frame_ = false;    // the frame after the last tap has not passed yet
+  double reach_settle_until_ = 0;  // the client's clock the last tap settles until
+  ServerEcho reach_echo_;       // behind what the last tap asked the devserver
+  ServerEcho echo_;             // behind the stage's controls, or what the window asked as it loaded
+  bool echo_sent_ = false;      // echo_ has gone out for the current wait
+  int tip_tapped_ = 0;          // the function whose opening tip the gallery tapped last
   bool tab_tapped_ = false;     // the current shot's tab toggle has been tapped
   bool switch_tapped_ = false;  // the HUD's layout switch has been tapped for the current node
   size_t way_step_ = 0;         // the next step of the stage's way
   int way_step_taps_ = 0;       // HUD taps given for that step
   bool on_tab_way_ = false;     // the steps are the tab's way, no longer the window's
   std::string way_why_;         // where the stage's way stopped, when it did
-  std::chrono::steady_clock::time_point way_deadline_;  // when that step gives up
+  WallClockLimit way_limit_;    // when that step gives up
   std::string reached_view_;    // the window whose last opening came from the gallery's taps
   std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
-  std::chrono::steady_clock::time_point give_up_at_;
+  WallClockLimit load_limit_;   // when the current wait for the world or the window gives up
   int frames_ = 0;           // frames the current window has been open
   double shown_at_ = 0;      // the client's clock when it opened, or its page was asked for
   double settle_until_ = 0;  // the client's clock the world settles until (after the road, after a restore)

@@ -241,6 +241,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                    .restore = {LockControl(kNoStoragePassword)},
                                    .ready = [] { return StorageLock(kLockedStorage); },
                                    .restored = [] { return StorageLock(kNoStoragePassword); }};
+  // The bag's storage and shop tabs have no toggle: the buttons of its first tab show them, and
+  // each of the two has a back button to the first.
+  auto bag_way = [](const char* button) {
+    auto node = [button](bool back) -> Node* {
+      const auto* bag = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Bag)) : nullptr;
+      if (!bag || !bag->IsOpen()) return nullptr;
+      const int tab = bag->GetShowIndex();
+      if (tab == BagTab::bag_role_info) return bag->GetWidget(button);
+      return back ? bag->GetWidget("btn_goback" + std::to_string(tab - 1)) : nullptr;
+    };
+    return std::vector<GalleryStage::Tap>{{.node = [node] { return node(true); }}, {.node = [node] { return node(false); }}};
+  };
+  stages[ViewName::Bag] = {.tab_ways = {{BagTab::bag_storage, bag_way("btn_storage")}, {BagTab::bag_shop, bag_way("btn_shop")}}};
   // The tips and the ranking window show what their callers hand them: a few shipped items.
   const std::vector<AwardEntry> rewards = {{0, kBronzeWeapon, 1}, {0, kDrug, 20}, {0, kChooseBox, 1}};
   stages[ViewName::DisplayItemView] = {.open = GalleryStage::Open::ByCall, .call = [rewards] {

@@ -7,6 +7,7 @@
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"
+#include "game/boss/boss_view.h"
 #include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/common/view_def.h"
@@ -28,6 +29,9 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar_two.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -41,6 +45,26 @@ constexpr int kGalleryCirclePiece = 19051, kGalleryCircle = 5;
 constexpr int kStarredPieces[] = {19501, 19502};
 // Grade-21 base pieces: the advance tab's sacrifice candidates.
 constexpr int kGalleryCandidates[] = {11901, 11902};
+constexpr int kBossTabs = 16;
+
+// In the open boss window: the toggle of a tab's group on the right strip, or the tab's button on
+// the top list once that list holds it.
+Node* BossWindowNode(int tab, bool button) {
+  BossView* view = BossCtrl::Instance ? BossCtrl::Instance->view.get() : nullptr;
+  if (!view || !view->IsOpen()) return nullptr;
+  if (!button) return view->GetTabbarTwo() ? view->GetTabbarTwo()->GetToggle(BossView::GroupOf(tab)) : nullptr;
+  const ListView* top = view->GetTopList();
+  if (!top) return nullptr;
+  const std::vector<ViewValue>& tabs = top->GetDataList();
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    if (!tabs[i].IsNumber() || tabs[i].AsInt() != tab) continue;
+    BaseRender* render = top->GetItemAt(static_cast<int>(i) + 1);
+    if (!render) return nullptr;
+    const auto bg = render->node_t_list.find("img_bg");
+    return bg != render->node_t_list.end() ? bg->second.get() : nullptr;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -221,6 +245,11 @@ void AddEquipmentStages(GalleryStages& stages) {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
       }};
+  // Each boss tab as a player finds it: its group's toggle on the right strip, then its button on
+  // the top list that group shows.
+  for (int tab = 1; tab <= kBossTabs; ++tab)
+    stages[ViewName::Boss].tab_ways[tab] = {{.node = [tab] { return BossWindowNode(tab, false); }},
+                                            {.node = [tab] { return BossWindowNode(tab, true); }}};
   // The compose window opens from the compose row's level 120 with the materials of tab 1's
   // first recipe (ten of item 350), taken back after.
   const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");

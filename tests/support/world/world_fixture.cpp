@@ -6,6 +6,7 @@
 
 #include "app/client_app.h"
 #include "app/dev_auto_login.h"
+#include "app/dev_waits.h"
 #include "base/log.h"
 #include "core/render_unit.h"
 #include "core/gamemap_helper.h"
@@ -179,18 +180,18 @@ void WorldFixture::Advance(double seconds) {
 }
 
 bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_seconds) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  const WallClockLimit limit(wall_seconds);
   while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
+    if (limit.Passed()) return false;
     Step(kFrameSeconds);
   }
   return true;
 }
 
 bool WorldFixture::Await(const std::function<bool()>& done, double wall_seconds) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  const WallClockLimit limit(wall_seconds);
   while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
+    if (limit.Passed()) return false;
     Step(0);
   }
   return true;
@@ -208,21 +209,16 @@ bool WorldFixture::SetServerClock(int64_t seconds_of_day) {
 }
 
 bool WorldFixture::Sync(double wall_seconds) {
-  if (!GameNet::Instance || !ProtocolPool::Instance) return false;
-  int answers = 0;
-  ScopedMsgOperate on_time(GameNet::Instance->RegisterMsgOperate<SCServerTime>(msg_type::SCServerTime,
-                                                                               [&](const SCServerTime&) { ++answers; }));
-  if (!ProtocolPool::Instance->GetProtocol<CSHeartBeat>().EncodeAndSend()) return false;
-  return Await([&] { return answers > 0; }, wall_seconds);
+  ServerEcho echo;
+  return echo.Send() && Await([&] { return echo.Answered(); }, wall_seconds);
 }
 
 bool WorldFixture::RunInStep(const std::function<bool()>& done, double wall_seconds) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  const WallClockLimit limit(wall_seconds);
   while (!done()) {
-    const double left = std::chrono::duration<double>(give_up - std::chrono::steady_clock::now()).count();
-    if (left <= 0) return false;
+    if (limit.Passed()) return false;
     Step(kFrameSeconds);
-    if (!Sync(left)) return false;
+    if (!Sync(limit.SecondsLeft())) return false;
   }
   return true;
 }
