@@ -51,6 +51,7 @@ TEST_F(EscortWorld, ARunFromTheHudIconToItsEnd) {
 
   Click(view->GetWidget("btn_start_escort"));
   ASSERT_TRUE(RunUntil([] { return Ready(Ctrl().data->view_pop_alert.get()); }));
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSStartEscort").empty());
   Click(Ctrl().data->view_pop_alert->GetWidget("btn_alert_ok"));
   ASSERT_TRUE(RunUntil([this] { return !Received("CSStartEscort").empty(); }));

@@ -72,6 +72,7 @@ TEST_F(ResultWorld, TheCampWarPanelAndBarCountDownAndAButtonAsksFirst) {
   Tap(panel.GetWidget("btn_2_2"));
   Step();
   ASSERT_NE(panel.GetAlert(), nullptr);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSComLeftViewOnClkBtn").empty());
   PressOk(panel.GetAlert());
   ASSERT_TRUE(RunUntil([this] { return !Received("CSComLeftViewOnClkBtn").empty(); }));
@@ -145,6 +146,7 @@ TEST_F(ResultWorld, TheRewardChoiceSendsTheFreeChoiceAfterThirtySeconds) {
   SpecialRewardDialogView& dialog = *FubenCtrl::Instance->special_reward_dialog_view;
   ASSERT_TRUE(RunUntil([&] { return dialog.GetList() && dialog.GetList()->GetItemAt(3); }));
   Advance(29.0);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSFubenResultReq").empty());
   Advance(1.5);
   ASSERT_TRUE(RunUntil([this] { return !Received("CSFubenResultReq").empty(); }));

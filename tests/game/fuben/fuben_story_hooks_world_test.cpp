@@ -25,6 +25,7 @@ TEST_F(StoryHooksWorld, TheCompanionPairTellsTheServerBetweenItsStoriesAndEndsIn
   ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(SendMsg("SCShowMarsStory"));
   ASSERT_TRUE(RunUntil([] { return Playing(FubenCtrl::kMarsStoryFirst); }));
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSShowMarsStory").empty());
   StoryPlayer::Instance->StopStory();
   ASSERT_TRUE(RunUntil([] { return Playing(FubenCtrl::kMarsStorySecond); }));
@@ -67,6 +68,7 @@ TEST_F(StoryHooksWorld, TheServerSwitchesAutoBattleOnAndWalksToThePlotThatConfir
   Alert* prompt = FubenCtrl::Instance->GetWityAlert();
   ASSERT_TRUE(RunUntil([&] { return prompt->IsOpen(); }));
   Advance(4);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSWityWarPlotFubenReq").empty());
   Advance(1.5);
   ASSERT_TRUE(RunUntil([this] { return Received("CSWityWarPlotFubenReq").size() == 1; }));

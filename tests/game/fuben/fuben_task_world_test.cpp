@@ -122,6 +122,7 @@ TEST_F(TaskPanesWorld, ChallengeDungeonRunsItsLevelsAndLeavesAfterTheLast) {
   EXPECT_TRUE(overlays->HasCountdownView(FubenData::kMiddleCountdown));
   Advance(1);
   EXPECT_FALSE(overlays->HasCountdownView(FubenData::kMiddleCountdown));
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSBraveMakingBreakthroughReq").empty()) << "a level passed does not leave";
 
   // The other levels to the last: its notice, and 5 s later the leave request and the way back.
@@ -151,6 +152,7 @@ TEST_F(TaskPanesWorld, ChallengeDungeonRunsItsLevelsAndLeavesAfterTheLast) {
   EXPECT_TRUE(result->GetAwardCell()->GetView()->isVisible());
   EXPECT_NE(result->GetAwardCell()->GetCellItem().item_id, 0);
   Advance(4.5);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSBraveMakingBreakthroughReq").empty());
   ASSERT_TRUE(RunUntil([this] { return !Received("CSBraveMakingBreakthroughReq").empty(); }));
   EXPECT_EQ(Received("CSBraveMakingBreakthroughReq").back()["fields"]["op"], 3);

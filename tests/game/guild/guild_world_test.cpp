@@ -142,6 +142,7 @@ TEST_F(GuildWorld, JoiningAGuildInvitationsAReconnectionAndLeaving) {
   dynamic_cast<Widget*>(call->GetWidget("btn_alert_cancel"))->simulateClick();
   Step();
   EXPECT_FALSE(call->IsOpen());
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSGuildCallAnswer").empty());
 
   // A drop and a reconnection: the model keeps its lists; the sign-in asks for the join

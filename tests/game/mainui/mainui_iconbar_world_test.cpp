@@ -86,6 +86,7 @@ TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLeve
   ASSERT_FALSE(SystemHint::Instance->GetHistory().empty());
   EXPECT_EQ(SystemHint::Instance->GetHistory().back(), std::make_pair(SystemHint::TopRight, std::string("55级开启")));
   EXPECT_FALSE(ViewManager::Instance->IsOpen("Mars"));
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSDailyRecordReq").empty());
 
   const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
