@@ -244,6 +244,7 @@ TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
 
   // Left alone it asks to leave 10 s later, once; the devserver sends the role home.
   Advance(8);
+  ASSERT_TRUE(Sync());
   EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE), 0u);
   ASSERT_TRUE(RunUntil([&] { return ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE) == 1; }))
       << "the exit request";

@@ -104,6 +104,7 @@ TEST_F(EquipSysWorld, RefinementStateArrivesAndAStrengtheningComesBackRaised) {
   ASSERT_TRUE(LoginController::Instance->DisReconnect());
   ASSERT_TRUE(RunUntil([this] { return Received("CSEquipAdvanceInfoReq").size() == 2 && Received("CSMoHuaEquip").size() == 2; }));
   Advance(1);
+  ASSERT_TRUE(Sync());
   EXPECT_EQ(Received("CSEquipAdvanceInfoReq").size(), 2u);
   EXPECT_EQ(Received("CSMoHuaEquip").size(), 2u);
 }

@@ -199,6 +199,7 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
   ASSERT_TRUE(RunUntil([&] { return road && road->IsOpen(); }));
   EXPECT_EQ(road->dataType, MountsView::kUpgradeRoad);
   Step();
+  ASSERT_TRUE(Sync());
   EXPECT_EQ(Received("CSUpgradeGeneralMounts").size(), sent);
 }
 
