@@ -53,11 +53,12 @@ void SoftwareRenderer::eachPixel(const DrawCommand& c, Pixel&& fn) {
 // The stand-ins' kept pictures: each shape drawn once at the size it is shown on the screen,
 // sampled where the pixel loop samples an unscaled shape (at pixel centres), so a stand-in drawn
 // from its picture colours the same pixels the same as one drawn shape by shape.
+struct SoftwareRenderer::StandInPicture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;  // Color4B words as the frame holds them, rows from the bottom
+};
 struct SoftwareRenderer::StandInPictures {
-  struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;  // Color4B words as the frame holds them, rows from the bottom
-  };
+  using Picture = StandInPicture;
   struct Hash {
     size_t operator()(const StandInKey& k) const {
       uint64_t h = 1469598103934665603ull;  // FNV-1a over the fields
@@ -82,11 +83,11 @@ struct SoftwareRenderer::StandInPictures {
       return true;
     }
   };
-  // A picture larger than this is drawn shape by shape each time (it is drawn rarely: a panel
-  // over the whole screen is 0.7 M pixels).
+  // A picture larger than this is not kept (a panel over the whole screen is 0.7 M pixels).
   static constexpr float kLargest = 4.f * 1024 * 1024;
   // What all pictures together may hold before they are dropped (32 MB).
   static constexpr size_t kKeptPixels = 8u << 20;
   std::unordered_map<StandInKey, Picture, Hash, Same> kept;
   size_t pixels = 0;
+  Picture once;  // a picture too large to keep
 };

@@ -73,6 +73,14 @@ class SoftwareRenderer : public Renderer {
   }
   // Drops the kept stand-in pictures once they pass their budget (between frames).
   void trimStandIns();
+  struct StandInPictures;
+  struct StandInKey;
+  struct StandInPicture;
+  // The kept picture of `key` (`made`: new, to be drawn), or one drawn for this once at a
+  // smaller scale, which `key` then says; nullptr for a shape that covers nothing.
+  StandInPicture* pictureFor(StandInKey& key, bool& made);
+  // Draws a picture over the command's area, with its opacity, grey state, clip and masks.
+  void blitPicture(const DrawCommand& c, const StandInKey& key, const StandInPicture& pic);
   // Blends `n` picture pixels into the frame's pixels from `dst` on, each as BlendInto does.
   static void blendRow(uint32_t* dst, const uint32_t* src, int n);
   // Blends `fn(x, y)` into every pixel of the command's area (software_pixels.h).
@@ -116,9 +124,8 @@ class SoftwareRenderer : public Renderer {
   };
   std::vector<Mask> masks_;
   std::unique_ptr<TextRaster> text_;
-  // The kept stand-in pictures (software_stand_in.cpp), and the key of the stand-in being drawn
+  // The kept stand-in pictures (software_pixels.h), and the key of the stand-in being drawn
   // without the state its shape passes to shade.
-  struct StandInPictures;
   struct StandInKey {
     StandIn kind = StandIn::Auto;
     uint8_t call = 0;  // the stand-in's shade calls, in order

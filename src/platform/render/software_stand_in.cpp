@@ -53,43 +53,60 @@ float EdgeDist(float x, float y, float w, float h) { return std::min(std::min(x,
 
 template <class Shade>
 void SoftwareRenderer::shade(const DrawCommand& c, ShapeState state, Shade&& fn) {
-  const uint8_t alpha = c.color.a;
-  auto shown = [&](Color4B col) {
-    if (col.a == 0) return col;
-    if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
-    return c.gray ? Gray(col) : col;
-  };
   StandInKey key = stand_in_key_;
   key.state = state;
   ++stand_in_key_.call;
-  const float w = c.local.size.width, h = c.local.size.height;
-  const float pw = std::ceil(w * key.sx), ph = std::ceil(h * key.sy);
-  if (!(pw > 0 && ph > 0 && pw * ph <= StandInPictures::kLargest)) {
-    eachPixel(c, [&](float x, float y) { return shown(fn(x, y)); });
-    return;
-  }
-  if (!stand_ins_) stand_ins_ = std::make_unique<StandInPictures>();
-  const auto [kept_at, made] = stand_ins_->kept.try_emplace(key);
-  StandInPictures::Picture& pic = kept_at->second;
+  bool made = false;
+  StandInPicture* pic = pictureFor(key, made);
+  if (!pic) return;
   if (made) {
-    pic.w = static_cast<int>(pw), pic.h = static_cast<int>(ph);
-    pic.px.resize(static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h));
     // The last column and row can reach past the area where its size times the scale is not
     // whole: they take the colour just inside it.
-    const float last_x = std::nextafter(w, 0.f), last_y = std::nextafter(h, 0.f);
-    uint32_t* out = pic.px.data();
-    for (int j = 0; j < pic.h; ++j) {
+    const float w = key.w, h = key.h, last_x = std::nextafter(w, 0.f), last_y = std::nextafter(h, 0.f);
+    uint32_t* out = pic->px.data();
+    for (int j = 0; j < pic->h; ++j) {
       const float y = std::min((static_cast<float>(j) + 0.5f) / key.sy, last_y);
-      for (int i = 0; i < pic.w; ++i)
+      for (int i = 0; i < pic->w; ++i)
         *out++ = std::bit_cast<uint32_t>(fn(std::min((static_cast<float>(i) + 0.5f) / key.sx, last_x), y));
     }
-    stand_ins_->pixels += pic.px.size();
   }
+  blitPicture(c, key, *pic);
+}
+
+SoftwareRenderer::StandInPicture* SoftwareRenderer::pictureFor(StandInKey& key, bool& made) {
+  float pw = std::ceil(key.w * key.sx), ph = std::ceil(key.h * key.sy);
+  if (!(pw > 0 && ph > 0)) return nullptr;  // nothing covered (a NaN size too)
+  if (!stand_ins_) stand_ins_ = std::make_unique<StandInPictures>();
+  StandInPicture* pic = nullptr;
+  if (pw * ph <= StandInPictures::kLargest) {
+    const auto [at, fresh] = stand_ins_->kept.try_emplace(key);
+    pic = &at->second;
+    made = fresh;
+    if (fresh) stand_ins_->pixels += static_cast<size_t>(pw) * static_cast<size_t>(ph);
+  } else {
+    // Larger than any kept one (a panel scaled far past the screen): drawn for this once, at
+    // the largest kept size.
+    const float k = std::sqrt(StandInPictures::kLargest / (pw * ph));
+    key.sx *= k, key.sy *= k;
+    pw = std::max(1.f, std::floor(key.w * key.sx)), ph = std::max(1.f, std::floor(key.h * key.sy));
+    pic = &stand_ins_->once;
+    made = true;
+  }
+  if (made) {
+    pic->w = static_cast<int>(pw), pic->h = static_cast<int>(ph);
+    pic->px.resize(static_cast<size_t>(pic->w) * static_cast<size_t>(pic->h));
+  }
+  return pic;
+}
+
+void SoftwareRenderer::blitPicture(const DrawCommand& c, const StandInKey& key, const StandInPicture& pic) {
+  const uint8_t alpha = c.color.a;
   const int last_i = pic.w - 1, last_j = pic.h - 1;
-  const float sx = key.sx, sy = key.sy;
+  const float w = c.local.size.width, h = c.local.size.height, sx = key.sx, sy = key.sy;
   const uint32_t* px = pic.px.data();
   const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
-  if (alpha == 255 && !c.gray && masks_.empty() && at.a == 1 && at.d == 1 && at.b == 0 && at.c == 0) {
+  if (alpha == 255 && !c.gray && masks_.empty() && at.a == 1 && at.d == 1 && at.b == 0 && at.c == 0 && sx == 1 &&
+      sy == 1) {
     // Unscaled and upright, nearly every stand-in: a row of the picture goes onto a row of the
     // screen pixel for pixel. The node-space points are those the pixel loop works out.
     int x0, y0, x1, y1;
@@ -114,7 +131,10 @@ void SoftwareRenderer::shade(const DrawCommand& c, ShapeState state, Shade&& fn)
   }
   eachPixel(c, [&](float lx, float ly) {
     const int i = std::min(static_cast<int>(lx * sx), last_i), j = std::min(static_cast<int>(ly * sy), last_j);
-    return shown(std::bit_cast<Color4B>(px[static_cast<size_t>(j) * static_cast<size_t>(pic.w) + static_cast<size_t>(i)]));
+    Color4B col = std::bit_cast<Color4B>(px[static_cast<size_t>(j) * static_cast<size_t>(pic.w) + static_cast<size_t>(i)]);
+    if (col.a == 0) return col;
+    if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
+    return c.gray ? Gray(col) : col;
   });
 }
 
