@@ -15,5 +15,7 @@ void BM_WorldFrame300Objects200Particles(benchmark::State& state) {
   state.counters["free_particles"] = w.particles->GetFreeParticleCount();
 }
 BENCHMARK(BM_WorldFrame300Objects200Particles)->Unit(benchmark::kMicrosecond);
+// Two whole walks there and back, for an instruction-counting profiler (scene_bench.cpp).
+BENCHMARK(BM_WorldFrame300Objects200Particles)->Iterations(480)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

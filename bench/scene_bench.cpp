@@ -100,9 +100,14 @@ void BM_SceneCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneCrowd)->Arg(300)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneFrame)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, two whole walks there and back: the run an instruction-counting
+// profiler compares between builds (a timed run stops after however many frames fit its time,
+// and a frame's cost depends on where the walk stands).
+BENCHMARK(BM_SceneFrame)->Arg(300)->Iterations(480)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneFrameAllReplay(benchmark::State& state) { RunFrames(state, 1); }
 BENCHMARK(BM_SceneFrameAllReplay)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrameAllReplay)->Arg(3000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneTeardown(benchmark::State& state) {
   for (auto _ : state) {

@@ -68,7 +68,9 @@ struct World {
     }
   }
 
-  void Frame(int replay_every) {
+  // Out of line, so a profiler can count the frames alone (valgrind --tool=callgrind
+  // --toggle-collect='bench_scene::World::Frame(int)').
+  [[gnu::noinline]] void Frame(int replay_every) {
     const double dt = 1.0 / 60;
     now += dt;
     Status::NowTime = now;

@@ -60,7 +60,11 @@ void Write(LogLevel level, std::string_view line) {
     ++s.error_lines;
     s.last_error.assign(line);
   }
-  if (static_cast<int>(level) >= static_cast<int>(s.console_level)) s.logger->log(ToSpd(level), "{}", line);
+  // The line goes out as it is, not through a format string: formatting one argument compiled
+  // the formatting library's templates (and their compile-time format checks) into this file,
+  // most of its compile.
+  if (static_cast<int>(level) >= static_cast<int>(s.console_level))
+    s.logger->log(ToSpd(level), spdlog::string_view_t(line.data(), line.size()));
 }
 
 void StartCapture() {

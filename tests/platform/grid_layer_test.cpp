@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -66,6 +67,9 @@ TEST_F(Grid, ChildrenTakePartByTheirCellAsTheyMoveLeaveAndAsTheViewMoves) {
   const Step steps[] = {
       {"filed by position", [] {}, {1}},
       {"a move inside the cell", [&] { a->setPosition(90, 90); }, {1}},
+      {"to just inside its far edge", [&] { a->setPosition(std::nextafter(100.f, 0.f), 90); }, {1}},
+      {"onto its near edge", [&] { a->setPosition(0, 0); }, {1}},
+      {"just past it", [&] { a->setPosition(-0.001f, 0); }, {}},
       {"crossing out of the view", [&] { a->setPosition(100, 90); }, {}},
       {"crossing into it", [&] { b->setPosition(99, 0); }, {2}},
       {"the view moves over four cells", [&] { grid->SetView(Rect(-60, -60, 170, 160)); }, {1, 2, 3}},

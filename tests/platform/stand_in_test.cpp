@@ -9,6 +9,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/host/game_map.h"
 #include "platform/render/software_renderer.h"
+#include "platform/scene/draw_node.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/stand_in.h"
@@ -171,6 +172,66 @@ TEST_F(StandInTest, ABarShowsItsTrackAndItsFillFromThePercentage) {
   Step(1.0 / 60);
   EXPECT_EQ(soft->PixelAt(240, 50), filled);
   EXPECT_EQ(soft->PixelAt(70, 50), track);
+}
+
+// A stand-in's shape is drawn once and kept: drawn again from what was kept, straight (pixel for
+// pixel, blended four at a time), turned (the general pixel loop), twice as large (kept at its
+// size on the screen) or at half opacity, it shows what its shape shows there, over the ground.
+// Kinds without words: a stand-in's words are drawn at the font size of its size on the screen.
+TEST_F(StandInTest, AKeptShapeDrawsLikeItsShapeStraightTurnedScaledAndFaded) {
+  SetStageSize(400, 200);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  auto ground = DrawNode::create();
+  ground->drawSolidRect({0, 0}, {400, 200}, {90, 140, 60, 255});
+  ui().addChild(std::move(ground));
+  textures().DeclareSize("res/xui/common/kept_shape.png", 60, 40);
+  const uint32_t ground_px = [&] {
+    Step(1.0 / 60);
+    return soft->PixelAt(5, 5);
+  }();
+  for (StandIn kind : {StandIn::Cell, StandIn::Button, StandIn::Icon, StandIn::EditBox, StandIn::Unknown,
+                       StandIn::Panel, StandIn::MonsterFigure}) {
+    SCOPED_TRACE(StandInName(kind));
+    auto add = [&](Vec2 at) {
+      auto s = Sprite::create("res/xui/common/kept_shape.png");
+      s->setStandIn(kind);
+      s->setPosition(at);
+      return ui().addChild(std::move(s));
+    };
+    Sprite* straight = add({60, 100});
+    Sprite* turned = add({140, 100});
+    turned->setRotation(360);
+    Sprite* large = add({260, 100});
+    large->setScale(2);
+    Step(1.0 / 60);
+    int shape = 0;
+    for (int dy = -12; dy <= 12; dy += 3)
+      for (int dx = -20; dx <= 20; dx += 4) {
+        const uint32_t p = soft->PixelAt(60 + dx, 100 + dy);
+        shape += p != ground_px;
+        ASSERT_EQ(soft->PixelAt(140 + dx, 100 + dy), p) << "turned, at " << dx << "," << dy;
+        // Twice as large samples its shape between the plain one's pixel centres: compared where
+        // the plain one is alike all around.
+        bool alike = true;
+        for (int j = -1; j <= 1; ++j)
+          for (int i = -1; i <= 1; ++i) alike = alike && soft->PixelAt(60 + dx + i, 100 + dy + j) == p;
+        if (alike)
+          ASSERT_EQ(soft->PixelAt(260 + 2 * dx, 100 + 2 * dy), p) << "twice as large, at " << dx << "," << dy;
+      }
+    EXPECT_GT(shape, 0) << "the shape shows over the ground";
+    const uint32_t full = soft->PixelAt(60, 100);
+    straight->setOpacity(128);
+    Step(1.0 / 60);
+    if (full != ground_px) {
+      EXPECT_NE(soft->PixelAt(60, 100), full) << "half opacity shows the ground through";
+      EXPECT_NE(soft->PixelAt(60, 100), ground_px) << "half opacity still shows the shape";
+    }
+    straight->removeFromParent();
+    turned->removeFromParent();
+    large->removeFromParent();
+  }
 }
 
 // An image nobody sized is a small marker; an effect frame is a faint outline with nothing

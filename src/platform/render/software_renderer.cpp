@@ -74,6 +74,8 @@ void SoftwareRenderer::Render(const DrawList& list, int sw, int sh) {
   std::memcpy(&v, black, 4);
   std::fill(words, words + n, v);
   masks_.clear();
+  if (text_) text_->Trim();
+  trimStandIns();
   for (const DrawCommand& c : list.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::StencilBegin:
@@ -153,7 +155,6 @@ void SoftwareRenderer::drawText(const DrawCommand& c) {
   // Texts come broken into their lines (a label wraps its own text): nothing wraps here, so a
   // text drawn is the text measured.
   const int wrap = 0;
-  std::string text(c.text);
   auto place = [&](const TextImage& img, Vec2 offset, Color4B color) {
     float left = c.style->h_align == TextHAlign::Left    ? box.minX()
                  : c.style->h_align == TextHAlign::Right ? box.maxX() - img.width
@@ -174,24 +175,23 @@ void SoftwareRenderer::drawText(const DrawCommand& c) {
       }
     }
   };
-  TextImage body;
-  if (!text_->Render(c.style->font_path, size, text, wrap, 0, body)) return;
+  const TextImage* body = text_->Rendered(c.style->font_path, size, c.text, wrap, 0);
+  if (!body) return;
   Color4B color = c.gray ? Gray(c.color) : c.color;
   if (c.style->shadow) {
     Color4B sc = c.style->shadow_color;
     sc.a = static_cast<uint8_t>(sc.a * color.a / 255);
-    place(body, c.style->shadow_offset * scale, sc);
+    place(*body, c.style->shadow_offset * scale, sc);
   }
   if (c.style->outline) {
-    TextImage ring;
-    int o = c.style->outline_size;
-    if (text_->Render(c.style->font_path, size, text, wrap, o, ring)) {
+    const int o = c.style->outline_size;
+    if (const TextImage* ring = text_->Rendered(c.style->font_path, size, c.text, wrap, o)) {
       Color4B oc = c.style->outline_color;
       oc.a = static_cast<uint8_t>(oc.a * color.a / 255);
-      place(ring, Vec2(static_cast<float>(-o), static_cast<float>(o)), oc);
+      place(*ring, Vec2(static_cast<float>(-o), static_cast<float>(o)), oc);
     }
   }
-  place(body, {0, 0}, color);
+  place(*body, {0, 0}, color);
 }
 
 void SoftwareRenderer::drawLine(const DrawCommand& c) {

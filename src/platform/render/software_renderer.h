@@ -58,9 +58,31 @@ class SoftwareRenderer : public Renderer {
   // A stand-in's words, centred on its area and fitted to it (a title's larger and golden).
   void drawWords(const DrawCommand& c, std::string_view words, bool title);
   // Colours every pixel of the command's area that `fn(x, y)` (node space from the area's lower
-  // left corner) gives a visible colour, with the command's opacity, grey state and clip.
+  // left corner) gives a visible colour, with the command's opacity, grey state and clip. The
+  // shape is drawn once into a picture kept by what it depends on: the stand-in's kind, hue and
+  // size (stand_in_key_) and `state`, the values the stand-in's shape reads from its node (a
+  // button's pressed look, a bar's fill); later draws blit the picture as an image is blitted.
+  struct ShapeState {
+    float v[6] = {};
+  };
   template <class Shade>
-  void shade(const DrawCommand& c, Shade&& fn);
+  void shade(const DrawCommand& c, ShapeState state, Shade&& fn);
+  template <class Shade>
+  void shade(const DrawCommand& c, Shade&& fn) {
+    shade(c, ShapeState{}, fn);
+  }
+  // Drops the kept stand-in pictures once they pass their budget (between frames).
+  void trimStandIns();
+  struct StandInPictures;
+  struct StandInKey;
+  struct StandInPicture;
+  // The kept picture of `key` (`made`: new, to be drawn), or one drawn for this once at a
+  // smaller scale, which `key` then says; nullptr for a shape that covers nothing.
+  StandInPicture* pictureFor(StandInKey& key, bool& made);
+  // Draws a picture over the command's area, with its opacity, grey state, clip and masks.
+  void blitPicture(const DrawCommand& c, const StandInKey& key, const StandInPicture& pic);
+  // Blends `n` picture pixels into the frame's pixels from `dst` on, each as BlendInto does.
+  static void blendRow(uint32_t* dst, const uint32_t* src, int n);
   // Blends `fn(x, y)` into every pixel of the command's area (software_pixels.h).
   template <class Pixel>
   void eachPixel(const DrawCommand& c, Pixel&& fn);
@@ -102,6 +124,17 @@ class SoftwareRenderer : public Renderer {
   };
   std::vector<Mask> masks_;
   std::unique_ptr<TextRaster> text_;
+  // The kept stand-in pictures (software_pixels.h), and the key of the stand-in being drawn
+  // without the state its shape passes to shade.
+  struct StandInKey {
+    StandIn kind = StandIn::Auto;
+    uint8_t call = 0;  // the stand-in's shade calls, in order
+    Color4B hue;
+    float w = 0, h = 0, sx = 1, sy = 1;
+    ShapeState state;
+  };
+  std::unique_ptr<StandInPictures> stand_ins_;
+  StandInKey stand_in_key_;
 };
 
 std::unique_ptr<Renderer> CreateRenderer(RenderKind kind);

@@ -1,8 +1,13 @@
 // The software renderer's stand-ins for missing images: each drawn as a simple shape of what it
-// stands for (platform/scene/stand_in.h), over the pixels the image would cover and no more, so
-// a stand-in costs what a real image of its size costs.
+// stands for (platform/scene/stand_in.h), over the pixels the image would cover and no more. A
+// shape is worked out once per kind, hue, size and state and kept as a picture (shade), so a
+// stand-in costs a blit of its picture, no more than a real image of its size.
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/software_pixels.h"
 #include "platform/render/software_renderer.h"
@@ -47,14 +52,129 @@ float EdgeDist(float x, float y, float w, float h) { return std::min(std::min(x,
 }  // namespace
 
 template <class Shade>
-void SoftwareRenderer::shade(const DrawCommand& c, Shade&& fn) {
+void SoftwareRenderer::shade(const DrawCommand& c, ShapeState state, Shade&& fn) {
+  StandInKey key = stand_in_key_;
+  key.state = state;
+  ++stand_in_key_.call;
+  bool made = false;
+  StandInPicture* pic = pictureFor(key, made);
+  if (!pic) return;
+  if (made) {
+    // The last column and row can reach past the area where its size times the scale is not
+    // whole: they take the colour just inside it.
+    const float w = key.w, h = key.h, last_x = std::nextafter(w, 0.f), last_y = std::nextafter(h, 0.f);
+    uint32_t* out = pic->px.data();
+    for (int j = 0; j < pic->h; ++j) {
+      const float y = std::min((static_cast<float>(j) + 0.5f) / key.sy, last_y);
+      for (int i = 0; i < pic->w; ++i)
+        *out++ = std::bit_cast<uint32_t>(fn(std::min((static_cast<float>(i) + 0.5f) / key.sx, last_x), y));
+    }
+  }
+  blitPicture(c, key, *pic);
+}
+
+SoftwareRenderer::StandInPicture* SoftwareRenderer::pictureFor(StandInKey& key, bool& made) {
+  float pw = std::ceil(key.w * key.sx), ph = std::ceil(key.h * key.sy);
+  if (!(pw > 0 && ph > 0)) return nullptr;  // nothing covered (a NaN size too)
+  if (!stand_ins_) stand_ins_ = std::make_unique<StandInPictures>();
+  StandInPicture* pic = nullptr;
+  if (pw * ph <= StandInPictures::kLargest) {
+    const auto [at, fresh] = stand_ins_->kept.try_emplace(key);
+    pic = &at->second;
+    made = fresh;
+    if (fresh) stand_ins_->pixels += static_cast<size_t>(pw) * static_cast<size_t>(ph);
+  } else {
+    // Larger than any kept one (a panel scaled far past the screen): drawn for this once, at
+    // the largest kept size.
+    const float k = std::sqrt(StandInPictures::kLargest / (pw * ph));
+    key.sx *= k, key.sy *= k;
+    pw = std::max(1.f, std::floor(key.w * key.sx)), ph = std::max(1.f, std::floor(key.h * key.sy));
+    pic = &stand_ins_->once;
+    made = true;
+  }
+  if (made) {
+    pic->w = static_cast<int>(pw), pic->h = static_cast<int>(ph);
+    pic->px.resize(static_cast<size_t>(pic->w) * static_cast<size_t>(pic->h));
+  }
+  return pic;
+}
+
+void SoftwareRenderer::blitPicture(const DrawCommand& c, const StandInKey& key, const StandInPicture& pic) {
   const uint8_t alpha = c.color.a;
-  eachPixel(c, [&](float x, float y) {
-    Color4B col = fn(x, y);
+  const int last_i = pic.w - 1, last_j = pic.h - 1;
+  const float w = c.local.size.width, h = c.local.size.height, sx = key.sx, sy = key.sy;
+  const uint32_t* px = pic.px.data();
+  const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
+  if (alpha == 255 && !c.gray && masks_.empty() && at.a == 1 && at.d == 1 && at.b == 0 && at.c == 0 && sx == 1 &&
+      sy == 1) {
+    // Unscaled and upright, nearly every stand-in: a row of the picture goes onto a row of the
+    // screen pixel for pixel. The node-space points are those the pixel loop works out.
+    int x0, y0, x1, y1;
+    if (!clipBox(c, at.boundsOf(c.local.size), x0, y0, x1, y1)) return;
+    const AffineTransform inv = at.inverse();
+    auto lx_of = [&](int x) { return inv.a * (static_cast<float>(x) + 0.5f) + inv.tx; };
+    while (x0 < x1 && lx_of(x0) < 0) ++x0;
+    while (x1 > x0 && lx_of(x1 - 1) >= w) --x1;
+    if (x0 >= x1) return;
+    const int i0 = std::min(static_cast<int>(lx_of(x0)), last_i);
+    const int n = std::min(x1 - x0, pic.w - i0);
+    for (int y = y0; y < y1; ++y) {
+      const float ly = inv.d * (static_cast<float>(y) + 0.5f) + inv.ty;
+      if (ly < 0 || ly >= h) continue;
+      const uint32_t* row = px + static_cast<size_t>(std::min(static_cast<int>(ly), last_j)) * static_cast<size_t>(pic.w);
+      uint32_t* out = pixelAt(x0, y);
+      blendRow(out, row + i0, n);
+      // Past the picture's last column (a float's rounding at most): its last pixel.
+      for (int k = n; k < x1 - x0; ++k) BlendInto(out + k, std::bit_cast<Color4B>(row[last_i]));
+    }
+    return;
+  }
+  eachPixel(c, [&](float lx, float ly) {
+    const int i = std::min(static_cast<int>(lx * sx), last_i), j = std::min(static_cast<int>(ly * sy), last_j);
+    Color4B col = std::bit_cast<Color4B>(px[static_cast<size_t>(j) * static_cast<size_t>(pic.w) + static_cast<size_t>(i)]);
     if (col.a == 0) return col;
     if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
     return c.gray ? Gray(col) : col;
   });
+}
+
+void SoftwareRenderer::blendRow(uint32_t* dst, const uint32_t* src, int n) {
+  int k = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel in a 16-bit lane: s * a + d * (255 - a), divided by 255
+  // rounding down as BlendInto divides; the alpha lane takes 255 for the picture's alpha, which
+  // makes it a + d * (255 - a) / 255, BlendInto's alpha. Clear and opaque runs (most of a
+  // shape) are passed over or copied.
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i alpha_bytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; k + 4 <= n; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i sa = _mm_and_si128(s, alpha_bytes);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha_bytes)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    auto half = [&](__m128i s16, __m128i d16) {
+      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+      s16 = _mm_or_si128(s16, alpha_lanes);
+      const __m128i v = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a)));
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < n; ++k) BlendInto(dst + k, std::bit_cast<Color4B>(src[k]));
+}
+
+void SoftwareRenderer::trimStandIns() {
+  if (!stand_ins_ || stand_ins_->pixels <= StandInPictures::kKeptPixels) return;
+  stand_ins_->kept.clear();
+  stand_ins_->pixels = 0;
 }
 
 void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
@@ -72,6 +192,8 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
   const float w = c.local.size.width, h = c.local.size.height;
   if (w <= 0 || h <= 0) return;
   const float small = std::min(w, h);
+  // The shape's picture is kept at the size it covers on the screen.
+  stand_in_key_ = StandInKey{kind, 0, hue, w, h, std::hypot(c.xf.a, c.xf.b), std::hypot(c.xf.c, c.xf.d), {}};
   switch (kind) {
     case StandIn::Button: {
       const auto* b = dynamic_cast<const Button*>(c.node);
@@ -81,7 +203,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
       const Color4B light = Lift(fill, disabled ? 14 : 42), dark = Scale(fill, 0.5f);
       const Color4B pressed_top = Scale(fill, 0.8f), raised_bottom = Scale(fill, 0.78f);
       const float r = std::clamp(small / 4, 1.f, 8.f);
-      shade(c, [&](float x, float y) {
+      shade(c, {{float(disabled), float(pressed)}}, [&](float x, float y) {
         if (!InRounded(x, y, w, h, r)) return kNone;
         if (!InRounded(x - 1, y - 1, w - 2, h - 2, std::max(0.5f, r - 1))) return dark;
         // Raised: lit along the top, shaded along the bottom; pressed the other way round.
@@ -144,7 +266,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
       const Color4B fill = sel ? Lift(hue, 30) : Scale(hue, 0.8f);
       const Color4B light = Lift(fill, 36), rim = sel ? Color4B{236, 196, 110, 255} : Scale(hue, 0.5f);
       const float r = std::clamp(small / 3, 1.f, 10.f);
-      shade(c, [&](float x, float y) {
+      shade(c, {{float(sel)}}, [&](float x, float y) {
         if (!InRounded(x, y, w, h, r, true)) return kNone;
         if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return rim;
         return y >= h - 3 ? light : fill;
@@ -194,7 +316,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
       const float fill_w = bar ? w * bar->getPercent() / 100.f : 0;
       const bool from_right = bar && bar->getDirection() == LoadingBar::Direction::RIGHT;
       const Color4B fill = Scale(hue, 1.15f), top = Lift(fill, 24), edge = Scale(hue, 0.8f);
-      shade(c, [&](float x, float y) {
+      shade(c, {{fill_w, float(from_right)}}, [&](float x, float y) {
         if (EdgeDist(x, y, w, h) < 1) return edge;
         const bool filled = from_right ? x >= w - fill_w : x < fill_w;
         if (filled) return y >= h - std::max(1.f, h / 5) ? top : fill;
@@ -221,7 +343,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
       }
       // Opaque, as a page's background is where its art is: what lies under the page stays hidden.
       const Color4B fill = Scale(hue, 0.6f), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
-      shade(c, [&](float x, float y) {
+      shade(c, {{float(scale9), il, ir, it, ib}}, [&](float x, float y) {
         if (EdgeDist(x, y, w, h) < 1) return border;
         if (scale9 && ((il >= 3 && std::fabs(x - il) < 0.5f) || (ir >= 3 && std::fabs(x - (w - ir)) < 0.5f) ||
                        (ib >= 3 && std::fabs(y - ib) < 0.5f) || (it >= 3 && std::fabs(y - (h - it)) < 0.5f)))

@@ -38,17 +38,46 @@ void* TextRaster::font(const std::string& path_in, int size, int outline) {
   return f;
 }
 
-bool TextRaster::Render(const std::string& font_path, int size, const std::string& text, int wrap_width, int outline,
-                        TextImage& out) {
-  if (text.empty() || size <= 0) return false;
+bool TextRaster::make(const std::string& font_path, int size, const char* text, int wrap_width, int outline,
+                      TextImage& out) {
+  if (!*text || size <= 0) return false;
   void* f = font(font_path, size, outline);
   if (!f) return false;
   int w = 0, h = 0;
   uint8_t* alpha = nullptr;
-  if (!api_->text_render(f, text.c_str(), wrap_width, &w, &h, &alpha)) return false;
+  if (!api_->text_render(f, text, wrap_width, &w, &h, &alpha)) return false;
   out.width = w;
   out.height = h;
   out.alpha.assign(alpha, alpha + static_cast<size_t>(w) * static_cast<size_t>(h));
   api_->free_image(alpha);
   return true;
+}
+
+bool TextRaster::Render(const std::string& font_path, int size, const std::string& text, int wrap_width, int outline,
+                        TextImage& out) {
+  return make(font_path, size, text.c_str(), wrap_width, outline, out);
+}
+
+const TextImage* TextRaster::Rendered(const std::string& font_path, int size, std::string_view text, int wrap_width,
+                                      int outline) {
+  if (text.empty() || size <= 0 || !ready_) return nullptr;
+  // The text last: the numbers before it end at their separators, so no two keys run together.
+  key_.clear();
+  key_.append(font_path).push_back('\n');
+  key_.append(std::to_string(size)).push_back(' ');
+  key_.append(std::to_string(wrap_width)).push_back(' ');
+  key_.append(std::to_string(outline)).push_back('\n');
+  const size_t text_at = key_.size();
+  key_.append(text);
+  if (const auto it = kept_.find(key_); it != kept_.end()) return &it->second;
+  TextImage img;
+  if (!make(font_path, size, key_.c_str() + text_at, wrap_width, outline, img)) return nullptr;
+  kept_bytes_ += img.alpha.size();
+  return &kept_.emplace(key_, std::move(img)).first->second;
+}
+
+void TextRaster::Trim() {
+  if (kept_bytes_ <= kKeptBytes) return;
+  kept_.clear();
+  kept_bytes_ = 0;
 }

@@ -16,6 +16,15 @@ int ToCell(float v, float size) {
   const int i = static_cast<int>(q);  // towards zero
   return q < i ? i - 1 : i;
 }
+
+// Positions along one axis that surely round to cell `c` (a span a little inside the cell's
+// edges, checked at both ends: the rounding only grows with the position). Empty where the
+// check fails (the outermost cells of far-away coordinates).
+void SpanOf(int c, float size, float& lo, float& hi) {
+  lo = std::nextafter(static_cast<float>(static_cast<double>(c) * size), INFINITY);
+  hi = std::nextafter(static_cast<float>((static_cast<double>(c) + 1) * size), -INFINITY);
+  if (!(ToCell(lo, size) == c && ToCell(hi, size) == c)) lo = 1, hi = 0;
+}
 }  // namespace
 
 std::unique_ptr<GridLayer> GridLayer::create(Size cell, float margin) {
@@ -143,6 +152,10 @@ void GridLayer::File(Node* child, int cx, int cy, bool running) {
     }
   }
   Cell& cell = it->second;
+  if (cell.empty()) {
+    SpanOf(cx, cell_.width, cell.x0, cell.x1);
+    SpanOf(cy, cell_.height, cell.y0, cell.y1);
+  }
   child->grid_cx_ = cx;
   child->grid_cy_ = cy;
   child->grid_cell_ = &cell;
@@ -183,6 +196,15 @@ void GridLayer::onChildTaken(Node* child) {
 
 void GridLayer::onChildMoved(Node* child) {
   const Vec2 p = child->getPosition();
+  // Every moved child asks, and nearly every one stays in its cell: a test against the cell's
+  // span instead of two divisions.
+  if (child->grid_cell_) {
+    Cell& cell = CellOf(child);
+    if (p.x >= cell.x0 && p.x <= cell.x1 && p.y >= cell.y0 && p.y <= cell.y1) {
+      cell[child->grid_slot_].pos = p;
+      return;
+    }
+  }
   const int cx = CellX(p.x), cy = CellY(p.y);
   if (cx == child->grid_cx_ && cy == child->grid_cy_) {
     EntryOf(child).pos = p;

@@ -49,7 +49,10 @@ class GridLayer : public Node {
     uint64_t arrival;
     bool running;  // its subtree's updates run
   };
-  using Cell = std::vector<Entry>;
+  // A cell's children, and the positions that surely file into it (see onChildMoved).
+  struct Cell : std::vector<Entry> {
+    float x0 = 1, x1 = 0, y0 = 1, y1 = 0;  // from x0 to x1 and from y0 to y1; none at first
+  };
   struct Range {
     int x0, y0, x1, y1;  // inclusive cell columns and rows
     bool operator==(const Range&) const = default;
