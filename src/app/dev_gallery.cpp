@@ -633,7 +633,8 @@ void DevGallery::WaitLoaded() {
           }
       return;
     }
-    if (current_.file.empty() && frames_ > kAfterLoad && !entering) {
+    const bool settled = !stage_ || !stage_->settled || stage_->settled() || TimedOut();
+    if (current_.file.empty() && frames_ > kAfterLoad && !entering && settled) {
       Capture(xui);
       EndShot();
     }
