@@ -6,6 +6,7 @@
 // running, pictured over the arena scene and put back after; the tournament's window with the
 // devserver's bracket once its gold lines are drawn, and its round rewards.
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
@@ -18,6 +19,7 @@
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
 #include "game/martial_convention/martial_convention_cell.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 #include "game/martial_convention/martial_convention_view.h"
@@ -179,11 +181,23 @@ void AddCrossStages(GalleryStages& stages) {
 
   // The tournament's window opens from rebirth circle 3 on open-server day 14 once a bracket has
   // come (the devserver's comes after the main role's information): the circle and the clock as
-  // for the arena, put back after. The bracket tab is pictured once its chains have ended, so the
-  // winners' lines are gold and column 2 is filled.
-  auto tournament_open = [] {
-    return MartialConventionCtrl::Instance && MartialConventionCtrl::Instance->data->GetIsOpen() && ViewManager::Instance &&
-           ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed;
+  // for the arena, put back after. The HUD lays its icons out again when a bracket comes, and the
+  // one of the login came before the circle was raised: once the gate allows the window, the
+  // stage asks for the bracket as the window would, so the icon shows for the player's way. The
+  // bracket tab is pictured once its chains have ended, so the winners' lines are gold and
+  // column 2 is filled.
+  auto asked = std::make_shared<bool>(false);
+  auto tournament_open = [asked] {
+    if (!MartialConventionCtrl::Instance || !MartialConventionCtrl::Instance->data->GetIsOpen() || !ViewManager::Instance ||
+        !ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed)
+      return false;
+    MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon("309") : nullptr;
+    if (icon && icon->IsVisible()) return true;
+    if (!*asked) {
+      *asked = true;
+      CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_CROSS_ELIMINATE_INFO);
+    }
+    return false;
   };
   auto tournament_closed = [] {
     return ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed;

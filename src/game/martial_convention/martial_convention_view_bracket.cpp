@@ -188,26 +188,23 @@ void MartialConventionView::InitBracketView() {
     const bool semi = c == m - 1;
     for (size_t k = 0; k + 1 < pos.size(); k += 2) {
       PairLines pair;
+      // A pair stands in one half, its upper cell above its lower one: a vertical line at the
+      // cells' centre from just below the upper cell to the top of the lower one, in two halves
+      // that meet in the middle.
       const Vec2 up = pos[k], down = pos[k + 1];
+      const float cx = up.x + w / 2;
+      const float top_y = up.y - 2, bottom_y = down.y + h;
+      const float mid = (top_y + bottom_y) / 2;
+      MakeLine(content, pair.half[0], Vec2(cx, top_y), Vec2(cx, mid), false, kHalfZ);
+      MakeLine(content, pair.half[1], Vec2(cx, bottom_y), Vec2(cx, mid), false, kHalfZ);
+      // Onwards from the middle towards the bracket's centre, but not from the semi-final,
+      // whose winners stand on the top layer.
       if (!semi) {
         const bool left = k < pos.size() / 2;
-        const float cx = up.x + w / 2;
-        const float top_y = up.y - 2, bottom_y = down.y + h;
-        const float mid = (top_y + bottom_y) / 2;
-        MakeLine(content, pair.half[0], Vec2(cx, top_y), Vec2(cx, mid), false, kHalfZ);
-        MakeLine(content, pair.half[1], Vec2(cx, bottom_y), Vec2(cx, mid), false, kHalfZ);
         const float x0 = left ? cx - kThirdOverlap : cx + kThirdOverlap;
         const float x1 = left ? x0 + kThirdLength : x0 - kThirdLength;
         pair.has_third = true;
         MakeLine(content, pair.third, Vec2(x0, mid), Vec2(x1, mid), true, kThirdZ);
-      } else {
-        // The semi-final's two cells stand mirrored at one height, so a line between them at one
-        // x has no length: each half rises from its own cell's top towards the final above.
-        for (int s = 0; s < 2; ++s) {
-          const Vec2 p = pos[k + static_cast<size_t>(s)];
-          const float cx = p.x + w / 2;
-          MakeLine(content, pair.half[s], Vec2(cx, p.y + h), Vec2(cx, p.y + h + kRiser), false, kHalfZ);
-        }
       }
       lines_[static_cast<size_t>(c - 1)].push_back(std::move(pair));
     }

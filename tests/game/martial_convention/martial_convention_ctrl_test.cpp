@@ -12,6 +12,8 @@
 #include "platform/scene/label.h"
 #include "protocol/chop_kill_msg.h"
 #include "protocol/myth_msg.h"
+#include "runtime/net/frame.h"
+#include "runtime/net/msg_codec.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
 #include "tournament_host.h"
@@ -90,6 +92,32 @@ TEST_F(TournamentCtrl, TheBracketAndOperationResultThirtyRecountTheRedDot) {
   Won(decided.mcData, 4, 2);
   Inject(decided);
   EXPECT_EQ(reminds().GetRemind(RemindName::MartialConventionSys), 0);
+}
+
+TEST_F(TournamentCtrl, ABracketWhoseIndexIsNoNumberIsDroppedAndTheLastOneKept) {
+  Inject(OpenPair());
+  ASSERT_EQ(model().GetCurMartialConventionRound(), 2);
+  // Round 3 with one participant whose index comes as a text.
+  std::string body;
+  netcodec::Packer p(body);
+  p.Array(2);
+  p.Int(3);
+  p.Array(1);
+  p.Array(6);
+  p.Int(kMe);
+  p.Str("P1");
+  p.Int(1);
+  p.Int(2);
+  p.Int(0);
+  p.Str("一");
+  std::string frame;
+  netframe::AppendHeader(frame, SCMartialConventionData::kMsgType, static_cast<uint32_t>(body.size()));
+  ClearLog();
+  sink().InjectBytes(frame + body);
+  RunFrames(2);
+  EXPECT_TRUE(LogHas("SCMartialConventionData dropped"));
+  EXPECT_EQ(model().GetCurMartialConventionRound(), 2);
+  EXPECT_EQ(Slot(2, 1).id, kMe);
 }
 
 TEST_F(TournamentCtrl, TheMythStoreRequestSendsZeroForWhatIsNotGiven) {

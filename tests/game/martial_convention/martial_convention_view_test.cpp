@@ -182,9 +182,15 @@ TEST_F(TournamentWindow, TheSemiFinalDrawsBothHalvesAndTheFinalsLoserIsRunnerUp)
   Inject(Bracket(5, list));
   EXPECT_EQ(Text("text_round"), "2进1");
   ASSERT_TRUE(RunUntil([&] { return win().RunningChains() == 0; }, 5));
-  // One step a line in round 5; the semi-final's pair colours both halves, whoever won.
+  // One step a line in round 5; the semi-final's pair colours both halves, whoever won. Its
+  // line joins its two cells, one above the other, and goes no further.
   EXPECT_EQ(Half(4, 1, 1).drawn, 1.0f);
   EXPECT_EQ(Half(4, 1, 2).drawn, 1.0f);
+  EXPECT_EQ(Half(4, 1, 1).to, Half(4, 1, 2).to);
+  EXPECT_GT(Half(4, 1, 1).from.y, Half(4, 1, 2).from.y);
+  EXPECT_EQ(Half(4, 1, 1).from.x, Half(4, 1, 2).from.x);
+  EXPECT_FALSE(win().GetLines()[3][0].has_third);
+  EXPECT_TRUE(win().GetLines()[2][0].has_third);
   // The final: the second finalist won, its half and the riser.
   EXPECT_EQ(Half(5, 1, 2).drawn, 1.0f);
   EXPECT_EQ(Half(5, 1, 1).drawn, 0);
@@ -208,8 +214,12 @@ TEST_F(TournamentWindow, ALinkToTheSecondSlotDrawsFromIt) {
   OpenWindow();
   auto list = Players();
   Won(list, 2, 1);
+  // A name from another server is shown as it came, never read as markup.
+  list[1].name = "{wordcolor;FF0000;红}";
   Inject(Bracket(2, list));
   ASSERT_TRUE(RunUntil([&] { return win().RunningChains() == 0; }, 5));
+  EXPECT_EQ(CellText(1, 2, "text_name"), "{wordcolor;FF0000;红}");
+  EXPECT_EQ(CellText(2, 1, "text_name"), "{wordcolor;FF0000;红}");
   EXPECT_EQ(CellSlot(1, 1)->linkIndex, 2);
   EXPECT_EQ(Half(1, 1, 2).drawn, 1.0f);
   EXPECT_EQ(Half(1, 1, 1).drawn, 0);
@@ -234,6 +244,16 @@ TEST_F(TournamentWindow, RefreshesOverRunningChainsKeepOneSegmentPerGoldLine) {
   EXPECT_EQ(Half(1, 1, 1).drawn, 1.0f) << "the longest drawn stays";
   EXPECT_EQ(Third(1, 1).drawn, 1.0f);
   EXPECT_EQ(CellSlot(2, 1)->name, "P1");
+}
+
+TEST_F(TournamentWindow, AFloodOfBracketsRedrawsOnceAFrame) {
+  OpenWindow();
+  // Twenty brackets in one frame: each rebuilds the model, the tab redraws once.
+  for (int i = 0; i < 20; ++i) sink().Inject(RoundOne());
+  RunFrames(2);
+  EXPECT_EQ(win().RunningChains(), 2u) << "one refresh's chains";
+  ASSERT_TRUE(RunUntil([&] { return win().RunningChains() == 0; }, 5));
+  EXPECT_EQ(Segments(Third(1, 1)), 1u);
 }
 
 TEST_F(TournamentWindow, RoundsOutsideTheStepFormulaStillEndAndFill) {
