@@ -728,7 +728,8 @@ void DevGallery::WaitLoaded() {
       if (TimedOut()) EndShot("the devserver did not answer while it loaded");
       return;
     }
-    if (current_.file.empty() && frames_ > kAfterLoad && !entering) {
+    const bool settled = !stage_ || !stage_->settled || stage_->settled() || TimedOut();
+    if (current_.file.empty() && frames_ > kAfterLoad && !entering && settled) {
       Capture(xui);
       EndShot();
     }

@@ -91,6 +91,9 @@ struct GalleryStage {
   // The same for a tab that has no toggle on the window's strip: taps in the open window (a
   // button that shows the tab, or first the toggle of the tab that carries that button).
   std::map<int, std::vector<Tap>> tab_ways;
+  // A window that draws itself in steps after its flush (the tournament's gold lines): the
+  // picture waits until this holds, at most kLoadSeconds of real time.
+  std::function<bool()> settled;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();

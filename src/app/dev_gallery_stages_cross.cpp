@@ -3,8 +3,10 @@
 // the fight's screens as they stand once running (the timer bar and the count-down after their
 // first tick, the loading window after its entrance), and the HUD in the arena
 // (CrossKingBattleHud): the arena column with the exit button and the rival's offline countdown
-// running, pictured over the arena scene and put back after.
+// running, pictured over the arena scene and put back after; the tournament's window with the
+// devserver's bracket once its gold lines are drawn, and its round rewards.
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
@@ -17,6 +19,10 @@
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/martial_convention/martial_convention_cell.h"
+#include "game/martial_convention/martial_convention_ctrl.h"
+#include "game/martial_convention/martial_convention_view.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
@@ -172,6 +178,57 @@ void AddCrossStages(GalleryStages& stages) {
       .pages = {{0, "home", [] {
                    if (King()) King()->GetEnterExitCrossView()->SetType(CrossKingBattleEnterExitCrossView::kShowExit);
                  }}}};
+
+  // The tournament's window opens from rebirth circle 3 on open-server day 14 once a bracket has
+  // come (the devserver's comes after the main role's information): the circle and the clock as
+  // for the arena, put back after. The HUD lays its icons out again when a bracket comes, and the
+  // one of the login came before the circle was raised: once the gate allows the window, the
+  // stage asks for the bracket as the window would, so the icon shows for the player's way. The
+  // bracket tab is pictured once its chains have ended, so the winners' lines are gold and
+  // column 2 is filled.
+  auto asked = std::make_shared<bool>(false);
+  auto tournament_open = [asked] {
+    if (!MartialConventionCtrl::Instance || !MartialConventionCtrl::Instance->data->GetIsOpen() || !ViewManager::Instance ||
+        !ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed)
+      return false;
+    MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon("309") : nullptr;
+    if (icon && icon->IsVisible()) return true;
+    if (!*asked) {
+      *asked = true;
+      CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_CROSS_ELIMINATE_INFO);
+    }
+    return false;
+  };
+  auto tournament_closed = [] {
+    return ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed;
+  };
+  const std::vector<std::string> tournament_controls = {CircleLevelControl(3, kNewRoleLevel),
+                                                        "time?offset=" + std::to_string(kTwelveDays)};
+  const std::vector<std::string> tournament_restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"};
+  stages[ViewName::MartialConventionView] = {
+      .controls = tournament_controls,
+      .restore = tournament_restore,
+      .ready = tournament_open,
+      .restored = tournament_closed,
+      .settled = [] {
+        MartialConventionView* v = MartialConventionCtrl::Instance ? MartialConventionCtrl::Instance->GetView() : nullptr;
+        if (!v || v->GetShowIndex() != TabIndex::martial_convention_sys) return true;
+        const auto& cells = v->GetCells();
+        if (v->RunningChains() > 0 || cells.size() < 2 || cells[1].empty()) return false;
+        const auto* slot = cells[1][0]->GetData().AsObject<MartialConventionSlot>();
+        return slot && !slot->IsEmpty();
+      }};
+  // The round rewards, from the bracket tab's rank button, with the player's rank name.
+  stages[ViewName::MartialConventionRewardView] = {
+      .controls = tournament_controls,
+      .restore = tournament_restore,
+      .ready = [tournament_open] { return tournament_open() && MartialConventionCtrl::Instance->data->GetMyRank().has_value(); },
+      .restored = tournament_closed,
+      .way = {{.hud = ViewName::MartialConventionView},
+              {.node = [] {
+                 MartialConventionView* v = MartialConventionCtrl::Instance ? MartialConventionCtrl::Instance->GetView() : nullptr;
+                 return v && v->IsOpen() ? v->GetWidget("btn_rank") : nullptr;
+               }}}};
 
   // The HUD in the arena: the role is put into the arena scene, whose loading applies the arena
   // column and shows the exit button; the rival's offline deadline starts the countdown panel.

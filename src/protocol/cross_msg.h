@@ -1,7 +1,9 @@
 #pragma once
 // Cross-server play: the one-on-one arena's requests and messages, the cross-server battlefield's
-// state, its request and the creator battle's result.
+// state, its request, the creator battle's result and the elimination tournament's bracket and
+// shop buy counts.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ enum : uint16_t {
   SCBattlefieldActInfo = 14060,
   SCBattlefieldAlert = 14061,
   SCCreatorBattleResultInfo = 14062,
+  SCMartialConventionData = 14063,
+  SCWudaoHuiShopBuyData = 14064,
 };
 }  // namespace msg_type
 
@@ -161,11 +165,44 @@ struct SCCreatorBattleResultInfo {
   FIELDS(nMyCamp, nWinCamp)
 };
 
+// One participant of the tournament, in slot order: role id, name (player text of another
+// server; empty for an empty slot), home server number, matches won so far (absent: none),
+// isGameOver 1 once out, and the number whose parity picks the head picture.
+struct MsgMartialConventionPlayer {
+  int64_t id = 0;
+  std::string name;
+  std::optional<int32_t> serverId;
+  std::optional<int32_t> round;
+  int32_t isGameOver = 0;
+  int32_t index = 0;
+  FIELDS(id, name, serverId, round, isGameOver, index)
+};
+// The tournament's bracket: the current round and the 2^maxRound participants of the first
+// round (answers code 6 of CSCrossKingBattleReq; the server also sends it by itself).
+struct SCMartialConventionData {
+  MSG_CLASS(SCMartialConventionData)
+  int32_t round = 0;
+  std::vector<MsgMartialConventionPlayer> mcData;
+  FIELDS(round, mcData)
+};
+
+// How many the player has bought of a score shop row in its limit period.
+struct MsgWudaoHuiShopBuy {
+  int32_t buyCount = 0;
+  FIELDS(buyCount)
+};
+// The tournament shop's buy counts, keyed by the shop row's index.
+struct SCWudaoHuiShopBuyData {
+  MSG_CLASS(SCWudaoHuiShopBuyData)
+  std::map<int32_t, MsgWudaoHuiShopBuy> shopBuyData;
+  FIELDS(shopBuyData)
+};
+
 // The messages of this header, each named once: cross_msg.cpp registers them and cross_msg_codec.cpp
 // compiles their codec, which every other user of this header only calls.
 #define CROSS_MESSAGES(X)                                                                                          \
   X(CSCrossKingBattleReq) X(CSBattlefieldReq) X(SCCrossKingBattleRankingInfo) X(SCCrossKingBattlePersonalInfo)   \
   X(SCCrossKingBattleMatchInfo) X(SCCrossKingBattleMatchRivalInfo) X(SCCrossKingBattleStateInfo)                 \
   X(SCCrossKingBattleOfflineTime) X(SCBattlefieldActState) X(SCBattlefieldActInfo) X(SCBattlefieldAlert)         \
-  X(SCCreatorBattleResultInfo)
+  X(SCCreatorBattleResultInfo) X(SCMartialConventionData) X(SCWudaoHuiShopBuyData)
 CROSS_MESSAGES(MSG_CODEC_EXTERN)

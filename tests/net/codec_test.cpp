@@ -308,7 +308,11 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
   const std::pair<const char*, int> cross[] = {{"CSCrossKingBattleReq", 14001},         {"CSBattlefieldReq", 14002},
                                                {"SCDemonBossHandleResp", 14051},        {"SCCrossTotemInfo", 14052},
                                                {"SCCrossKingBattleRankingInfo", 14053}, {"SCCrossKingBattleOfflineTime", 14058},
-                                               {"SCBattlefieldActState", 14059},        {"SCCreatorBattleResultInfo", 14062}};
+                                               {"SCBattlefieldActState", 14059},        {"SCCreatorBattleResultInfo", 14062},
+                                               {"SCMartialConventionData", 14063},      {"SCWudaoHuiShopBuyData", 14064},
+                                               // the myth store's request in the myth's own block, and the growth tracks' area
+                                               {"SCMythBattleCallBack", 15052},         {"CSBuyItemMythShop", 15202},
+                                               {"SCOpResult", 28051}};
   for (const auto& [name, type] : cross) {
     ASSERT_NE(messages.ByName(name), nullptr) << name;
     EXPECT_EQ(messages.ByName(name)->type, type) << name;

@@ -42,6 +42,7 @@
 #include "role_jinglian.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
+#include "role_martial_convention.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
 #include "role_recharge.h"
@@ -140,6 +141,8 @@ struct GameWorld {
   int64_t started_at = 0;
   // Each role's cross-server arena (the scenario's "arena" or the defaults).
   std::map<int64_t, RoleCrossKingBattle> role_cross_king_battle;
+  // Each role's elimination tournament (the scenario's "tournament" or the defaults).
+  std::map<int64_t, RoleMartialConvention> role_martial_convention;
   // Where the next hop to the cross server leads each account, and where its role left home.
   std::map<std::string, CrossDestination> cross_destinations;
   // The two game ports: the home server's and the cross server's (id 10000).
@@ -330,12 +333,14 @@ class GameServer {
   // The arena's and the battlefield's requests (game_server_cross.cpp).
   bool CrossRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleCrossKingBattle& CrossKingBattleOf(int64_t role_id);
+  RoleMartialConvention& MartialConventionOf(int64_t role_id);
   bool IsCrossServer() const { return server_id_ >= 10000; }
   // Where a role logging in here stands: a cross destination's scene on the cross server, the
   // place it left at home after a hop back, else nothing (its own scene). Drops a finished trip.
   std::optional<DevPlace> CrossLoginPlace(const std::shared_ptr<Session>& s);
   // What a role that logged in here hears of the arena: at home its open states; on the cross
-  // server in the arena the rival and, when scripted, the fight's end.
+  // server in the arena the rival and, when scripted, the fight's end. On both the tournament's
+  // bracket.
   void SendCrossLoginFrames(const std::shared_ptr<Session>& s);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

@@ -1,7 +1,9 @@
 // The game server's cross-server arena and battlefield: the arena's requests (ranking, record,
 // match, cancel, leaving), the hop to the cross server that a match leads to and back, where a
-// role logging in after a hop stands, and the scripted fight on the cross server. No game rules:
-// every match is granted at once, the fight ends when the scenario or the test says.
+// role logging in after a hop stands, and the scripted fight on the cross server; the
+// elimination tournament's bracket and match answers, which ride on the arena's request, and the
+// myth store's purchase the tournament shop sends (logged). No game rules: every match is granted
+// at once, the fight ends when the scenario or the test says.
 #include <chrono>
 #include <cstdio>
 
@@ -14,6 +16,13 @@ namespace {
 constexpr int kArenaX = 20, kArenaY = 20;
 constexpr int kHomeServerId = 1, kCrossServerId = 10000;
 }  // namespace
+
+RoleMartialConvention& GameServer::MartialConventionOf(int64_t role_id) {
+  auto it = world_.role_martial_convention.find(role_id);
+  if (it == world_.role_martial_convention.end())
+    it = world_.role_martial_convention.emplace(role_id, RoleMartialConvention::Starting(scenario_.tournament)).first;
+  return it->second;
+}
 
 RoleCrossKingBattle& GameServer::CrossKingBattleOf(int64_t role_id) {
   auto it = world_.role_cross_king_battle.find(role_id);
@@ -31,6 +40,11 @@ bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::stri
     } else {
       std::fprintf(stderr, "devserver: battlefield request %d of role %lld logged\n", op, static_cast<long long>(s->role_id));
     }
+    return true;
+  }
+  if (name == "CSBuyItemMythShop") {
+    std::fprintf(stderr, "devserver: myth store purchase (type %d, id %d, count %d) of role %lld logged\n",
+                 f.value("buy_type", 0), f.value("buy_id", 0), f.value("buy_count", 0), static_cast<long long>(s->role_id));
     return true;
   }
   if (name != "CSCrossKingBattleReq") return false;
@@ -81,6 +95,13 @@ bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::stri
       });
       break;
     }
+    case 6:
+      s->Send(MartialConventionOf(s->role_id).BracketFrame(s->role_id, s->role_name));
+      break;
+    case 7:
+      // The tournament's match: granted, the role waits for the opponent where it stands.
+      s->Send(RoleCrossKingBattle::MatchFrame(1, 0));
+      break;
     case 5:
       s->Send(RoleCrossKingBattle::MatchFrame(2, 0));
       if (!IsCrossServer()) {
@@ -111,6 +132,7 @@ std::optional<DevPlace> GameServer::CrossLoginPlace(const std::shared_ptr<Sessio
 
 void GameServer::SendCrossLoginFrames(const std::shared_ptr<Session>& s) {
   RoleCrossKingBattle& arena = CrossKingBattleOf(s->role_id);
+  s->Send(MartialConventionOf(s->role_id).BracketFrame(s->role_id, s->role_name));
   if (!IsCrossServer()) {
     for (auto& out : arena.HomeLoginFrames()) s->Send(std::move(out));
     return;

@@ -11,6 +11,7 @@
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
+#include "role_martial_convention.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
 #include "role_recharge.h"
@@ -187,6 +188,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("arena")) {
       RoleCrossKingBattle::Starting(j["arena"]);
       arena = j["arena"];
+    }
+    if (j.contains("tournament")) {
+      RoleMartialConvention::Starting(j["tournament"]);
+      tournament = j["tournament"];
     }
     if (j.contains("first_charge") || j.contains("charge_state")) {
       if (j.contains("first_charge")) first_charge = j["first_charge"];

@@ -60,6 +60,7 @@
 // number>": value}} attributes every new role starts with, over the built-in ones and those the
 // other sections set (the numbers /dev/attr takes).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
 // "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
 // every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
 // [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
@@ -127,6 +128,7 @@ struct Scenario {
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
   std::optional<nlohmann::json> arena;
+  std::optional<nlohmann::json> tournament;
   std::optional<nlohmann::json> first_charge;
   std::optional<nlohmann::json> charge_state;
   std::vector<ScenarioSend> on_charge;

@@ -4127,7 +4127,7 @@ def gen_legend_road():
 
 
 # --------------------------------------------------------------------------------------------
-# Cross-server play: the one-on-one arena and the elimination tournament's match window
+# Cross-server play: the one-on-one arena and the elimination tournament
 
 # The length of an arena fight (GlobalConfig, in the server's message time unit).
 CROSS_1V1_FIGHT = 180
@@ -4146,8 +4146,24 @@ def gen_cross():
         "openMatchTime": [10, 0, 1, 22, 0],
         "rankPostReward": rewards,
         "CountDownTime": 10, "MaxFreeRewardTimes": 5, "maxMatchTime": 300}})
+    # Five rounds of 32 players, played 20:00-20:30 on weekdays; a matched player waits a minute
+    # for the opponent. Round rewards by matches won, entry 0 (out in the first round) first:
+    # coin and gold rising to the champion's, with the tournament's chest from the last eight on.
+    awards = [[res(4, 20000 * (w + 1)), res(10, 20 * (w + 1))] + ([item(46001, w - 1, bind=1)] if w >= 2 else [])
+              for w in range(6)]
     write("Cross/Cross1V1EliminateConfig", {"Cross1V1EliminateConfig": {
-        "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 3}})
+        "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 1, "AwardList": awards}})
+    # The score shop: daily rows, rows limited for good (they leave once bought out), a row of
+    # the other limit kind, an unlimited row; priced in the tournament score (208) or an item.
+    shop = [
+        {"index": 1, "daily": 1, "limitCnt": 5, "awards": [item(46001, 1, bind=1)], "consume": [res(208, 100)]},
+        {"index": 2, "daily": 1, "limitCnt": 0, "awards": [item(606, 1, bind=1)], "consume": [res(208, 20)]},
+        {"index": 3, "daily": -1, "limitCnt": 1, "awards": [item(1841, 1, bind=1)], "consume": [res(208, 2000)]},
+        {"index": 4, "daily": -1, "limitCnt": 3, "awards": [item(634, 5, bind=1)], "consume": [item(46001, 2)]},
+        {"index": 5, "daily": 7, "limitCnt": 10, "awards": [item(711, 2, bind=1)], "consume": [res(208, 300)]},
+        {"index": 6, "daily": 0, "limitCnt": 0, "awards": [res(4, 50000)], "consume": [res(208, 50)]},
+    ]
+    write("Cross/WuDaoHuiShopConfig", {"WuDaoHuiShopConfig": shop})
 
 
 # --------------------------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 //   Cross/Cross1v1Cfg              the arena scene, its areas (battleList), the match hours, the
 //                                  ranking rewards by area, the pre-fight count-down, the day's
 //                                  rewarded fights and the longest wait in the queue
-//   Cross/Cross1V1EliminateConfig  the elimination tournament's rounds and its daily match window,
-//                                  which decides whether a confirmed match is the tournament's
+// The tournament's tables, whose match window decides whether a confirmed match is the
+// tournament's, are in martial_convention_tables.h.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,6 @@ class ModuleRegistry;
 
 namespace server_path {
 inline constexpr std::string_view kCross1v1Cfg = "Cross/Cross1v1Cfg";
-inline constexpr std::string_view kCross1V1EliminateConfig = "Cross/Cross1V1EliminateConfig";
 }  // namespace server_path
 
 // One area of matching: the least battle power that may queue in it, and the least score for a
@@ -48,16 +47,7 @@ struct Cross1v1CfgTable {
   FIELDS(SceneId, battleList, openMatchTime, rankPostReward, CountDownTime, MaxFreeRewardTimes, maxMatchTime)
 };
 
-struct Cross1V1EliminateTable {
-  int32_t maxRound = 0;
-  std::vector<int32_t> openTime;   // {hour, minute}: the daily match window opens ...
-  std::vector<int32_t> closeTime;  // ... and closes (that minute is outside)
-  int32_t readyTime = 0;            // minutes a matched player waits for the opponent
-  FIELDS(maxRound, openTime, closeTime, readyTime)
-};
-
 // The loaded globals; null until their modules have loaded.
 extern TableGlobal<Cross1v1CfgTable> Cross1v1Cfg;
-extern TableGlobal<Cross1V1EliminateTable> Cross1V1EliminateConfig;
 
 void RegisterCrossKingBattleTables(ModuleRegistry& registry);

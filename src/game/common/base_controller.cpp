@@ -17,6 +17,7 @@ void BaseController::ClaimErrNum(int err_num, std::function<void(int)> fn) {
 }
 
 int BaseData::HandleGetRemindNum(const std::string& remind_name) {
-  if (ViewManager::Instance && !ViewManager::Instance->CanShowUi(view_name_).allowed) return 0;
+  // A model made without a window name has no window to hold its count at 0.
+  if (!view_name_.empty() && ViewManager::Instance && !ViewManager::Instance->CanShowUi(view_name_).allowed) return 0;
   return GetRemindNum(remind_name);
 }

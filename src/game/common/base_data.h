@@ -9,7 +9,8 @@ class BaseData {
   virtual ~BaseData() = default;
 
   // The count for the red dot `remind_name`: 0 while CanShowUi refuses the model's window,
-  // else GetRemindNum. This is what the model registers with RemindManager.
+  // else GetRemindNum; a model without a window name is never held at 0. This is what the model
+  // registers with RemindManager.
   int HandleGetRemindNum(const std::string& remind_name);
   // The model's own count; the base has none.
   virtual int GetRemindNum(const std::string& /*remind_name*/) { return 0; }

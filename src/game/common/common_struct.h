@@ -30,6 +30,9 @@ inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
 inline constexpr int ZORDER_ENDGAME = 10000;
 // System effects over every window (the login banner), below the end-game prompts.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
+// System hints over every window and the guide (the tournament's wait overlay, the upgrade
+// results' effects), above the system effects and below the end-game prompts.
+inline constexpr int ZORDER_SYSTEM_HINT = 9500;
 
 // The cells of an eleven-piece worn grid (the golden body's and the beast soul's), one per base
 // piece.

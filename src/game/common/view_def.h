@@ -193,6 +193,8 @@ inline constexpr const char* CrossRanKingView = "CrossRanKingView";
 inline constexpr const char* ZhanLing = "ZhanLing";
 inline constexpr const char* MythView = "MythView";
 inline constexpr const char* MartialConventionView = "MartialConventionView";
+// The tournament's round rewards, opened from its bracket tab.
+inline constexpr const char* MartialConventionRewardView = "MartialConventionRewardView";
 inline constexpr const char* CommonRoadView = "CommonRoadView";
 inline constexpr const char* ExpJadeView = "ExpJadeView";
 inline constexpr const char* FourSymbolsView = "FourSymbolsView";
@@ -456,6 +458,9 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"cruss_battlefield", 5},
     {"cross_military_rank", 6},
     {"cross_power_tower", 7},
+    // The elimination tournament's window: the bracket and the score shop.
+    {"martial_convention_sys", 1},
+    {"martial_convention_shop", 2},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -550,6 +555,8 @@ inline constexpr int cross_three_vs_three = Of("cross_three_vs_three");
 inline constexpr int cruss_battlefield = Of("cruss_battlefield");
 inline constexpr int cross_military_rank = Of("cross_military_rank");
 inline constexpr int cross_power_tower = Of("cross_power_tower");
+inline constexpr int martial_convention_sys = Of("martial_convention_sys");
+inline constexpr int martial_convention_shop = Of("martial_convention_shop");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -1,5 +1,6 @@
 #pragma once
-// MythCtrl: the myth tower. It owns MythData and keeps the floor of each battle result.
+// MythCtrl: the myth tower. It owns MythData and keeps the floor of each battle result; its
+// store request is what the tournament's score shop buys through.
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -11,6 +12,9 @@ struct SCMythBattleCallBack;
 class MythCtrl : public BaseController, public Singleton<MythCtrl> {
  public:
   MythCtrl();
+  // CSBuyItemMythShop with the store kind, the row's id and the count (each 0 when not given);
+  // the caller handles no reply.
+  static void BuyItemFromStore(int buy_type = 0, int buy_id = 0, int buy_count = 0);
   std::unique_ptr<MythData> data = std::make_unique<MythData>();
   std::unique_ptr<MythView> view = std::make_unique<MythView>();
 

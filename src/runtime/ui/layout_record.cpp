@@ -144,9 +144,13 @@ bool ReadRecord(const element& je, LayoutRecord& r, std::set<std::string>& names
       return false;
     }
     r.children.reserve(children.size());
+    // A placeholder's children are a template built on its own (an item render's layout), never
+    // as widgets of this tree: their names are unique within the template.
+    std::set<std::string> template_names;
+    std::set<std::string>& child_names = r.kind == "ph" ? template_names : names;
     for (element c : children) {
       LayoutRecord child;
-      if (!ReadRecord(c, child, names, at, error)) return false;
+      if (!ReadRecord(c, child, child_names, at, error)) return false;
       r.children.push_back(std::move(child));
     }
   }

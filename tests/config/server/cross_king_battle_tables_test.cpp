@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/server/cross_king_battle_tables.h"
+#include "config/server/martial_convention_tables.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/relive_tables.h"
 #include "config/server/server_paths.h"

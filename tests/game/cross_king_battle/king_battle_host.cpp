@@ -5,6 +5,7 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/martial_convention_tables.h"
 #include "config/tables/client_tables.h"
 #include "game/common/ui_layout_modules.h"
 #include "support/test_paths.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/xui.h"
 #include "support/ui_test_host.h"
@@ -32,6 +34,10 @@ TEST(LayoutTableTest, RefusesMalformedTablesWithTheReason) {
       {R"([{"kind":"layout","name":"a","anchor":[0.5]}])", "anchor must be"},
       {R"([{"kind":"layout","name":"a","children":[{"kind":"text","name":"x"},{"kind":"image","name":"x"}]}])",
        "used twice"},
+      // Inside a placeholder's template names are unique too.
+      {R"([{"kind":"layout","name":"a","children":[{"kind":"ph","name":"p","children":[{"kind":"text","name":"y"},)"
+       R"({"kind":"image","name":"y"}]}]}])",
+       "used twice"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -45,6 +51,13 @@ TEST(LayoutTableTest, RefusesMalformedTablesWithTheReason) {
   EXPECT_EQ(table->Get(2)->children[0].name, "btn_ok");
   EXPECT_EQ(table->Get(0), nullptr);
   EXPECT_EQ(table->Get(3), nullptr);
+  // A placeholder's children are a template built apart: they may take the names of the tree
+  // around it (a list row's rank text beside the window's), and two placeholders the same names.
+  table = ParseLayoutTable("t", R"([{"kind":"layout","name":"a","children":[{"kind":"text","name":"text_rank"},
+    {"kind":"ph","name":"p","children":[{"kind":"text","name":"text_rank"}]},
+    {"kind":"ph","name":"q","children":[{"kind":"text","name":"text_rank"}]}]}])", error);
+  ASSERT_TRUE(table) << error;
+  EXPECT_EQ(table->Get(1)->children[1].children[0].name, "text_rank");
 }
 
 TEST(LayoutTableTest, ReadsEveryFieldAndDefaultsWhatIsMissingOrOfAnotherType) {
@@ -213,6 +226,17 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
                                  "btn_maskteam", "btn_maskguild", "btn_masksystem", "btn_setting_close", "img_hook_0",
                                  "img_hook_3", "img_hook_4", "img_hook_6", "img_hook_9", "img_hook_10"})
           EXPECT_TRUE(list.count(node) || ph.count(node)) << "chat_ui_cfg lacks " << node;
+      }
+      if (name == "martial_convention_ui_cfg") {
+        // The tournament's bracket tab, its frame and its round rewards.
+        static const std::map<size_t, std::vector<const char*>> nodes = {
+            {1, {"layout_top", "ph_scrollView", "ph_item", "round5Item1", "round5Item2", "round6Item1", "ph_listView",
+                 "text_round", "rich_matchTime", "text_time1", "text_time4", "text_time5", "text_time8", "text_time_final",
+                 "btn_match", "btn_rank"}},
+            {2, {"btn_close_window"}},
+            {3, {"ph_listview", "ph_listitem", "text_rank", "btn_close_window"}}};
+        ASSERT_EQ(table->records.size(), 3u);
+        for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
       }
       if (Node* n = e.node.get()) n->removeFromParent();
     }
