@@ -180,6 +180,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The operation activities' open states.
     for (auto& out : OtActivityOf(it->role_id).StateFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
+    // The festival activities' open states.
+    for (auto& out : FestivalOf(it->role_id).StateFrames(NowUnix())) s->Send(std::move(out));
     SendCrossLoginFrames(s);
     StartClock(s);
     SendWorldEntry(s);
@@ -213,6 +215,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     return;
   } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
     for (auto& out : *ot) s->Send(std::move(out));
+  } else if (auto festival = FestivalOf(s->role_id).Handle(name, f, FestivalSection())) {
+    for (auto& out : *festival) s->Send(std::move(out));
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
     // GM command lines are the server's to check: below GM level 4 they are refused and go

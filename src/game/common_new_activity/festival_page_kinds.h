@@ -4,7 +4,11 @@
 // rule holds "for these page types" reads a column of this table:
 //
 //   record      the kind's server sub-record type (protocol/festival_records.h), or none for a
-//               page that only shows config;
+//               page that only shows config; `decode` reads an info message's sub-record into
+//               it (with the message codec's rules and limits) and runs the kind's `on_receive`
+//               step on the result, once, before it is stored;
+//   config      the kind's config type (the rows its host window hands the store), read from a
+//               server table's list by `read_config`;
 //   config      the kind's config type (the rows its host window hands the store);
 //   build       (call, record or null, config or null) -> the page record, or nothing;
 //   count       (call, record or null, config or null) -> the red-dot count;
@@ -31,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "config/server/act_server_table.h"
 #include "game/common/kind_registry.h"
 
 class CommonNewActivityData;
@@ -68,6 +73,14 @@ struct FestivalPageKind {
   using Value = const KindValuePtr&;
   KindType record;
   KindType config;
+  // The sub-record's bytes -> the record; null with `reason` (the field's path and the codec's
+  // reason) when they do not read as the kind's record.
+  std::function<KindValuePtr(const std::string& bytes, std::string& reason)> decode;
+  // The table's list -> the config; null with `first_error` set the first time that list fails
+  // to read as the kind's config (once per loaded table).
+  std::function<KindValuePtr(const std::shared_ptr<const ActServerTable>& table, std::string_view key,
+                             std::optional<std::string>& first_error)>
+      read_config;
   std::function<FestivalPageRecord(const FestivalCall&, Value, Value)> build;
   std::function<int(const FestivalCall&, Value, Value)> count;
   std::function<std::optional<int>(const FestivalCall&, Value, Value)> spin;
@@ -105,7 +118,17 @@ struct FestivalKindColumns {
   bool spin_goes_on = false;
   KindValuePtr (*popup)(Call, const Record*, const Config*) = nullptr;
   void (*after_store)(Call, const Record*, const Config*) = nullptr;
+  // Completes a record once, on its arrival, before it is stored (a stamp of the frame clock).
+  void (*on_receive)(Record&) = nullptr;
 };
+
+// The typed decode and config-read columns (festival_page_kinds_typed.h, included by the files
+// that fill kinds with a record or a config).
+template <class Record>
+std::function<KindValuePtr(const std::string&, std::string&)> FestivalRecordDecoder(void (*on_receive)(Record&));
+template <class Config>
+std::function<KindValuePtr(const std::shared_ptr<const ActServerTable>&, std::string_view, std::optional<std::string>&)>
+FestivalConfigReader();
 
 template <class Record, class Config>
 bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKindColumns<Record, Config>& typed) {
@@ -119,6 +142,8 @@ bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKin
   row.spin_goes_on = typed.spin_goes_on;
   row.popup = Typed::Erase(typed.popup);
   row.after_store = Typed::Erase(typed.after_store);
+  if constexpr (!std::is_same_v<Record, FestivalNone>) row.decode = FestivalRecordDecoder<Record>(typed.on_receive);
+  if constexpr (!std::is_same_v<Config, FestivalNone>) row.read_config = FestivalConfigReader<Config>();
   return kinds.Fill(page_type, row);
 }
 

@@ -41,7 +41,6 @@ constexpr int64_t kInsideTheTrailer = 1704672000 - 86400 + 20 * 3600 - kZone;
 
 class FestivalWorld : public WorldFixture {
  protected:
-  ~FestivalWorld() override { festival_host_views::Clear(); }
   static CommonNewActivityData* Store() { return CommonNewActivityData::Instance; }
 };
 
@@ -51,8 +50,6 @@ TEST_F(FestivalWorld, ARequestReachesTheServerAndTheTrailerFollowsTheServersCloc
   ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_NE(CommonNewActivityCtrl::Instance, nullptr);
 
-  // Host window 1's request row, as the festival tables install it.
-  festival_host_views::SetRequest(1, {FestivalSenderOf(1), {}});
   CommonNewActivityCtrl::Instance->SendActivityProtocol(ViewName::CommonNewActivityView1, 0, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return !Received("CSReqBackstageActTenOp").empty(); }));
   EXPECT_EQ(Received("CSReqBackstageActTenOp")[0]["fields"],
@@ -92,9 +89,7 @@ TEST_F(FestivalWorld, AHostViewOpensByNameWithItsTabsAndRemainingTimeAndATapSele
   ASSERT_TRUE(EnterWorld({.account = "festival2"})) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
   const std::string v1 = ViewName::CommonNewActivityView1;
-  // Host view 1 open for three more days, with its request row (the festival messages and
-  // tables that bring both are not part of this build).
-  festival_host_views::SetRequest(1, {FestivalSenderOf(1), {}});
+  // Host view 1 open for three more days.
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
   Store()->SetIsOpen(v1, 1);
   Store()->SetEndTime(v1, now + 3 * 86400);
