@@ -31,24 +31,19 @@ std::shared_ptr<const void> ReadConfigList(std::string_view json, std::string& e
 }  // namespace festival_kinds_detail
 
 template <class Record>
-std::function<KindValuePtr(const std::string&, std::string&)> FestivalRecordDecoder(void (*on_receive)(Record&)) {
-  return [on_receive](const std::string& bytes, std::string& reason) -> KindValuePtr {
-    Record r{};
-    if (!netcodec::DecodeBody(std::string_view(bytes), r, reason)) return {};
-    if (on_receive) on_receive(r);
-    return KindValuePtr::Make<Record>(std::move(r));
-  };
+KindValuePtr FestivalDecodeRecord(const std::string& bytes, std::string& reason, FestivalRecordDecode::Generic on_receive) {
+  Record r{};
+  if (!netcodec::DecodeBody(std::string_view(bytes), r, reason)) return {};
+  if (on_receive) reinterpret_cast<void (*)(Record&)>(on_receive)(r);
+  return KindValuePtr::Make<Record>(std::move(r));
 }
 
 template <class Config>
-std::function<KindValuePtr(const std::shared_ptr<const ActServerTable>&, std::string_view, std::optional<std::string>&)>
-FestivalConfigReader() {
-  return [](const std::shared_ptr<const ActServerTable>& table, std::string_view key,
-            std::optional<std::string>& first_error) -> KindValuePtr {
-    ActServerTable::ListRead r = table->ReadList(key, &festival_kinds_detail::ReadConfigList<Config>);
-    first_error = std::move(r.error);
-    if (!r.value) return {};
-    // The config keeps its loaded table alive.
-    return KindValuePtr::Share(std::shared_ptr<const Config>(table, static_cast<const Config*>(r.value.get())));
-  };
+KindValuePtr FestivalReadConfig(const std::shared_ptr<const ActServerTable>& table, std::string_view key,
+                                std::optional<std::string>& first_error) {
+  ActServerTable::ListRead r = table->ReadList(key, &festival_kinds_detail::ReadConfigList<Config>);
+  first_error = std::move(r.error);
+  if (!r.value) return {};
+  // The config keeps its loaded table alive.
+  return KindValuePtr::Share(std::shared_ptr<const Config>(table, static_cast<const Config*>(r.value.get())));
 }

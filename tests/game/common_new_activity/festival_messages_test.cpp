@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/server/backstage_act_tables.h"
 #include "config/server/server_paths.h"
 #include "festival_host.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
@@ -49,9 +50,12 @@ class FestivalMessages : public FestivalHost {
   FestivalMessages() {
     effect_ = std::make_unique<EffectCtrl>();
     treasure_ = std::make_unique<HeavenTreasureCtrl>();
+    // The festival celebration's typed table, which the client's boot holds back for its first read.
+    EXPECT_TRUE(registry().Require(ServerModule(server_path::kBackstageAct4Config)));
   }
   ~FestivalMessages() override {
     ctrl_.reset();
+    BackstageAct4Config.reset();
     treasure_.reset();
     effect_.reset();
   }
@@ -69,8 +73,7 @@ class FestivalMessages : public FestivalHost {
     return data().GetEntry(FestivalViewName(view), page_type);
   }
   std::vector<ExploreRewardItem> Tips() const {
-    return ExploreCtrl::Instance->explore_tip ? ExploreCtrl::Instance->explore_tip->GetData()
-                                              : std::vector<ExploreRewardItem>{};
+    return ExploreCtrl::Instance->explore_tip->GetData();
   }
   const std::vector<EffectView::Flight>& Flights() const { return effect_->GetView()->GetFlights(); }
   void SetDraw(int index) {
@@ -201,7 +204,7 @@ TEST_F(FestivalMessages, TheRowsOwnStepsRunOnceOnArrivalBeforeTheStore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ExploreCtrl::Instance->explore_tip.reset();
+    ExploreCtrl::Instance->explore_tip->SetData({});
     const size_t before = Flights().size();
     SetDraw(c.index);
     Info(c.view, c.type, {{c.type, Raw(c.record)}});
@@ -212,7 +215,7 @@ TEST_F(FestivalMessages, TheRowsOwnStepsRunOnceOnArrivalBeforeTheStore) {
     for (size_t i = before; i < Flights().size(); ++i) EXPECT_EQ(Flights()[i].time, 1);
   }
   // A redraw of the stored Christmas page starts nothing again.
-  ExploreCtrl::Instance->explore_tip.reset();
+  ExploreCtrl::Instance->explore_tip->SetData({});
   const size_t flights = Flights().size();
   data().GetCommonNewActivityTypeData(ViewName::CommonNewActivityView9, T::Christmas);
   EXPECT_TRUE(Tips().empty());
@@ -487,12 +490,12 @@ TEST_F(FestivalMessages, TheRecordKindsListAgreesWithTheKindsTable) {
   std::set<int> listed;
 #define FESTIVAL_KIND_CHECK(name, R)                                                \
   EXPECT_TRUE(shipped.Find(T::name)->record == KindType::Of<R>()) << #name;        \
-  EXPECT_TRUE(shipped.Find(T::name)->decode) << #name;                              \
+  EXPECT_TRUE(static_cast<bool>(shipped.Find(T::name)->decode)) << #name;                              \
   listed.insert(T::name);
   FESTIVAL_RECORD_KINDS(FESTIVAL_KIND_CHECK)
 #undef FESTIVAL_KIND_CHECK
   for (int id : shipped.Ids()) {
-    if (!listed.count(id)) EXPECT_FALSE(shipped.Find(id)->decode) << shipped.Name(id) << " has a record type unlisted";
+    if (!listed.count(id)) EXPECT_FALSE(static_cast<bool>(shipped.Find(id)->decode)) << shipped.Name(id) << " has a record type unlisted";
   }
 }
 
