@@ -28,6 +28,7 @@
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 #include "platform/host/image_source.h"
 #include "platform/host/platform_host.h"
 #include "platform/render/software_renderer.h"

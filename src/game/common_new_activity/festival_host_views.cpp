@@ -3,12 +3,9 @@
 #include <array>
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
-#include "base/fields_json.h"
-#include "base/log.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
+#include "config/server/act_server_table_typed.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/server_paths.h"
 #include "game/common/view_def.h"
@@ -482,21 +479,9 @@ std::vector<FestivalHostView> MakeHostViews() {
   };
 }
 
-// The festival celebration's typed table handed on in the generic form, read again only when the
-// typed table was loaded anew.
+// The festival celebration's typed table, handed on in the generic form.
 std::shared_ptr<const FestivalServerTable> CelebrationTable() {
-  static std::shared_ptr<const void> from;
-  static std::shared_ptr<const FestivalServerTable> table;
-  auto typed = BackstageAct4Config.shared();
-  if (!typed) return nullptr;
-  if (typed != from) {
-    std::string error;
-    auto read = FestivalServerTable::FromJson("BackstageAct4Config", refl::ToJson(*typed), error);
-    if (!read) ErrorLog("festival table BackstageAct4Config: " + error);
-    table = std::move(read);
-    from = typed;
-  }
-  return table;
+  return ActServerTableOfTyped<BackstageAct4Config>("festival table");
 }
 
 }  // namespace

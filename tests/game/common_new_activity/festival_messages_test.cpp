@@ -499,9 +499,21 @@ TEST_F(FestivalMessages, TheRecordKindsListAgreesWithTheKindsTable) {
   }
 }
 
+int g_wheel_counts = 0, g_recharge_counts = 0;
+int CountWheelStores(const FestivalCall&, const FestivalWheelRecord*, const WheelDrawConfig*) {
+  ++g_wheel_counts;
+  return 0;
+}
+int CountRechargeStores(const FestivalCall&, const FestivalNone*, const FestivalNone*) {
+  ++g_recharge_counts;
+  return 0;
+}
+
 TEST_F(FestivalMessages, AFloodOfMessagesInOneFrameStoresEachRowOnceAndRedrawsOnce) {
+  g_wheel_counts = g_recharge_counts = 0;
+  FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, T::ChargeTurnTable, {.count = &CountWheelStores});
+  FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::DailyRecharge, {.count = &CountRechargeStores});
   MakeCtrl();
-  TakeHostFlushes();
   for (int i = 0; i < 300; ++i) {
     SCBackStageActTenInfo m;
     m.nType = kWheel1;
@@ -511,18 +523,19 @@ TEST_F(FestivalMessages, AFloodOfMessagesInOneFrameStoresEachRowOnceAndRedrawsOn
     s.nState = 1;
     sink().Inject(s);
   }
-  // One info with thousands of entries, only one of which a row names.
+  // One info with thousands of entries, of which the rows name two.
   SCBackStageActTenInfo big;
   big.nType = 0;
   for (int t = 100; t < 3100; ++t) big.tData[t] = Raw(FestivalWheelRecord{});
   big.tData[kWheel1] = Raw(FestivalWheelRecord{.surplusCount = 999});
   sink().Inject(big);
   Step(kFrameSeconds);
+  // Each message stored its rows once, in the order they came.
+  EXPECT_EQ(g_wheel_counts, 301);
+  EXPECT_EQ(g_recharge_counts, 1);
   EXPECT_EQ(Entry(1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>()->surplusCount, 999);
   EXPECT_TRUE(data().GetIsOpen(ViewName::CommonNewActivityView1));
-  // The recording window takes every flush as it comes; the real window merges them into one
-  // redraw on the next frame (its own test), so the count only shows none was lost.
-  EXPECT_FALSE(TakeHostFlushes().empty());
+  EXPECT_EQ(IconPosFlushes(), 300);
 }
 
 TEST_F(FestivalMessages, TheGateAsksTheOperationFrameworkForViews28To35) {
