@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/common/view_def.h"
@@ -32,6 +33,7 @@
 #include "game/time/time_util.h"
 #include "platform/net/http_client.h"
 #include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -159,13 +161,22 @@ TEST_F(FestivalWorld, AHostViewOpensByNameWithItsTabsAndRemainingTimeAndATapSele
   ASSERT_TRUE(RunUntil([&] { return !window.IsOpen(); }));
 }
 
-// Host view 1 open for three days: its recharge wheel's record (server type 2) is a bare number
-// at first; a request for the wheel is answered with a good one.
-constexpr const char* kFestivalScenario = R"({"festival": {
-  "views": {"CommonNewActivityView1": {"nState": 1, "end_s": 259200, "open_day": 1,
-                                       "records": {"2": {"raw_hex": "05"}, "6": {"raw_hex": "90"}}}},
-  "replies": [{"view": "CommonNewActivityView1", "n_type": 2,
-               "records": {"2": {"kind": "ChargeTurnTable", "fields": {"surplusCount": 5}}}}]}})";
+// The shipped festival scenario (host view 1 open for three days on day 1), with its recharge
+// wheel's record (server type 2) a bare number and its daily recharge (6) an empty array; a
+// request for the wheel is answered with a good one.
+std::string FestivalScenario() {
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/festival.json");
+  nlohmann::json s = nlohmann::json::parse(in, nullptr, false);
+  if (s.is_discarded()) return "{}";
+  nlohmann::json& records = s["festival"]["views"]["CommonNewActivityView1"]["records"];
+  records["2"] = {{"raw_hex", "05"}};
+  records["6"] = {{"raw_hex", "90"}};
+  s["festival"]["replies"] = nlohmann::json::array(
+      {{{"view", "CommonNewActivityView1"},
+        {"n_type", 2},
+        {"records", {{"2", {{"kind", "ChargeTurnTable"}, {"fields", {{"surplusCount", 5}}}}}}}}});
+  return s.dump();
+}
 
 MainUiIcon* IconOf(const char* view_name) {
   MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
@@ -177,7 +188,7 @@ MainUiIcon* IconOf(const char* view_name) {
 
 TEST_F(FestivalWorld, AStateShowsTheIconATapOpensTheWindowAndItsInfoIsStoredButTheWrongRecord) {
   using T = CommonNewActivityData::CommonTabType;
-  ASSERT_TRUE(EnterWorld({.account = "festival3", .scenario = kFestivalScenario})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "festival3", .scenario = FestivalScenario()})) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
   const std::string v1 = ViewName::CommonNewActivityView1;
   ASSERT_TRUE(RunUntil([&] { return Store()->GetIsOpen(v1); }));
