@@ -102,6 +102,15 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
     // stand a few tiles apart, so their names overlap.
     {"Map", "NPC names at their places on the scaled map"},
+    // Without its art, the Qixi window's title stands in with its short image name in larger
+    // words, whose lower edge reaches under the page background (every tab).
+    {"CommonNewActivityView20", "the Qixi title's stand-in words under the page background"},
+    {"CommonNewActivityView20.1", "the same"},
+    {"CommonNewActivityView20.2", "the same"},
+    {"CommonNewActivityView20.3", "the same"},
+    {"CommonNewActivityView20.4", "the same"},
+    {"CommonNewActivityView20.5", "the same"},
+    {"CommonNewActivityView20.6", "the same"},
 };
 
 using GalleryWorld = WorldFixture;
