@@ -9,6 +9,10 @@
 // frame holding the window's 1 s tick (the remaining time, then every page's Update) and the
 // shown page's "all" redraw; BM_IdleFrameWithEveryPageAlive is the same frame without either,
 // for the difference.
+//
+// BM_InfoOfHostView1: host view 1's info message of type 0 with its six sub-records, from its
+// bytes: decoded, each page stored with its config from the shipped table and recounted, and
+// the next frame, in which the shown page takes its record built anew once.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,18 +26,22 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
+#include "config/server/server_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 #include "platform/host/image_source.h"
 #include "platform/host/platform_host.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/label.h"
+#include "protocol/festival_info_msg.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/role_data.h"
+#include "runtime/net/msg_codec.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
@@ -106,10 +114,7 @@ struct StoreWorld {
     r.records = {"张三|元宝*10|3", "李四|强化石*1|2"};
     record = KindValuePtr::Make(std::move(r));
   }
-  ~StoreWorld() {
-    ctrl.reset();
-    festival_host_views::Clear();
-  }
+  ~StoreWorld() { ctrl.reset(); }
 };
 
 void BM_StoreAndReadWheelPage(benchmark::State& state) {
@@ -187,17 +192,8 @@ struct WindowWorld {
   FestivalPageKinds kinds = FestivalPageKinds::Shipped();
   std::unique_ptr<CommonNewActivityCtrl> ctrl;
 
-  WindowWorld() {
-    core.time().UseManualClock();
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    auto ui = Node::create();
-    ui->setContentSize(Size(1136, 640));
-    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
-    LoadAllTextModules();
-    RegisterConfigCoreModules(registry);
-    RegisterUiLayoutModules(registry);
-    config = std::make_unique<ConfigManager>();
-    // Every view: four page types, a ticking one first in the first twenty; each a fake page.
+  // Every view: four page types, a ticking one first in the first twenty; each a fake page.
+  static std::vector<std::vector<int>> EveryViewsLists() {
     const int others[] = {Tab::DailyRecharge, Tab::DailyConsume, Tab::LoginAward, Tab::ContinueCharge,
                           Tab::DailyTotalRecharge, Tab::ModelShow, Tab::CollectWord, Tab::FindTreasure};
     std::vector<std::vector<int>> lists;
@@ -206,29 +202,44 @@ struct WindowWorld {
       for (int k = 0; k < 3; ++k) types.push_back(others[(v + k) % 8]);
       lists.push_back(types);
     }
+    return lists;
+  }
+
+  WindowWorld() : WindowWorld(EveryViewsLists()) {}
+  // The host views with a page list are opened in turn with every tab's page made; the last
+  // one stays shown at its consumption page.
+  explicit WindowWorld(const std::vector<std::vector<int>>& lists) {
+    core.time().UseManualClock();
+    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
+    auto ui = Node::create();
+    ui->setContentSize(Size(1136, 640));
+    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
+    LoadAllTextModules();
+    RegisterConfigCoreModules(registry);
+    RegisterUiLayoutModules(registry);
+    RegisterServerTables(registry);
+    config = std::make_unique<ConfigManager>();
     for (int id : kinds.Ids()) kinds.Fill(id, {.make_page = &MakeBenchPage});
     FillFestivalKind<FestivalNone, FestivalNone>(kinds, Tab::DailyConsume, {.build = &BuildEntry});
     ctrl = std::make_unique<CommonNewActivityCtrl>(kinds, PageTable(kinds, lists));
     CommonNewActivityView& window = *ctrl->GetView();
     window.is_async_load = false;
-    for (int v = 1; v <= 27; ++v) {
-      const std::string name(FestivalViewName(v));
+    for (size_t v = 1; v <= lists.size(); ++v) {
+      if (lists[v - 1].empty()) continue;
+      const std::string name(FestivalViewName(static_cast<int>(v)));
       ctrl->GetData().SetEndTime(name, 2000000000);
       views.Open(name);
       Frames(2);
-      for (int t = 1; t <= 4; ++t) window.SelectTabCallback(t);
+      for (int t = 1; t <= static_cast<int>(lists[v - 1].size()); ++t) window.SelectTabCallback(t);
     }
     // Shown: the consumption page of the last view.
-    for (int t = 1; t <= 4; ++t)
+    for (int t = 1; t <= CommonNewActivityView::MaxTab; ++t)
       if (window.GetActivityRender(window.view_name, t) &&
           window.GetActivityRender(window.view_name, t)->GetType() == Tab::DailyConsume)
         window.SelectTabCallback(t);
     Frames(3);
   }
-  ~WindowWorld() {
-    ctrl.reset();
-    festival_host_views::Clear();
-  }
+  ~WindowWorld() { ctrl.reset(); }
   void Frames(int n, double seconds = 1.0 / 60) {
     for (int i = 0; i < n; ++i) {
       core.time().AdvanceManual(seconds);
@@ -261,5 +272,49 @@ void BM_IdleFrameWithEveryPageAlive(benchmark::State& state) {
   for (auto _ : state) w.Frames(1, 1.0 / 60);
 }
 BENCHMARK(BM_IdleFrameWithEveryPageAlive)->Unit(benchmark::kMicrosecond);
+
+void BM_InfoOfHostView1(benchmark::State& state) {
+  // Host view 1's Info rows, each its own tab.
+  std::vector<std::vector<int>> lists(27);
+  lists[0] = {Tab::ContinueCharge, Tab::ChargeTurnTable, Tab::DailyConsume,
+              Tab::GiftDiscount,   Tab::OnlineAward,     Tab::DailyRecharge};
+  WindowWorld w(lists);
+  CommonNewActivityView& window = *w.ctrl->GetView();
+  if (window.view_name != ViewName::CommonNewActivityView1 || window.PageCount() != 6) {
+    state.SkipWithError("host view 1's pages were not all made");
+    return;
+  }
+  // The message as it comes: the shipped table numbers the six sub-activities 1 to 6; the wheel
+  // (2) carries its record, the others an empty one.
+  SCBackStageActTenInfo sent;
+  sent.nType = 0;
+  sent.nOpenDay = 1;
+  for (int32_t type = 1; type <= 6; ++type) sent.tData[type] = FestivalSubRecord{std::string(1, '\x90')};
+  FestivalWheelRecord wheel;
+  wheel.surplusCount = 3;
+  wheel.awardString = "1|4|6";
+  wheel.records = {"张三|元宝*10|3", "李四|强化石*1|2"};
+  sent.tData[2].bytes.clear();
+  netcodec::EncodeBody(wheel, sent.tData[2].bytes);
+  std::string body;
+  netcodec::EncodeBody(sent, body);
+  SCBackStageActTenInfo msg;
+  std::string reason;
+  const uint64_t before = w.ctrl->GetData().GetEntry(ViewName::CommonNewActivityView1, Tab::ChargeTurnTable)
+                              ? w.ctrl->GetData().GetEntry(ViewName::CommonNewActivityView1, Tab::ChargeTurnTable)->number
+                              : 0;
+  for (auto _ : state) {
+    if (!netcodec::DecodeBody(body, msg, reason)) {
+      state.SkipWithError(reason.c_str());
+      return;
+    }
+    w.ctrl->OnInfoCommonNewActivityView(1, {.nType = msg.nType, .tData = &msg.tData, .open_day = msg.nOpenDay});
+    w.Frames(1);
+  }
+  const auto* stored = w.ctrl->GetData().GetEntry(ViewName::CommonNewActivityView1, Tab::ChargeTurnTable);
+  if (!stored || !stored->actData.As<FestivalWheelRecord>() || stored->number == before)
+    state.SkipWithError("the wheel's record was not stored");
+}
+BENCHMARK(BM_InfoOfHostView1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

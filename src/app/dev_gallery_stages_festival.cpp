@@ -1,12 +1,23 @@
-// The gallery's festival stages: the 27 host views of the festival window, and the treasure
-// hunt's reward tip that the festival draw pages open.
+// The gallery's festival stages: the 27 host views of the festival window, each opened as the
+// server would and pictured at each of its tabs, and the treasure hunt's reward tip that the
+// festival draw pages open.
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dev_gallery_stages_shared.h"
+#include "config/core/config_global.h"
+#include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_host_views.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_tip.h"
+#include "platform/net/http_client.h"
+#include "runtime/time_service.h"
+#include "runtime/ui/tabbar.h"
 
 namespace dev_gallery_stages {
 
@@ -19,13 +30,66 @@ bool FestivalOpen(int view) {
   return view == 24 ? store->IsOpenTrailer() : store->GetIsOpen(FestivalViewName(view));
 }
 
-// The stage of host view n: the devserver scripts no festival state yet, so no control opens
-// a festival and the stage waits for nothing; the function-opening gate then says why the view
-// has no picture. With the controls that open it, the stage waits for the view to be open.
-GalleryStage FestivalStage(int view, std::vector<std::string> controls) {
+// The devserver's festival control for one host view: its development records, open or closed.
+std::string FestivalControl(int view, int n_state) {
+  const std::string fields = "{\"" + std::string(FestivalViewName(view)) + "\":{\"nState\":" + std::to_string(n_state) + "}}";
+  return "festival?fields=" + HttpClient::UrlEncode(fields);
+}
+
+// The clock control's offset (from the machine's clock) that puts the server's clock at noon of
+// the trailer period's first day; 0 when the period is not on the calendar.
+int64_t TrailerOffset() {
+  const TimeService* ts = TimeService::Instance;
+  if (!ts) return 0;
+  const config_other::DateTime& b = Config.GqygTiem.begin_t;
+  const std::optional<double> begin = ts->ServerUnixTime({b.year, b.month, b.day, b.hour, b.min, b.sec});
+  if (!begin) return 0;
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return static_cast<int64_t>(*begin) + 12 * 3600 - now;
+}
+
+// The tabs a player sees on host view n: those with a page type that the page table shows.
+std::vector<int> ShownTabs(int view) {
+  std::vector<int> tabs;
+  const CommonNewActivityData* store = CommonNewActivityData::Instance;
+  const std::vector<int>* types = store ? store->GetActivityTypeList(FestivalViewName(view)) : nullptr;
+  if (!types) return tabs;
+  const std::vector<int>* vis = store->GetActivityDesVis(FestivalViewName(view));
+  for (size_t t = 1; t <= types->size() && t <= static_cast<size_t>(CommonNewActivityView::MaxTab); ++t) {
+    if ((*types)[t - 1] == 0) continue;
+    if (vis && t <= vis->size() && (*vis)[t - 1] == 0) continue;
+    tabs.push_back(static_cast<int>(t));
+  }
+  return tabs;
+}
+
+// The stage of host view n. A view that a state message opens is opened by the devserver's
+// festival control with its development records and closed again after its pictures; the
+// trailer's view by the server's clock set into the trailer period and set back. Each shown tab
+// is then pictured as "<view>.<tab>", selected on the window's strip as a tap would. The views
+// that no message reaches get no control: the function-opening gate says why they have no
+// picture.
+GalleryStage FestivalStage(int view) {
   GalleryStage stage;
-  stage.controls = std::move(controls);
-  if (!stage.controls.empty()) stage.ready = [view] { return FestivalOpen(view); };
+  const FestivalHostView* host = festival_host_views::Of(view);
+  if (view == 24) {
+    stage.controls = {"time?offset=" + std::to_string(TrailerOffset())};
+    stage.restore = {"time"};
+  } else if (host && host->state_msg) {
+    stage.controls = {FestivalControl(view, 1)};
+    stage.restore = {FestivalControl(view, 0)};
+  } else {
+    return stage;
+  }
+  stage.ready = [view] { return FestivalOpen(view); };
+  stage.restored = [view] { return !FestivalOpen(view); };
+  for (int tab : ShownTabs(view)) {
+    stage.pages.push_back({0, std::to_string(tab), [tab] {
+                             CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+                             CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+                             if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(tab);
+                           }});
+  }
   return stage;
 }
 
@@ -35,7 +99,7 @@ constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 }  // namespace
 
 void AddFestivalStages(GalleryStages& stages) {
-  for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view, {});
+  for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view);
   stages["ExploreTip"] = {.open = GalleryStage::Open::ByCall,
                           .call =
                               [] {

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "base/raw_record.h"
+
+// An info message's record of one sub-activity as it came: its bytes, decoded by the client into
+// the record type of the page kind that the host window's table names for its server type.
+using FestivalSubRecord = RawRecord;
 
 // A reward as the server lists it: `type` the reward kind (an item, a currency), `id` the item,
 // `count`, `bind` 1 for a bound item.
@@ -143,3 +148,54 @@ struct FestivalFireworksRecord {
   std::optional<int32_t> nIsFireworks;
   FIELDS(nIsFireworks)
 };
+
+// A rare reward of the moon-tree chop, as the reward tips show it: `item_id`, `num`, `is_bind`.
+struct FestivalRareAward {
+  int32_t item_id = 0;
+  int64_t num = 1;
+  int32_t is_bind = 0;
+  FIELDS(item_id, num, is_bind)
+};
+// The moon-tree chop's record (host window 2): `tRareAwards` the rare rewards of the last chop,
+// shown in the reward tips when it arrives; `bIsPlayEffect` 1 when the chop's particles fly.
+struct FestivalHewTreeRecord {
+  std::vector<FestivalRareAward> tRareAwards;
+  int32_t bIsPlayEffect = 0;
+  FIELDS(tRareAwards, bIsPlayEffect)
+};
+// The Qixi hunt's and the Christmas treasure search's record (host windows 20 and 9):
+// `tRareAwards` the item ids of the last draw's rare rewards, `bIsPlayEffect` 1 when the draw's
+// particles fly.
+struct FestivalRareDrawRecord {
+  std::vector<int32_t> tRareAwards;
+  int32_t bIsPlayEffect = 0;
+  FIELDS(tRareAwards, bIsPlayEffect)
+};
+// The New Year fireworks ceremony's record (host window 10): `bIsFire` 1 when the fireworks burst
+// over the screen on its arrival.
+struct FestivalFireworksCeremonyRecord {
+  int32_t bIsFire = 0;
+  FIELDS(bIsFire)
+};
+// The treasure competition's gift purchase (host window 27): `open_day` the activity's day, which
+// the client sets from the info message that brought the record (1 when it names none).
+struct FestivalGiftBuyRecord {
+  int32_t open_day = 0;
+  FIELDS(open_day)
+};
+
+// The record type of every page kind that has one, by page type name: the client's kinds table
+// decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
+// "fields": {...}} with it.
+#define FESTIVAL_RECORD_KINDS(X)                                                                    \
+  X(ChargeTurnTable, FestivalWheelRecord) X(LoveBento, FestivalWheelRecord) X(Marble, FestivalWheelRecord) \
+  X(ConsumeTurnTable, FestivalConsumeWheelRecord) X(Lantern, FestivalLanternRecord)                 \
+  X(GoFishing, FestivalFishingRecord) X(LimitXunbao, FestivalLimitXunbaoRecord)                     \
+  X(YuanbaoRebate, FestivalYuanbaoRebateRecord) X(SmashedTgg, FestivalSmashedTggRecord)             \
+  X(Fireworks, FestivalFireworksRecord) X(HewTree, FestivalHewTreeRecord)                           \
+  X(QiXiXunbao, FestivalRareDrawRecord) X(Christmas, FestivalRareDrawRecord)                        \
+  X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)
+
+// Registers the named-field encoder of every listed kind under its page type name (see
+// base/raw_record.h); the message registry calls it with the festival messages.
+void RegisterFestivalRecordEncoders();

@@ -79,11 +79,11 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"OpenserviceTreasure", "draws nothing in this state"},
 };
 
-// The festival host views 1 - 27 open only by their state message, which the devserver sends
-// for no festival yet.
+// The festival host views that no server message reaches (3, 11, 12 and 15): nothing opens
+// them, so the gate keeps them closed. The others are opened by their stages.
 const MayGiveAReason kFestivalClosed = {"CommonNewActivityView", "function-opening gate says no"};
 bool IsFestivalHostView(const std::string& label) {
-  for (int view = 1; view <= 27; ++view)
+  for (int view : {3, 11, 12, 15})
     if (label == FestivalViewName(view)) return true;
   return false;
 }
@@ -102,6 +102,15 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
     // stand a few tiles apart, so their names overlap.
     {"Map", "NPC names at their places on the scaled map"},
+    // Without its art, the Qixi window's title stands in with its short image name in larger
+    // words, whose lower edge reaches under the page background (every tab).
+    {"CommonNewActivityView20", "the Qixi title's stand-in words under the page background"},
+    {"CommonNewActivityView20.1", "the same"},
+    {"CommonNewActivityView20.2", "the same"},
+    {"CommonNewActivityView20.3", "the same"},
+    {"CommonNewActivityView20.4", "the same"},
+    {"CommonNewActivityView20.5", "the same"},
+    {"CommonNewActivityView20.6", "the same"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -164,6 +173,16 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
+  }
+  // The festival host views a message opens, and the trailer's by the clock, are pictured with
+  // their first tab.
+  for (int view = 1; view <= 27; ++view) {
+    const std::string name(FestivalViewName(view));
+    if (IsFestivalHostView(name)) continue;
+    for (const std::string& label : {name, name + ".1"}) {
+      ASSERT_TRUE(by_label.count(label)) << label;
+      EXPECT_FALSE(by_label[label]->file.empty()) << label << ": " << by_label[label]->reason;
+    }
   }
   // The player's ways the gallery follows: HUD icons that show only after the stage's level
   // change, the function panel's icons through the layout switch, the chat bar's help button,

@@ -200,6 +200,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         if (!j.is_object()) return "error: the fields are not an object";
         return "ok " + std::to_string(game->MountsControl(account, j));
       }
+      if (action == "festival") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->FestivalControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
       if (action == "mars") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";

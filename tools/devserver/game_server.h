@@ -44,6 +44,7 @@
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
 #include "role_mounts.h"
+#include "role_festival.h"
 #include "role_ot_activity.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
@@ -162,6 +163,8 @@ struct GameWorld {
   // Each role's operation activities (the scenario's section, read once, or the default one).
   std::map<int64_t, RoleOtActivity> role_ot_activity;
   std::optional<RoleOtActivity::Section> ot_section;
+  std::map<int64_t, RoleFestival> role_festival;
+  std::optional<RoleFestival::Section> festival_section;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
@@ -215,6 +218,9 @@ class GameServer {
   // Merges the companion fields into the state of the role the account plays (as a scenario's
   // "mars") and sends the messages and attributes that carry what changed; the connections told.
   int MarsControl(const std::string& account, const nlohmann::json& fields);
+  // Merges `fields` into the festival views of the role A plays and sends what changed (throws
+  // naming the field that does not fit).
+  int FestivalControl(const std::string& account, const nlohmann::json& fields);
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
@@ -276,6 +282,10 @@ class GameServer {
   RoleAchieve& AchieveOf(int64_t role_id);
   RoleOtActivity& OtActivityOf(int64_t role_id);
   const RoleOtActivity::Section& OtSection();
+  RoleFestival& FestivalOf(int64_t role_id);
+  const RoleFestival::Section& FestivalSection();
+  // The server's clock in Unix seconds (the machine's, moved by /dev/time).
+  int64_t NowUnix() const;
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once

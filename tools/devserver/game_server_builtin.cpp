@@ -51,7 +51,8 @@ namespace {
 
 // The festival windows' requests, the hundred-server celebration's (which one of them sends) and
 // the treasure hunt's front page, which every festival window asks for: decoded and kept in the
-// received list, but no festival or hunt state is scripted, so none is answered.
+// received list. The festival section (role_festival.h) answers the festival windows' own; the
+// hundred-server and hunt states are not scripted, so those are answered by nothing.
 bool IsFestivalRequest(const std::string& name) {
 #define FESTIVAL_REQUEST_NAME(T) #T,
   static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME)
@@ -85,7 +86,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // Nothing but the login before the login.
     return;
   } else if (IsFestivalRequest(name)) {
-    if (festival_unanswered_.insert(name).second)
+    if (auto festival = s->role_id ? FestivalOf(s->role_id).Handle(name, f, FestivalSection()) : std::nullopt) {
+      for (auto& out : *festival) s->Send(std::move(out));
+    } else if (festival_unanswered_.insert(name).second)
       std::fprintf(stderr, "devserver: %s has no built-in answer\n", name.c_str());
   } else if (name == "CSRoleListReq") {
     s->Send(RoleListFrame(s->account));
@@ -180,6 +183,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The operation activities' open states.
     for (auto& out : OtActivityOf(it->role_id).StateFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
+    // The festival activities' open states.
+    for (auto& out : FestivalOf(it->role_id).StateFrames(NowUnix())) s->Send(std::move(out));
     SendCrossLoginFrames(s);
     StartClock(s);
     SendWorldEntry(s);

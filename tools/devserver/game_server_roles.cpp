@@ -221,6 +221,37 @@ const RoleOtActivity::Section& GameServer::OtSection() {
   return *world_.ot_section;
 }
 
+const RoleFestival::Section& GameServer::FestivalSection() {
+  if (!world_.festival_section) world_.festival_section = RoleFestival::Read(scenario_.festival, table_);
+  return *world_.festival_section;
+}
+
+RoleFestival& GameServer::FestivalOf(int64_t role_id) {
+  return StateOf(world_.role_festival, role_id, [&] { return RoleFestival::Starting(FestivalSection()); });
+}
+
+int64_t GameServer::NowUnix() const {
+  using namespace std::chrono;
+  const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
+  return static_cast<int64_t>(std::floor(now));
+}
+
+int GameServer::FestivalControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  std::vector<std::string> frames;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = FestivalOf(role_id).Merge(fields, NowUnix());
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
 RoleOtActivity& GameServer::OtActivityOf(int64_t role_id) {
   return StateOf(world_.role_ot_activity, role_id, [&] { return RoleOtActivity::Starting(OtSection()); });
 }

@@ -67,6 +67,11 @@
 //                                                "mount_exp", "exp_step") into the mount state of
 //                                                the role A plays and sends the messages and
 //                                                attributes that carry what changed -> "ok <count>"
+//   GET  /dev/festival?account=A&fields=J         merges J ({"<host view name>": {"nState", "end_s",
+//                                                "open_day", "records"}}, the keys of a scenario's
+//                                                "festival" views) into the festival views of the
+//                                                role A plays and sends, per named view, its State
+//                                                and its Info of type 0 -> "ok <count>"
 //   GET  /dev/charge?account=A&yuan=N            the store in which the player of A recharged N
 //                                                whole yuan (1 to 100000) and its payment notice:
 //                                                the role's gold rises by N x 100, its first

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "activity_section.h"
 #include "base/fields_json.h"
 #include "frame.h"
 #include "msg_table.h"
@@ -66,39 +67,6 @@ const ViewMessages* RequestOf(const std::string& request) {
   for (const ViewMessages& v : kViews)
     if (request == v.request) return &v;
   return nullptr;
-}
-
-int32_t WholeKey(const std::string& key, const std::string& where) {
-  size_t used = 0;
-  int32_t n = 0;
-  try {
-    n = std::stoi(key, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != key.size() || key.empty()) throw std::runtime_error(where + "." + key + " is not an act type");
-  return n;
-}
-
-std::optional<int32_t> OptionalInt(const nlohmann::json& j, const char* key, const std::string& where) {
-  if (!j.contains(key)) return std::nullopt;
-  if (!j[key].is_number_integer()) throw std::runtime_error(where + "." + key + " is not a whole number");
-  return j[key].get<int32_t>();
-}
-
-std::map<int32_t, RawRecord> ReadEntries(const nlohmann::json& j, const std::string& where) {
-  std::map<int32_t, RawRecord> out;
-  if (!j.is_object()) throw std::runtime_error(where + " is not an object of act types");
-  for (const auto& [key, value] : j.items()) {
-    RawRecord r;
-    try {
-      refl::FromJson(value, r, where + "." + key);
-    } catch (const std::exception& e) {
-      throw std::runtime_error(e.what());
-    }
-    out[WholeKey(key, where)] = std::move(r);
-  }
-  return out;
 }
 
 nlohmann::json ReadJsonFile(const std::string& path) {
@@ -216,15 +184,15 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
       if (!ViewOf(name)) throw std::runtime_error(where + " is not an operation host view");
       if (!j.is_object()) throw std::runtime_error(where + " is not an object");
       View v;
-      v.nState = OptionalInt(j, "nState", where).value_or(1);
+      v.nState = activity_section::OptionalInt(j, "nState", where).value_or(1);
       if (j.contains("end_s")) {
         if (!j["end_s"].is_number_integer()) throw std::runtime_error(where + ".end_s is not whole seconds");
         v.end_s = j["end_s"].get<int64_t>();
       }
-      v.rankType = OptionalInt(j, "rankType", where);
-      v.open_day = OptionalInt(j, "open_day", where);
-      v.gear = OptionalInt(j, "gear", where);
-      if (j.contains("entries")) v.entries = ReadEntries(j["entries"], where + ".entries");
+      v.rankType = activity_section::OptionalInt(j, "rankType", where);
+      v.open_day = activity_section::OptionalInt(j, "open_day", where);
+      v.gear = activity_section::OptionalInt(j, "gear", where);
+      if (j.contains("entries")) v.entries = activity_section::ReadEntries(j["entries"], where + ".entries");
       out.views[name] = std::move(v);
     }
   }
@@ -237,24 +205,11 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
         throw std::runtime_error(where + " names no operation host view");
       Reply r;
       r.view = j["view"].get<std::string>();
-      r.act_type = OptionalInt(j, "act_type", where).value_or(0);
-      r.param1 = OptionalInt(j, "param1", where);
-      r.param2 = OptionalInt(j, "param2", where);
-      if (j.contains("entries")) r.entries = ReadEntries(j["entries"], where + ".entries");
-      if (j.contains("send")) {
-        if (!j["send"].is_array()) throw std::runtime_error(where + ".send is not a list");
-        for (size_t k = 0; k < j["send"].size(); ++k) {
-          const nlohmann::json& m = j["send"][k];
-          const std::string at = where + ".send[" + std::to_string(k) + "]";
-          const MsgCodecEntry* e = m.is_object() ? table.ByName(m.value("msg", "")) : nullptr;
-          if (!e) throw std::runtime_error(at + " names no message");
-          try {
-            r.send.push_back(e->to_frame(m.value("fields", nlohmann::json::object())));
-          } catch (const std::exception& ex) {
-            throw std::runtime_error(at + ": " + ex.what());
-          }
-        }
-      }
+      r.act_type = activity_section::OptionalInt(j, "act_type", where).value_or(0);
+      r.param1 = activity_section::OptionalInt(j, "param1", where);
+      r.param2 = activity_section::OptionalInt(j, "param2", where);
+      if (j.contains("entries")) r.entries = activity_section::ReadEntries(j["entries"], where + ".entries");
+      if (j.contains("send")) r.send = activity_section::ReadSends(j["send"], where + ".send", table);
       out.replies.push_back(std::move(r));
     }
   }

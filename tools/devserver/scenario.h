@@ -68,6 +68,9 @@
 // "operation": {"views", "replies", "festival_records"} the operation activities' host views every
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
+// "festival": {"views", "replies"} the festival host views every role is told of and the answers
+// to their requests (role_festival.h; absent: none is told of, each held closed with its
+// development records for /dev/festival).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -147,6 +150,7 @@ struct Scenario {
     std::map<int, int64_t> attrs, other_attrs;
   } role_attrs;
   std::optional<nlohmann::json> operation;
+  std::optional<nlohmann::json> festival;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
 import ot_activity_data  # noqa: E402
+import festival_data  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -718,6 +719,30 @@ def gen_ot_activity():
     # The tree-planting page's milestones and its points per draw.
     write("OTActivity/LabourDayActConfig", {"LabourDayActConfig": {
         "gashponDrawScroe": 100, "gashaponTargetCfg": []}})
+
+
+# --------------------------------------------------------------------------------------------
+# Festival: the server tables of the festival host windows 1 to 27, read by the client's generic
+# activity-table loader: every type key the window's page rows name, numbered 1, 2, ... in row
+# order, and every config list they name, empty until its page kind ships content (an empty list
+# reads as the kind's empty config). A list key "a.b" names member b inside list a.
+
+def festival_table(type_keys, list_keys):
+    out = {k: n for n, k in enumerate(type_keys, start=1)}
+    for key in list_keys:
+        outer, _, member = key.partition(".")
+        if member:
+            out.setdefault(outer, {})[member] = []
+        else:
+            out[key] = []
+    return out
+
+
+def gen_festival():
+    for table, (type_keys, list_keys) in festival_data.TABLES.items():
+        write("Festival/" + table, {table: festival_table(type_keys, list_keys)})
+    for table, content in festival_data.EXTRA_TABLES.items():
+        write("Festival/" + table, {table: content})
 
 
 # --------------------------------------------------------------------------------------------
@@ -3527,6 +3552,7 @@ def main():
     gen_attri_medal()
     gen_backstage()
     gen_ot_activity()
+    gen_festival()
     gen_cross_gold_rank()
     gen_bag_sort()
     gen_blood_boss()

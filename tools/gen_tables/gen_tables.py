@@ -209,6 +209,11 @@ MIDDLE_ICONS = [
     ("310", "top2", 1, "GodShield", None, "GodShieldGroup", {}),
     ("311", "top2", 1, "TrialFbView", None, None, {}),
 ]
+# The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
+# red-dot group of each is the view's own, declared by the festival controller with its pages'
+# red-dot names.
+MIDDLE_ICONS += [(str(319 + n), "top2", 2, "CommonNewActivityView%d" % n, None, "CommonNewActivityView%d" % n, {})
+                 for n in range(1, 28)]
 
 
 def icon_row(res, area, line, view_name, view_index, remind_group, extra=None):

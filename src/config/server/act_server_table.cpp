@@ -104,19 +104,21 @@ ActServerTable::ListRead ActServerTable::ReadList(std::string_view key, ListRead
 }
 
 void RegisterActServerTables(ModuleRegistry& registry) {
-  registry.RegisterPrefix(ServerModule(server_path::kOTActivityFolder), [](const ModuleSource& src, std::string& error) {
-    std::ifstream in(src.file, std::ios::binary);
-    if (!in) {
-      error = "cannot open " + src.file;
-      return ModuleValue();
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = ActServerTable::ReadModule(text.str(), error);
-    if (!table) {
-      error = src.file + ": " + error;
-      return ModuleValue();
-    }
-    return ModuleValue::Table<ActServerTable>(std::move(table));
-  });
+  for (std::string_view folder : {server_path::kOTActivityFolder, server_path::kFestivalFolder}) {
+    registry.RegisterPrefix(ServerModule(folder), [](const ModuleSource& src, std::string& error) {
+      std::ifstream in(src.file, std::ios::binary);
+      if (!in) {
+        error = "cannot open " + src.file;
+        return ModuleValue();
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      auto table = ActServerTable::ReadModule(text.str(), error);
+      if (!table) {
+        error = src.file + ": " + error;
+        return ModuleValue();
+      }
+      return ModuleValue::Table<ActServerTable>(std::move(table));
+    });
+  }
 }

@@ -7,7 +7,8 @@
 // reads a list into its own config type on first use (ReadList), and the result is kept beside
 // the loaded table (a reload of the table starts a new cache).
 //
-// The modules "scripts/config/server/config/OTActivity/<Name>" are read this way: the file is
+// The modules "scripts/config/server/config/OTActivity/<Name>" and ".../Festival/<Name>" are read
+// this way: the file is
 // {"<Name>": {...}} as the server exports a global table. A top-level value that is neither a
 // whole number nor an object or list fails the table's load, naming the key.
 //
@@ -29,6 +30,8 @@ class ModuleRegistry;
 
 namespace server_path {
 inline constexpr std::string_view kOTActivityFolder = "OTActivity/";
+// The festival host windows' tables, read the same way.
+inline constexpr std::string_view kFestivalFolder = "Festival/";
 }  // namespace server_path
 
 class ActServerTable {
@@ -76,5 +79,5 @@ class ActServerTable {
   mutable std::map<std::pair<std::string, ListReader>, Cached> cache_;
 };
 
-// The loader of the OTActivity modules.
+// The loader of the OTActivity and Festival modules.
 void RegisterActServerTables(ModuleRegistry& registry);

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The windows whose whole-window requests (page type 0) name one page in their first number:
-// the road turns that page type into the window's server type.
-constexpr int kViewsNamingAPage[] = {6, 20};
-
-bool NamesAPageInParam1(int view) {
-  for (int v : kViewsNamingAPage)
-    if (v == view) return true;
-  return false;
-}
-
 TimeService::Calendar WallClock(const config_other::DateTime& t) { return {t.year, t.month, t.day, t.hour, t.min, t.sec}; }
 
 }  // namespace
@@ -51,24 +41,31 @@ CommonNewActivityCtrl::~CommonNewActivityCtrl() {
   view.reset();
 }
 
-void CommonNewActivityCtrl::RegisterAllProtocols() {
+void CommonNewActivityCtrl::RegisterRemindNames() {
   if (!RemindManager::Instance) return;
+  // Each host window's HUD icon shows a dot while any of its pages has one: the window's group
+  // holds its pages' red-dot names.
+  std::map<int, std::vector<std::string>> groups;
   for (const auto& [view, type] : FestivalRemindNames()) {
+    const std::string name = FormatText("%s_%s", FestivalViewName(view), type);
     RemindManager::Instance->RegisterCheckRemind(
-        [this](const std::string& name) { return GetRemindNum(name).value_or(0); },
-        FormatText("%s_%s", FestivalViewName(view), type));
+        [this](const std::string& name) { return GetRemindNum(name).value_or(0); }, name);
+    groups[view].push_back(name);
   }
+  for (const auto& [view, names] : groups) RemindManager::Instance->SetRemindGroup(std::string(FestivalViewName(view)), names);
 }
 
 void CommonNewActivityCtrl::SendActivityProtocol(std::string_view view_name, int page_type, std::optional<int> param1,
                                                  std::optional<int> param2) {
   const int view = FestivalViewNumber(view_name);
-  const FestivalViewRequest* request = festival_host_views::Request(view);
-  if (!request) return;
-  const std::optional<int> n_type = request->ServerType(page_type);
-  if (NamesAPageInParam1(view) && page_type == 0) param1 = param1 ? request->ServerType(*param1) : std::nullopt;
-  if (!request->send || !n_type) return;
-  request->send(*n_type, param1.value_or(0), param2.value_or(0));
+  const FestivalHostView* host = festival_host_views::Of(view);
+  const FestivalRequestSender send = FestivalSenderOf(view);
+  if (!host || !send) return;
+  const std::optional<int> n_type = GetTypeByCommonNewActivityView(view, view_name, page_type);
+  if (host->remaps_param1 && page_type == 0)
+    param1 = param1 ? GetTypeByCommonNewActivityView(view, view_name, *param1) : std::nullopt;
+  if (!n_type) return;
+  send(*n_type, param1.value_or(0), param2.value_or(0));
 }
 
 void CommonNewActivityCtrl::SendTabRequest(std::string_view view_name, int page_type) {
@@ -88,9 +85,7 @@ void CommonNewActivityCtrl::SendTabRequest(std::string_view view_name, int page_
       SendActivityProtocol(view_name, 0, page_type);
       break;
     case FestivalTabRequest::Form::WholeViewServer: {
-      const FestivalViewRequest* request = festival_host_views::Request(view);
-      const std::optional<int> server_type = request ? request->ServerType(page_type) : std::nullopt;
-      SendActivityProtocol(view_name, 0, server_type);
+      SendActivityProtocol(view_name, 0, GetTypeByCommonNewActivityView(view, view_name, page_type));
       break;
     }
   }

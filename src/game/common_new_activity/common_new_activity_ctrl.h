@@ -10,8 +10,10 @@
 // at once, since the clock sync after a reconnection does not jump and would leave the trailer
 // hidden until the next server midnight. The red-dot registrations stay and read the new store.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,14 @@
 #include "game/common_new_activity/common_new_activity_data.h"
 
 class CommonNewActivityView;
+struct SCConsumeTurntableAwards;
+
+// What the info handler reads of a host window's info message.
+struct FestivalInfoFields {
+  int nType = 0;  // 0: every sub-activity of the window
+  const std::map<int32_t, FestivalSubRecord>* tData = nullptr;
+  std::optional<int32_t> open_day;  // nOpenDay, or open_day where the window's message names it so
+};
 
 class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewActivityCtrl>, public Resettable {
  public:
@@ -43,6 +53,25 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   // a window without a request class or page-type map, or a page type the map does not name.
   void SendActivityProtocol(std::string_view view_name, int page_type, std::optional<int> param1 = std::nullopt,
                             std::optional<int> param2 = std::nullopt);
+  // The state and info handlers of host window `view` (1 .. 28, the trailer's none), over the
+  // host-views table: the registered messages reach them, and so does a hand-made body for the
+  // windows that no message reaches. An info's sub-record that does not read as its kind's
+  // record is refused with one log line, and that page keeps what it had; the message's other
+  // pages are stored all the same.
+  void OnStateCommonNewActivityView(int view, int nState, int64_t nEndTime);
+  void OnInfoCommonNewActivityView(int view, const FestivalInfoFields& info);
+  // The consumption wheel's awards go to the shown page's award popup.
+  void OnConsumeTurntableAwards(const SCConsumeTurntableAwards& msg);
+  // The page-type map of host window `view`: nothing when `view_name` is another window's or
+  // the page is not mapped, 0 for page type 0, else the server type that the page's requests
+  // carry (from the window's loaded table).
+  std::optional<int> GetTypeByCommonNewActivityView(int view, std::string_view view_name, int page_type);
+
+  // The loaded festival table of that name: a host window's server table or one shipped beside
+  // them (the cross-server charge ranking's activity set); null for any other name or a table
+  // that did not load.
+  std::shared_ptr<const FestivalServerTable> GetActConfigSpid(std::string_view name);
+
   // The request a selection of this page's tab sends, when its kind has one.
   void SendTabRequest(std::string_view view_name, int page_type);
   // Flushes the host window (tab 0); without a key, "all".
@@ -74,6 +103,21 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
 
  private:
   void RegisterAllProtocols();
+  void RegisterRemindNames();
+  template <int View, class State, class Info>
+  void RegisterView();
+  template <int View, class State>
+  void OnState(const State& msg);
+  template <int View, class Info>
+  void OnInfo(const Info& msg);
+  // The record of a sub-record for its page kind; an empty record for a kind without a record
+  // type; nothing when the bytes are refused (logged).
+  std::optional<FestivalRecordPtr> DecodeSubRecord(int view, int page_type, int server_type, const FestivalSubRecord& raw);
+  void RunRowExtra(const FestivalPageRow& row, FestivalRecordPtr& record, const FestivalInfoFields& info);
+  // The window's loaded table, asked for once while it fails to load.
+  std::shared_ptr<const FestivalServerTable> TableOf(int view);
+  // The row's config list read as its kind's config; null when there is none or it is refused.
+  FestivalConfigPtr ConfigOf(const std::shared_ptr<const FestivalServerTable>& table, const FestivalPageRow& row);
 
   std::vector<std::string> viewList;
   std::unique_ptr<CommonNewActivityView> view;
@@ -82,6 +126,10 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::shared_ptr<const FestivalActCfg> pages_;
   bool isShowEffecting = false;
   RandomSource fireworks_random_;
+  // Windows whose table did not load (asked once, logged once) and kinds logged once for having
+  // no record type.
+  std::set<int> unloaded_;
+  std::set<int> undecoded_logged_;
   // Lets a burst's timer tell whether the controller that started it still exists.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -91,6 +91,9 @@ void CommonNewActivityView::CreateTabbar() {
   tabbar_->SetViewSize(parent->getContentSize().width, parent->getContentSize().height);
   tabbar_->CreateWithPathList(parent, 0, 0, [this](int t) { SelectTabCallback(t); }, buttons, true, titles);
   parent->setLocalZOrder(TabbarZOrder);
+  // The rail under the tabs is a panel: without its art, its image's name ("img9_tab_bg") would
+  // read as a tab face and print its name under the tabs.
+  if (Node* rail = GetWidget("img9_common_activity_tabs")) rail->setStandIn(StandIn::Panel);
   tabbar_->SetSpaceInterval(kTabGap);
   tabbar = tabbar_.get();
   XuiSwitchView(view_name, tab_index);

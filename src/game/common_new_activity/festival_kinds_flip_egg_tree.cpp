@@ -1,5 +1,6 @@
 // The card flip, the egg smashing and the moon-tree chopping.
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 
 namespace {
 
@@ -18,4 +19,6 @@ void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds) {
   FESTIVAL_PAGE_TYPE(kinds, HewTree);
   FillFestivalKind<FestivalSmashedTggRecord, FestivalNone>(kinds, T::SmashedTgg, {.popup = &SmashAwards});
   kinds.Fill(T::SmashedTgg, {.takes_open_turn_table = true});
+  // Its tips and particles run once, on the record's arrival (the host window's row step).
+  FillFestivalKind<FestivalHewTreeRecord, FestivalNone>(kinds, T::HewTree, {});
 }

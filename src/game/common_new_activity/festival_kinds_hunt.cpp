@@ -1,6 +1,7 @@
 // The treasure-hunt pages: hunt milestones, the treasure preview, the limited hunt wheel and the
 // Qixi hunt.
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 
 namespace {
 
@@ -19,4 +20,5 @@ void RegisterHuntKinds(FestivalPageKinds& kinds) {
   FESTIVAL_PAGE_TYPE(kinds, QiXiXunbao);
   FillFestivalKind<FestivalLimitXunbaoRecord, FestivalNone>(kinds, T::LimitXunbao, {.spin = &LimitXunbaoSpin});
   kinds.Fill(T::LimitXunbao, {.takes_trun_table = true});
+  FillFestivalKind<FestivalRareDrawRecord, FestivalNone>(kinds, T::QiXiXunbao, {});
 }

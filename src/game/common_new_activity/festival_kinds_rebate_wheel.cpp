@@ -1,5 +1,6 @@
 // The gold rebate wheel.
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 
 namespace {
 

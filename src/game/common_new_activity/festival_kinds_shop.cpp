@@ -3,6 +3,7 @@
 // own: the custom title and the festival trailer.
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void RegisterShopEventKinds(FestivalPageKinds& kinds) {
   FESTIVAL_PAGE_TYPE(kinds, Trailer);
 
   FillFestivalKind<FestivalFireworksRecord, FestivalNone>(kinds, T::Fireworks, {.after_store = &FireworksGoOff});
+  FillFestivalKind<FestivalFireworksCeremonyRecord, FestivalNone>(kinds, T::FireworksCeremony, {});
+  FillFestivalKind<FestivalGiftBuyRecord, FestivalNone>(kinds, T::GiftBuy, {});
   // The monster invasions ask for their own sub-activity whenever their tab is selected; the
   // consumption ranking of host window 6 asks for the whole window, naming itself.
   kinds.Fill(T::MonsterComeTwo, {.tab_request = FestivalTabRequest{.form = Form::OwnType}});

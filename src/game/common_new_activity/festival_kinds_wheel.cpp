@@ -2,6 +2,7 @@
 // and the marble board.
 #include "base/strings.h"
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 void FestivalPageKind::Fill(const FestivalPageKind& part, KindColumnFill& f) {
   f.Column("record", record, part.record);
   f.Column("config", config, part.config);
+  f.Column("decode", decode, part.decode);
+  f.Column("read_config", read_config, part.read_config);
   f.Column("build", build, part.build);
   f.Column("count", count, part.count);
   f.Column("spin", spin, part.spin);

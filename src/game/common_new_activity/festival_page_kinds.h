@@ -4,7 +4,11 @@
 // rule holds "for these page types" reads a column of this table:
 //
 //   record      the kind's server sub-record type (protocol/festival_records.h), or none for a
-//               page that only shows config;
+//               page that only shows config; `decode` reads an info message's sub-record into
+//               it (with the message codec's rules and limits) and runs the kind's `on_receive`
+//               step on the result, once, before it is stored;
+//   config      the kind's config type (the rows its host window hands the store), read from a
+//               server table's list by `read_config`;
 //   config      the kind's config type (the rows its host window hands the store);
 //   build       (call, record or null, config or null) -> the page record, or nothing;
 //   count       (call, record or null, config or null) -> the red-dot count;
@@ -31,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "config/server/act_server_table.h"
 #include "game/common/kind_registry.h"
 
 class CommonNewActivityData;
@@ -64,10 +69,28 @@ struct FestivalTabRequest {
   friend bool operator==(const FestivalTabRequest&, const FestivalTabRequest&) = default;
 };
 
+// A kind's record decoder: its record type's reader with the kind's on-arrival step. Plain
+// pointers, so that two fills of one kind with the same types agree.
+struct FestivalRecordDecode {
+  using Generic = void (*)();
+  KindValuePtr (*read)(const std::string& bytes, std::string& reason, Generic on_receive) = nullptr;
+  Generic on_receive = nullptr;
+  KindValuePtr operator()(const std::string& bytes, std::string& reason) const { return read(bytes, reason, on_receive); }
+  explicit operator bool() const { return read != nullptr; }
+  friend bool operator==(const FestivalRecordDecode&, const FestivalRecordDecode&) = default;
+};
+
 struct FestivalPageKind {
   using Value = const KindValuePtr&;
   KindType record;
   KindType config;
+  // The sub-record's bytes -> the record; null with `reason` (the field's path and the codec's
+  // reason) when they do not read as the kind's record.
+  FestivalRecordDecode decode;
+  // The table's list -> the config; null with `first_error` set the first time that list fails
+  // to read as the kind's config (once per loaded table).
+  KindValuePtr (*read_config)(const std::shared_ptr<const ActServerTable>& table, std::string_view key,
+                              std::optional<std::string>& first_error) = nullptr;
   std::function<FestivalPageRecord(const FestivalCall&, Value, Value)> build;
   std::function<int(const FestivalCall&, Value, Value)> count;
   std::function<std::optional<int>(const FestivalCall&, Value, Value)> spin;
@@ -105,7 +128,21 @@ struct FestivalKindColumns {
   bool spin_goes_on = false;
   KindValuePtr (*popup)(Call, const Record*, const Config*) = nullptr;
   void (*after_store)(Call, const Record*, const Config*) = nullptr;
+  // Completes a record once, on its arrival, before it is stored (a stamp of the frame clock).
+  void (*on_receive)(Record&) = nullptr;
 };
+
+// A record or config type with FIELDS.
+template <class T>
+concept FestivalFieldsType = requires(const T& t) { t.fields_apply([](const auto&...) {}); };
+
+// The typed decode and config-read columns (festival_page_kinds_typed.h, included by the files
+// that fill kinds with a record or a config).
+template <class Record>
+KindValuePtr FestivalDecodeRecord(const std::string& bytes, std::string& reason, FestivalRecordDecode::Generic on_receive);
+template <class Config>
+KindValuePtr FestivalReadConfig(const std::shared_ptr<const ActServerTable>& table, std::string_view key,
+                                std::optional<std::string>& first_error);
 
 template <class Record, class Config>
 bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKindColumns<Record, Config>& typed) {
@@ -119,6 +156,11 @@ bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKin
   row.spin_goes_on = typed.spin_goes_on;
   row.popup = Typed::Erase(typed.popup);
   row.after_store = Typed::Erase(typed.after_store);
+  // Only a record or config with named fields reads from the wire or a table (a test's fixture
+  // record without them is stored by hand).
+  if constexpr (FestivalFieldsType<Record>)
+    row.decode = {&FestivalDecodeRecord<Record>, reinterpret_cast<FestivalRecordDecode::Generic>(typed.on_receive)};
+  if constexpr (FestivalFieldsType<Config>) row.read_config = &FestivalReadConfig<Config>;
   return kinds.Fill(page_type, row);
 }
 

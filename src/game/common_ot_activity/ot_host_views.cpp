@@ -7,33 +7,16 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/act_server_table.h"
+#include "config/server/act_server_table_typed.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/server_paths.h"
 
 namespace {
 
-// The module's last path part is the table's name.
-std::string ModuleNameOf(const std::string& module) {
-  const size_t slash = module.rfind('/');
-  return slash == std::string::npos ? module : module.substr(slash + 1);
-}
-
-// A landed typed table handed on in the generic form: its JSON form read like any other
-// activity table, again only when the typed table was loaded anew.
+// A landed typed table handed on in the generic form.
 template <auto& Global>
 std::shared_ptr<const ActServerTable> FromTyped() {
-  static std::shared_ptr<const void> from;
-  static std::shared_ptr<const ActServerTable> table;
-  auto typed = Global.shared();
-  if (!typed) return nullptr;
-  if (typed != from) {
-    std::string error;
-    auto read = ActServerTable::FromJson(ModuleNameOf(Global.module()), refl::ToJson(*typed), error);
-    if (!read) ErrorLog("operation activity table " + Global.module() + ": " + error);
-    table = std::move(read);
-    from = typed;
-  }
-  return table;
+  return ActServerTableOfTyped<Global>("operation activity table");
 }
 
 template <const char* Name>

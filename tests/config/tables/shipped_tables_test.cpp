@@ -183,6 +183,20 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
     EXPECT_EQ(r.remind_group.value_or(""), last[i].group);
   }
   EXPECT_EQ(rows[base].create_func, "RefreshCrossSeverGiftIcon");
+  // Right before them, the festival host views 1 to 27, each in the activity area with its own
+  // red-dot group and a res number no other row takes.
+  const size_t festival = base - 27;
+  for (int view = 1; view <= 27; ++view) {
+    const FunIconCfg& r = rows[festival + static_cast<size_t>(view) - 1];
+    const std::string name = "CommonNewActivityView" + std::to_string(view);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(r.view_name, name);
+    EXPECT_EQ(r.area, "top2");
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.remind_group.value_or(""), name);
+    EXPECT_EQ(r.res, std::to_string(319 + view));
+    EXPECT_EQ(FindIconRowByRes(cfg, r.res), &r);
+  }
   EXPECT_NE(FindIconRowByRes(cfg, "44"), nullptr);
   EXPECT_NE(FindIconRowByRes(cfg, "283"), nullptr);
 }

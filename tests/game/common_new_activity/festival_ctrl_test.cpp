@@ -27,22 +27,12 @@ const std::set<std::pair<int, int>> kSpots = {{-380, 160}, {-410, -140}, {-400, 
                                               {100, 40},   {-200, -140}, {-150, -190}, {250, 210}, {200, -190},
                                               {420, -140}};
 
-// Server types of ours for the rows the road tests install.
-constexpr int kWheelType1 = 2, kRankType6 = 3, kMarbleType6 = 4, kHuntType20 = 4, kChristmasType9 = 6,
-              kMonsterType9 = 5, kFishType7 = 2, kLoginType3 = 1, kLanternType12 = 5;
+// The shipped tables' server types of the pages the road tests ask for.
+constexpr int kWheelType1 = 2, kRankType6 = 3, kHuntType20 = 4, kChristmasType9 = 3, kMonsterType9 = 5, kFishType7 = 2,
+              kLoginType3 = 1;
 
 class FestivalCtrl : public FestivalHost {
  protected:
-  void InstallRoadRows() {
-    festival_host_views::SetRequest(1, {FestivalSenderOf(1), {{T::ChargeTurnTable, kWheelType1}, {T::DailyConsume, 3}}});
-    festival_host_views::SetRequest(6, {FestivalSenderOf(6), {{T::ConsumeRank, kRankType6}, {T::Marble, kMarbleType6}}});
-    festival_host_views::SetRequest(20, {FestivalSenderOf(20), {{T::QiXiXunbao, kHuntType20}}});
-    festival_host_views::SetRequest(28, {FestivalSenderOf(28), {{T::LoginAward, 1}}});
-    festival_host_views::SetRequest(3, {FestivalSenderOf(3), {{T::LoginAward, kLoginType3}}});
-    festival_host_views::SetRequest(9, {FestivalSenderOf(9), {{T::Christmas, kChristmasType9}, {T::MonsterComeTwo, kMonsterType9}}});
-    festival_host_views::SetRequest(7, {FestivalSenderOf(7), {{T::GoFishing, kFishType7}}});
-    festival_host_views::SetRequest(12, {FestivalSenderOf(12), {{T::Lantern, kLanternType12}}});
-  }
   size_t SentFrames() const { return const_cast<FestivalCtrl*>(this)->sink().sent().size(); }
   static nlohmann::json Req(int n_type, int p1, int p2) { return {{"n_type", n_type}, {"n_parm_1", p1}, {"n_parm_2", p2}}; }
   // The fireworks' bursts on the UI layer, oldest first.
@@ -111,7 +101,6 @@ TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAl
 
 TEST_F(FestivalCtrl, TheRequestRoadSendsTheWindowsClassWithTheServerTypeAndTheTwoNumbers) {
   MakeCtrl();
-  InstallRoadRows();
   const std::string v1 = ViewName::CommonNewActivityView1, v6 = ViewName::CommonNewActivityView6,
                     v20 = ViewName::CommonNewActivityView20;
   struct Case {
@@ -131,7 +120,7 @@ TEST_F(FestivalCtrl, TheRequestRoadSendsTheWindowsClassWithTheServerTypeAndTheTw
        msg_type::CSReqBackstageActTenOp, Req(0, T::ConsumeRank, 0)},
       {"window 6 turns it into its server type", v6, 0, T::ConsumeRank, std::nullopt, msg_type::CSGoodGiftReq,
        Req(0, kRankType6, 0)},
-      {"window 6: a page type it does not name is 0", v6, 0, T::LoginAward, 7, msg_type::CSGoodGiftReq, Req(0, 0, 7)},
+      {"window 6: a page type it does not name is 0", v6, 0, T::Christmas, 7, msg_type::CSGoodGiftReq, Req(0, 0, 7)},
       {"window 20 likewise", v20, 0, T::QiXiXunbao, 1, msg_type::CSQixiActReq, Req(0, kHuntType20, 1)},
   };
   for (const Case& c : cases) {
@@ -151,7 +140,7 @@ TEST_F(FestivalCtrl, TheRequestRoadSendsTheWindowsClassWithTheServerTypeAndTheTw
   ctrl().SendActivityProtocol(v1, T::Marble, 1, 1);                                 // not in window 1's map
   ctrl().SendActivityProtocol(ViewName::CommonNewActivityView24, 0, 0, 0);          // the trailer
   ctrl().SendActivityProtocol(ViewName::CommonNewActivityView28, T::LoginAward, 1);  // a map, no class
-  ctrl().SendActivityProtocol(ViewName::CommonNewActivityView5, 0);                 // no row installed
+  ctrl().SendActivityProtocol(ViewName::CommonNewActivityView5, T::FindTreasure);  // a page without a key
   ctrl().SendActivityProtocol("Bag", 0);
   ctrl().SendActivityProtocol("CommonNewActivityView29", 0);
   EXPECT_EQ(SentFrames(), before);
@@ -160,7 +149,6 @@ TEST_F(FestivalCtrl, TheRequestRoadSendsTheWindowsClassWithTheServerTypeAndTheTw
 
 TEST_F(FestivalCtrl, ATabSelectionSendsItsKindsRequestInTheWindowsItIsFor) {
   MakeCtrl();
-  InstallRoadRows();
   struct Case {
     std::string view;
     int page_type;
@@ -320,7 +308,6 @@ TEST_F(FestivalCtrl, NoFireworksOutsideTheFestivalsSceneOrWhileEffectsAreHidden)
 
 TEST_F(FestivalCtrl, TheRefreshAsksForWindowNinesAndTwentysDrawPagesWhileTheyAreOpen) {
   MakeCtrl();
-  InstallRoadRows();
   const std::string v9 = ViewName::CommonNewActivityView9, v20 = ViewName::CommonNewActivityView20;
   size_t before = SentFrames();
   ctrl().SendRefreshProtocol(v9);

@@ -3,6 +3,7 @@
 
 #include "game/common_new_activity/common_new_activity_view.h"
 
+#include "config/server/server_tables.h"
 #include "runtime/time_service.h"
 
 FestivalHost::FestivalHost() : saved_trailer_(Config.GqygTiem) {
@@ -12,6 +13,8 @@ FestivalHost::FestivalHost() : saved_trailer_(Config.GqygTiem) {
   stage_->InitAsMainStage();
   HandleRenderUnit = stage_.get();
   hud_ = std::make_unique<RecordingWindow>(ViewName::MainUi);
+  // The festival tables the handlers and the request road read.
+  RegisterServerTables(registry());
   hundred_ = std::make_unique<HundRedActivityCtrl>();
   explore_ = std::make_unique<ExploreCtrl>();
 }
@@ -19,7 +22,6 @@ FestivalHost::FestivalHost() : saved_trailer_(Config.GqygTiem) {
 FestivalHost::~FestivalHost() {
   host_window_.reset();
   ctrl_.reset();
-  festival_host_views::Clear();
   explore_.reset();
   hundred_.reset();
   hud_.reset();

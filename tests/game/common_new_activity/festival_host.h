@@ -14,6 +14,7 @@
 #include "config/core/config_global.h"
 #include "core/render_unit.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_new_activity/festival_page_kinds_typed.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/hundred_activity/hund_red_activity_ctrl.h"
 #include "runtime/models/scene.h"

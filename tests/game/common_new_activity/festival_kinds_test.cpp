@@ -93,7 +93,7 @@ TEST_F(FestivalKinds, ASecondDeclarationOrFillIsRefusedWithALineNamingBothAndThe
   EXPECT_TRUE((FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, 5, {})));
   EXPECT_TRUE((FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, 5, {})));
   EXPECT_FALSE((FillFestivalKind<FestivalLanternRecord, WheelDrawConfig>(kinds, 5, {})));
-  EXPECT_TRUE(LogHas("[festival page kinds] kind DailyConsume (5): record filled twice"));
+  EXPECT_TRUE(LogHas("[festival page kinds] kind DailyConsume (5): record, decode filled twice"));
 
   // Registering a group again is refused kind by kind.
   ClearLog();

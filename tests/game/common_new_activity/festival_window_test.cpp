@@ -96,11 +96,6 @@ class FestivalWindow : public FestivalHost {
          [](FestivalActEntry& e) { e.close_stop = {{4, "OnFlushRoleDice"}}; });
     // Window 19 stops a page that is never made.
     View(19, {{T::DailyTotalRecharge}, {T::Liveness}, {T::Coldness}}, [](FestivalActEntry& e) { e.close_stop = {{3, "DirectStopTurn"}}; });
-    // Requests of the windows the tab requests are sent for.
-    festival_host_views::SetRequest(4, {FestivalSenderOf(4), {{T::ContinueLogin, 11}}});
-    festival_host_views::SetRequest(6, {FestivalSenderOf(6), {{T::ConsumeRank, 3}}});
-    festival_host_views::SetRequest(7, {FestivalSenderOf(7),
-                                        {{T::GoFishing, 2}, {T::MonsterComeTwo, 8}, {T::FarmPest, 9}, {T::ConsumeRank, 4}}});
     MakeCtrl();
     SetServerClock(1700000000);
   }
@@ -233,10 +228,11 @@ TEST_F(FestivalWindow, ATabsRequestGoesOutOnEverySelectionWhereItsKindSendsOne) 
   auto req = [](int t, int p1, int p2) { return nlohmann::json{{"n_type", t}, {"n_parm_1", p1}, {"n_parm_2", p2}}; };
   const Case cases[] = {
       {7, 2, msg_type::CSReqLuckyKoi, req(0, 2, 0)},   // fishing: the whole window, naming its server type
-      {7, 3, msg_type::CSReqLuckyKoi, req(8, 0, 0)},   // the monster invasion: its own server type
       {7, 4, msg_type::CSReqLuckyKoi, req(0, 0, 0)},   // the lantern: the whole window
-      {7, 5, msg_type::CSReqLuckyKoi, req(9, 0, 0)},   // the pests: their own server type
       {7, 6, msg_type::CSReqLuckyKoi, nullptr},        // the consumption ranking asks only in window 6
+      {7, 3, msg_type::CSReqLuckyKoi, nullptr},        // window 7's table has no monster invasion
+      {9, 3, msg_type::CSReqChristmas, req(5, 0, 0)},  // the monster invasion: its own server type
+      {15, 3, msg_type::CSChildrenDayReq, req(5, 0, 0)},  // the pests: their own server type
       {6, 3, msg_type::CSGoodGiftReq, req(0, 3, 0)},   // ... where it names itself
       {6, 1, msg_type::CSGoodGiftReq, nullptr},        // a login page asks nothing
   };
@@ -253,8 +249,9 @@ TEST_F(FestivalWindow, ATabsRequestGoesOutOnEverySelectionWhereItsKindSendsOne) 
       }
     }
   }
-  // Selected twice, each tab kept one page.
-  EXPECT_EQ(FakePage::made, 8);
+  // Selected twice, each tab kept one page: five of window 7's, 9's second (its default) and
+  // third, 15's first and third, 6's first and third.
+  EXPECT_EQ(FakePage::made, 11);
 }
 
 TEST_F(FestivalWindow, TheFlushKeysReachTheShownPageAllFirstAndTheDrawKeysOnlyItsKinds) {

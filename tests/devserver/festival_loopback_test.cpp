@@ -1,0 +1,107 @@
+// The devserver's festival activities: the States of the section's views after the role's
+// information, a view's Info of type 0 with every held record, a scenario reply matched on its
+// view, type and numbers (its records replace the held ones), the held record as it is
+// otherwise, records written by their kind's fields, and the default section that lists none.
+#include <gtest/gtest.h>
+
+#include "protocol/festival_info_msg.h"
+#include "protocol/festival_msg.h"
+#include "runtime/net/msg_codec.h"
+#include "support/devserver_peer.h"
+#include "support/net_devserver.h"
+#include "support/test_paths.h"
+
+namespace {
+
+constexpr const char* kFestivalScenario = R"({"dev_accounts": true, "festival": {
+  "views": {"CommonNewActivityView1": {"nState": 1, "end_s": 600, "open_day": 2,
+                                       "records": {"2": {"kind": "ChargeTurnTable", "fields": {"surplusCount": 4}},
+                                                   "6": {"raw_hex": "05"}}},
+            "CommonNewActivityView27": {"nState": 2, "open_day": 5}},
+  "replies": [{"view": "CommonNewActivityView1", "n_type": 2, "n_parm_1": 1,
+               "records": {"2": {"kind": "ChargeTurnTable", "fields": {"surplusCount": 3, "val": 1}}},
+               "send": [{"msg": "SCConsumeTurntableAwards", "fields": {"awards": [{"id": 5, "count": 2}]}}]}]}})";
+
+FestivalWheelRecord WheelOf(const FestivalSubRecord& raw) {
+  FestivalWheelRecord r;
+  std::string reason;
+  EXPECT_TRUE(netcodec::DecodeRecord(raw, r, reason)) << reason;
+  return r;
+}
+
+TEST(DevserverFestival, StatesInfosRepliesAndHeldRecords) {
+  DevServerProcess server(test_paths::DevserverPath(), kFestivalScenario);
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "festival_peer", "节日"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCXianbaoState>().empty(); }));
+  ASSERT_EQ(p.Received<SCBackStageActTenState>().size(), 1u);
+  EXPECT_EQ(p.Received<SCBackStageActTenState>()[0].nState, 1);
+  EXPECT_GT(p.Received<SCBackStageActTenState>()[0].nEndTime, 1700000000) << "Unix seconds";
+  EXPECT_EQ(p.Received<SCXianbaoState>()[0].nState, 2);
+  EXPECT_TRUE(p.Received<SCMidAutumnState>().empty()) << "a view the section does not list";
+
+  // The whole view, with its day.
+  p.Send(CSReqBackstageActTenOp{});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBackStageActTenInfo>().size() == 1; }));
+  auto info = p.Received<SCBackStageActTenInfo>()[0];
+  EXPECT_EQ(info.nType, 0);
+  EXPECT_EQ(info.nOpenDay, 2);
+  ASSERT_EQ(info.tData.size(), 2u);
+  EXPECT_EQ(WheelOf(info.tData[2]).surplusCount, 4);
+  EXPECT_EQ(info.tData[6].bytes, std::string(1, '\x05')) << "a wrong-shaped record goes out as written";
+  CSXianbaoReq competition;
+  p.Send(competition);
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCXianbaoInfo>().empty(); }));
+  EXPECT_EQ(p.Received<SCXianbaoInfo>()[0].open_day, 5);
+
+  // A reply that matches: its record replaces the held one, then its sends.
+  CSReqBackstageActTenOp draw;
+  draw.n_type = 2;
+  draw.n_parm_1 = 1;
+  draw.n_parm_2 = 10;  // the reply names no second number: any
+  p.Send(draw);
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCConsumeTurntableAwards>().empty(); }));
+  info = p.Received<SCBackStageActTenInfo>()[1];
+  EXPECT_EQ(info.nType, 2);
+  ASSERT_EQ(info.tData.size(), 1u);
+  EXPECT_EQ(WheelOf(info.tData[2]).surplusCount, 3);
+  EXPECT_EQ(p.Received<SCConsumeTurntableAwards>()[0].awards[0].id, 5);
+
+  // No reply matches: the held record (the reply's now) as it is; a type without one, empty.
+  draw.n_parm_1 = 2;
+  p.Send(draw);
+  draw.n_type = 9;
+  p.Send(draw);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBackStageActTenInfo>().size() == 4; }));
+  EXPECT_EQ(WheelOf(p.Received<SCBackStageActTenInfo>()[2].tData[2]).surplusCount, 3);
+  EXPECT_EQ(p.Received<SCBackStageActTenInfo>()[3].nType, 9);
+  EXPECT_TRUE(p.Received<SCBackStageActTenInfo>()[3].tData.empty());
+}
+
+TEST(DevserverFestival, WithoutASectionNoViewIsToldOf) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "festival_quiet", "安静"));
+  // A request of host view 1 all the same: its development records, on day 1.
+  p.Send(CSReqBackstageActTenOp{});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCBackStageActTenInfo>().empty(); }));
+  EXPECT_TRUE(p.Received<SCBackStageActTenState>().empty());
+  const auto info = p.Received<SCBackStageActTenInfo>()[0];
+  EXPECT_EQ(info.nOpenDay, 1);
+  ASSERT_TRUE(info.tData.count(2));
+  EXPECT_EQ(WheelOf(info.tData.at(2)).surplusCount, 3);
+}
+
+TEST(DevserverFestival, ASectionThatDoesNotFitIsRefusedAtLoad) {
+  for (const char* bad : {R"({"festival": {"views": {"CommonNewActivityView3": {}}}})",
+                          R"({"festival": {"views": {"CommonNewActivityView1": {"records": {"2": {"kind": "Nope"}}}}}})",
+                          R"({"festival": {"replies": [{"view": "CommonNewActivityView1", "n_type": "two"}]}})"}) {
+    SCOPED_TRACE(bad);
+    DevServerProcess server(test_paths::DevserverPath(), bad);
+    EXPECT_FALSE(server.ok());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+"""The festival host windows' server tables (host windows 1 to 27; 28 reads the landed
+BackstageAct4Config): per table, its type keys in the order the window's page rows name them
+(numbered 1, 2, ... by the generator) and its list keys. The client's host-views table names the
+same keys; a test loads every table and checks each row's keys against it."""
+
+# table -> (type keys, list keys), in row order.
+TABLES = {
+    # host window 1
+    "BackStageActTenConfig": (["contRechargeType", "TurnTableType", "dayconsumeType", "cheapGiftType", "onlineAwardType", "dailyRechargeType", "BossJizi", "xuanbaoAward"],
+        ["contRechargeCfg", "RechargeTurntableCfg", "totalConsume", "cheapGiftCfg", "onlineGift", "dailyRechargeCfg", "bossJizi", "xunBaoClintShow", "clientShow"]),
+    # host window 2
+    "MidAutumnConfig": (["loginAwardType", "dailyRechargeType", "totalConsumeType", "killMoonTreeType", "cheapGiftTwoType", "flushMonType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "totalConsume", "KillMoonTreeCfg", "cheapGiftTwoCfg", "monsterInvade", "clientShow", "xunBaoClintShow"]),
+    # host window 3
+    "HundredSerActConfig": (["loginAwardType", "leijiRechargeType", "FlashsaleShopType", "flushMonType", "lotteryType"],
+        ["loginGiftCfg", "totalRechargeCfg", "flashSaleCfg", "monsterInvade", "lotteryCfg"]),
+    # host window 4
+    "BackstageActSixteenConfig": (["accumulateLoginType", "dailyLotteryType", "leijiRechargeType", "rechargeTurnType", "FlashsaleShopType", "fireworksType", "fubenType"],
+        ["accumulateLoginCfg", "dayRedpack", "contRechargeCfg", "RechargeTurntableCfg", "flashSaleCfg", "fireworksCfg", "ShenLongTreasure", "bossJizi", "xunBaoClintShow", "clientShow"]),
+    # host window 5
+    "BackStageNineTeenConfig": (["yBRebateTwoType", "totalConsumeType", "flopCfgType", "cheapGiftType", "onlineAwardType", "YBRebateType1", "YBRebateType2"],
+        ["YBRebateTwoCfg", "totalConsume", "flopCfg", "cheapGiftCfg", "onlineGift"]),
+    # host window 6
+    "BackstageActTwentyConfig": (["loginAwardType", "dailyRechargeType", "consumeRankType", "rechargeTurnType", "flashsaleShopType", "totalConsumeType", "YBRebateType", "cheapGiftType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "consumeRankCfg", "RechargeTurntableCfg", "flashSaleCfg", "totalConsumeCfg", "YBRebateCfg", "cheapGiftCfg", "clientShow"]),
+    # host window 7
+    "BackSatgeTwentyOneConfig": (["loginAwardType", "turnTableType", "totalConsumeType", "jinLiType", "xunbaoActType", "bossJiziType"],
+        ["loginGiftCfg", "RechargeTurntableCfg", "totalConsumeCfg", "jinLiAward", "xunbaoAward", "bossJizi", "xunBaoClintShow", "clientShow"]),
+    # host window 8
+    "YunJinRepayConfig": (["totalConsumeType", "yunJinShopType", "activityType"],
+        ["totalConsume", "yunJinShop", "activityCf"]),
+    # host window 9
+    "ChrismasActConfig": (["loginAwardType", "dailyRechargeType", "chrismaType", "leijiRechargeType", "FlushMonsterType", "blessType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "chrismaCfg", "totalRechargeCfg", "ghostsNightCfg", "chrismasBlessCfg", "clientShow", "bossJizi"]),
+    # host window 10
+    "YuanDanActConfig": (["loginAwardType", "dailyRechargeType", "fireWorkType", "leijiRechargeType", "breakEggsType", "redBagType", "flushMonType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "fireWorkCfg", "totalRechargeCfg", "breakEggsCfg", "dayRedpack", "monsterInvade", "clientShow"]),
+    # host window 11
+    "NewYearCelebrationCfg": (["loginAwardType", "redPackType", "sevenDayReType", "sevenDayConType", "yunJinShopType", "activityType", "flushMonType", "LimitBuyType"],
+        ["loginGiftCfg.awards", "dayPackCfg", "contRechargeCfg", "sevenDayConCfg", "yunJinShop", "activityCf", "monsterInvade", "LimitBuyConfig", "clientShow"]),
+    # host window 12
+    "LanternFestivalConfig": (["loginAwardType", "cheapGiftType", "flashsaleShopType", "leijiRechargeType", "TurnTableType", "yunJinShopType"],
+        ["loginGiftCfg", "cheapGiftCfg", "flashSaleCfg", "totalRechargeCfg", "RechargeTurntableCfg", "yunJinShop", "clientShow"]),
+    # host window 13
+    "TombDayConfig": (["loginAward", "dailyRecharge", "totalConsumeType", "leijiRechargeType", "ghostsNightType", "bossExchangeType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "totalConsume", "totalRechargeCfg", "ghostsNightCfg", "bossExchangeCfg", "clientShow"]),
+    # host window 14
+    "MotherDayConfig": (["questAwardType", "turnTableType", "cheapGiftType"],
+        ["questAwardCfg", "rechargeTurntableCfg", "cheapGiftCfg"]),
+    # host window 15
+    "ChildDayActConfig": (["OnlineReward", "DailyRecharge", "HappyChess", "FlashSaleShop", "MonsterInvade", "MissionType"],
+        ["onlineGift", "singleRecharge", "happyChessCfg", "flashSaleCfg", "monsterInvade", "activityCf"]),
+    # host window 16
+    "TwentyNineActConfig": (["dailyRechargeType", "onlineAwardType", "leijiRechargeType", "dragonCityType", "cheapGiftType", "flushMonType", "bossjiziType"],
+        ["dailyRechargeCfg", "onlineGift", "totalRechargeCfg", "dragonCityCfg", "cheapGiftCfg", "monsterInvade", "clientShow", "bossJizi"]),
+    # host window 17
+    "DuanWuFesConfig": (["loginAward", "dailyRecharge", "leijiRechargeType", "cheapGiftType", "dragonBoatType", "exchangeType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "totalRechargeCfg", "cheapGiftCfg", "dragonBoatCfg", "exchangeCfg"]),
+    # host window 18
+    "ElementActConfig": (["totalConsumeType", "leijiConsumeType", "elementMonsType", "elementMissionType", "totalAvatarType", "flushMonType", "cheapGiftType"],
+        ["totalConsumeCfg", "totalConsume", "elementMonsCfg", "elementMissionCfg", "totalAvatarCfg", "monsterInvade", "cheapGiftCfg"]),
+    # host window 19
+    "BackstageActThirtyConfig": (["dayRechargeType", "activityType", "turnTableType"],
+        ["TotalRechargeConfig", "ActivityCf", "TurnTableConfig"]),
+    # host window 20
+    "QixiFestivaConfig": (["LoginAwardType", "DailyReType", "TotalConsumeType", "QixiTreasureType", "QixiCharmType", "FireworksType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "totalConsume", "QixiTreasureCfg", "QixiCharmCfg", "QixiFireworksCfg"]),
+    # host window 21
+    "BackstageActThirtyOneConfig": (["dayRechargeType", "totalRechargeBuyType", "shenLongTreasureType"],
+        ["TotalRechargeConfig", "TotalRechargeBuy", "ShenLongTreasure"]),
+    # host window 22
+    "GhostFestivalConfig": (["totalConsumeType", "buyGiftType", "consumeTurntable", "onlineAward", "ghostNight"],
+        ["totalConsumeCfg", "buyGiftCfg", "consumeTurntableCfg", "onlineGiftCfg", "ghostNightCfg"]),
+    # host window 23
+    "TeacherDayConfig": (["teacherDayTask", "totalRecharge", "exciseLib", "bossJizi", "monsterInvade", "activity"],
+        ["teacherTaskCfg", "totalRechargeCfg", "rechargeTurntableCfg", "bossJiziCfg", "monsterInvadeCfg", "activityCf"]),
+    # host window 25
+    "BabyActConfig": (["totalRecharge", "totalRechargeBuyType", "babyLevel", "babyZiZhi", "babyAchieve", "babyHuanJing", "cheapGift"],
+        ["totalRechargeCfg", "TotalRechargeBuy", "BabyLevelAwardCfg", "BabyZiZhiAwardCfg", "BabyAchieveCfg", "BabyHuanJingKillMonCfg", "cheapGiftCfg"]),
+    # host window 26
+    "HalloweenActConfig": (["loginAward", "dailyRecharge", "totalRechargeType", "cheapGiftType", "secretTreasureType", "FlushMonsterType"],
+        ["loginGiftCfg", "dailyRechargeCfg", "totalRechargeCfg", "cheapGiftTwoCfg", "SecretTreasureFubenCfg", "ghostsNightCfg", "clientShow"]),
+    # host window 27
+    "XianBaoCompeteConfig": (["SuPeiCompete", "SuPeiConsume", "MianJiaCompete", "MianJiaConsume", "CheapGift", "RuneDraw", "TotalRecharge", "OneYuanBuy", "KillBabyMonster"],
+        ["SuPeiCompeteCfg", "SuPeiConsumeCfg", "MianJiaCompeteCfg", "MianJiaConsumeCfg", "CheapGiftCfg", "RuneDrawCfg", "TotalRechargeCfg", "TotalRechargeBuyCfg", "KillBabyMonsterCfg"]),
+}
+
+# The cross-server charge ranking's activity set: the window asks for its activity type.
+EXTRA_TABLES = {"BackstageActTwentySixConfig": {"activityType": 1}}
