@@ -13,6 +13,7 @@
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
+#include "role_store.h"
 #include "role_recharge.h"
 
 namespace {
@@ -254,6 +255,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("operation")) {
       RoleOtActivity::Read(j["operation"], table, "");  // checked whole at load
       operation = j["operation"];
+    }
+    if (j.contains("store")) {
+      DevStore::Read(j["store"], 0);  // checked whole at load
+      store = j["store"];
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

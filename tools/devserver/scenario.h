@@ -67,6 +67,7 @@
 // "operation": {"views", "replies", "festival_records"} the operation activities' host views every
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
+// "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -145,6 +146,7 @@ struct Scenario {
     std::map<int, int64_t> attrs, other_attrs;
   } role_attrs;
   std::optional<nlohmann::json> operation;
+  std::optional<nlohmann::json> store;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);
