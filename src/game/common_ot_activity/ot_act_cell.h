@@ -1,7 +1,8 @@
 #pragma once
 // ActCell: the award slot of the operation pages and their neighbours. The value 1 stands for an
 // empty place in a grid that interleaves awards with gaps: the cell hides and draws nothing. Any
-// other value is an item or award record, drawn as every slot draws it. No selection frame.
+// other value is an item or award record, drawn as every slot draws it, with its quality effect.
+// No selection frame.
 //
 // OtPageParts: what the target, shop and plan pages build the same way — a list of award cells
 // over a placeholder of a row, the row's named widgets, the operation texts.
@@ -22,6 +23,7 @@ class RichText;
 class ActCell : public BaseCell {
  public:
   static constexpr int64_t kPlaceholder = 1;
+  ActCell() { SetShowQualityEffect(true); }
 
  protected:
   void OnFlush() override;

@@ -48,6 +48,9 @@ class OTTouZiFreeItem : public BaseCell {
 };
 
 class TouZiItemCell : public BaseCell {
+ public:
+  TouZiItemCell() { SetShowQualityEffect(true); }
+
  protected:
   void CreateSelectEffect() override {}
 };

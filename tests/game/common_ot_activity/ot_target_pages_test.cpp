@@ -84,7 +84,7 @@ TEST_F(OtPages, CumulativeRechargeRowsClaimGoRechargeAndShowTheClaimedMark) {
   e.ary = std::vector<int32_t>{1};
   Store(kView28, 2, e);
   EXPECT_EQ(Order(page->GetList()), (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 1})) << "claimable, below, claimed";
-  EXPECT_NE(TextOf(dynamic_cast<RichText*>(page->node_t_list["rich_need_count"].get())).find("累计充值已充值：3000元宝"),
+  EXPECT_NE(TextOf(dynamic_cast<RichText*>(page->node_t_list["rich_need_count"].get())).find("累计充值：3000元宝"),
             std::string::npos);
 
   struct Case {
