@@ -32,7 +32,7 @@ export CLIENT_DEVELOPMENT=true
 export CLIENT_MEDIA_RECORDER_STAND_IN=true
 export CLIENT_GAME_SERVER_PORT=$game_port
 for key in verify_url:verify act_url:lock notice_url:notice loginstatus_url:loginstatus event_url:event \
-           gm_report_url:gm_report voice_url:voice/ dev_control_url:dev/; do
+           gm_report_url:gm_report voice_url:voice/ dev_control_url:dev/ channel_kit_store:store/pay; do
   name=${key%%:*}; path=${key#*:}
   export "CLIENT_${name^^}=http://127.0.0.1:$http_port/$path"
 done

@@ -226,6 +226,12 @@ def list_content(view, act_key, kind):
         if kind in FIRST_ROW_KINDS.get(view, set()):
             return [dict(_targets([300], kind)[0], limit=888)]
         return _per_gear(lambda g: [[dict(_targets([300 * d], d)[0], limit=888)] for d in range(1, DAYS + 1)])
+    if kind == 10:
+        # The investment plan per gear: five days at 30 and seven days at 68 (real-money units).
+        plan = lambda days, price, g: {"rmbPrice": price, "list": [
+            {"index": d, "actAwards": _awards(3, d + g), "showAwards": _awards(1, d + g), "freeAwards": _awards(1, d)}
+            for d in range(1, days + 1)]}
+        return [plan(5, 30, 1), plan(7, 68, 2)]
     if kind == 55:
         return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([68, 128, 328], g)])
     return None

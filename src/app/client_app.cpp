@@ -104,9 +104,9 @@ ClientApp::ClientApp(const ClientOptions& options, std::unique_ptr<NetTransport>
   if (account.empty() && !options_.gallery.empty()) account = "gallery";
   if (!account.empty()) {
     if (DevToolsEnabled()) {
-      // A configuration that signs in through the channel kit gets the name from the kit: the
-      // stand-in kit answers with this account.
-      if (USE_SDK) ChannelKit::Get().SetSignIn(account, Settings::GetString("channel_kit_arg"));
+      // The stand-in kit holds this account as signed in: a configuration that signs in through
+      // the kit gets the name from it, and the kit's payments name it to the store either way.
+      ChannelKit::Get().SetSignIn(account, Settings::GetString("channel_kit_arg"));
       auto_login_ = std::make_unique<DevAutoLogin>(account);
       if (!options_.gallery.empty()) gallery_ = std::make_unique<DevGallery>(options_.gallery, account);
     } else if (!options_.gallery.empty()) {

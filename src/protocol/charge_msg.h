@@ -22,6 +22,13 @@ enum : uint16_t {
 };
 }  // namespace msg_type
 
+// The products bought with real money through the channel kit, by number: the order names one,
+// and the store prices it from its own list. The numbers are ours and lie apart from the ids of
+// the charge page's offers (ChargeConfig, 1 to 6).
+enum class ChargeRmbId : int32_t {
+  FestivalsGift = 1001,  // the open-server celebration's investment plan
+};
+
 // The gift offer now: flag 1 while it is open; expireTime, when it ends, in the server's time
 // unit; giftSub and giftGear, which offer and which of its tiers is shown.
 struct SCHeavenGoodGiftInfo {

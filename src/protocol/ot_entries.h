@@ -14,6 +14,7 @@
 // entry type from it (OtEntryOf), so the two sides never disagree on a kind's shape. Kinds
 // without a line have no entry type yet: their records carry the framework's fields only.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,13 +143,62 @@ struct OtRankEntry {
   FIELDS(rankAry, myRankVal, myRank, open_day, configIndex)
 };
 
+// ---- the shops, gifts and exchanges
+
+// Daily shop (kind 6): the sub-activity's day and the purchases by row position.
+struct OtDailyShopEntry {
+  std::optional<int32_t> open_day;
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int32_t> nGear;
+  FIELDS(open_day, ary)
+};
+
+// Investment plan (kind 10): the days taken (bit i - 1 for day i), whether the plan is bought,
+// whether today's free award is taken, today's day of the plan and the gear the plan is of.
+struct OtInvestEntry {
+  std::optional<int64_t> rewardList;
+  std::optional<int32_t> buyFlag;
+  std::optional<int32_t> freeList;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(rewardList, buyFlag, freeList, configIndex, nGear)
+};
+
+// Gift pack by gear (kind 11): the gear and day of the gift list, the number of the next gift on
+// sale (from 1) and the sub-activity's end.
+struct OtGearGiftEntry {
+  std::optional<int32_t> nGear;
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> payIndex;
+  std::optional<int64_t> endTime;
+  FIELDS(nGear, configIndex, payIndex, endTime)
+};
+
+// Special-offer gifts and the refreshing shop (kinds 19 and 20): the purchases by gift or goods
+// index (for kind 20 the goods listed are the ones on sale) and, for kind 20, the next free
+// refresh.
+struct OtIndexedBuyEntry {
+  std::optional<std::map<int32_t, int32_t>> ary;
+  std::optional<int64_t> time;
+  std::optional<int32_t> nGear;
+  FIELDS(ary, time)
+};
+
+// Word exchange (kind 35): the exchanges made by row position.
+struct OtExchangeEntry {
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int32_t> nGear;
+  FIELDS(ary)
+};
+
 // (kind id, entry type) of every kind with an entry type; a kind's entry type adds its line.
 #define OT_ENTRY_KINDS(X)                                                                         \
   X(1, OtLoginEntry) X(9, OtLoginEntry) X(2, OtTargetEntry) X(15, OtTargetEntry) X(24, OtTargetEntry) \
   X(39, OtTargetEntry) X(41, OtTargetEntry) X(14, OtStateListEntry) X(3, OtDayListEntry)           \
   X(23, OtOnlineEntry) X(30, OtContinueEntry) X(33, OtBlessEntry) X(34, OtMilestoneEntry)          \
   X(54, OtDailyChargeEntry) X(55, OtMultiStageEntry) X(13, OtRankEntry) X(18, OtRankEntry)         \
-  X(37, OtRankEntry) X(38, OtRankEntry)
+  X(37, OtRankEntry) X(38, OtRankEntry) X(6, OtDailyShopEntry) X(10, OtInvestEntry) X(11, OtGearGiftEntry)   \
+  X(19, OtIndexedBuyEntry) X(20, OtIndexedBuyEntry) X(35, OtExchangeEntry)
 
 // The entry type of a page kind; void for a kind without one.
 template <int Kind>

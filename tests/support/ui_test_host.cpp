@@ -27,6 +27,7 @@ UiTestHost::~UiTestHost() {
   RichTextUtil::SetPaletteLookup(nullptr);
   RichTextUtil::SetItemNameLookup(nullptr);
   BaseCell::SetItemLookup(nullptr);
+  BaseCell::SetQualityEffectMaker(nullptr);
   UiLayoutTables::ClearAll();
   avatars_.reset();
   overlays_.reset();

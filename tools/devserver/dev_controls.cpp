@@ -79,7 +79,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
     return v;
   };
   const std::string account = value("account");
-  if (account.empty() && action != "received" && action != "time") {
+  if (account.empty() && action != "received" && action != "time" && action != "store" && action != "store_pay") {
     if (action == "charge") std::fprintf(stderr, "devserver: recharge refused: no account\n");
     return "error: no account";
   }
@@ -146,8 +146,10 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
                                                                    other, killer, offset, slot, piece, give_item,
                                                                    give_num, to_scene, to_fb, to_x,
                                                                    to_y, guild_join, guild_post, kill_count,
-                                                                   charge_yuan]() -> std::string {
+                                                                   charge_yuan, params]() -> std::string {
     try {
+      if (action == "store_pay") return game->StorePay(nlohmann::json::parse(fields, nullptr, false));
+      if (action == "store") return game->StoreControl(params);
       if (action == "time") {
         world.clock_offset = offset ? *offset : world.start_clock_offset;
         return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());

@@ -46,6 +46,7 @@
 #include "role_mounts.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
+#include "role_store.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
@@ -165,6 +166,8 @@ struct GameWorld {
   std::optional<RoleOtActivity::Section> ot_section;
   std::map<int64_t, RoleFestival> role_festival;
   std::optional<RoleFestival::Section> festival_section;
+  // The store of the channel kit's payments (made at its first payment or control).
+  std::optional<DevStore> store;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
@@ -228,6 +231,12 @@ class GameServer {
   // the role's gold and first recharge change (RoleRecharge::Charge) and are sent, then the
   // scenario's "on_charge" entries; -1 when the account has no role.
   int Charge(const std::string& account, int64_t yuan);
+  // A payment the channel kit posted to the store (role_store.h): the answer's JSON text for the
+  // kit ("" when the store answers nothing); a paid product's deliveries go to the role's
+  // connections.
+  std::string StorePay(const nlohmann::json& request);
+  // /dev/store: the store's answer, hold and release (released deliveries go out now).
+  std::string StoreControl(const std::map<std::string, std::string>& params);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -281,6 +290,10 @@ class GameServer {
   int64_t OpenServerTime() const;
   RoleAchieve& AchieveOf(int64_t role_id);
   RoleOtActivity& OtActivityOf(int64_t role_id);
+  DevStore& Store();
+  // Sets the deliveries' fields in the role's operation entries and sends their Infos to the
+  // role's connections; the number of connections told.
+  int Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& deliveries);
   const RoleOtActivity::Section& OtSection();
   RoleFestival& FestivalOf(int64_t role_id);
   const RoleFestival::Section& FestivalSection();

@@ -3,7 +3,9 @@
 #include "game_server.h"
 #include "game_server_session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -303,6 +305,49 @@ int GameServer::Charge(const std::string& account, int64_t yuan) {
     ++sent;
   }
   return sent;
+}
+
+DevStore& GameServer::Store() {
+  if (!world_.store) world_.store = DevStore::Read(scenario_.store, RoleOtActivity::InvestActType(world_.assets_dir));
+  return *world_.store;
+}
+
+int GameServer::Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& deliveries) {
+  std::vector<std::string> frames;
+  RoleOtActivity& ot = OtActivityOf(role_id);
+  for (const DevStore::Delivery& d : deliveries)
+    if (auto frame = ot.MergeEntry(d.view, d.act_type, d.kind, d.set)) frames.push_back(*frame);
+    else std::fprintf(stderr, "devserver: store: no entry of %s act %d to deliver into\n", d.view.c_str(), d.act_type);
+  int sent = 0;
+  for (const auto& [account, acc] : world_.accounts)
+    for (const auto& s : SessionsOf(account)) {
+      if (s->role_id != role_id) continue;
+      for (const std::string& f : frames) s->Send(f);
+      ++sent;
+    }
+  return sent;
+}
+
+std::string GameServer::StorePay(const nlohmann::json& request) {
+  bool mine = false;
+  if (request.is_object() && request.contains("account") && request["account"].is_string() && request.contains("role_id") &&
+      request["role_id"].is_number_integer()) {
+    auto acc = world_.accounts.find(request["account"].get<std::string>());
+    const int64_t role_id = request["role_id"].get<int64_t>();
+    mine = acc != world_.accounts.end() && std::any_of(acc->second.roles.begin(), acc->second.roles.end(),
+                                                         [&](const RoleListRecord& r) { return r.role_id == role_id; });
+  }
+  const DevStore::Verdict v = Store().Pay(request, mine);
+  if (!v.deliver.empty()) Deliver(request["role_id"].get<int64_t>(), v.deliver);
+  if (!v.code) return "";
+  return nlohmann::json{{"code", *v.code}, {"order", v.order}}.dump();
+}
+
+std::string GameServer::StoreControl(const std::map<std::string, std::string>& params) {
+  std::vector<DevStore::Held> released;
+  const std::string reply = Store().Control(params, released);
+  for (const DevStore::Held& h : released) Deliver(h.role_id, h.deliver);
+  return reply;
 }
 
 RoleMars& GameServer::MarsOf(int64_t role_id) {

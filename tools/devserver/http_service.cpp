@@ -172,7 +172,17 @@ int HttpService::Start(int port) {
     if (reply.rfind("error", 0) == 0) res.status = 400;
     res.set_content(reply, action == "received" && res.status == 200 ? "application/json" : "text/plain");
   };
-  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|charge|festival))", control);
+  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|charge|festival|store))", control);
+  // The store of the channel kit's payments: the kit's request as the body, its answer as the reply.
+  srv.Post("/store/pay", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!control_) {
+      res.status = 404;
+      return;
+    }
+    const std::string reply = control_("store_pay", {{"fields", req.body}});
+    if (reply.rfind("error", 0) == 0) res.status = 400;
+    res.set_content(reply, "application/json");
+  });
   srv.Post(R"(/dev/(send|attr))", control);
 
   int bound = port == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", port) ? port : -1);

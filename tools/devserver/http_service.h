@@ -80,6 +80,12 @@
 //                                                scenario's "on_charge" follow -> "ok <count>";
 //                                                another N or an account without a role is
 //                                                refused and nothing changes
+//   POST /store/pay                              the channel kit's payment {account, order,
+//                                                product, amount, role_id, server_id}: the store's
+//                                                answer {code, order} (role_store.h)
+//   GET  /dev/store?answer=paid|cancel|fail|none[&hold=0|1][&release=1]  the store's next answers;
+//                                                hold keeps paid deliveries until release=1
+//                                                -> "ok <deliveries released>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@
 #include "frame.h"
 #include "msg_table.h"
 #include "protocol/ot_activity_msg.h"
+#include "protocol/ot_entries.h"
+#include "runtime/net/msg_codec.h"
 
 namespace {
 
@@ -122,6 +125,18 @@ nlohmann::json DefaultFields(int32_t kind) {
       return {{"ary", {1, 0, 0, 0, 0}}, {"num", 60}};
     case 54:
       return {{"flags", {0}}, {"nowValue", 300}, {"configIndex", 1}};
+    case 10:
+      return {{"rewardList", 0}, {"buyFlag", 0}, {"freeList", 0}, {"configIndex", 2}};
+    case 6:
+      return {{"open_day", 1}, {"ary", {1}}};
+    case 11:
+      return {{"nGear", 1}, {"configIndex", 1}, {"payIndex", 1}};
+    case 19:
+      return {{"ary", {{"1", 1}}}};
+    case 20:
+      return {{"ary", {{"1", 0}, {"2", 1}, {"3", 0}}}, {"time", 0}};
+    case 35:
+      return {{"ary", {0}}};
     case 55:
       return {{"nOpenDay", 1}, {"dataInfo", {{{"chargeNum", 68}}, {{"chargeNum", 0}}, {{"chargeNum", 0}}}},
               {"cfgInfo", {{{"index", 1}, {"bFlag", 1}}, {{"index", 2}, {"bFlag", 0}}, {{"index", 3}, {"bFlag", 0}}}}};
@@ -130,11 +145,8 @@ nlohmann::json DefaultFields(int32_t kind) {
   }
 }
 
-// The entries of a view by act type: the default fields of the kind its tab row names, else an
-// empty entry.
-std::map<int32_t, RawRecord> DefaultEntries(const std::string& assets_dir, const ViewMessages& vm,
-                                            const nlohmann::json& page_cfg) {
-  std::map<int32_t, RawRecord> out;
+// The page kind of each act type of a view, by the tab rows of the shipped page configuration.
+std::map<int32_t, int32_t> KindsOf(const std::string& assets_dir, const ViewMessages& vm, const nlohmann::json& page_cfg) {
   const std::map<std::string, int32_t> acts = ShippedActTypes(assets_dir, vm.server_table);
   std::map<int32_t, int32_t> kind_of;
   const nlohmann::json* rows = nullptr;
@@ -144,7 +156,15 @@ std::map<int32_t, RawRecord> DefaultEntries(const std::string& assets_dir, const
     for (const auto& row : *rows)
       if (row.contains("actType") && acts.count(row["actType"].get<std::string>()))
         kind_of.emplace(acts.at(row["actType"].get<std::string>()), row.value("viewID", 0));
-  for (const auto& [key, act] : acts) {
+  return kind_of;
+}
+
+// The entries of a view by act type: the default fields of the kind its tab row names, else an
+// empty entry.
+std::map<int32_t, RawRecord> DefaultEntries(const std::string& assets_dir, const ViewMessages& vm,
+                                            const std::map<int32_t, int32_t>& kind_of) {
+  std::map<int32_t, RawRecord> out;
+  for (const auto& [key, act] : ShippedActTypes(assets_dir, vm.server_table)) {
     RawRecord r{std::string(1, '\x90')};
     auto kind = kind_of.find(act);
     const nlohmann::json fields = kind == kind_of.end() ? nullptr : DefaultFields(kind->second);
@@ -154,6 +174,27 @@ std::map<int32_t, RawRecord> DefaultEntries(const std::string& assets_dir, const
   return out;
 }
 
+// An entry's fields by its page kind's entry type; none for a kind without one or bytes that do
+// not read as it.
+std::optional<nlohmann::json> EntryFields(int32_t kind, const RawRecord& raw) {
+  std::string reason;
+#define OT_ENTRY_FIELDS(k, T)                                             \
+  if (kind == (k)) {                                                      \
+    T e;                                                                  \
+    if (!netcodec::DecodeRecord(raw, e, reason)) return std::nullopt;     \
+    return refl::ToJson(e);                                               \
+  }
+  OT_ENTRY_KINDS(OT_ENTRY_FIELDS)
+#undef OT_ENTRY_FIELDS
+  return std::nullopt;
+}
+
+nlohmann::json ConfigJson(const std::string& assets_dir) {
+  return ReadJsonFile(assets_dir + "/scripts/config/common_ot_activity/CommonOTActivityCfg.json");
+}
+
+bool IsTargetKind(int32_t kind) { return kind == 2 || kind == 15 || kind == 24 || kind == 39 || kind == 41; }
+
 }  // namespace
 
 RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>& section, const MsgTable& table,
@@ -161,14 +202,14 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
   Section out;
   if (!section) {
     // Every view open for three days on open day 1 with gear 1, an entry per act type.
-    const nlohmann::json page_cfg =
-        ReadJsonFile(assets_dir + "/scripts/config/common_ot_activity/CommonOTActivityCfg.json");
+    const nlohmann::json page_cfg = ConfigJson(assets_dir);
     for (const ViewMessages& vm : kViews) {
       View v;
       v.open_day = 1;
       v.gear = 1;
       v.rankType = 1;
-      v.entries = DefaultEntries(assets_dir, vm, page_cfg);
+      v.kinds = KindsOf(assets_dir, vm, page_cfg);
+      v.entries = DefaultEntries(assets_dir, vm, v.kinds);
       out.views[vm.view] = std::move(v);
     }
     out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},
@@ -193,6 +234,7 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
       v.open_day = activity_section::OptionalInt(j, "open_day", where);
       v.gear = activity_section::OptionalInt(j, "gear", where);
       if (j.contains("entries")) v.entries = activity_section::ReadEntries(j["entries"], where + ".entries");
+      if (!assets_dir.empty()) v.kinds = KindsOf(assets_dir, *ViewOf(name), ConfigJson(assets_dir));
       out.views[name] = std::move(v);
     }
   }
@@ -274,8 +316,65 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
     out.insert(out.end(), r.send.begin(), r.send.end());
     return out;
   }
+  if (auto claimed = DefaultClaim(view, vm->view, act, p1, p2)) {
+    out.push_back(*claimed);
+    return out;
+  }
   std::map<int32_t, RawRecord> held;
   if (auto it = view.entries.find(act); it != view.entries.end()) held.emplace(*it);
   out.push_back(vm->info(view, act, held));
   return out;
+}
+
+std::optional<std::string> RoleOtActivity::DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1,
+                                                        int32_t p2) {
+  auto kind = view.kinds.find(act);
+  auto held = view.entries.find(act);
+  if (kind == view.kinds.end() || held == view.entries.end()) return std::nullopt;
+  std::optional<nlohmann::json> fields = EntryFields(kind->second, held->second);
+  if (!fields) return std::nullopt;
+  nlohmann::json set = nlohmann::json::object();
+  // A row's flag in a positional list, the list grown with zeros to reach it.
+  auto flag = [&](const char* list, int value) {
+    nlohmann::json a = fields->contains(list) && (*fields)[list].is_array() ? (*fields)[list] : nlohmann::json::array();
+    while (static_cast<int32_t>(a.size()) < p1) a.push_back(0);
+    a[static_cast<size_t>(p1) - 1] = value;
+    set[list] = a;
+  };
+  if (IsTargetKind(kind->second) && p1 >= 1 && p1 <= 64 && p2 == 0) flag("ary", 1);
+  else if (kind->second == 14 && p1 >= 1 && p1 <= 64 && p2 == 0) flag("stateAry", 2);
+  else if (kind->second == 10 && p1 == 1) set["freeList"] = 1;
+  else if (kind->second == 10 && p1 == 2 && p2 >= 1 && p2 <= 32)
+    set["rewardList"] = ((*fields)["rewardList"].is_number_integer() ? (*fields)["rewardList"].get<int64_t>() : 0) |
+                        (int64_t{1} << (p2 - 1));
+  else return std::nullopt;
+  return MergeEntry(view_name, act, kind->second, set);
+}
+
+std::optional<std::string> RoleOtActivity::MergeEntry(const std::string& view_name, int32_t act_type, int32_t kind,
+                                                      const nlohmann::json& set) {
+  const ViewMessages* vm = ViewOf(view_name);
+  auto view = views.find(view_name);
+  if (!vm || view == views.end()) return std::nullopt;
+  auto held = view->second.entries.find(act_type);
+  std::optional<nlohmann::json> fields =
+      held == view->second.entries.end() ? std::optional<nlohmann::json>(nlohmann::json::object()) : EntryFields(kind, held->second);
+  if (!fields) return std::nullopt;
+  for (const auto& [k, v] : set.items()) (*fields)[k] = v;
+  // Fields the entry left out stay out: a null is no value on the wire.
+  for (auto it = fields->begin(); it != fields->end();) it = it->is_null() ? fields->erase(it) : std::next(it);
+  RawRecord raw;
+  try {
+    refl::FromJson(nlohmann::json{{"kind", kind}, {"fields", *fields}}, raw, view_name);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  view->second.entries[act_type] = raw;
+  return vm->info(view->second, act_type, {{act_type, raw}});
+}
+
+int32_t RoleOtActivity::InvestActType(const std::string& assets_dir) {
+  const auto acts = ShippedActTypes(assets_dir, "OTActivity/OSFestivalCelConfig");
+  auto it = acts.find("CelInvestType");
+  return it == acts.end() ? 8 : it->second;
 }

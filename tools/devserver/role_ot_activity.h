@@ -25,6 +25,10 @@
 // shipped server table names: the reward lists and rankings that its tab rows show (by the
 // shipped page configuration) carry amounts, claim flags and three ranked players; the others
 // are empty.
+// Without a matching reply, a claim of a row (param1 the row, param2 0) on a target list sets the
+// row's claim flag (kind 14: its state 2, claimed) and answers that act type's Info; on the
+// investment plan (kind 10) param1 1 takes today's free award and param1 2 with a day takes that
+// day's plan award. The page kinds come from the shipped page configuration.
 // CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
 // recorded and answered by nothing: the hunt's own answers are not scripted here.
 #include <cstdint>
@@ -47,6 +51,7 @@ struct RoleOtActivity {
     std::optional<int32_t> open_day;
     std::optional<int32_t> gear;
     std::map<int32_t, RawRecord> entries;
+    std::map<int32_t, int32_t> kinds;  // act type -> page kind, by the shipped page configuration
   };
   struct Reply {
     std::string view;
@@ -76,5 +81,15 @@ struct RoleOtActivity {
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields,
                                                  const Section& section);
 
+  // Sets `fields` in the held entry of (view, act type), read as page kind `kind`, and returns
+  // that act type's Info; nothing when the view or the entry is not held or does not read.
+  std::optional<std::string> MergeEntry(const std::string& view, int32_t act_type, int32_t kind,
+                                        const nlohmann::json& fields);
+  // View 29's CelInvestType act type in the shipped server table (8 when it cannot be read).
+  static int32_t InvestActType(const std::string& assets_dir);
+
   std::map<std::string, View> views;
+
+ private:
+  std::optional<std::string> DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2);
 };

@@ -15,6 +15,7 @@
 #include "role_mounts.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
+#include "role_store.h"
 #include "role_recharge.h"
 
 namespace {
@@ -264,6 +265,9 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("festival")) {
       RoleFestival::Read(j["festival"], table);  // checked whole at load
       festival = j["festival"];
+    if (j.contains("store")) {
+      DevStore::Read(j["store"], 0);  // checked whole at load
+      store = j["store"];
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

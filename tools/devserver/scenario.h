@@ -71,6 +71,7 @@
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
+// "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -151,6 +152,7 @@ struct Scenario {
   } role_attrs;
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
+  std::optional<nlohmann::json> store;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

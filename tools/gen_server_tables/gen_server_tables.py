@@ -642,9 +642,16 @@ def gen_backstage():
                       "limitCount": 7 + i, "discount": i, "item": gifts(discount_items[i - 1])}
                      for i in range(1, 9)],
         },
-        "DiscountGiftCfg": [{"index": i, "price": p, "oldPrice": p * 3, "limitCount": 1, "awards": gifts(a)}
-                            for i, (p, a) in enumerate([(68, "502×1/44, 352×10/45"), (128, "406×5/44, 352×20/45"),
-                                                        (328, "166×2/44, 100×10/46")], start=1)],
+        # Three gifts, each bought in turn at its tiers (the first two in three, the last in two).
+        "DiscountGiftCfg": [{"index": g, "subIndex": t, "originalPrice": p * 3,
+                             "consumes": [{"type": 0, "id": 0, "count": p}], "awards": gifts(a)}
+                            for g, tiers in enumerate([[(68, "502×1/44, 352×10/45"), (128, "502×2/44, 352×20/45"),
+                                                        (198, "502×3/44, 352×30/45")],
+                                                       [(128, "406×5/44, 352×20/45"), (198, "406×8/44, 352×30/45"),
+                                                        (328, "406×12/44, 352×50/45")],
+                                                       [(328, "166×2/44, 100×10/46"), (648, "166×4/44, 100×20/46")]],
+                                                      start=1)
+                            for t, (p, a) in enumerate(tiers, start=1)],
         "YBRebateCfg": [{"index": i, "targetVal": t, "rebate": r}
                         for i, (t, r) in enumerate([(1000, 5), (5000, 8), (20000, 10)], start=1)],
         "CondTurntableCfg": [{"index": i, "awards": gifts(a), "prob": w}

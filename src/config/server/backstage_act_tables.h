@@ -53,13 +53,15 @@ struct TimelimitDiscountConfig {
   FIELDS(refreshTime, refreshYb, limitCount, list)
 };
 
+// One purchase tier of a special-offer gift: a gift (`index`) has one row per tier, the first
+// purchase buying tier 1, the second tier 2, ...; each tier has its own cost and awards.
 struct DiscountGiftRow {
   int32_t index = 0;
-  int32_t price = 0;
-  int32_t oldPrice = 0;
-  int32_t limitCount = 0;
+  int32_t subIndex = 0;
+  int32_t originalPrice = 0;  // the price shown struck through
+  AwardList consumes;         // the cost: its first entry's count is the price
   AwardList awards;
-  FIELDS(index, price, oldPrice, limitCount, awards)
+  FIELDS(index, subIndex, originalPrice, consumes, awards)
 };
 struct YBRebateRow {
   int32_t index = 0;

@@ -6,6 +6,9 @@
 #include <tuple>
 
 #include "base/log.h"
+#include "config/tables/client_tables.h"
+#include "config/tables/effect_table.h"
+#include "core/render_unit.h"
 #include "game/common/item_num_hook.h"
 #include "game/common/money_type.h"
 #include "game/common/res_path_ui.h"
@@ -68,6 +71,16 @@ ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton 
       show.quality_frame = ResPath::GetCommon(Str("quality_", cfg->show_quality));
     return show;
   });
+  // A cell with the quality effect on plays the interface effect of its item's quality
+  // (ItemShowEffect of the effect table), looping, over the icon.
+  BaseCell::SetQualityEffectMaker([](int quality) -> std::unique_ptr<Node> {
+    if (!Instance) return nullptr;
+    if (!Instance->effect_cfg_) Instance->effect_cfg_ = GetEffectConfig();
+    if (!Instance->effect_cfg_) return nullptr;
+    auto it = Instance->effect_cfg_->ItemShowEffect.find(quality);
+    if (it == Instance->effect_cfg_->ItemShowEffect.end() || it->second <= 0) return nullptr;
+    return RenderUnit::CreateEffect(it->second);
+  });
   CommonCell::SetAwardTypeLookup([](int award_type) { return GetVirtualItemId(award_type); });
   // Item links in rich texts ("{i;id}") show the item's name in its colour, not its id.
   RichTextUtil::SetItemNameLookup([](int item_id) -> std::optional<std::pair<std::string, Color3B>> {
@@ -81,6 +94,7 @@ ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton 
 ItemData::~ItemData() {
   SetItemNumInBagHook(nullptr);
   BaseCell::SetItemLookup(nullptr);
+  BaseCell::SetQualityEffectMaker(nullptr);
   CommonCell::SetAwardTypeLookup(nullptr);
   RichTextUtil::SetItemNameLookup(nullptr);
 }

@@ -3,7 +3,8 @@
 // - CommonSmallCell: an item slot with "owned/needed" under it. Its record is a requirement or
 //   award row ({id, count, ...}); the owned count is the bag's (bound and unbound together, 0 for
 //   a currency row, id 0), green when it covers the count, red when not; only the owned number
-//   takes the colour. The label follows the bag only when the cell is drawn again.
+//   takes the colour. The label follows the bag only when the cell is drawn again. The item's
+//   quality effect plays over the slot.
 // - AttrCellequipequip: one attribute row, {attr: {type_str, value_str}, next_attr: {...}}: the
 //   current value, and the arrow with the next value while there is a next level.
 // - TipSuitCell: a suit tier row, {leftDes, strengthNum, desc: [one or two texts], baseAttrNum}.
@@ -14,6 +15,7 @@ class RichText;
 
 class CommonSmallCell : public BaseCell {
  public:
+  CommonSmallCell() { SetShowQualityEffect(true); }
   static constexpr float kLabelWidth = 100, kLabelHeight = 18, kFontSize = 18;
   // The label's markup for an owned and a needed count.
   static std::string CountText(int64_t own, int64_t need);

@@ -76,6 +76,8 @@ using RegisterKinds = void (*)(OtPageKinds&);
 constexpr RegisterKinds kRegistrations[] = {
     &RegisterOtKindNames,
     &RegisterRewardListKinds,
+    &RegisterShopKinds,
+    &RegisterOtPages,
 };
 
 }  // namespace

@@ -147,3 +147,7 @@ class OtPageKinds : public KindRegistry<OtKindRow> {
 void RegisterOtKindNames(OtPageKinds& kinds);
 // The reward-list and ranking kinds (common_ot_activity_reward_lists.cpp).
 void RegisterRewardListKinds(OtPageKinds& kinds);
+// The shop, gift and exchange kinds (common_ot_activity_shops.cpp).
+void RegisterShopKinds(OtPageKinds& kinds);
+// The page classes built so far, in the page column of their kinds (ot_pages.cpp).
+void RegisterOtPages(OtPageKinds& kinds);

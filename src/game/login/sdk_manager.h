@@ -6,6 +6,8 @@
 //
 // The channel settings come from the build's settings ("sdk_show_user_agreement",
 // "sdk_use_addiction", "sdk_app_id", "sdk_disconnect_return_login"); tests set the members.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "protocol/charge_msg.h"
 
 enum class sdkLog { LoginSuccess, ChooseZone, CreateRole, QuitFuben };
 
@@ -27,6 +30,14 @@ class SdkManager : public Singleton<SdkManager> {
   // (account, token, argument fragment). A refused one is logged and changes nothing.
   void Login();
   void Logout();
+  // A real-money payment through the channel kit ("call_agent_pay"): `amount` whole units of game
+  // currency for the product `key`, under a new order of this run (the role id and a sequence
+  // number), which it returns. The kit is handed {order, amount, product, product_name, role_id,
+  // server_id} and nothing secret; its answer text goes to `on_answer`. The answer is never proof
+  // of a purchase: goods come only from the server's own messages. Callers go through
+  // RequestRealMoneyPurchase (game/recharge), which holds the age rule and the one-at-a-time guard.
+  std::string Pay(int64_t amount, std::optional<std::string> extra, ChargeRmbId key,
+                  std::function<void(const std::string& answer)> on_answer = {});
   bool ShowUserAgreement() const { return show_user_agreement; }
   void GetPlayerAgeInfoByLogin() { ++age_info_requests; }
   bool IsUseAddiction() const { return use_addiction; }
@@ -65,4 +76,5 @@ class SdkManager : public Singleton<SdkManager> {
 
  private:
   int poll_hook_ = -1;
+  int64_t pay_sequence_ = 0;
 };

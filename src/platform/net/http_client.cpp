@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -122,6 +123,7 @@ struct HttpClient::Transfer {
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
   std::string body;
+  std::optional<std::string> post_body;  // a POST request's body (JSON)
   FILE* file = nullptr;
   long written = 0;
   long upload_size = 0;
@@ -224,6 +226,14 @@ bool HttpClient::Start(Transfer* t) {
   curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl->easy_setopt(e, CURLOPT_WRITEDATA, t);
   curl->easy_setopt(e, CURLOPT_PRIVATE, t);
+  if (t->post_body) {
+    curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->post_body->size()));
+    curl->easy_setopt(e, CURLOPT_COPYPOSTFIELDS, t->post_body->c_str());
+    curl_slist* h = curl->slist_append(nullptr, "Content-Type: application/json");
+    if (!h) return false;
+    t->headers = h;
+    curl->easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+  }
   if (t->kind == Kind::kUpload) {
     t->mime = curl->mime_init(e);
     curl_mimepart* part = curl->mime_addpart(t->mime);
@@ -260,6 +270,10 @@ bool HttpClient::FollowRedirect(Transfer& t, const std::string& target, std::str
     why = "redirect of an upload refused";
     return false;
   }
+  if (t.post_body) {
+    why = "redirect of a POST refused";
+    return false;
+  }
   if (!RedirectAllowed(t.current_url, target, &why)) return false;
   if (++t.redirects > kMaxRedirects) {
     why = "more than " + std::to_string(kMaxRedirects) + " redirects";
@@ -290,6 +304,17 @@ void HttpClient::Request(const std::string& url, const std::string& arg, Request
   t->arg = arg;
   t->request_cb = std::move(callback);
   // A request that cannot start is still answered from Poll, like every other failure.
+  if (!Start(t.get())) t->done = true;
+  transfers_.push_back(std::move(t));
+}
+
+void HttpClient::Post(const std::string& url, const std::string& body, const std::string& arg, RequestCallback callback) {
+  auto t = std::make_unique<Transfer>();
+  t->kind = Kind::kRequest;
+  t->url = url;
+  t->arg = arg;
+  t->post_body = body;
+  t->request_cb = std::move(callback);
   if (!Start(t.get())) t->done = true;
   transfers_.push_back(std::move(t));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// HttpClient: GET requests, file uploads and downloads on libcurl's multi interface. Nothing
+// HttpClient: GET and JSON POST requests, file uploads and downloads on libcurl's multi interface. Nothing
 // blocks: transfers advance in Poll(), which the main loop calls once per frame (HttpPoll
 // stage), and every callback runs inside Poll on the main thread.
 //
@@ -35,6 +35,8 @@ class HttpClient : public Singleton<HttpClient> {
 
   // GET `url`; `arg` is handed back to the callback unchanged.
   void Request(const std::string& url, const std::string& arg, RequestCallback callback);
+  // POSTs `body` as JSON to `url`, answered as Request is; a POST follows no redirect.
+  void Post(const std::string& url, const std::string& body, const std::string& arg, RequestCallback callback);
   // Request headers (name, value). Their values may be credentials: they are never logged.
   using Headers = std::vector<std::pair<std::string, std::string>>;
   // POSTs the file at `path` as the multipart form field "file", with the given request

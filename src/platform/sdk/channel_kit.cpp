@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "platform/device/platform_adapter.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/native_bridge.h"
 
 namespace {
@@ -40,6 +41,7 @@ size_t ChannelKit::CallCount(std::string_view name) const {
 }
 
 void ChannelKit::SetSignIn(std::string account, std::string arg, bool refuse) {
+  signed_account_ = account;
   account_ = std::move(account);
   arg_ = std::move(arg);
   refuse_ = refuse;
@@ -67,8 +69,9 @@ std::string ChannelKit::SignInAnswer() {
     return answer.dump();
   }
   last_token_ = fixed_token_.empty() ? RandomToken() : fixed_token_;
+  signed_account_ = account_ ? *account_ : Settings::GetString("channel_kit_account", "kit_player");
   answer = {{"code", 1},
-            {"account", account_ ? *account_ : Settings::GetString("channel_kit_account", "kit_player")},
+            {"account", signed_account_},
             {"token", last_token_},
             {"arg", arg_ ? *arg_ : Settings::GetString("channel_kit_arg")}};
   return answer.dump();
@@ -108,6 +111,9 @@ std::string ChannelKit::OnCall(std::string_view name, std::optional<std::string>
     result = answer = it->second;
   } else if (name == "call_agent_login") {
     answer = SignInAnswer();
+  } else if (name == "call_agent_pay") {
+    PayCall(calls_.back().arg1, std::move(cb));
+    return result;
   } else if (name == "call_agent_get_sid") {
     result = last_token_;
   } else if (Settings::GetBool("media_recorder_stand_in", false) && MediaRecorderCall(name, result)) {
@@ -117,6 +123,73 @@ std::string ChannelKit::OnCall(std::string_view name, std::optional<std::string>
   }
   if (cb) queued_.push_back([cb = std::move(cb), answer] { cb(answer); });
   return result;
+}
+
+namespace {
+// A store address the kit may post to: http on this machine.
+bool LoopbackUrl(const std::string& url) {
+  for (const char* prefix : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
+    if (url.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
+void ChannelKit::AnswerPay(Callback cb, int code, const std::string& order) {
+  if (!cb) return;
+  const std::string answer = nlohmann::json{{"code", code}, {"order", order}}.dump();
+  queued_.push_back([cb = std::move(cb), answer] { cb(answer); });
+}
+
+void ChannelKit::PayCall(const std::optional<std::string>& info_text, Callback cb) {
+  nlohmann::json info = nlohmann::json::parse(info_text.value_or(""), nullptr, false);
+  const std::string order = info.is_object() && info.contains("order") && info["order"].is_string()
+                                ? info["order"].get<std::string>()
+                                : std::string();
+  if (!pay_answers_.empty()) {
+    const std::optional<int> code = pay_answers_.front();
+    pay_answers_.pop_front();
+    if (code) AnswerPay(std::move(cb), *code, order);
+    return;
+  }
+  const std::string store = Settings::GetString("channel_kit_store");
+  if (!info.is_object() || order.empty()) {
+    ErrorLog("[ChannelKit] payment without an order: refused");
+    AnswerPay(std::move(cb), 0, order);
+    return;
+  }
+  if (store.empty() || !LoopbackUrl(store) || !HttpClient::Instance) {
+    ErrorLog("[ChannelKit] payment ", order, ": ",
+             store.empty() ? "no store is set (channel_kit_store)"
+                           : !LoopbackUrl(store) ? "the store is not on this machine" : "no HTTP client");
+    AnswerPay(std::move(cb), 0, order);
+    return;
+  }
+  const nlohmann::json request = {{"account", signed_account_},
+                                  {"order", order},
+                                  {"product", info.value("product", 0)},
+                                  {"amount", info.value("amount", static_cast<int64_t>(0))},
+                                  {"role_id", info.value("role_id", static_cast<int64_t>(0))},
+                                  {"server_id", info.value("server_id", 0)}};
+  // The answer is relayed from the HTTP poll, which runs before the kit's: the game hears it on a
+  // later frame, as from a native kit.
+  HttpClient::Instance->Post(store, request.dump(), order,
+                             [this, life = std::weak_ptr<const char>(life_), cb = std::move(cb)](
+                                 const std::string&, const std::string& ord, const char* data, long size) mutable {
+                               if (life.expired()) return;  // the kit was reset meanwhile
+                               nlohmann::json reply =
+                                   size > 0 ? nlohmann::json::parse(std::string(data, static_cast<size_t>(size)), nullptr, false)
+                                            : nlohmann::json();
+                               const bool readable = reply.is_object() && reply.contains("code") &&
+                                                     reply["code"].is_number_integer() && reply.contains("order") &&
+                                                     reply["order"].is_string();
+                               if (!readable) {
+                                 ErrorLog("[ChannelKit] payment ", ord, ": the store gave no answer in its form");
+                                 AnswerPay(std::move(cb), 0, ord);
+                                 return;
+                               }
+                               const int code = reply["code"].get<int>();
+                               AnswerPay(std::move(cb), code == 1 || code == 2 ? code : 0, reply["order"].get<std::string>());
+                             });
 }
 
 void ChannelKit::Bind(std::string_view event, Callback cb) {

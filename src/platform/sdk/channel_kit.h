@@ -7,6 +7,12 @@
 // "arg"} (code 0 and no token when sign-in is refused); "call_agent_get_sid" returns the token of
 // the last sign-in. The account and the argument fragment come from the settings
 // "channel_kit_account" and "channel_kit_arg"; each sign-in makes a fresh random token.
+//
+// A payment ("call_agent_pay") is played by a store: the kit posts the request, with the account
+// it holds as signed in, to the store named by the setting "channel_kit_store" (a loopback URL;
+// unset by default) and answers {"code", "order"} on a later poll with the store's answer: 1 paid,
+// 2 cancelled, 0 failed or refused. Without the setting, without the HTTP client, or with no
+// answer or an answer in another form, it answers 0 with a log line. The kit never pays by itself.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -41,6 +47,12 @@ class ChannelKit {
   // A fixed token for the next sign-ins instead of a random one ("" clears it).
   void SetFixedToken(std::string token) { fixed_token_ = std::move(token); }
   const std::string& last_token() const { return last_token_; }
+  // The account the kit holds as signed in: its last sign-in's (or the one set here for the
+  // development road, which signs in without the kit).
+  const std::string& account() const { return signed_account_; }
+  // Tests without a store: the next payments answer these codes in turn, at the next poll
+  // (none: no answer at all), and post nothing.
+  void SetPayAnswer(std::optional<int> code) { pay_answers_.push_back(code); }
   // A call of this name returns `result` at once (and answers it to the callback).
   void SetCallResult(std::string name, std::string result) { results_[std::move(name)] = std::move(result); }
 
@@ -60,6 +72,8 @@ class ChannelKit {
 
  private:
   std::string SignInAnswer();
+  void PayCall(const std::optional<std::string>& info, Callback cb);
+  void AnswerPay(Callback cb, int code, const std::string& order);
   // With the setting media_recorder_stand_in: the microphone's calls; false for other names.
   bool MediaRecorderCall(std::string_view name, std::string& result);
 
@@ -71,5 +85,8 @@ class ChannelKit {
   bool refuse_ = false;
   std::string fixed_token_;
   std::string last_token_;
+  std::string signed_account_;
+  std::deque<std::optional<int>> pay_answers_;
+  std::shared_ptr<const char> life_ = std::make_shared<const char>(0);  // for the store's late replies
   int record_count_ = 0;
 };

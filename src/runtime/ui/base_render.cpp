@@ -12,6 +12,7 @@
 namespace {
 constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
 std::function<std::optional<BaseCell::ItemShow>(int)> g_item_lookup;
+std::function<std::unique_ptr<Node>(int)> g_quality_effect_maker;
 std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReaders() {
   static std::vector<std::function<std::optional<CellItem>(const ViewValue&)>> readers;
   return readers;
@@ -141,6 +142,9 @@ void BaseCell::AddItemReader(std::function<std::optional<CellItem>(const ViewVal
 }
 
 void BaseCell::SetItemLookup(std::function<std::optional<ItemShow>(int)> lookup) { g_item_lookup = std::move(lookup); }
+void BaseCell::SetQualityEffectMaker(std::function<std::unique_ptr<Node>(int)> maker) {
+  g_quality_effect_maker = std::move(maker);
+}
 
 BaseCell::BaseCell() { SetContentSize(Size(kSize, kSize)); }
 
@@ -242,7 +246,23 @@ void BaseCell::OnFlush() {
   if (auto* s = strength_label())
     s->setString(has && item_.strengthen_level > 0 ? "+" + std::to_string(item_.strengthen_level) : "");
   if (auto* b = bind_mark()) b->setVisible(has && item_.is_bind != 0);
+  DrawQualityEffect(has && show_quality_effect_ ? (show ? show->quality : item_.quality) : 0);
   FlushCallBack();
+}
+
+void BaseCell::DrawQualityEffect(int quality) {
+  if (quality == effect_quality_ && (quality == 0 || quality_effect_)) return;
+  if (Node* old = quality_effect_.get()) old->removeFromParent();
+  quality_effect_ = NodeRef();
+  effect_quality_ = 0;
+  Layout* v = GetView();
+  if (quality <= 0 || !v || !g_quality_effect_maker) return;
+  std::unique_ptr<Node> effect = g_quality_effect_maker(quality);
+  if (!effect) return;
+  const Size s = GetContentSize();
+  effect->setPosition({s.width / 2, s.height / 2});
+  quality_effect_ = v->addChild(std::move(effect), 2);
+  effect_quality_ = quality;
 }
 
 void BaseCell::OnClick() {

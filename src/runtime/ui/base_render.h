@@ -19,6 +19,9 @@
 // the picture an empty slot shows (bg_ta) and whether the count is left off (n_vis); the lock
 // icon marks a slot that is not open yet. A record with `slot_strength` (a slot's strengthen
 // level, carried by a copy of the piece) shows that level in place of the piece's own.
+// With the quality effect on (SetShowQualityEffect), a filled slot also plays the effect of its
+// item's quality over the icon, made by the effect maker the item model installs; a slot without
+// a maker, or of a quality without an effect, plays none.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,6 +145,8 @@ class BaseCell : public BaseRender {
     std::string quality_frame;  // "" for no frame
   };
   static void SetItemLookup(std::function<std::optional<ItemShow>(int item_id)> lookup);
+  // The quality effect of an item quality: a node to lay over the icon, or null for none.
+  static void SetQualityEffectMaker(std::function<std::unique_ptr<Node>(int quality)> maker);
 
   BaseCell();
   using BaseRender::SetData;  // a record as a table: {item_id | id, num | count, is_bind | bind, ...}
@@ -193,6 +198,11 @@ class BaseCell : public BaseRender {
   // The lock icon (hidden unless asked for).
   void SetLockIconVisible(bool visible);
   bool IsLockIconVisible() const { return lock_visible_; }
+  // The item's quality effect, drawn from the next draw on.
+  void SetShowQualityEffect(bool on) { show_quality_effect_ = on; }
+  bool IsShowQualityEffect() const { return show_quality_effect_; }
+  // The effect playing now, or null.
+  Node* quality_effect() const { return quality_effect_.get(); }
 
   // The cell's widgets (for tests and derived cells).
   ImageView* icon() const { return icon_.as<ImageView>(); }
@@ -219,5 +229,8 @@ class BaseCell : public BaseRender {
   int tips_from_ = 0;
   CellSkinStyle skin_;
   bool lock_visible_ = false;
-  NodeRef bg_, bg_ta_, icon_, quality_, count_, strength_, bind_, lock_;
+  bool show_quality_effect_ = false;
+  int effect_quality_ = 0;  // the quality whose effect plays, 0 for none
+  void DrawQualityEffect(int quality);
+  NodeRef bg_, bg_ta_, icon_, quality_, count_, strength_, bind_, lock_, quality_effect_;
 };

@@ -1,6 +1,8 @@
 // The back-office activity tables as they ship and what the activity pages compute from them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/server/backstage_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/server_paths.h"
@@ -65,6 +67,25 @@ TEST_F(BackstageActTablesTest, ShippedOnlineAndDiscountSet) {
   }
   EXPECT_EQ(Gifts(d.list[3].item), (G{{166, 2, 44}}));
   EXPECT_GT(t.payScore, 0);
+
+  // The special-offer gifts: three gifts, one row per purchase tier (three, three and two),
+  // each tier priced by its first cost.
+  struct Tier {
+    int32_t index, subIndex, price;
+  };
+  const std::vector<Tier> tiers = {{1, 1, 68},  {1, 2, 128}, {1, 3, 198}, {2, 1, 128},
+                                   {2, 2, 198}, {2, 3, 328}, {3, 1, 328}, {3, 2, 648}};
+  ASSERT_EQ(t.DiscountGiftCfg.size(), tiers.size());
+  for (size_t i = 0; i < tiers.size(); ++i) {
+    const DiscountGiftRow& g = t.DiscountGiftCfg[i];
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(g.index, tiers[i].index);
+    EXPECT_EQ(g.subIndex, tiers[i].subIndex);
+    ASSERT_FALSE(g.consumes.empty());
+    EXPECT_EQ(g.consumes[0].count, tiers[i].price);
+    EXPECT_EQ(g.originalPrice, tiers[i].price * 3);
+    EXPECT_FALSE(g.awards.empty());
+  }
 }
 
 TEST_F(BackstageActTablesTest, ShippedFestivalSet) {

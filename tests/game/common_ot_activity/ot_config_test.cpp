@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "config/core/module_registry.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/mainui_icon_table.h"
+#include "game/common/ui_layout_modules.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "game/common_ot_activity/ot_page_kinds_typed.h"
 #include "ot_host.h"
@@ -91,13 +93,15 @@ TEST_F(OtConfig, AKindTwiceOrAColumnTwiceIsRefusedNamingBoth) {
 }
 
 TEST_F(OtConfig, TheShippedConfigurationPassesItsChecks) {
+  RegisterUiLayoutModules(*ModuleRegistry::Instance);  // the layouts of the kinds with a page
   auto raw = ConfigManager::Instance->GetConfigAs<CommonOTActivityCfgTable>(std::string(table_path::kCommonOTActivityCfg));
   ASSERT_TRUE(raw);
   ClearLog();
   auto shipped = OtPageConfig::LoadShipped();
   ASSERT_TRUE(shipped) << "refused: see the log";
   EXPECT_FALSE(LogHas("CommonOTActivityCfg: CommonNewActivityView")) << "no check failed";
-  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet: 1, 2, 3")) << "said once";
+  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet: 1, 3, 4, 5, 6, 9, 11, 12, 13, 17"))
+      << "said once, without the kinds that have their page";
   const OtPageConfig& cfg = *shipped;
   EXPECT_EQ(&cfg.kinds(), &OtPageKinds::Shipped());
   const std::set<std::string> own_classes = {"OTSevenDayLogin", "OTTeJieGift",     "OTIntegralGift",  "OTMaterialsGift",

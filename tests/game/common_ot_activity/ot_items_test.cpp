@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "../bag/bag_ctrl_host.h"
+#include "config/tables/effect_table.h"
 #include "config/tables/item_config.h"
+#include "game/common/common_cells.h"
+#include "game/common/common_func.h"
+#include "game/common_ot_activity/ot_act_cell.h"
+#include "game/common_ot_activity/ot_tou_zi_view.h"
+#include "platform/host/animate_sprite.h"
 #include "game/common/color_tables.h"
 
 namespace {
@@ -86,6 +92,35 @@ TEST_F(OtItems, TheBagServicesTheFrameworkCalls) {
   EXPECT_EQ(use.num, 1);
   EXPECT_EQ(use.target_role_name, "");
   EXPECT_EQ(use.param, 0);
+}
+
+// The award cells of the target and plan pages play their item's quality effect (the effect
+// table's ItemShowEffect of the item's show quality); a plain slot plays none.
+TEST_F(OtItems, AwardCellsPlayTheQualityEffectOfTheirItem) {
+  const ItemConfigRecord* cfg = ctrl().item_data().GetItemConfig(561);
+  ASSERT_TRUE(cfg);
+  auto effects = std::make_shared<EffectConfig>();
+  effects->ItemShowEffect = KeyedRows<int32_t, int32_t>(std::map<int32_t, int32_t>{{cfg->show_quality, 121}});
+  ctrl().item_data().SetEffectConfig(effects);
+  const std::string anim = "effect_ui_121";
+  auto root = XUI::CreateLayout(0, 0, 400, 200);
+  CommonSmallCell small;
+  ActCell act;
+  TouZiItemCell plan;
+  BaseCell plain;
+  struct Case {
+    const char* name;
+    BaseCell* cell;
+    bool plays;
+  } cases[] = {{"CommonSmallCell", &small, true}, {"ActCell", &act, true}, {"TouZiItemCell", &plan, true}, {"BaseCell", &plain, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.cell->AddTo(root.get());
+    c.cell->SetData(CommonFunc::AwardData{.type = 0, .id = 561, .count = 1});
+    auto* effect = dynamic_cast<AnimateSprite*>(c.cell->quality_effect());
+    EXPECT_EQ(effect != nullptr, c.plays);
+    if (effect) EXPECT_EQ(effect->GetAnimName(), anim);
+  }
 }
 
 }  // namespace

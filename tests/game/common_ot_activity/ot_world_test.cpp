@@ -15,6 +15,7 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
+#include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/tabbar.h"
 #include "support/world/world_tap.h"
@@ -141,7 +142,7 @@ TEST_F(OtWorld, HostWindowsOpenFromTheirIconsAndShowTheirTabs) {
   ASSERT_TRUE(RunUntil([&] { return TextOf(rem).find("天") != std::string::npos; }));
   EXPECT_NE(TextOf(rem).find("活动剩余：2天"), std::string::npos) << TextOf(rem);
   EXPECT_TRUE(v32->GetWidget("layout_common_top")->isVisible());
-  EXPECT_EQ(v32->GetShownPage(), nullptr) << "its page class has not landed";
+  EXPECT_TRUE(dynamic_cast<TotalRechargeView*>(v32->GetShownPage())) << "the cumulative recharge's page";
   EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet"));
   // The cumulative recharge at 3000: the 3000 row claimable, the 9800 row below, the 600 claimed.
   const OtTargetRecord* list =

@@ -368,6 +368,43 @@ TEST_F(ContainersTest, CellSkinStyleLockIconAndSlotStrength) {
   EXPECT_FALSE(cell->slot_picture()->isVisible()) << "no picture without bg_ta";
 }
 
+TEST_F(ContainersTest, QualityEffectFollowsTheItemsQualityOnlyWhereSwitchedOn) {
+  // Qualities 2 and 3 have effects of their own, 1 has none.
+  BaseCell::SetItemLookup([](int id) { return std::optional<BaseCell::ItemShow>(BaseCell::ItemShow{"", id % 10, ""}); });
+  BaseCell::SetQualityEffectMaker([](int quality) -> std::unique_ptr<Node> {
+    if (quality < 2) return nullptr;
+    auto n = Node::create();
+    n->setName("effect_" + std::to_string(quality));
+    return n;
+  });
+  auto on = std::make_unique<BaseCell>();
+  auto off = std::make_unique<BaseCell>();
+  on->SetShowQualityEffect(true);
+  on->AddTo(&ui());
+  off->AddTo(&ui());
+  struct Case {
+    int item_id;
+    const char* effect;  // nullptr: none
+  } cases[] = {{102, "effect_2"}, {103, "effect_3"}, {103, "effect_3"}, {101, nullptr}, {0, nullptr}, {102, "effect_2"}};
+  for (const Case& c : cases) {
+    on->SetData(ViewValue::Map({{"id", c.item_id}, {"count", 1}}));
+    off->SetData(ViewValue::Map({{"id", c.item_id}, {"count", 1}}));
+    SCOPED_TRACE(c.item_id);
+    if (c.effect) {
+      ASSERT_NE(on->quality_effect(), nullptr);
+      EXPECT_EQ(on->quality_effect()->getName(), c.effect);
+    } else {
+      EXPECT_EQ(on->quality_effect(), nullptr);
+    }
+    EXPECT_EQ(off->quality_effect(), nullptr) << "off by default";
+    int effects = 0;
+    for (const auto& child : on->GetView()->getChildren()) effects += child && child->getName().rfind("effect_", 0) == 0;
+    EXPECT_EQ(effects, c.effect ? 1 : 0) << "one effect at a time";
+  }
+  on->ClearData();
+  EXPECT_EQ(on->quality_effect(), nullptr) << "an emptied slot plays nothing";
+}
+
 struct UnknownRecord {
   int item_id = 9;
 };

@@ -78,7 +78,7 @@ bool WorldFixture::Boot(const WorldOptions& options) {
       {"CLIENT_NOTICE_URL", "/notice"},          {"CLIENT_LOGINSTATUS_URL", "/loginstatus"},
       {"CLIENT_EVENT_URL", "/event"},            {"CLIENT_GM_REPORT_URL", "/gm_report"},
       {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}, {"CLIENT_VOICE_URL", "/voice/"},
-      {"CLIENT_DEV_CONTROL_URL", "/dev/"}};
+      {"CLIENT_DEV_CONTROL_URL", "/dev/"},       {"CLIENT_CHANNEL_KIT_STORE", "/store/pay"}};
   for (const auto& [name, path] : endpoints) SetEnv(name, server_->http_url(path));
   // What an earlier boot in this process left in the process-wide state: the caches of the
   // walk, the attack and the automatic battle and the last attack's time are read against the

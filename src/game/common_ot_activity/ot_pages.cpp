@@ -1,0 +1,25 @@
+// The page column of the kinds table: each built page class under the kinds it draws.
+#include "game/common_ot_activity/ot_base_render.h"
+#include "game/common_ot_activity/ot_page_kinds.h"
+#include "game/common_ot_activity/ot_single_recharge_view.h"
+#include "game/common_ot_activity/ot_total_consume_view.h"
+#include "game/common_ot_activity/ot_total_recharge_view.h"
+#include "game/common_ot_activity/ot_tou_zi_view.h"
+
+namespace {
+
+template <class P>
+void AddPage(OtPageKinds& kinds, int id) {
+  OtKindRow row;
+  row.make_page = &MakeOtPage<P>;
+  kinds.Fill(id, row, "RegisterOtPages");
+}
+
+}  // namespace
+
+void RegisterOtPages(OtPageKinds& kinds) {
+  for (int id : {2, 15, 39}) AddPage<TotalRechargeView>(kinds, id);
+  for (int id : {24, ACT_ITEM::TotalRechargeView2}) AddPage<TotalConsumeView>(kinds, id);
+  AddPage<OtSingleRechargeView>(kinds, 14);
+  AddPage<OTTouZiView>(kinds, 10);
+}

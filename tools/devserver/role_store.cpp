@@ -1,0 +1,121 @@
+#include "role_store.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "protocol/charge_msg.h"
+
+namespace {
+
+DevStore::Delivery ReadDelivery(const nlohmann::json& j, const std::string& where) {
+  if (!j.is_object() || !j.contains("view") || !j["view"].is_string() || !j.contains("act_type") ||
+      !j["act_type"].is_number_integer() || !j.contains("kind") || !j["kind"].is_number_integer())
+    throw std::runtime_error(where + " needs view, act_type and kind");
+  DevStore::Delivery d{j["view"].get<std::string>(), j["act_type"].get<int32_t>(), j["kind"].get<int32_t>(),
+                       j.value("set", nlohmann::json::object())};
+  if (!d.set.is_object()) throw std::runtime_error(where + ".set is not an object of fields");
+  return d;
+}
+
+bool ValidAnswer(const std::string& a) { return a == "paid" || a == "cancel" || a == "fail" || a == "none"; }
+
+}  // namespace
+
+DevStore DevStore::Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type) {
+  DevStore s;
+  const Delivery bought{"CommonNewActivityView29", invest_act_type, 10, {{"buyFlag", 1}}};
+  s.products[static_cast<int32_t>(ChargeRmbId::FestivalsGift)] = {{3000, {bought}}, {6800, {bought}}};
+  if (!section) return s;
+  const nlohmann::json& j = *section;
+  if (!j.is_object()) throw std::runtime_error("store is not an object");
+  if (j.contains("answer")) {
+    if (!j["answer"].is_string() || !ValidAnswer(j["answer"].get<std::string>()))
+      throw std::runtime_error("store.answer is not paid, cancel, fail or none");
+    s.answer = j["answer"].get<std::string>();
+  }
+  if (j.contains("products")) {
+    if (!j["products"].is_object()) throw std::runtime_error("store.products is not an object of product numbers");
+    for (const auto& [key, offers] : j["products"].items()) {
+      const std::string where = "store.products." + key;
+      int32_t product = 0;
+      try {
+        size_t used = 0;
+        product = std::stoi(key, &used);
+        if (used != key.size()) throw std::invalid_argument(key);
+      } catch (const std::exception&) {
+        throw std::runtime_error(where + " is not a product number");
+      }
+      if (!offers.is_array()) throw std::runtime_error(where + " is not a list of offers");
+      std::vector<Offer> list;
+      for (size_t i = 0; i < offers.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const nlohmann::json& o = offers[i];
+        if (!o.is_object() || !o.contains("price") || !o["price"].is_number_integer())
+          throw std::runtime_error(at + " needs a whole price");
+        Offer offer{o["price"].get<int64_t>(), {}};
+        if (o.contains("deliver")) {
+          if (!o["deliver"].is_array()) throw std::runtime_error(at + ".deliver is not a list");
+          for (size_t k = 0; k < o["deliver"].size(); ++k)
+            offer.deliver.push_back(ReadDelivery(o["deliver"][k], at + ".deliver[" + std::to_string(k) + "]"));
+        }
+        list.push_back(std::move(offer));
+      }
+      s.products[product] = std::move(list);
+    }
+  }
+  return s;
+}
+
+DevStore::Verdict DevStore::Pay(const nlohmann::json& r, bool role_is_account) {
+  Verdict v;
+  v.order = r.is_object() && r.contains("order") && r["order"].is_string() ? r["order"].get<std::string>() : "";
+  auto refuse = [&](const char* why) {
+    std::fprintf(stderr, "devserver: store: payment %s refused: %s\n", v.order.c_str(), why);
+    v.code = 0;
+    return v;
+  };
+  if (!r.is_object() || v.order.empty() || !r.contains("account") || !r["account"].is_string())
+    return refuse("not a payment request");
+  const int32_t product = r.contains("product") && r["product"].is_number_integer() ? r["product"].get<int32_t>() : 0;
+  const int64_t amount = r.contains("amount") && r["amount"].is_number_integer() ? r["amount"].get<int64_t>() : -1;
+  auto offers = products.find(product);
+  if (offers == products.end()) return refuse("unknown product");
+  const Offer* offer = nullptr;
+  for (const Offer& o : offers->second)
+    if (o.price == amount) offer = &o;
+  if (!offer) return refuse("amount does not match the product's price");
+  if (!role_is_account) return refuse("the role is not the account's");
+  const std::string key = r["account"].get<std::string>() + "\n" + v.order;
+  if (paid_orders.count(key)) return refuse("already delivered");
+  if (answer == "none") {
+    std::fprintf(stderr, "devserver: store: payment %s left without an answer\n", v.order.c_str());
+    return v;
+  }
+  if (answer == "cancel") v.code = 2;
+  else if (answer == "fail") v.code = 0;
+  else {
+    v.code = 1;
+    paid_orders.insert(key);
+    const int64_t role_id = r.contains("role_id") && r["role_id"].is_number_integer() ? r["role_id"].get<int64_t>() : 0;
+    if (hold) held.push_back({role_id, offer->deliver});
+    else v.deliver = offer->deliver;
+  }
+  return v;
+}
+
+std::string DevStore::Control(const std::map<std::string, std::string>& params, std::vector<Held>& released) {
+  auto value = [&](const char* k) {
+    auto it = params.find(k);
+    return it == params.end() ? std::string() : it->second;
+  };
+  if (!value("answer").empty()) {
+    if (!ValidAnswer(value("answer"))) return "error: answer is paid, cancel, fail or none";
+    answer = value("answer");
+  }
+  if (!value("hold").empty()) hold = value("hold") == "1";
+  if (value("release") == "1") {
+    released = std::move(held);
+    held.clear();
+  }
+  return "ok " + std::to_string(released.size());
+}

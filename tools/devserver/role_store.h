@@ -1,0 +1,65 @@
+#pragma once
+// The devserver's store: where the stand-in channel kit's payments land (POST /store/pay), played
+// as a store and its payment notice to the game server would be. Scripted state, no game rules.
+//
+// Its product list names, per product number (ChargeRmbId), the offers with their price in
+// game-currency units and their delivery: entries of operation host views whose fields are set
+// in the paying role's held entry, which then goes out as that act type's Info. Built in:
+// FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each delivering
+// view 29's CelInvestType entry with buyFlag 1. A scenario's "store": {"products": {"<product>":
+// [{"price": units, "deliver": [{"view", "act_type", "kind", "set": {...}}]}]}, "answer":
+// "paid"|"cancel"|"fail"|"none"} replaces the products it names and sets the answer.
+//
+// A request {account, order, product, amount, role_id, server_id} is refused (answer code 0, a
+// log line, nothing delivered) for an unknown product, an amount that is no offer's price, a role
+// that is not the account's and an order already paid. Otherwise the answer is the store's
+// setting (/dev/store?answer=...; default paid): paid (code 1) delivers, cancel answers 2, fail
+// 0, none answers nothing in the kit's form (the kit reports the payment failed). With
+// /dev/store?hold=1 paid deliveries wait until /dev/store?release=1.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct DevStore {
+  struct Delivery {
+    std::string view;
+    int32_t act_type = 0;
+    int32_t kind = 0;
+    nlohmann::json set = nlohmann::json::object();
+  };
+  struct Offer {
+    int64_t price = 0;
+    std::vector<Delivery> deliver;
+  };
+  // What a payment leads to: the answer for the kit (none: no answer in its form) and, when
+  // paid and not held, the deliveries to make to the role.
+  struct Verdict {
+    std::optional<int> code;
+    std::string order;
+    std::vector<Delivery> deliver;
+  };
+  struct Held {
+    int64_t role_id = 0;
+    std::vector<Delivery> deliver;
+  };
+
+  // The built-in products with the scenario's "store" section over them; throws naming the field
+  // that does not fit. `invest_act_type`: view 29's CelInvestType act type.
+  static DevStore Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type);
+
+  // One payment; `role_is_account` tells whether the request's role is the account's.
+  Verdict Pay(const nlohmann::json& request, bool role_is_account);
+  // /dev/store: answer=..., hold=0|1, release=1 (the held deliveries are handed back).
+  std::string Control(const std::map<std::string, std::string>& params, std::vector<Held>& released);
+
+  std::map<int32_t, std::vector<Offer>> products;
+  std::string answer = "paid";
+  bool hold = false;
+  std::vector<Held> held;
+  std::set<std::string> paid_orders;  // account + "\n" + order
+};
