@@ -1,15 +1,48 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/host/animate_sprite.h"
 #include "platform/host/game_map.h"
+#include "platform/scene/stand_in.h"
 #include "support/platform_host.h"
+
+#include <unistd.h>
 
 namespace {
 
 using HostTest = PlatformTestHost;
+
+// An assets folder of the two caption files, in place before the host is made (which reads them).
+struct CaptionAssets {
+  CaptionAssets() {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/stand_in_captions.json") << R"({"res/xui/a/title.png": "手写", "res/xui/a/both.png": "手写"})";
+    std::ofstream(dir + "/stand_in_captions_tables.json")
+        << R"({"res/xui/a/tab_1_normal.png": "每日充值", "res/xui/a/both.png": "生成", "res/xui/a/bad.png": 5})";
+    setenv("CLIENT_ASSETS_DIR", dir.c_str(), 1);
+  }
+  ~CaptionAssets() {
+    unsetenv("CLIENT_ASSETS_DIR");
+    std::filesystem::remove_all(dir);
+  }
+  std::string dir = (std::filesystem::temp_directory_path() / ("captions_" + std::to_string(::getpid()))).string();
+};
+class CaptionHostTest : public CaptionAssets, public PlatformTestHost {};
+
+// The words of the layouts' images (kept by hand) and of the images the tables name (written by
+// the table generator) both reach the stand-ins; an image both name keeps the hand-kept words,
+// and an entry that is not a text is left out.
+TEST_F(CaptionHostTest, BothCaptionFilesReachTheStandIns) {
+  EXPECT_EQ(StandInCaptionOf("res/xui/a/title.png"), "手写");
+  EXPECT_EQ(StandInCaptionOf("res/xui/a/tab_1_normal.png"), "每日充值");
+  EXPECT_EQ(StandInCaptionOf("res/xui/a/both.png"), "手写");
+  EXPECT_EQ(StandInCaptionOf("res/xui/a/bad.png"), "");
+}
 
 TEST_F(HostTest, LoaderCountsLoadsAndReleasesOnePerCall) {
   EXPECT_TRUE(loader().load("res/xui/common.png"));

@@ -167,14 +167,23 @@ void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id)
     return j.is_discarded() ? nlohmann::json::object() : j;
   }();
   int64_t price = -1;
+  int kind = 0;
   if (table.contains("StoreConfig") && table["StoreConfig"].is_object())
     for (const auto& [shop, rows] : table["StoreConfig"].items())
       for (const auto& row : rows)
-        if (row.value("id", 0) == row_id && row.contains("price") && !row["price"].empty())
+        if (row.value("id", 0) == row_id && row.contains("price") && !row["price"].empty()) {
           price = row["price"][0].value("price", int64_t{0});
-  const int con_key = static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON);
-  const int64_t con = world_.role_attrs[s->role_id].attrs[con_key];
-  if (price < 0 || price > con) {
+          kind = row["price"][0].value("type", 0);
+        }
+  // The price's money kind names what pays: the mall's yuanbao (4), bound yuanbao (3) or coin
+  // (2); any other kind is the guild shop's contribution.
+  const OBJ_ATTR pays = kind == 4   ? OBJ_ATTR::ACTOR_GOLD
+                        : kind == 3 ? OBJ_ATTR::ACTOR_BIND_GOLD
+                        : kind == 2 ? OBJ_ATTR::ACTOR_COIN
+                                    : OBJ_ATTR::ACTOR_GUILD_CON;
+  const int pay_key = static_cast<int>(pays);
+  const int64_t held = world_.role_attrs[s->role_id].attrs[pay_key];
+  if (price < 0 || price > held) {
     std::fprintf(stderr, "devserver: store purchase of row %d refused\n", row_id);
     return;
   }
@@ -182,7 +191,7 @@ void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id)
   std::string frame;
   ProtocolPool::EncodeFrame(SCStoreBuyCount{row_id, bought}, frame);
   s->Send(frame);
-  ChangeRoleAttrs(s->role_id, {{con_key, con - price}}, {});
+  ChangeRoleAttrs(s->role_id, {{pay_key, held - price}}, {});
 }
 
 void GameServer::SendMembership(int64_t role_id, const RoleGuilds::Membership& m) {

@@ -3806,16 +3806,22 @@ def gen_guild():
             {"liveness": 40, "award": [item(502, 1, bind=1), item(900, 3, bind=1)]},
             {"liveness": 60, "award": [item(503, 1, bind=1), item(900, 5, bind=1), item(2901, 1, bind=1)]}]}})
     write("misc/ChuansongPoint", {"ChuansongPoint": [{"id": 1, "ncpid": 10050}, {"id": 2, "ncpid": 10060}]})
-    # The store classes; class 4 is the guild shop, paid in guild contribution (kind 202).
-    def goods(id_, item_id, once, price, item_type, limit=None):
+    # The store classes: class 2 is the mall, paid in yuanbao (money kind 4); class 4 is the guild
+    # shop, paid in guild contribution (kind 202). The mall sells none of the items the quick-buy
+    # lists look for (the back-home and random stones, the medicine).
+    def goods(id_, item_id, once, price, item_type, limit=None, kind=202):
         row = {"id": id_, "item": item_id, "buyOnceCount": once,
-               "price": [{"type": 202, "price": price, "bind": 1}], "itemType": item_type}
+               "price": [{"type": kind, "price": price, "bind": 1 if kind == 202 else 0}], "itemType": item_type}
         if limit is not None:
             row["singleBuyLimit"] = limit
         return row
-    write("item/StoreConfig", {"StoreConfig": {"4": [
-        goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
-        goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
+    write("item/StoreConfig", {"StoreConfig": {
+        "2": [goods(201, 4801, 1, 10, 1, kind=4), goods(202, 4802, 1, 20, 1, kind=4),
+              goods(203, 561, 10, 5, 1, kind=4), goods(204, 562, 10, 10, 1, kind=4),
+              goods(205, 563, 5, 20, 1, kind=4), goods(206, 564, 5, 40, 1, kind=4),
+              goods(207, 602, 1, 8, 1, kind=4), goods(208, 600, 1, 50, 2, 5, kind=4)],
+        "4": [goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
+              goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the
     # guild boss's evening window.

@@ -23,6 +23,7 @@ from gen_common import write_or_check  # noqa: E402
 from item_tables import gen_items  # noqa: E402
 from festival_tables import gen_festival  # noqa: E402
 from ot_activity_cfg import gen_ot_activity_cfg  # noqa: E402
+from stand_in_captions import gen_stand_in_captions, icon_name  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -221,6 +222,8 @@ def icon_row(res, area, line, view_name, view_index, remind_group, extra=None):
     if line is not None:
         row["line"] = line
     row["view_name"] = view_name
+    # The short name the icon's picture carries (its stand-in shows it while there is no art).
+    row["name"] = icon_name(view_name)
     if view_index is not None:
         row["view_index"] = view_index
     if remind_group is not None:
@@ -840,6 +843,7 @@ def main():
     gen_items(write)
     gen_festival(write)
     gen_ot_activity_cfg(write)
+    gen_stand_in_captions(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
     return 1 if STALE else 0

@@ -27,8 +27,9 @@ struct FunIconCfg {
   bool special = false;  // no bar icon; Activity and Liveness feed the HUD's own icons
   bool remind = false;   // a "top3" icon plays effect 25 from the start
   std::optional<std::string> parent;
+  std::string name;  // the window's short name, which the icon's picture carries
   FIELDS(res, area, line, view_name, view_index, remind_group, remind_group2, create_func, special,
-         remind, parent)
+         remind, parent, name)
 };
 
 struct MainViewTop1Info {

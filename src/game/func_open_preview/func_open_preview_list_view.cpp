@@ -55,7 +55,10 @@ void PreViewRender::OnFlush() {
   else cell_->ClearData();
   cell_->SetRow(row->index, row->nFlag);
   cell_->SetVisible(row->nFlag != FuncOpenPreviewData::kFlagClaimed);
-  if (auto* icon = dynamic_cast<ImageView*>(node_t_list["img_icon"].get())) icon->loadTexture(ResPath::GetMainui("icon_" + e.icon));
+  if (auto* icon = dynamic_cast<ImageView*>(node_t_list["img_icon"].get())) {
+    icon->loadTexture(ResPath::GetMainui("icon_" + e.icon));
+    icon->setStandInCaption(e.name);  // the function's name, while its icon has no art
+  }
   if (auto* name = dynamic_cast<RichText*>(node_t_list["rich_name"].get())) {
     RichTextUtil::ParseRichText(name, e.name, 16, C3(COLOR3B.COLOR_FFE4AD));
   }

@@ -78,8 +78,10 @@ void FuncOpenPreviewViewTip::Draw() {
   }
   confirming_ = false;
   const FuncOpenAwardEntry* entry = FuncOpenPreviewData::GetFuncConfig(func_id_);
-  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("funcIcon")); icon && entry)
+  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("funcIcon")); icon && entry) {
     icon->loadTexture(ResPath::GetMainui("icon_" + entry->icon));
+    icon->setStandInCaption(entry->name);  // the function's name, while its icon has no art
+  }
   if (Node* panel = GetWidget("layout_func_open")) panel->setVisible(true);
   if (Node* mars = GetWidget("layout_zhanShen_show_view")) mars->setVisible(false);
 }

@@ -11,6 +11,8 @@
 #include "game/common/view_def.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
+#include "platform/scene/texture.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/rich_text_util.h"
@@ -26,6 +28,23 @@ constexpr int kTopZ = 99;
 constexpr int kTextZ = 999;
 
 Size Screen() { return Size(GlobalData::screen_w, GlobalData::screen_h); }
+
+// The sizes the plates and the skip button stand in at without their art: the dialog plate
+// reaches round the speech and up to the name plate's top, the name plate holds the name, and
+// the skip button is as large as its label's place on it (the label sits at its middle).
+Size DialogPlateSize(Size screen) { return Size(screen.width * 2 / 3 + 120, 170); }
+constexpr Size kNamePlateSize{260, 44};
+constexpr Size kSkipButtonSize{107, 39};
+constexpr Size kSkipLabelSize{80, 28};
+// A portrait stands from the screen's bottom edge up to well under the top bar, and as wide as
+// it can be without reaching the speech beside it.
+constexpr Size kPortraitSize{320, 420};
+
+// The skip button's images are shared with other windows: without art they take this dialog's
+// size on its own nodes only.
+void StandInAt(ImageView& img, Size size) {
+  if (const Texture* t = img.getTexture(); t && t->placeholder) img.setContentSize(size);
+}
 
 std::string ClickGoonText() {
   return Language::Instance ? Language::Instance->Text("Common", std::string("ClickGoon"), "请点击继续")
@@ -74,6 +93,8 @@ void StoryDialog::LoadCallBack(int, int) {
   portrait->setAnchorPoint(Vec2(1, 0));
   portrait_ = c->addChild(std::move(portrait), kTopZ);
 
+  DeclareStandInSize(ResPath::GetStory("dialog_bg"), DialogPlateSize(s));
+  DeclareStandInSize(ResPath::GetStory("name_bg"), kNamePlateSize);
   auto plate = ImageView::create(ResPath::GetStory("dialog_bg"));
   plate->setAnchorPoint(Vec2(0.5f, 0.5f));
   plate->setPosition(s.width / 2, 92);
@@ -102,11 +123,14 @@ void StoryDialog::LoadCallBack(int, int) {
   continue_text_ = a->addChild(std::move(text));
 
   auto skip = ImageView::create(ResPath::GetFCommon("btn_004"));
+  StandInAt(*skip, kSkipButtonSize);
   skip->setAnchorPoint(Vec2(0.5f, 0.5f));
   skip->setPosition(s.width - 95, s.height - 75);
   skip->setTouchEnabled(true);
   skip->addClickEventListener([this](Widget*) { SkipHandler(); });
   auto label = ImageView::create(ResPath::GetFButtonImg("063"));
+  label->setStandIn(StandIn::Face);  // the words of the button: "跳过" by the stand-in captions
+  StandInAt(*label, kSkipLabelSize);
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setPosition(53.5f, 19.5f);
   skip->addChild(std::move(label));
@@ -141,6 +165,9 @@ void StoryDialog::DrawLine() {
   const StoryPortrait p = ReadStoryPortrait(line, sex);
   auto* portrait = portrait_.as<ImageView>();
   if (line.actor && !p.image.empty() && portrait) {
+    // Without its art a portrait stands in as the figure of who speaks: the player or a monster.
+    DeclareStandInSize(ResPath::GetStory(p.image), kPortraitSize);
+    portrait->setStandIn(p.image.rfind("monster_", 0) == 0 ? StandIn::MonsterFigure : StandIn::MainRoleFigure);
     portrait->loadTexture(ResPath::GetStory(p.image));
     portrait->setAnchorPoint(Vec2(1, 0));
     if (p.left) {

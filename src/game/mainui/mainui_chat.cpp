@@ -141,6 +141,7 @@ void MainuiChat::Init(MainuiMultiLayout& root) {
   bag_btn_->Create(*mt_layout_chat_root_);
   bag_btn_->SetIconName(ViewName::Bag);
   bag_btn_->SetIconPath(ResPath::GetMainui("icon_25"));
+  bag_btn_->SetIconCaption("背包");
   // Icons are placed by their centre; the big buttons stand on the screen's bottom edge.
   const float button_y = std::max(height / 2, kButtonSize / 2 - OffsetY);
   bag_btn_->SetPosition(width + kButtonSize / 2, button_y);
@@ -153,6 +154,7 @@ void MainuiChat::Init(MainuiMultiLayout& root) {
   role_btn_->Create(*mt_layout_chat_root_);
   role_btn_->SetIconName(ViewName::Role);
   role_btn_->SetIconPath(ResPath::GetMainui("icon_09"));
+  role_btn_->SetIconCaption("角色");
   role_btn_->SetPosition(-kButtonSize / 2, button_y);
   role_btn_->AddClickEventListener([] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Role);

@@ -104,6 +104,7 @@ void MainuiChat::CreateShortCutButtons() {
   mar_icon = std::make_unique<MainUiIcon>(kMarsSize.width, kMarsSize.height);
   mar_icon->Create(*mt_layout_chat_top_);
   mar_icon->SetIconPath(MarsImage());
+  mar_icon->SetIconCaption("战神");
   // Icons are placed by their centre.
   mar_icon->SetPosition(slot_x(ITEM_BAR_COUNT + 2), kSlotY + 2);
   mar_icon->AddClickEventListener([this] { OnClickMars(); });
@@ -114,6 +115,7 @@ void MainuiChat::CreateFeatureButtons() {
   guild_help_icon = std::make_unique<MainUiIcon>(kHelpSize, kHelpSize);
   guild_help_icon->Create(*mt_layout_chat_top_);
   guild_help_icon->SetIconPath(ResPath::GetMainui("icon_guild_help"));
+  guild_help_icon->SetIconCaption("协助");
   guild_help_icon->SetPosition(fifth + kHelpRight, kSlotY);
   guild_help_icon->AddClickEventListener([this] { OnClickGuildHelp(); });
   guild_help_icon->SetVisible(false);
@@ -122,6 +124,7 @@ void MainuiChat::CreateFeatureButtons() {
   tianYuShenJiaIcon->Create(*mt_layout_chat_top_);
   tianYuShenJiaIcon->SetBgFramePath(ResPath::GetMainui("img_prop_bg"));
   tianYuShenJiaIcon->SetIconPath(ResPath::GetMainui("icon_274"));
+  tianYuShenJiaIcon->SetIconCaption("神甲");
   tianYuShenJiaIcon->SetPosition(kPacketPlace.x, kPacketPlace.y);
   tianYuShenJiaIcon->AddClickEventListener([] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GodPacket);
@@ -131,6 +134,7 @@ void MainuiChat::CreateFeatureButtons() {
   openview_redpacket_icon->Create(*mt_layout_chat_top_);
   openview_redpacket_icon->SetBgFramePath(ResPath::GetMainui("img_prop_bg"));
   openview_redpacket_icon->SetIconPath(ResPath::GetMainui("icon_271"));
+  openview_redpacket_icon->SetIconCaption("红包");
   openview_redpacket_icon->SetBottomPath(ResPath::GetMainui("kefu_red"), 30);
   openview_redpacket_icon->SetPosition(kPacketPlace.x, kPacketPlace.y);
   openview_redpacket_icon->AddClickEventListener([] {

@@ -40,6 +40,9 @@ constexpr const char* kVipFreeGroup = "VipFreeGroup";
 constexpr float kVipFar = 120, kVipNear = 30;
 constexpr float kEntryY = -34;
 constexpr float kEntrySize = 70;
+// The first-recharge entry stands left of the function-open preview panel, which begins at
+// x = 306 of the screen's top row, so that neither covers the other.
+constexpr Vec2 kFirstChargeAt{232, 40};
 constexpr int kMarkZ = 999;
 
 bool HeadBarVipInCrossServer() { return LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer(); }
@@ -111,7 +114,7 @@ void MainuiHeadBar::BuildVipEntries() {
     if (ViewManager::Instance) ViewManager::Instance->Open(kSuperLuckyStar);
   });
 
-  auto first = XUI::CreateLayout(300, 40, kEntrySize, kEntrySize);
+  auto first = XUI::CreateLayout(kFirstChargeAt.x, kFirstChargeAt.y, kEntrySize, kEntrySize);
   first->setTouchEnabled(true);
   auto prop = XUI::CreateImageView(kEntrySize / 2, kEntrySize / 2, ResPath::GetMainui("img_prop_bg"));
   prop->setAnchorPoint({0.5f, 0.5f});

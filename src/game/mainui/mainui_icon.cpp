@@ -82,7 +82,13 @@ void MainUiIcon::SetIconPath(const std::string& path) {
     img->loadTexture(path);
   } else {
     n_->icon_img = MakeImage(path, width_ / 2, height_ / 2, 0);
+    if (auto* img = n_->icon_img.as<ImageView>()) img->setStandInCaption(caption_);
   }
+}
+
+void MainUiIcon::SetIconCaption(const std::string& caption) {
+  caption_ = caption;
+  if (auto* img = n_->icon_img.as<ImageView>()) img->setStandInCaption(caption);
 }
 
 void MainUiIcon::SetBottomPath(const std::string& path, float y) {

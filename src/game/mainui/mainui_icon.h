@@ -71,6 +71,9 @@ class MainUiIcon {
 
   // A missing or empty path is ignored; the first call makes the picture, later calls change it.
   void SetIconPath(const std::string& path);
+  // The words the icon's picture carries (its window's short name): its stand-in shows them
+  // while the picture has no art. Kept across later SetIconPath calls.
+  void SetIconCaption(const std::string& caption);
   void SetBottomPath(const std::string& path, float y = kBottomPathY);
   void SetBgFramePath(const std::string& path);
   void SetCanGetImg(const std::string& path);
@@ -159,6 +162,7 @@ class MainUiIcon {
   std::unique_ptr<MainuiMultiLayout> view_;
   std::any data_fallback_;
   std::string icon_name_;
+  std::string caption_;
   // Handles to children (owned by the layers): picture, bottom picture, frame, can-get mark.
   struct Nodes;
   std::unique_ptr<Nodes> n_;

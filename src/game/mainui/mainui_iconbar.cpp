@@ -219,6 +219,7 @@ void MainUiIconbar::BuildRow(const FunIconCfg& row) {
   icon->Create(*parent);
   icon->SetData(&row);
   icon->SetIconPath(HudIcon(row.res));
+  icon->SetIconCaption(row.name);
   switch (area.kind) {
     case IconAreaKind::Top1:
       icon->SetBgFramePath(ResPath::GetMainui("img_prop_bg"));
@@ -265,6 +266,7 @@ void MainUiIconbar::BuildFixedIcons(MainuiMultiLayout& root) {
     icon->Create(root);
     icon->SetPosition(screen.width - 150, screen.height - 190);
     icon->SetIconPath(HudIcon(res));
+    if (row) icon->SetIconCaption(row->name);
     icon->SetBgFramePath(ResPath::GetMainui("img_prop_bg"));
     icon->SetData(row);
     return icon;

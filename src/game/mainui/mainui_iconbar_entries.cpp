@@ -317,6 +317,7 @@ void MainUiIconbar::ChangOpenFuncState(std::optional<int> id) {
     const std::string path = ResPath::GetMainui("icon_" + row->icon);
     DeclareStandInSize(path, kEntryIconSize);
     img->loadTexture(path);
+    img->setStandInCaption(row->name);  // the coming function's name, while its icon has no art
   }
   if (Node* d = free_red_.get()) d->setVisible(data->IsAward());
   if (auto* txt = free_txt_.as<RichText>()) {

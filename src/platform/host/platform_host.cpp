@@ -11,8 +11,10 @@
 
 namespace {
 // The words of the art that does not ship (titles, tab and button faces), by image path: the
-// stand-ins show them. A missing file means none; a bad one is logged and means none.
-void LoadStandInCaptions(const std::string& file) {
+// stand-ins show them. Two files hold them: the hand-kept words of the layouts' images and the
+// words the table generator writes for the images its tables name (host views' titles and
+// tabs). A missing file means none; a bad one is logged and adds none.
+void ReadStandInCaptions(const std::string& file, std::unordered_map<std::string, std::string>& captions) {
   std::ifstream in(file);
   if (!in) return;
   std::stringstream ss;
@@ -22,9 +24,15 @@ void LoadStandInCaptions(const std::string& file) {
     ErrorLog("[PlatformHost] ", file, " is not an object of image paths and captions");
     return;
   }
-  std::unordered_map<std::string, std::string> captions;
   for (const auto& [path, caption] : j.items())
     if (caption.is_string()) captions.emplace(path, caption.get<std::string>());
+}
+
+void LoadStandInCaptions(const std::string& dir) {
+  std::unordered_map<std::string, std::string> captions;
+  // The hand-kept words first: an image both files name keeps them.
+  ReadStandInCaptions(dir + "/stand_in_captions.json", captions);
+  ReadStandInCaptions(dir + "/stand_in_captions_tables.json", captions);
   SetStandInCaptions(std::move(captions));
 }
 }  // namespace
@@ -33,7 +41,7 @@ PlatformHost::PlatformHost(int w, int h, std::unique_ptr<ImageSource> images)
     : Singleton(this, "[PlatformHost] Attemp to create a singleton twice !") {
   director_ = std::make_unique<Director>();
   director_->SetScreenSize(w, h);
-  LoadStandInCaptions(Settings::AssetsDir() + "/stand_in_captions.json");
+  LoadStandInCaptions(Settings::AssetsDir());
   if (!images) images = std::make_unique<FileImageSource>(Settings::AssetsDir());
   textures_ = std::make_unique<TextureCache>(std::move(images));
   loader_ = std::make_unique<HostResourceLoader>(*textures_);

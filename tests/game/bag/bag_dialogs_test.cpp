@@ -10,6 +10,8 @@
 #include "game/common/alert.h"
 #include "game/vip/vip_ctrl.h"
 #include "runtime/ui/num_keypad.h"
+#include "platform/scene/rich_text.h"
+#include "config/server/equip_recycle_tables.h"
 
 namespace {
 
@@ -68,6 +70,40 @@ TEST_F(BagDialogsTest, RewardsSumByKeyWithTheFreeVipRateOnMoneyOnly) {
   std::sort(series.begin(), series.end());
   EXPECT_EQ(series, (std::vector<int64_t>{11, 13, 14}));
   EXPECT_EQ(Sent<CSEquipRecycle>()[0].recycle_count, 3);
+}
+
+// Each recycle task line tells its progress against its target, green once done and red before,
+// with the draws left today, on one line of its box.
+TEST_F(BagDialogsTest, TaskLinesShowTheirProgressOnOneLine) {
+  ASSERT_TRUE(EquipRecycleConfig);
+  const auto& tasks = EquipRecycleConfig->TaskList;
+  ASSERT_GE(tasks.size(), 2u);
+  BagData::Instance->SetRecycleTaskList({tasks[0].needCount, 0});
+  ctrl().OpenRecycleView();
+  Settle();
+  ASSERT_TRUE(recycle().IsLoaded());
+  auto line = [&](int i) { return dynamic_cast<RichText*>(recycle().GetWidget("rich_task_" + std::to_string(i))); };
+  auto text = [](RichText* r) {
+    std::string out;
+    for (const RichElement& e : r->getElements()) out += e.text;
+    return out;
+  };
+  auto colour_of = [](RichText* r, const std::string& part) {
+    for (const RichElement& e : r->getElements())
+      if (e.text.find(part) != std::string::npos) return e.color;
+    return Color3B{};
+  };
+  const std::string done = "(" + std::to_string(tasks[0].needCount) + "/" + std::to_string(tasks[0].needCount) + ")";
+  const std::string open = "(0/" + std::to_string(tasks[1].needCount) + ")";
+  ASSERT_NE(line(1), nullptr);
+  EXPECT_NE(text(line(1)).find(done), std::string::npos) << text(line(1));
+  EXPECT_NE(text(line(2)).find(open), std::string::npos) << text(line(2));
+  EXPECT_EQ(colour_of(line(1), done), (Color3B{0x1c, 0xf2, 0x1c}));
+  EXPECT_EQ(colour_of(line(2), open), (Color3B{0xff, 0x28, 0x28}));
+  for (int i = 1; i <= 2; ++i) {
+    line(i)->formatText();
+    EXPECT_EQ(line(i)->getLineCount(), 1u) << text(line(i));
+  }
 }
 
 TEST_F(BagDialogsTest, NothingSelectedOrNothingListedSendsNothing) {

@@ -7,6 +7,7 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/count_down.h"
 #include "runtime/status.h"
@@ -209,6 +210,29 @@ TEST_F(MainUiIconTest, PicturesWithoutArtStandInAtTheIconSize) {
   // An image whose owner knows no size stays a marker.
   auto loose = ImageView::create("res/xui/mainui/loose_no_art.png");
   EXPECT_EQ(loose->getContentSize(), Size(kDefaultPlaceholderSize, kDefaultPlaceholderSize));
+}
+
+// An icon without art says what it opens: its window's short name, whether the name comes
+// before or after its picture, and through a later picture of the same icon. Two icons that share
+// one picture say each its own.
+TEST_F(MainUiIconTest, APictureWithoutArtShowsItsWindowsName) {
+  std::string scratch;
+  auto words = [&](MainUiIcon& icon) {
+    ImageView* img = icon.GetIconImg();
+    return std::string(
+        StandInWords(ChooseStandIn(img, img->getTexturePath()), img, img->getTexture(), img->getStandInCaption(), scratch));
+  };
+  MainUiIcon bag(60, 60), role(60, 60);
+  bag.Create(root_);
+  role.Create(root_);
+  bag.SetIconCaption("背包");
+  bag.SetIconPath("res/xui/mainui/icon_shared_no_art.png");
+  role.SetIconPath("res/xui/mainui/icon_shared_no_art.png");
+  role.SetIconCaption("角色");
+  EXPECT_EQ(words(bag), "背包");
+  EXPECT_EQ(words(role), "角色");
+  bag.SetIconPath("res/xui/mainui/icon_other_no_art.png");
+  EXPECT_EQ(words(bag), "背包");
 }
 
 }  // namespace
