@@ -15,6 +15,7 @@ constexpr int kCircleCond = 7;
 
 std::map<int, AuctionHouse::ItemInfo> LoadItems(const std::string& assets_dir) {
   std::map<int, AuctionHouse::ItemInfo> out;
+  if (assets_dir.empty()) return out;  // a scenario's check reads no table
   std::ifstream in(assets_dir + "/scripts/config/item/StdItems.json");
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (!doc.is_object()) {

@@ -2,6 +2,7 @@
 #include "auction_host.h"
 
 #include "game/time/time_ctrl.h"
+#include "runtime/time_service.h"
 
 namespace auction_test {
 
@@ -23,6 +24,8 @@ ItemConfigRecord Goods(int id, const char* name, int type, int deal_type, int64_
 }  // namespace
 
 AuctionHost::AuctionHost() {
+  // The server's clock runs with the frame clock from here (message time = Unix seconds).
+  core().time().SyncServerTime(1.7e9);
   ItemRowTable items;
   for (ItemConfigRecord r : {Goods(kBox, "拍卖宝箱", 102, 4, 100, 300, 10), Goods(kNoFixed, "古玩残片", 102, 4, 50, 999999999, 5),
                              Goods(kGold, "珍宝锦盒", 102, 3, 20, 60, 2), Goods(kEquipLow, "赤焰武器", 1, 4, 300, 900, 30, 25),

@@ -42,7 +42,7 @@ class AuctionHost : public ItemWindowHost {
   template <class T>
   void Inject(const T& msg) {
     sink().Inject(msg);
-    RunFrames(1);
+    RunFrames(2);  // the handler, then the window's flush
   }
   void List(int op_type, std::vector<ConsignItem> list, int is_add = 0) {
     SCConsignItemList m;

@@ -133,7 +133,6 @@ TEST_F(AuctionNeighboursTest, EveryTextOfTheTradingCardAndIdleFeatures) {
       {"LiLian", "String1 String2 String3 String4 String5 String6 String7 String10 String11 BuffTime NoBuffTime", -1},
       {"LiLian", "TipsLilianContent TipsLilianTitle", 0},
       {"MoonElf", "TowerSuccess", -1},
-      {"Tip", "ButtonLabel", -1},
       {"Myth", "TowerDetail TowerSuccess MoHuaTipsDesc MoHuaTipsTitle", -1},
       {"Myth", "EquipSuitActiveNum", 2},
       {"Myth", "EquipSuitName", 3},
@@ -176,6 +175,7 @@ TEST_F(AuctionNeighboursTest, EveryTextOfTheTradingCardAndIdleFeatures) {
   EXPECT_EQ(Placeholders(Language::Instance->TextAt({"BossIllustrated", "SuitTips", "2", "suit", "no_enough"})), 4);
   EXPECT_FALSE(Language::Instance->TextAt({"BossIllustrated", "TitleName", "0"}).empty());
   EXPECT_FALSE(Language::Instance->TextAt({"BossIllustrated", "Quality", "0"}).empty());
+  EXPECT_FALSE(Language::Instance->TextAt({"Tip", "ButtonLabel", "1"}).empty());
   // The myth ticket is an item id kept as a text.
   const std::string cost = Language::Instance->Text("Myth", "CostId");
   EXPECT_TRUE(!cost.empty() && cost.find_first_not_of("0123456789") == std::string::npos) << cost;

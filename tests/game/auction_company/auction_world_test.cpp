@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,12 @@
 
 namespace {
 
-// A role of level 80 (the auction's function-opening row) with `score` activity score.
+// A role of level 80 (the auction's function-opening row) with `score` activity score; pages of
+// three listings, so the four equipment listings of the world market take two.
 std::string Scenario(int64_t score) {
-  return R"({"better_piece": false, "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": )" + std::to_string(score) +
-         "}}}";
+  return R"({"better_piece": false, "auction": {"page_size": 3},
+             "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": )" +
+         std::to_string(score) + "}}}";
 }
 
 class AuctionWorld : public WorldFixture {
@@ -50,6 +53,13 @@ class AuctionWorld : public WorldFixture {
     for (const ConsignItem& r : *l)
       if (r.item.series == series) return &r;
     return nullptr;
+  }
+  // A listing of another seller without bidder, priced above `above`, whose row is drawn.
+  std::optional<ConsignItem> FreeListing(int64_t above) {
+    const int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
+    for (const ConsignItem& r : model().GetAuctionCompanyData(0))
+      if (r.bid_role_id == 0 && r.role_id != me && r.price > above && RowOf(r.item.series)) return r;
+    return std::nullopt;
   }
   bool OpenFromHud() {
     if (!TapHudWayTo(*this, ViewName::AuctionCompanyView)) return false;
@@ -93,7 +103,8 @@ TEST_F(AuctionWorld, BrowsedSortedPagedAndBidOn) {
   const int64_t last = model().GetAuctionCompanyData(0).back().item.series;
   const size_t held = model().GetAuctionCompanyData(0).size();
   view().WorldListEventCallback(static_cast<int>(held));
-  ASSERT_TRUE(Await([&] { return model().GetAuctionCompanyData(0).size() > held; }));
+  ASSERT_TRUE(Await([&] { return model().GetAuctionCompanyData(0).size() > held; }))
+      << Received("CSConsignInfoReq").dump() << " held " << held << " end " << model().GetIsACIgnoreRefresh(0);
   const auto page = Received("CSConsignInfoReq").back()["fields"];
   EXPECT_EQ(page["last_item_guid"], last);
   EXPECT_EQ(page["sort_type"], 1);
@@ -101,13 +112,8 @@ TEST_F(AuctionWorld, BrowsedSortedPagedAndBidOn) {
 
   // Two taps in one frame on the bid button of a listing without bidder: one bid; the row then
   // shows the leading mark and the balance has fallen by the price.
-  const ConsignItem* target = nullptr;
-  for (const ConsignItem& r : model().GetAuctionCompanyData(0))
-    if (r.bid_role_id == 0 && r.role_id != RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) && RowOf(r.item.series)) {
-      target = &r;
-      break;
-    }
-  ASSERT_NE(target, nullptr);
+  const std::optional<ConsignItem> target = FreeListing(0);
+  ASSERT_TRUE(target);
   const int64_t series = target->item.series, price = target->price, before = Score();
   WorldBiddingItem* row = RowOf(series);
   row->OnClickBidding();
@@ -128,13 +134,8 @@ TEST_F(AuctionWorld, ARefusedBidLeavesEverythingAndTheNextGoesOut) {
   ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(OpenFromHud());
   ASSERT_TRUE(RunUntil([&] { return view().world_list()->GetCount() > 0; }));
-  const ConsignItem* target = nullptr;
-  for (const ConsignItem& r : model().GetAuctionCompanyData(0))
-    if (r.bid_role_id == 0 && r.price > 10 && RowOf(r.item.series) && r.role_id != RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID)) {
-      target = &r;
-      break;
-    }
-  ASSERT_NE(target, nullptr);
+  const std::optional<ConsignItem> target = FreeListing(10);
+  ASSERT_TRUE(target);
   const int64_t series = target->item.series, price = target->price;
   RowOf(series)->OnClickBidding();
   // The devserver's tip says why.
