@@ -41,14 +41,38 @@ ConsignItem WorldListing() {
 
 AuctionCompanyCtrl* Auction() { return AuctionCompanyCtrl::Instance; }
 
-}  // namespace
+// Asks once for the first page of each market (as their tabs ask); true once all three are held.
+// The window draws what the model holds of a market as its tab shows, so each tab's picture has
+// its rows however soon it is taken after the tab's own query. (Once a process: the gallery runs
+// once.)
+bool MarketsHeld() {
+  static bool asked = false;
+  if (!AuctionCompanyData::Instance) return false;
+  if (!asked) {
+    asked = true;
+    for (int list_type : {AuctionCompanyData::enServerAuctionList, AuctionCompanyData::enGuildAuctionList,
+                          AuctionCompanyData::enGetConsignPelloqList}) {
+      AuctionCompanyCtrl::ConsignInfoReq req;
+      req.op_type = list_type;
+      req.is_asc = 1;
+      AuctionCompanyCtrl::CSConsignInfoReq(req);
+    }
+  }
+  for (int list_type : {AuctionCompanyData::enServerAuctionList, AuctionCompanyData::enGuildAuctionList,
+                        AuctionCompanyData::enGetConsignPelloqList}) {
+    const auto* l = AuctionCompanyData::Instance->FindList(list_type);
+    if (!l || l->empty()) return false;
+  }
+  return true;
+}
 
-void AddTradeStages(GalleryStages& stages) {
+// The auction house's main window and its three small windows.
+void AddAuctionStages(GalleryStages& stages) {
   const std::string level = LevelControl(kAuctionLevel);
   const std::string back = LevelControl(kNewRoleLevel);
   stages[ViewName::AuctionCompanyView] = {.controls = {level},
                                           .restore = {back},
-                                          .ready = [] { return RoleLevelIs(kAuctionLevel); },
+                                          .ready = [] { return RoleLevelIs(kAuctionLevel) && MarketsHeld(); },
                                           .restored = [] { return RoleLevelIs(kNewRoleLevel); }};
   stages[ViewName::AuctionCompanyBuyView] = {
       .open = GalleryStage::Open::ByCall, .call = [] {
@@ -71,5 +95,9 @@ void AddTradeStages(GalleryStages& stages) {
                                      return true;
                                    }};
 }
+
+}  // namespace
+
+void AddTradeStages(GalleryStages& stages) { AddAuctionStages(stages); }
 
 }  // namespace dev_gallery_stages

@@ -55,6 +55,8 @@ class AuctionCompanyView : public XuiBaseView {
   void WorldListEventCallback(int index);
   void OnClickDropDown(int which);
   void FlushWorldAuction(const ViewValue& all);
+  // The market list from the model's list of the shown tab (listings past their end left out).
+  void DrawMarketRows();
   void UpdateBalance();
   // One countdown step: every counting row loses a second; rows at 0 leave the list and the
   // model's list.
@@ -86,6 +88,7 @@ class AuctionCompanyView : public XuiBaseView {
   void CloseDropDowns();
   void DrawDropDown(int which);
   int MarketListType() const;
+  Node* MarketWidget(const std::string& name) const;
 
   std::optional<int> last_select_index;
   std::vector<ListView*> updateList;

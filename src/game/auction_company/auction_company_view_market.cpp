@@ -41,6 +41,10 @@ void SetMarketText(Node* n, const std::string& text) {
 
 }  // namespace
 
+// The market page's nodes by their row-qualified names: the own-bids row has sort headers of the
+// same names, and whichever row loads first would otherwise hold the bare ones.
+Node* AuctionCompanyView::MarketWidget(const std::string& name) const { return GetWidget("layout_world." + name); }
+
 int AuctionCompanyView::MarketListType() const { return AuctionCompanyData::GetConsignInfoType(GetSelectIndex()); }
 
 bool AuctionCompanyView::IsDropDownOpen(int which) const {
@@ -56,13 +60,16 @@ void AuctionCompanyView::InitWorldAuction() {
   market_built = true;
   // 1. The sort headers: header k sorts by column k - 1.
   for (int c = 1; c <= 3; ++c)
-    if (Node* header = GetWidget(kHeaderNames[c - 1])) XUI::AddClickEventListener(header, [this, c] { HandleSortInfo(c); });
+    if (Node* header = MarketWidget(kHeaderNames[c - 1])) XUI::AddClickEventListener(header, [this, c] { HandleSortInfo(c); });
   // 2. The list; a touch that ends near its end fetches the next page.
   if (auto ph = ph_list.find("ph_world_list"); ph != ph_list.end()) {
     const Rect& r = ph->second;
     world_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                    [] { return std::make_unique<WorldBiddingItem>(); });
     world_list_->SetItemsInterval(2);
+    // Appended pages and the server's updates leave the rows where the player reads them; only
+    // the answer to a new query goes back to the top.
+    world_list_->SetJumpDirection(ListView::Keep);
     world_list_->AddTo(page, 10);
     if (ScrollView* sv = world_list_->GetView())
       sv->addTouchEventListener([this](Widget*, TouchEventType t) {
@@ -87,12 +94,12 @@ void AuctionCompanyView::InitWorldAuction() {
   for (int w = 1; w <= 2; ++w) {
     DropDown& d = list_tbl[static_cast<size_t>(w - 1)];
     const DropDownNames& n = kDropDowns[w - 1];
-    d.bg = NodeRef(GetWidget(n.bg));
-    d.txt_show = NodeRef(GetWidget(n.txt_show));
-    d.btn_show = NodeRef(GetWidget(n.btn_show));
+    d.bg = NodeRef(MarketWidget(n.bg));
+    d.txt_show = NodeRef(MarketWidget(n.txt_show));
+    d.btn_show = NodeRef(MarketWidget(n.btn_show));
     if (Node* btn = d.btn_show.get()) XUI::AddClickEventListener(btn, [this, w] { OnClickDropDown(w); });
     auto ph = ph_list.find(n.ph_list);
-    Node* filter = GetWidget("layout_filter");
+    Node* filter = MarketWidget("layout_filter");
     if (ph != ph_list.end() && filter) {
       const Rect& r = ph->second;
       d.listView = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
@@ -113,7 +120,7 @@ void AuctionCompanyView::InitWorldAuction() {
          {ResPath::GetAuctionCompany("txt_other"), ResPath::GetAuctionCompany("txt_other")}},
         {"装备", "其他"});
   }
-  if (Node* add = GetWidget("btn_add")) add->setVisible(false);
+  if (Node* add = MarketWidget("btn_add")) add->setVisible(false);
 }
 
 // ---------------------------------------------------------------------------------- entry
@@ -131,12 +138,15 @@ void AuctionCompanyView::EnterWorldAuction() {
   else SelectWorldTabCallBack(Equip);
   // 3. The market's currency.
   UpdateBalance();
+  // What the model holds of this market shows until the answer replaces it (a list is emptied
+  // when its tab is left, so this is the server's last word on it, never an older showing's).
+  DrawMarketRows();
 }
 
 void AuctionCompanyView::SelectWorldTabCallBack(int sub_tab) {
   worldTabIndex = sub_tab == Other ? Other : Equip;
   if (world_tabbar_) world_tabbar_->ChangeToIndex(worldTabIndex);
-  if (Node* filter = GetWidget("layout_filter")) filter->setVisible(worldTabIndex == Equip);
+  if (Node* filter = MarketWidget("layout_filter")) filter->setVisible(worldTabIndex == Equip);
   if (worldTabIndex == Other) CloseDropDowns();
   ResetSortArrows();
   HandleConsignInfoReq();
@@ -201,7 +211,7 @@ void AuctionCompanyView::ResetSortArrows() {
 
 void AuctionCompanyView::DrawSortArrows() {
   for (int c = 0; c < 3; ++c)
-    if (Node* arrow = GetWidget(kArrowNames[c])) arrow->setRotation(sortInfoList[static_cast<size_t>(c)] ? 0 : 180);
+    if (Node* arrow = MarketWidget(kArrowNames[c])) arrow->setRotation(sortInfoList[static_cast<size_t>(c)] ? 0 : 180);
 }
 
 void AuctionCompanyView::HandleSortInfo(int column) {
@@ -252,13 +262,11 @@ void AuctionCompanyView::WorldListEventCallback(int index) {
 
 // ---------------------------------------------------------------------------------- drawing
 
-void AuctionCompanyView::FlushWorldAuction(const ViewValue& all) {
+void AuctionCompanyView::DrawMarketRows() {
   if (!MarketModel() || !world_list_) return;
-  const int type = MarketListType();
-  if (MarketModel()->GetIsACIgnoreRefresh(type)) return;
   const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerMiniTime());
   std::vector<ViewValue> rows;
-  if (const std::vector<ConsignItem>* list = MarketModel()->FindList(type)) {
+  if (const std::vector<ConsignItem>* list = MarketModel()->FindList(MarketListType())) {
     rows.reserve(list->size());
     // A listing whose end has passed is never drawn, even before the countdown drops it.
     for (const ConsignItem& r : *list)
@@ -266,7 +274,13 @@ void AuctionCompanyView::FlushWorldAuction(const ViewValue& all) {
   }
   const bool empty = rows.empty();
   world_list_->SetDataList(std::move(rows));
-  if (Node* null_cell = GetWidget("img_null_cell")) null_cell->setVisible(empty);
+  if (Node* null_cell = MarketWidget("img_null_cell")) null_cell->setVisible(empty);
+}
+
+void AuctionCompanyView::FlushWorldAuction(const ViewValue& all) {
+  if (!MarketModel() || !world_list_) return;
+  if (MarketModel()->GetIsACIgnoreRefresh(MarketListType())) return;
+  DrawMarketRows();
   const ViewValue& is_add = all["is_add"];
   if (!(is_add.IsNumber() && is_add.AsInt() > 0) && is_req_by_here) world_list_->JumpToTop();
   is_req_by_here = false;
@@ -278,8 +292,8 @@ void AuctionCompanyView::UpdateBalance() {
   int64_t amount = 0;
   if (region) amount = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOD_FIELD_SCORE) : 0;
   else amount = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(0, tagAwardType::qatActivityScore) : 0;
-  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("img_score_icon"))) icon->loadTexture(ShopData::GetMoneyTypeIcon(money));
-  SetMarketText(GetWidget("txt_score"), std::to_string(amount));
+  if (auto* icon = dynamic_cast<ImageView*>(MarketWidget("img_score_icon"))) icon->loadTexture(ShopData::GetMoneyTypeIcon(money));
+  SetMarketText(MarketWidget("txt_score"), std::to_string(amount));
 }
 
 // ---------------------------------------------------------------------------------- countdown
@@ -295,13 +309,6 @@ void AuctionCompanyView::UpdateRemainTimes() {
     // Rows that ran out leave the list, and their records the model, so no redraw brings them
     // back; rows out of view that ran out go too.
     const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerMiniTime());
-    if (MarketModel()->RemoveExpired(MarketListType(), now) > 0 || expired) {
-      std::vector<ViewValue> rows;
-      if (const std::vector<ConsignItem>* l = MarketModel()->FindList(MarketListType()))
-        for (const ConsignItem& r : *l) rows.push_back(ViewValue::Object(r));
-      const bool empty = rows.empty();
-      list->SetDataList(std::move(rows));
-      if (Node* null_cell = GetWidget("img_null_cell")) null_cell->setVisible(empty);
-    }
+    if (MarketModel()->RemoveExpired(MarketListType(), now) > 0 || expired) DrawMarketRows();
   }
 }

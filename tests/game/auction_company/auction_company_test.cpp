@@ -167,7 +167,6 @@ TEST_F(AuctionModelTest, ItemsThatMayBeListed) {
   for (const ItemPtr& p : model().GetPutawayBagList()) got.push_back(p->series);
   // Bound, other-currency and unknown items out; the equipment after the others, by grade.
   ASSERT_EQ(got.size(), 4u);
-  EXPECT_EQ(std::vector<int64_t>(got.begin(), got.begin() + 2).size(), 2u);
   EXPECT_TRUE((got[0] == 2 && got[1] == 6) || (got[0] == 6 && got[1] == 2));
   EXPECT_EQ(got[2], 5);
   EXPECT_EQ(got[3], 1);

@@ -9,8 +9,9 @@ namespace auction_test {
 namespace {
 
 ItemConfigRecord Goods(int id, const char* name, int type, int deal_type, int64_t price, int64_t max_price,
-                       int64_t step, int grade = 0) {
+                       int64_t step, int grade = 0, std::vector<ItemUseCond> conds = {}) {
   ItemConfigRecord r = ItemRow(id, name, 3);
+  if (!conds.empty()) r.conds = std::move(conds);
   r.type = type;
   r.dealType = deal_type;
   r.dealPrice = price;
@@ -28,8 +29,8 @@ AuctionHost::AuctionHost() {
   core().time().SyncServerTime(1.7e9);
   ItemRowTable items;
   for (ItemConfigRecord r : {Goods(kBox, "拍卖宝箱", 102, 4, 100, 300, 10), Goods(kNoFixed, "古玩残片", 102, 4, 50, 999999999, 5),
-                             Goods(kGold, "珍宝锦盒", 102, 3, 20, 60, 2), Goods(kEquipLow, "赤焰武器", 1, 4, 300, 900, 30, 25),
-                             Goods(kEquipHigh, "圣战武器", 2, 4, 600, 1800, 60, 30)})
+                             Goods(kGold, "珍宝锦盒", 102, 3, 20, 60, 2), Goods(kEquipLow, "赤焰武器", 1, 4, 300, 900, 30, 25, {{UseCondition::ucLevel, 60}}),
+                             Goods(kEquipHigh, "圣战武器", 2, 4, 600, 1800, 60, 30, {{UseCondition::ucMinCircle, 2}})})
     items[r.id] = r;
   StdItems = std::make_shared<const ItemRowTable>(std::move(items));
   ConsignmentConfigTable cfg;

@@ -23,8 +23,8 @@ namespace auction_test {
 inline constexpr int kBox = 5451;        // activity score, fixed price 300 a piece, step 10
 inline constexpr int kNoFixed = 5452;    // activity score, no fixed price
 inline constexpr int kGold = 5453;       // priced in gold
-inline constexpr int kEquipLow = 11041;  // equipment, grade 25
-inline constexpr int kEquipHigh = 12041; // equipment, grade 30
+inline constexpr int kEquipLow = 11041;  // equipment of type 1, grade 25, level 60
+inline constexpr int kEquipHigh = 12041; // equipment of type 2, grade 30, circle 2
 inline constexpr int64_t kMe = 900001;
 
 class AuctionHost : public ItemWindowHost {

@@ -11,6 +11,7 @@
 
 #include "auction_host.h"
 #include "config/text/text_tables.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
@@ -230,6 +231,39 @@ TEST_F(AuctionNeighboursTest, ItemServicesTheAuctionReads) {
                        Enum{UseCondition::ucMinCircle, 7}, Enum{MoneyType::Yuanbao, 3}, Enum{MoneyType::mtActivityScore, 4},
                        Enum{MoneyType::GodFieldScore, 9}})
     EXPECT_EQ(e.got, e.want);
+  // The bag's lists and counts the auction's listing dialog reads.
+  auto rec = [](int id, int64_t series, int bind, int washed = 0) {
+    ItemRecord r;
+    r.item_id = id;
+    r.num = 2;
+    r.series = series;
+    r.is_bind = bind;
+    r.smith_count = washed;
+    r.smith_1 = washed ? (1 << 16) | 5 : 0;
+    return r;
+  };
+  ItemData::Instance->SetDataList({rec(kBox, 1, 0), rec(kBox, 2, 1), rec(kEquipLow, 3, 0), rec(kEquipHigh, 4, 0),
+                                   rec(kEquipHigh, 5, 0, 1), rec(kEquipHigh, 6, 1)});
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(kBox), 4);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(kBox, 0), 2);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(kBox, 1), 2);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(kGold), 0);
+  ASSERT_NE(ItemData::Instance->GetItemInBagBySeries(4), nullptr);
+  EXPECT_EQ(ItemData::Instance->GetItemInBagBySeries(4)->item_id, kEquipHigh);
+  EXPECT_EQ(ItemData::Instance->GetItemInBagBySeries(99), nullptr);
+  EXPECT_EQ(ItemData::Instance->GetBagOtherList().size(), 2u);
+  EXPECT_EQ(ItemData::Instance->GetBagAllEquipList().size(), 4u);
+  {
+    BagData bag;
+    struct Count {
+      int circle, level, type, want;
+    };
+    // Unwashed pieces of the type (0: any), by circle when one is given, else by level.
+    for (const Count c : {Count{0, 60, 0, 1}, Count{0, 60, 1, 1}, Count{0, 60, 2, 0}, Count{2, 0, 0, 2},
+                          Count{2, 60, 0, 2}, Count{2, 0, 1, 0}, Count{3, 0, 0, 0}})
+      EXPECT_EQ(bag.getEQCountByLevelAndType({c.circle, c.level}, c.type), c.want)
+          << c.circle << "/" << c.level << " type " << c.type;
+  }
   // The item kinds' auction groups, once loaded.
   EXPECT_EQ(ItemData::GetConsignmentTypeName(120), "材料");
   ConsignmentType = std::make_shared<const ConsignmentTypeTable>(ConsignmentTypeTable{{{"装备", {1, 2}, 1}}, {}, {}, {}});

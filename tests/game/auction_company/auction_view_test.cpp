@@ -96,6 +96,22 @@ TEST_F(AuctionViewTest, SortHeadersAndTheSortOfFurtherPages) {
   EXPECT_FALSE(view().IsSortUp(2));
 }
 
+// The own-bids row has sort headers of the market's names: opened there first, the market page
+// still drives its own headers and arrows.
+TEST_F(AuctionViewTest, TheMarketKeepsItsHeadersWhenOwnBidsLoadFirst) {
+  ASSERT_TRUE(OpenAt(TabIndex::auction_company_bidding));
+  view().ChangeToIndex(TabIndex::auction_company_world);
+  RunFrames(2);
+  sink().ClearSent();
+  Click("layout_world.img_txt3");
+  ASSERT_EQ(Queries().size(), 1u);
+  EXPECT_EQ(Of(Queries()[0]), (Query{0, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(view().GetWidget("layout_world.img_arrow3")->getRotation(), 0);
+  EXPECT_EQ(view().GetWidget("layout_world.img_arrow2")->getRotation(), 180);
+  // The own-bids arrow of that name is not the market's.
+  EXPECT_NE(view().GetWidget("img_arrow2"), view().GetWidget("layout_world.img_arrow2"));
+}
+
 TEST_F(AuctionViewTest, OtherItemsSubTabHidesTheFilters) {
   ASSERT_TRUE(OpenAt(TabIndex::auction_company_world));
   view().SelectSpCallBack(1, 2);
@@ -138,9 +154,37 @@ TEST_F(AuctionViewTest, PagingAndTheEndFlag) {
   view().WorldListEventCallback(15);
   EXPECT_EQ(Queries().size(), 1u);
   EXPECT_EQ(view().world_list()->GetCount(), 20);
-  // An appended page keeps the rows above and adds its own.
+  // An appended page keeps the rows above and adds its own, and the place the player scrolled to.
+  view().world_list()->JumpToIndex(10);
+  ASSERT_EQ(view().world_list()->GetItemAt(1), nullptr);
   List(0, Many(5, 21), 1);
   EXPECT_EQ(view().world_list()->GetCount(), 25);
+  EXPECT_NE(view().world_list()->GetItemAt(10), nullptr);
+  EXPECT_EQ(view().world_list()->GetItemAt(1), nullptr);
+  // A server update keeps it too; the answer to a new query goes back to the top.
+  Update(Data::enCosignUpdateItemChange, Listing(3, kBox, 150));
+  EXPECT_EQ(view().world_list()->GetItemAt(1), nullptr);
+  Click("img_txt3");
+  List(0, Many(20, 100));
+  EXPECT_NE(view().world_list()->GetItemAt(1), nullptr);
+}
+
+TEST_F(AuctionViewTest, TheBalanceOfTheMarketsCurrency) {
+  role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE, 345);
+  role().SetAttr(OBJ_ATTR::ACTOR_GOD_FIELD_SCORE, 78);
+  ASSERT_TRUE(OpenAt(TabIndex::auction_company_world));
+  EXPECT_EQ(Text(view().GetWidget("txt_score")), "345");
+  role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE, 300);
+  EXPECT_EQ(Text(view().GetWidget("txt_score")), "300");
+  // The region market is paid in its own score, a main attribute, redrawn as it changes too.
+  view().ChangeToIndex(TabIndex::auction_company_pelloq);
+  RunFrames(2);
+  EXPECT_EQ(Text(view().GetWidget("txt_score")), "78");
+  role().SetAttr(OBJ_ATTR::ACTOR_GOD_FIELD_SCORE, 90);
+  EXPECT_EQ(Text(view().GetWidget("txt_score")), "90");
+  view().ChangeToIndex(TabIndex::auction_company_guild);
+  RunFrames(2);
+  EXPECT_EQ(Text(view().GetWidget("txt_score")), "300");
 }
 
 TEST_F(AuctionViewTest, RowsAndTheirButtons) {
@@ -187,6 +231,30 @@ TEST_F(AuctionViewTest, RowsAndTheirButtons) {
   RunFrames(2);
   EXPECT_TRUE(RowPart(2, "img_price_tips")->isVisible());
   EXPECT_EQ(Text(RowPart(2, "txt_bidding_price")), "130");
+}
+
+TEST_F(AuctionViewTest, AFloodOfMessagesInOneFrameIsAppliedInOrder) {
+  ASSERT_TRUE(OpenAt(TabIndex::auction_company_world));
+  List(0, Many(3));
+  // Hundreds of changes of one listing and additions, all arriving in one frame.
+  for (int k = 1; k <= 300; ++k) {
+    SCConsignUpdateItem m;
+    m.update_type = Data::enCosignUpdateItemChange;
+    m.item = Listing(2, kBox, k);
+    sink().Inject(m);
+  }
+  for (int k = 0; k < 200; ++k) {
+    SCConsignUpdateItem m;
+    m.update_type = Data::enCosignUpdateItemAdd;
+    m.item = Listing(1000 + k);
+    sink().Inject(m);
+  }
+  RunFrames(2);
+  ASSERT_EQ(model().GetAuctionCompanyData(0).size(), 203u);
+  EXPECT_EQ(model().GetAuctionCompanyData(0)[1].price, 300);
+  EXPECT_EQ(model().GetAuctionCompanyData(0).back().item.series, 1199);
+  EXPECT_EQ(view().world_list()->GetCount(), 203);
+  EXPECT_EQ(Text(RowPart(2, "txt_bidding_price")), "300");
 }
 
 TEST_F(AuctionViewTest, ARowThatRunsOutLeavesForGood) {

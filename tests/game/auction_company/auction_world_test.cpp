@@ -18,6 +18,8 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/tabbar_two.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
@@ -54,12 +56,37 @@ class AuctionWorld : public WorldFixture {
       if (r.item.series == series) return &r;
     return nullptr;
   }
-  // A listing of another seller without bidder, priced above `above`, whose row is drawn.
+  // A listing of another seller without bidder, priced above `above`, whose bid button a finger
+  // reaches in the list.
   std::optional<ConsignItem> FreeListing(int64_t above) {
     const int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
-    for (const ConsignItem& r : model().GetAuctionCompanyData(0))
-      if (r.bid_role_id == 0 && r.role_id != me && r.price > above && RowOf(r.item.series)) return r;
+    for (const ConsignItem& r : model().GetAuctionCompanyData(0)) {
+      if (r.bid_role_id != 0 || r.role_id == me || r.price <= above) continue;
+      auto* bid = dynamic_cast<Widget*>(BidButton(r.item.series));
+      if (bid && bid->isVisible() && bid->hitTestWidget(TapCentreOf(bid))) return r;
+    }
     return std::nullopt;
+  }
+  // The bid button of the listing's row.
+  Node* BidButton(int64_t series) {
+    WorldBiddingItem* row = RowOf(series);
+    if (!row) return nullptr;
+    auto it = row->node_t_list.find("btn_bidding");
+    return it == row->node_t_list.end() ? nullptr : it->second.get();
+  }
+  // A finger drags the list up by one of its rows, towards its end.
+  void DragListUp() {
+    ScrollView* sv = view().world_list()->GetView();
+    ASSERT_NE(sv, nullptr);
+    const Vec2 at = TapCentreOf(sv);
+    ASSERT_TRUE(FingerReaches(at));
+    EventDispatcher& touches = Director::Instance->GetEventDispatcher();
+    touches.DispatchTouch(TouchPhase::Began, 0, at);
+    for (int k = 1; k <= 4; ++k) {
+      touches.DispatchTouch(TouchPhase::Moved, 0, at + Vec2(0, 10.f * static_cast<float>(k)));
+      Step();
+    }
+    touches.DispatchTouch(TouchPhase::Ended, 0, at + Vec2(0, 40));
   }
   bool OpenFromHud() {
     if (!TapHudWayTo(*this, ViewName::AuctionCompanyView)) return false;
@@ -82,6 +109,16 @@ TEST_F(AuctionWorld, BrowsedSortedPagedAndBidOn) {
   const auto first = model().GetAuctionCompanyData(0);
   ASSERT_FALSE(first.empty());
   for (size_t i = 1; i < first.size(); ++i) EXPECT_LE(first[i - 1].sell_time, first[i].sell_time);
+  // The times count down.
+  auto time_of = [&](int64_t series) {
+    WorldBiddingItem* row = RowOf(series);
+    auto* label = row ? dynamic_cast<Label*>(row->node_t_list["txt_time"].get()) : nullptr;
+    return label ? label->getString() : std::string();
+  };
+  const std::string time_before = time_of(first.front().item.series);
+  ASSERT_FALSE(time_before.empty());
+  Advance(2);
+  EXPECT_NE(time_of(first.front().item.series), time_before);
 
   // The price header twice: both orders.
   auto prices = [&] {
@@ -99,10 +136,10 @@ TEST_F(AuctionWorld, BrowsedSortedPagedAndBidOn) {
     const auto p = prices();
     return Received("CSConsignInfoReq").size() == 3 && !p.empty() && std::is_sorted(p.rbegin(), p.rend()) && p.front() > p.back();
   }));
-  // The end of the list: the next page after the last series, in the same order.
+  // Dragged towards its end: the next page after the last series, in the same order.
   const int64_t last = model().GetAuctionCompanyData(0).back().item.series;
   const size_t held = model().GetAuctionCompanyData(0).size();
-  view().WorldListEventCallback(static_cast<int>(held));
+  DragListUp();
   ASSERT_TRUE(Await([&] { return model().GetAuctionCompanyData(0).size() > held; }))
       << Received("CSConsignInfoReq").dump() << " held " << held << " end " << model().GetIsACIgnoreRefresh(0);
   const auto page = Received("CSConsignInfoReq").back()["fields"];
@@ -115,9 +152,10 @@ TEST_F(AuctionWorld, BrowsedSortedPagedAndBidOn) {
   const std::optional<ConsignItem> target = FreeListing(0);
   ASSERT_TRUE(target);
   const int64_t series = target->item.series, price = target->price, before = Score();
-  WorldBiddingItem* row = RowOf(series);
-  row->OnClickBidding();
-  row->OnClickBidding();
+  Node* bid = BidButton(series);
+  ASSERT_NE(bid, nullptr);
+  Tap(bid);
+  Tap(bid);
   ASSERT_TRUE(RunUntil([&] { return Held(series) && Held(series)->bid_role_id != 0 && Score() == before - price; }));
   EXPECT_EQ(Bids(), 1u);
   ASSERT_TRUE(RunUntil([&] { return RowOf(series) && RowOf(series)->node_t_list["img_price_tips"]->isVisible(); }));
@@ -137,7 +175,7 @@ TEST_F(AuctionWorld, ARefusedBidLeavesEverythingAndTheNextGoesOut) {
   const std::optional<ConsignItem> target = FreeListing(10);
   ASSERT_TRUE(target);
   const int64_t series = target->item.series, price = target->price;
-  RowOf(series)->OnClickBidding();
+  Tap(BidButton(series));
   // The devserver's tip says why.
   auto told = [] {
     for (const auto& [kind, text] : SystemHint::Instance->GetHistory())
@@ -152,7 +190,7 @@ TEST_F(AuctionWorld, ARefusedBidLeavesEverythingAndTheNextGoesOut) {
   EXPECT_EQ(Held(series)->price, price);
   EXPECT_EQ(Held(series)->bid_role_id, 0);
   // The refusal's update opened the gate: the next bid goes out at once.
-  RowOf(series)->OnClickBidding();
+  Tap(BidButton(series));
   ASSERT_TRUE(RunUntil([&] { return Bids() == 2; }));
 }
 
