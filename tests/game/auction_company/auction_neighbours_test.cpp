@@ -251,6 +251,10 @@ TEST_F(AuctionNeighboursTest, ItemServicesTheAuctionReads) {
   ASSERT_NE(ItemData::Instance->GetItemInBagBySeries(4), nullptr);
   EXPECT_EQ(ItemData::Instance->GetItemInBagBySeries(4)->item_id, kEquipHigh);
   EXPECT_EQ(ItemData::Instance->GetItemInBagBySeries(99), nullptr);
+  ASSERT_NE(ItemData::Instance->GetOneItem(kEquipLow), nullptr);
+  EXPECT_EQ(ItemData::Instance->GetOneItem(kEquipLow)->series, 3);
+  EXPECT_EQ(ItemData::Instance->GetItem(kEquipLow), ItemData::Instance->GetOneItem(kEquipLow));
+  EXPECT_EQ(ItemData::Instance->GetOneItem(kGold), nullptr);
   EXPECT_EQ(ItemData::Instance->GetBagOtherList().size(), 2u);
   EXPECT_EQ(ItemData::Instance->GetBagAllEquipList().size(), 4u);
   {
