@@ -65,16 +65,18 @@ void WorldBiddingItem::CreateChild() {
   cell_ = std::make_unique<BaseCell>();
   cell_->AddTo(ph);
   cell_->Flush();
-  add(XUI::CreateText(92, 26, 150, 30, TextHAlign::Left, "", 18), "txt_name");
-  add(XUI::CreateText(246, 26, 100, 30, TextHAlign::Center, "", 18), "txt_time");
-  add(XUI::CreateImageView(360, 30, ShopData::GetMoneyTypeIcon(MoneyType::mtActivityScore)), "img_bidding_icon");
-  add(XUI::CreateText(390, 26, 90, 30, TextHAlign::Left, "", 18), "txt_bidding_price");
-  add(XUI::CreateImageView(360, 56, ResPath::GetAuctionCompany("img_price_tips")), "img_price_tips");
-  add(XUI::CreateImageView(486, 30, ShopData::GetMoneyTypeIcon(MoneyType::mtActivityScore)), "img_price_icon");
-  add(XUI::CreateText(516, 26, 90, 30, TextHAlign::Left, "", 18), "txt_one_price");
-  Node* bid = add(XUI::CreateButton(610, 44, 84, 36, "竞价", ResPath::GetCommon("btn_103")), "btn_bidding");
+  // The columns stand under the market page's headers: item, remaining time, bid price, fixed
+  // price, the two buttons.
+  add(XUI::CreateText(92, 26, 190, 30, TextHAlign::Left, "", 18), "txt_name");
+  add(XUI::CreateText(290, 26, 100, 30, TextHAlign::Center, "", 18), "txt_time");
+  add(XUI::CreateImageView(430, 30, ShopData::GetMoneyTypeIcon(MoneyType::mtActivityScore)), "img_bidding_icon");
+  add(XUI::CreateText(458, 26, 100, 30, TextHAlign::Left, "", 18), "txt_bidding_price");
+  add(XUI::CreateImageView(430, 58, ResPath::GetAuctionCompany("img_price_tips")), "img_price_tips");
+  add(XUI::CreateImageView(590, 30, ShopData::GetMoneyTypeIcon(MoneyType::mtActivityScore)), "img_price_icon");
+  add(XUI::CreateText(618, 26, 120, 30, TextHAlign::Left, "", 18), "txt_one_price");
+  Node* bid = add(XUI::CreateButton(796, 44, 90, 36, "竞价", ResPath::GetCommon("btn_103")), "btn_bidding");
   XUI::AddClickEventListener(bid, [this] { OnClickBidding(); }, true);
-  Node* one = add(XUI::CreateButton(610, 4, 84, 36, "一口价", ResPath::GetCommon("btn_103")), "btn_one_price");
+  Node* one = add(XUI::CreateButton(796, 4, 90, 36, "一口价", ResPath::GetCommon("btn_103")), "btn_one_price");
   XUI::AddClickEventListener(one, [this] { OnClickOnePrice(); }, true);
 }
 

@@ -15,7 +15,7 @@
 
 class WorldBiddingItem : public BaseRender {
  public:
-  static constexpr float kW = 700, kH = 86;
+  static constexpr float kW = 900, kH = 86;
   WorldBiddingItem();
   ~WorldBiddingItem() override;
 

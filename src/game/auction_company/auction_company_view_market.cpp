@@ -116,8 +116,8 @@ void AuctionCompanyView::InitWorldAuction() {
     world_tabbar_->CreateWithPathList(
         page, ph->second.origin.x, ph->second.origin.y, [this](int sub) { SelectWorldTabCallBack(sub); },
         {ResPath::GetCommon("btn_long"), ResPath::GetCommon("btn_long")}, false,
-        {{ResPath::GetAuctionCompany("txt_equip"), ResPath::GetAuctionCompany("txt_equip")},
-         {ResPath::GetAuctionCompany("txt_other"), ResPath::GetAuctionCompany("txt_other")}},
+        {{ResPath::GetAuctionCompany("txt_equip"), ResPath::GetAuctionCompany("txt_equip_select")},
+         {ResPath::GetAuctionCompany("txt_other"), ResPath::GetAuctionCompany("txt_other_select")}},
         {"装备", "其他"});
   }
   if (Node* add = MarketWidget("btn_add")) add->setVisible(false);
