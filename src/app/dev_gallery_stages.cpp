@@ -499,5 +499,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddCrossStages(stages);
   AddRechargeStages(stages);
   AddOperationStages(stages);
+  AddTradeStages(stages);
   return stages;
 }

@@ -170,7 +170,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2",
                              "CrossKingBattle.1", "CrossKingBattle.2", "CrossKingBattle.3", "CrossKingBattleResult",
                              "CrossKingBattleTop", "CrossKingBattleLoading", "CrossKingBattleCountDown",
-                             "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud"}) {
+                             "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud",
+                             "AuctionCompanyView.1", "AuctionCompanyView.2", "AuctionCompanyView.3",
+                             "AuctionCompanyBuyView", "FocusTipsView", "PutawayView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
@@ -190,7 +192,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
-                             "Mars.1", "MountsView.1", "ZQMountView.1"}) {
+                             "Mars.1", "MountsView.1", "ZQMountView.1", "AuctionCompanyView.1"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }

@@ -92,6 +92,18 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
     ASSERT_EQ(where(growth[i].c_str()).size(), 1u) << growth[i];
     if (i > 0) EXPECT_LT(where(growth[i - 1].c_str()).at(0), where(growth[i].c_str()).at(0)) << growth[i];
   }
+  // The twelve controllers of trading, growth cards and idle play, once each and in this order;
+  // the transformation has none.
+  const std::vector<std::string> trade_idle = {"BrowseCtrl",     "ConsignCtrl",         "ExchangeCtrl",
+                                               "HangUpCtrl",     "HolyClothesCtrl",     "BossIllustratedCtrl",
+                                               "MultiGuaJiCtrl", "AuctionCompanyCtrl",  "HandBookCtrl",
+                                               "LilianCtrl",     "MedalCtrl",           "MythCtrl"};
+  for (size_t i = 0; i < trade_idle.size(); ++i) {
+    ASSERT_EQ(where(trade_idle[i].c_str()).size(), 1u) << trade_idle[i];
+    if (i > 0)
+      EXPECT_LT(where(trade_idle[i - 1].c_str()).at(0), where(trade_idle[i].c_str()).at(0)) << trade_idle[i];
+  }
+  EXPECT_TRUE(where("HuaShenCtrl").empty());
 
   ClearLog();
   mc.reset();

@@ -211,6 +211,11 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
           return std::string("error: ") + e.what();
         }
       }
+      if (action == "auction") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+        if (!j.is_object()) return "error: the fields are not an object";
+        return "ok " + std::to_string(game->AuctionControl(j));
+      }
       if (action == "mars") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";

@@ -43,6 +43,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
+#include "role_auction.h"
 #include "role_mounts.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
@@ -227,6 +228,9 @@ class GameServer {
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
+  // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
+  // its market to every role in the world; the connections told.
+  int AuctionControl(const nlohmann::json& fields);
   // The store in which the account's player recharged `yuan` whole yuan, and its payment notice:
   // the role's gold and first recharge change (RoleRecharge::Charge) and are sent, then the
   // scenario's "on_charge" entries; -1 when the account has no role.
@@ -281,6 +285,10 @@ class GameServer {
   RoleMounts& MountsOf(int64_t role_id);
   // The mount requests: the role's own answers, and the invitation routed to the invited role.
   bool MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The auction house of this server (made at its first use) and its requests.
+  AuctionHouse& Auction();
+  bool AuctionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  std::optional<AuctionHouse> auction_;
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleRecharge& RechargeOf(int64_t role_id);

@@ -448,6 +448,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
   } else if (MountsRequest(s, name, f)) {
+  } else if (AuctionRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {
     // A reached feature's reward goes into the bag once; the new state follows either way.
     const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];

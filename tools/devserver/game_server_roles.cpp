@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/auction_msg.h"
+#include "protocol/chat_msg.h"
 #include "protocol/mounts_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
@@ -470,4 +472,53 @@ nlohmann::json GameServer::NpcTalkFields(const std::shared_ptr<Session>& s, cons
 
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   return StateOf(world_.role_tasks, role_id, [&] { return RoleTasks::Starting(); });
+}
+
+AuctionHouse& GameServer::Auction() {
+  if (!auction_) auction_ = AuctionHouse::Starting(scenario_.auction, NowMiniTime(), scenario_.clock.mini_time_scale, world_.assets_dir);
+  return *auction_;
+}
+
+bool GameServer::AuctionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSConsignInfoReq") {
+    std::string frame;
+    ProtocolPool::EncodeFrame(Auction().Query(f, NowMiniTime()), frame);
+    s->Send(frame);
+    return true;
+  }
+  if (name != "CSConsignAuctionReq") return false;
+  const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE);
+  std::map<int64_t, int64_t> scores;
+  for (const auto& [role, attrs] : world_.role_attrs)
+    if (auto it = attrs.other_attrs.find(key); it != attrs.other_attrs.end()) scores[role] = it->second;
+  AuctionHouse::BidAnswer a = Auction().Bid(s->role_id, f, scores, NowMiniTime());
+  if (a.refusal) {
+    std::fprintf(stderr, "devserver: bid of role %lld on %lld refused: %s\n", static_cast<long long>(s->role_id),
+                 static_cast<long long>(f.value("item_guid", int64_t{0})), a.refusal->c_str());
+    SCSystemTipsMsg tip;
+    tip.tips_type = 256;  // a floating notice
+    tip.content = *a.refusal;
+    std::string frame;
+    ProtocolPool::EncodeFrame(tip, frame);
+    s->Send(frame);
+    s->Send(a.update_frame);
+    return true;
+  }
+  for (const auto& [role, score] : a.scores) ChangeRoleAttrs(role, {}, {{key, score}});
+  for (const auto& other : InWorld()) other->Send(a.update_frame);
+  return true;
+}
+
+int GameServer::AuctionControl(const nlohmann::json& fields) {
+  const int market = Auction().Add(fields, NowMiniTime(), scenario_.clock.mini_time_scale);
+  SCConsignRedNotice notice;
+  notice.is_guid_red = AuctionHouse::NoticeOf(market);
+  std::string frame;
+  ProtocolPool::EncodeFrame(notice, frame);
+  int told = 0;
+  for (const auto& s : InWorld()) {
+    s->Send(frame);
+    ++told;
+  }
+  return told;
 }

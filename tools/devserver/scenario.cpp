@@ -12,6 +12,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
+#include "role_auction.h"
 #include "role_mounts.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
@@ -204,6 +205,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
+    }
+    if (j.contains("auction")) {
+      AuctionHouse::Starting(j["auction"], 0, 1, "");  // checked whole at load
+      auction = j["auction"];
     }
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");

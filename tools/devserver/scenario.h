@@ -131,6 +131,8 @@ struct Scenario {
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
+  // The auction house's listings and page size (role_auction.h).
+  std::optional<nlohmann::json> auction;
   std::optional<nlohmann::json> arena;
   std::optional<nlohmann::json> tournament;
   std::optional<nlohmann::json> first_charge;

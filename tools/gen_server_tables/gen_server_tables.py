@@ -1256,6 +1256,36 @@ def gen_star_palace():
     }})
 
 
+# Consign/ConsignmentConfig and Consign/ConsignmentType: modules of ours for the auction house:
+# the filters of its markets and watch settings (equipment positions, tiers), how near the end
+# of a list a touch fetches the next page, and the item kinds' search groups.
+
+# Equipment positions {index, name}: the watch setting packs one bit per row, so 16 at most.
+CONSIGN_EQUIP_POS = [(1, "武器"), (2, "衣服"), (3, "头盔"), (4, "项链"), (5, "手镯"), (6, "戒指"), (7, "腰带"), (8, "鞋子")]
+# Equipment tiers {name, zhuan}: zhuan is what a market query sends as its grade.
+CONSIGN_TIERS = [("一转", 1), ("二转", 2), ("三转", 3)]
+
+
+def gen_consignment():
+    write("Consign/ConsignmentConfig", {"ConsignmentConfig": {
+        "EquipPosType": [{"index": i, "name": n} for i, n in CONSIGN_EQUIP_POS],
+        "ZhuanList": [{"name": n, "zhuan": z} for n, z in CONSIGN_TIERS],
+        "pageCount": 10,
+    }})
+    write("Consign/ConsignmentType", {"ConsignmentType": {
+        "typeList": [
+            {"name": "装备", "value": 1, "types": [1, 2, 3, 4, 5, 6, 7, 8]},
+            {"name": "宝石", "value": 2, "types": [9, 10]},
+            {"name": "符文", "value": 3, "types": [11, 12]},
+        ],
+        "levels": [{"name": "全部", "value": 0}, {"name": "60级", "value": 60}, {"name": "80级", "value": 80},
+                   {"name": "100级", "value": 100}],
+        "circles": [{"name": "全部", "value": 0}] + [{"name": n, "value": z} for n, z in CONSIGN_TIERS],
+        "jobs": [{"name": "全部", "value": 0}, {"name": "战士", "value": 1}, {"name": "法师", "value": 2},
+                 {"name": "道士", "value": 3}],
+    }})
+
+
 # The battle power of one unit of each attribute kind the growth tracks' tables give, the same
 # for every profession but the attacks: each profession counts its own attack kinds.
 VALUATION_COMMON = [(2, 1), (5, 0.5), (7, 0.5), (21, 4), (23, 4), (25, 4), (27, 4), (51, 2), (66, 10), (102, 8),
@@ -3616,6 +3646,7 @@ def main():
     gen_xianjian()
     gen_star_palace()
     gen_equip_valuation()
+    gen_consignment()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -121,7 +121,8 @@ MIDDLE_ICONS = [
     ("33", "top1", None, "MagicKeyView", None, "MagicKeyGroup", {}),
     ("34", "top1", None, "CollectSuitView", None, "CollectSuitGroup", {}),
     ("37", "top1", None, "EliminateView", None, "EliminateGroup", {}),
-    ("38", "top1", None, "AuctionView", None, None, {}),
+    # The auction house at its world market.
+    ("38", "top1", None, "AuctionCompanyView", "auction_company_world", "AuctionCompany", {}),
     ("39", "top1", None, "DefendSwordView", None, "FlyingSwordGroup", {}),
     ("40", "top1", None, "SealView", None, "SealGroup", {}),
     ("41", "top1", None, "RuneView", None, "RuneGroup", {}),
@@ -351,7 +352,7 @@ FUNOPEN_MORE = {
     "ZhanLing": ("ZhanLing", 60, 3, 60, {}),
     "ElementAvatarView": ("ElementAvatarView", 2050, 6, 2050, {}),
     "CardBookView": ("CardBookView", 1060, 4, 1060, {}),
-    "AuctionView": ("AuctionView", 80, 2, 80, {}),
+    "AuctionCompanyView": ("AuctionCompanyView", 80, 2, 80, {}),
     "TradeView": ("TradeView", 100, 3, 100, {"open_age": 18}),
     # The war-spirit recycle panel, opened by a main-city NPC through open link 5: open from the
     # first level, the NPC and the life stones in the bag decide the rest.
@@ -475,7 +476,7 @@ def gen_helper():
         (3, "装备强化", "查看", 5, "Equipment#equipment_qianghua", ""),
         (3, "宠物培养", "查看", 4, "PetsView", ""),
         (3, "翅膀进阶", "查看", 3, "WingNew", ""),
-        (4, "拍卖行", "查看", 4, "AuctionView", ""),
+        (4, "拍卖行", "查看", 4, "AuctionCompanyView", ""),
         (4, "寻宝", "前往", 3, "TreasureHunt", ""),
         (4, "矿洞挖矿", "前往", 3, "", 12),
         (5, "材料副本", "前往", 5, "Fuben#fuben_material", ""),

@@ -90,6 +90,9 @@ def base_equipment():
                 if grade >= 25:
                     row["breakId"] = 1
                     row["flags"] = {"canDeal": True}
+                if id_ in AUCTION_EQUIP:
+                    price, max_price, step = AUCTION_EQUIP[id_]
+                    row.update(dealType=AUCTION_SCORE, dealPrice=price, dealMaxPrice=max_price, onceAddPrice=step)
                 rows.append(row)
     return rows
 
@@ -348,6 +351,33 @@ def xianjian_rows():
             for g in range(1, 4) for s in range(1, 9)]
 
 
+# The auction house's goods: tradeable items priced in the activity score (dealType 4; prices per
+# item: dealPrice the start, dealMaxPrice the fixed price, 999999999 for none, onceAddPrice the
+# bid step), one priced in gold (never offered for sale) and one that may not be traded.
+AUCTION_SCORE = 4
+AUCTION_NO_FIXED_PRICE = 999999999
+
+
+def auction_rows():
+    def goods(id_, name, quality, deal_type, price, max_price, step, can_deal=True, dup=99):
+        row = item(id_, name, 102, quality, dup=dup, dealType=deal_type, dealPrice=price, dealMaxPrice=max_price,
+                   onceAddPrice=step)
+        if can_deal:
+            row["flags"] = {"canDeal": True}
+        return row
+    return [
+        goods(5451, "拍卖宝箱", 3, AUCTION_SCORE, 100, 300, 10),
+        goods(5452, "古玩残片", 4, AUCTION_SCORE, 50, AUCTION_NO_FIXED_PRICE, 5),
+        goods(5453, "珍宝锦盒", 4, 3, 20, 60, 2),
+        goods(5454, "誓约信物", 3, AUCTION_SCORE, 80, 200, 8, can_deal=False),
+    ]
+
+
+# The equipment the auction house trades: the grade-25 weapon of each tier (10000 + type * 1000
+# + 41; type 1 none, 2 to 4 the first to third circle), priced in the activity score.
+AUCTION_EQUIP = {11041: (300, 900, 30), 12041: (600, 1800, 60), 13041: (900, 2700, 90), 14041: (1200, 3600, 120)}
+
+
 def consumable_rows():
     rows = [
         item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
@@ -393,6 +423,7 @@ def consumable_rows():
         item(5624, "尊贵头像框", 102, 3, dup=999), item(5630, "清风气泡", 102, 3, dup=999),
         item(5631, "尊贵气泡", 102, 3, dup=999), item(5640, "表情礼包", 102, 3, dup=999),
     ]
+    rows += auction_rows()
     # the flying-sword pieces (type 6): five tiers of eight, each worn at its own position (200 +
     # 8 per tier + slot), and two better grades of tier 1's first two pieces
     for tier in range(5):

@@ -35,6 +35,7 @@
 #include "config/server/combine_act_tables.h"
 #include "config/server/act_server_table.h"
 #include "config/server/common_def.h"
+#include "config/server/consignment_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -206,6 +207,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterXianJianTable(registry);
   RegisterStarPalaceTable(registry);
   RegisterEquipValuationTable(registry);
+  RegisterConsignmentTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -315,6 +317,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kXianJianConfig));
     m.push_back(ServerModule(server_path::kStarPalaceCfg));
     m.push_back(ServerModule(server_path::kEquipValuation));
+    m.push_back(ServerModule(server_path::kConsignmentConfig));
+    m.push_back(ServerModule(server_path::kConsignmentType));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

@@ -66,8 +66,8 @@ struct ItemConfigRecord {
   int choose_use = 0;  // 1: using it opens a choice
   int64_t sellprice = 0;
   int64_t recyclget = 0;
-  int dealType = 0;
-  int64_t dealPrice = 0;
+  int dealType = 0;     // the currency of the item's market prices (MoneyType)
+  int64_t dealPrice = 0;  // the market's start price per item
   int openId = 0;
   int batchType = 0;
   int cdTime = 0;
@@ -82,10 +82,13 @@ struct ItemConfigRecord {
   std::optional<std::vector<ItemUseCond>> conds;  // absent in a row that has no condition list
   KeyedRows<std::string, bool> flags;  // e.g. "canDeal"
   KeyedRows<std::string, int64_t> seal;
+  int64_t dealMaxPrice = 0;  // the market's fixed price per item (999999999: none)
+  int64_t onceAddPrice = 0;  // the market's bid step per item
   FIELDS(item_id, desc, getWay, useType, color, show_quality, composeFlag, canDeal, id, name, type, showQuality,
          breakId, icon, shape, suitId, dup, grade, star, nGodDemonType, diamondlv, tianQiLevel, dropEffect,
          choose_use, sellprice, recyclget, dealType, dealPrice, openId, batchType, cdTime, colGroup, contri,
-         dropBroadcast, dura, time, useDurDrop, skillSpellType, staitcAttrs, conds, flags, seal)
+         dropBroadcast, dura, time, useDurDrop, skillSpellType, staitcAttrs, conds, flags, seal, dealMaxPrice,
+         onceAddPrice)
 };
 
 // Item type codes of the row's `type`. Several codes carry two or three names; every test goes

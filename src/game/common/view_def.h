@@ -262,6 +262,11 @@ inline constexpr const char* ThreeCountriesView = "ThreeCountriesView";
 inline constexpr const char* TeJieFiveTaoView = "TeJieFiveTaoView";
 // The war-spirit recycle panel (src/game/common_npc_panel/): a main-city NPC's open link names it.
 inline constexpr const char* CommonRecycle = "CommonRecycle";
+// The auction house: its main window, the watch pop-up, the listing dialog, the bid and buy dialog.
+inline constexpr const char* AuctionCompanyView = "AuctionCompanyView";
+inline constexpr const char* FocusTipsView = "FocusTipsView";
+inline constexpr const char* PutawayView = "PutawayView";
+inline constexpr const char* AuctionCompanyBuyView = "AuctionCompanyBuyView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -271,7 +276,8 @@ inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, Ma
                                        CrossKingBattleEnterExitCross, RuneView, Chat, Vip, RoleRule, TaskRun,
                                        BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
                                        TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,
-                                       TaskQuickPanel, GodPacket, GuildHelpView, CommonRecycle};
+                                       TaskQuickPanel, GodPacket, GuildHelpView, CommonRecycle,
+                                       AuctionCompanyView};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;
@@ -461,6 +467,16 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     // The elimination tournament's window: the bracket and the score shop.
     {"martial_convention_sys", 1},
     {"martial_convention_shop", 2},
+    // The auction house's window: the world, guild and region markets (the market tabs, at most
+    // auction_company_pelloq), the own bids, own listings, trade records and watch settings; the
+    // numbers are also the tab bar's positions.
+    {"auction_company_world", 1},
+    {"auction_company_guild", 2},
+    {"auction_company_pelloq", 3},
+    {"auction_company_bidding", 4},
+    {"auction_company_putaway", 5},
+    {"auction_company_record", 6},
+    {"auction_company_focus", 7},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -557,6 +573,13 @@ inline constexpr int cross_military_rank = Of("cross_military_rank");
 inline constexpr int cross_power_tower = Of("cross_power_tower");
 inline constexpr int martial_convention_sys = Of("martial_convention_sys");
 inline constexpr int martial_convention_shop = Of("martial_convention_shop");
+inline constexpr int auction_company_world = Of("auction_company_world");
+inline constexpr int auction_company_guild = Of("auction_company_guild");
+inline constexpr int auction_company_pelloq = Of("auction_company_pelloq");
+inline constexpr int auction_company_bidding = Of("auction_company_bidding");
+inline constexpr int auction_company_putaway = Of("auction_company_putaway");
+inline constexpr int auction_company_record = Of("auction_company_record");
+inline constexpr int auction_company_focus = Of("auction_company_focus");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -8,6 +8,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <string_view>
 
 #include "platform/render/software_pixels.h"
 #include "platform/render/software_renderer.h"
@@ -28,6 +29,19 @@ Color4B Scale(Color4B c, float k) { return {Clamp8(c.r * k), Clamp8(c.g * k), Cl
 Color4B Lift(Color4B c, int d) { return {Clamp8(c.r + d), Clamp8(c.g + d), Clamp8(c.b + d), c.a}; }
 Color4B WithAlpha(Color4B c, uint8_t a) { return {c.r, c.g, c.b, a}; }
 constexpr Color4B kNone{0, 0, 0, 0};
+
+// An arrow sign turned with its node: glyphs are drawn upright, so a turned arrow (a sort or
+// drop-down arrow turned 180 to point down) swaps its sign for the direction it now points.
+std::string_view TurnedSign(std::string_view words, const AffineTransform& xf) {
+  static constexpr std::string_view kClockwise[] = {"↑", "→", "↓", "←"};
+  int at = -1;
+  for (int i = 0; i < 4; ++i)
+    if (words == kClockwise[i]) at = i;
+  if (at < 0) return words;
+  // The node's x axis on the screen (y up): its angle in quarter turns, counter-clockwise.
+  const int quarters = static_cast<int>(std::lround(std::atan2(xf.b, xf.a) / (M_PI / 2)));
+  return kClockwise[static_cast<size_t>(((at - quarters) % 4 + 4) % 4)];
+}
 constexpr Color4B kOutline{16, 16, 18, 255};
 
 // Inside a rounded rectangle (0,0)-(w,h) with radius r at the corners that `top_only` allows.
@@ -381,7 +395,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
     }
   }
   static thread_local std::string scratch;
-  const std::string_view words = StandInWords(kind, cmd.node, t, cmd.caption, scratch);
+  const std::string_view words = TurnedSign(StandInWords(kind, cmd.node, t, cmd.caption, scratch), c.xf);
   if (!words.empty())
     drawWords(c, words, StandInWordsLarge(kind, path));
   if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {

@@ -310,6 +310,9 @@ bool ScrollView::onTouchBeganW(Touch& t) { return isEnabled() && hitTestWidget(t
 void ScrollView::onTouchMovedW(Touch& t) { dragBy(t.getDelta()); }
 void ScrollView::takeOverTouch(Touch& t) { dragBy(t.location - t.start); }
 void ScrollView::continueTakenTouch(Touch& t) { dragBy(t.getDelta()); }
+void ScrollView::endTakenTouch(Touch& /*t*/, bool cancelled) {
+  reportTouch(cancelled ? TouchEventType::CANCELED : TouchEventType::ENDED);
+}
 
 // ---- ItemListView ----
 

@@ -64,6 +64,10 @@ class Widget : public Node {
   virtual void onTouchMovedW(Touch& t);
   virtual void onTouchEndedW(Touch& t, bool cancelled);
   class ScrollView* findScrollParent() const;
+  // Tells the touch listener of a touch that ends by another path (a scroll view's taken drag).
+  void reportTouch(TouchEventType e) {
+    if (touch_cb_) touch_cb_(this, e);
+  }
 
  private:
   void setPressed(bool on);
@@ -225,8 +229,9 @@ class ScrollView : public Layout {
   // The drag handed over by a child widget.
   virtual void takeOverTouch(Touch& t);
   void continueTakenTouch(Touch& t);
-  // The finger of a drag handed over by a child widget went up.
-  virtual void endTakenTouch(Touch& /*t*/, bool /*cancelled*/) {}
+  // The finger of a drag handed over by a child widget went up: the view's touch listener hears
+  // the end as for a drag that began on the view itself (a list dragged by one of its rows).
+  virtual void endTakenTouch(Touch& t, bool cancelled);
 
  protected:
   bool onTouchBeganW(Touch& t) override;

@@ -52,6 +52,8 @@ enum class OBJ_ATTR : int {
   ACTOR_AUTH_SCORE,
   ACTOR_CROSS1V1_SHOP_SCORE,
   ACTOR_GOD_FIELD_SCORE,
+  // Kept in its place so no later key moves; the auction watch setting the client reads is the
+  // secondary key of the same name (OTHER_OBJ_ATTR). Nothing reads this one.
   ACTOR_CONSIGN_GUAN_ZHU,
   ACTOR_INNER_VALUE,
   ACTOR_MAX_INNER,
@@ -99,6 +101,9 @@ enum class OTHER_OBJ_ATTR : int {
   ACTOR_WARRIORSPIRIT_LV,
   ACTOR_RIDE_CLIENT_STATE,
   ACTOR_FIGHT_GOD_APPENDAGE_CD,
+  // The auction watch setting: bit i - 1 for each watched equipment position row i, the chosen
+  // tier row less one from bit 16 on (ours, to confirm with the server).
+  ACTOR_CONSIGN_GUAN_ZHU,
   OTHER_OBJ_ATTR_COUNT  // not a key
 };
 

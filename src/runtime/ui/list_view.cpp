@@ -107,6 +107,13 @@ void ListView::RunFreshEnd() {
 }
 
 void ListView::SetDataList(std::vector<ViewValue> list) {
+  // Keep: the distance of the view's top from the inner container's top, restored after the fill.
+  std::optional<float> from_top;
+  if (ScrollView* v = GetView(); v && jump_ == Keep) {
+    const Vec2 inner = v->getInnerContainerPosition();
+    from_top = dir_ == ScrollDirection::Horizontal ? inner.x
+                                                   : inner.y - (v->getContentSize().height - v->getInnerContainerSize().height);
+  }
   data_ = std::move(list);
   fresh_end_pending_ = true;
   if (select_index_ > GetCount()) select_index_ = 0;
@@ -122,10 +129,19 @@ void ListView::SetDataList(std::vector<ViewValue> list) {
     }
   }
   Relayout();
-  if (jump_ == Bottom)
+  if (from_top) {
+    ScrollView* v = GetView();
+    const Vec2 inner = v->getInnerContainerPosition();
+    if (dir_ == ScrollDirection::Horizontal)
+      v->setInnerContainerPosition(Vec2(*from_top, inner.y));
+    else
+      v->setInnerContainerPosition(Vec2(inner.x, v->getContentSize().height - v->getInnerContainerSize().height + *from_top));
+    Refresh();
+  } else if (jump_ == Bottom) {
     JumpToBottom();
-  else
+  } else {
     JumpToTop();
+  }
 }
 
 void ListView::UpdateOneItem(int index, ViewValue data) {

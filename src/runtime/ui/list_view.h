@@ -22,7 +22,9 @@
 
 class ListView {
  public:
-  enum JumpDirection { Top = 1, Bottom = 2 };
+  // Keep: the rows stay where they stood, counted from the top (a list whose data the server
+  // replaces or grows while the player reads it).
+  enum JumpDirection { Top = 1, Bottom = 2, Keep = 3 };
   using RenderFactory = std::function<std::unique_ptr<BaseRender>()>;
   using SelectCallback = std::function<void(BaseRender* render, int index)>;
 
@@ -46,7 +48,7 @@ class ListView {
   int GetCount() const { return static_cast<int>(data_.size()); }
   void SetItemsInterval(float interval);
   void SetMargin(float margin);
-  // Where a fill leaves the view: the first rows (Top) or the last (Bottom).
+  // Where a fill leaves the view: the first rows (Top), the last (Bottom) or where it was (Keep).
   void SetJumpDirection(JumpDirection d) { jump_ = d; }
   void SetSelectCallBack(SelectCallback fn);
   // Asked before a row's click moves the selection to another row; false drops the click.

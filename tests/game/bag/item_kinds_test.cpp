@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bag_host.h"
+#include "game/consign/consignment_type.h"
 #include "game/title/title_item_table.h"
 #include "game/wing_new/wing_new_data.h"
 
@@ -196,6 +197,14 @@ TEST_F(ItemKindsTest, KindNames) {
   EXPECT_EQ(ItemData::GetItemElementTypeName(105, 2), "");
   EXPECT_EQ(ItemData::GetConsignmentTypeName(120), "材料");
   EXPECT_EQ(ItemData::GetConsignmentTypeName(5), "");  // the auction groups are not loaded
+  // Loaded: the group that holds the type, else nothing; 100 and up stays Stuff.
+  ConsignmentType = std::make_shared<const ConsignmentTypeTable>(
+      ConsignmentTypeTable{{{"装备", {1, 5}, 1}, {"宝石", {9}, 2}}, {}, {}, {}});
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(5), "装备");
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(9), "宝石");
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(7), "");
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(120), "材料");
+  ConsignmentType.reset();
   EXPECT_EQ(ItemData::GetPetsEquipTypeName(KindId(8)), "");  // no pet model
   EXPECT_EQ(ItemData::GetSwordTwoTypeName(KindId(1345)), "");
 }

@@ -129,6 +129,57 @@ TEST_F(ContainersTest, ListSelectionByClickByIndexAndByScrollingTo) {
   EXPECT_EQ(selected.size(), 2u);
 }
 
+// A drag that begins on a row is the list's: its touch listener hears the end (paging lists
+// fetch on it), as for a tap on the list's empty part.
+TEST_F(ContainersTest, TheListHearsTheEndOfADragThatBeganOnARow) {
+  auto list = MakeList();
+  list->SetDataList(Rows(3));
+  std::vector<TouchEventType> heard;
+  list->GetView()->addTouchEventListener([&](Widget*, TouchEventType t) { heard.push_back(t); });
+  TouchDown(250, 280);  // the first row
+  for (int k = 1; k <= 5; ++k) {
+    TouchMove(250, 280 - k * 10);
+    Step(kFrameSeconds);
+  }
+  TouchUp(250, 230);
+  Step(kFrameSeconds);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), TouchEventType::ENDED);
+  // Below the rows the list itself takes the tap.
+  heard.clear();
+  Tap(250, 110);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), TouchEventType::ENDED);
+}
+
+// A list that keeps its place: a longer fill (a further page) leaves the rows in view where they
+// stood, a shorter one stops at its end, and a jump still goes to the top.
+TEST_F(ContainersTest, AFillKeepsThePlaceOfAListThatAsksForIt) {
+  auto list = MakeList();
+  list->SetJumpDirection(ListView::Keep);
+  list->SetDataList(Rows(20));
+  ASSERT_NE(list->GetItemAt(1), nullptr);
+  list->JumpToIndex(10);
+  ASSERT_NE(list->GetItemAt(10), nullptr);
+  ASSERT_EQ(list->GetItemAt(1), nullptr);
+  list->SetDataList(Rows(30));
+  EXPECT_NE(list->GetItemAt(10), nullptr);
+  EXPECT_EQ(list->GetItemAt(1), nullptr);
+  ExpectRowsMatch(*list);
+  list->SetDataList(Rows(5));
+  EXPECT_NE(list->GetItemAt(5), nullptr);
+  ExpectRowsMatch(*list);
+  list->SetDataList(Rows(30));
+  list->JumpToTop();
+  EXPECT_NE(list->GetItemAt(1), nullptr);
+  // The other lists still start at the top.
+  auto other = MakeList();
+  other->SetDataList(Rows(20));
+  other->JumpToIndex(10);
+  other->SetDataList(Rows(30));
+  EXPECT_NE(other->GetItemAt(1), nullptr);
+}
+
 // The refresh-end hook runs on the next frame, once per frame however many fills came, so the
 // caller's own work after the fill has happened when it runs; a fill from the hook arms it again.
 TEST_F(ContainersTest, RefreshEndRunsOnTheFrameAfterAFill) {

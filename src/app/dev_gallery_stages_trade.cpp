@@ -1,0 +1,103 @@
+// The gallery's trading stages: the auction house at level 80 (its function-opening row; the
+// devserver's open-server day is past the row's day 2), each market tab filled from the
+// devserver's default listings; and its three small windows, opened by call with a listing of
+// the world market.
+#include <string>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "game/auction_company/auction_company_ctrl.h"
+#include "game/auction_company/auction_company_dialogs.h"
+#include "game/common/view_def.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/models/role_data.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+constexpr int kAuctionLevel = 80;
+// The devserver's first default listing of the world market (tools/devserver/role_auction.cpp).
+constexpr int kDefaultItem = 5451;
+constexpr int64_t kDefaultSeries = 7001;
+
+bool RoleLevelIs(int64_t level) {
+  return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level;
+}
+
+// A listing of the world market the model holds, else one as the devserver lists it first.
+ConsignItem WorldListing() {
+  if (AuctionCompanyData::Instance)
+    if (const auto* l = AuctionCompanyData::Instance->FindList(AuctionCompanyData::enServerAuctionList); l && !l->empty())
+      return l->front();
+  ConsignItem r;
+  r.item.item_id = kDefaultItem;
+  r.item.num = 1;
+  r.item.series = kDefaultSeries;
+  r.price = 100;
+  r.sell_time = static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) + 3600;
+  r.role_id = 1;
+  return r;
+}
+
+AuctionCompanyCtrl* Auction() { return AuctionCompanyCtrl::Instance; }
+
+// Asks once for the first page of each market (as their tabs ask); true once all three are held.
+// The window draws what the model holds of a market as its tab shows, so each tab's picture has
+// its rows however soon it is taken after the tab's own query. (Once a process: the gallery runs
+// once.)
+bool MarketsHeld() {
+  static bool asked = false;
+  if (!AuctionCompanyData::Instance) return false;
+  if (!asked) {
+    asked = true;
+    for (int list_type : {AuctionCompanyData::enServerAuctionList, AuctionCompanyData::enGuildAuctionList,
+                          AuctionCompanyData::enGetConsignPelloqList}) {
+      AuctionCompanyCtrl::ConsignInfoReq req;
+      req.op_type = list_type;
+      req.is_asc = 1;
+      AuctionCompanyCtrl::CSConsignInfoReq(req);
+    }
+  }
+  for (int list_type : {AuctionCompanyData::enServerAuctionList, AuctionCompanyData::enGuildAuctionList,
+                        AuctionCompanyData::enGetConsignPelloqList}) {
+    const auto* l = AuctionCompanyData::Instance->FindList(list_type);
+    if (!l || l->empty()) return false;
+  }
+  return true;
+}
+
+// The auction house's main window and its three small windows.
+void AddAuctionStages(GalleryStages& stages) {
+  const std::string level = LevelControl(kAuctionLevel);
+  const std::string back = LevelControl(kNewRoleLevel);
+  stages[ViewName::AuctionCompanyView] = {.controls = {level},
+                                          .restore = {back},
+                                          .ready = [] { return RoleLevelIs(kAuctionLevel) && MarketsHeld(); },
+                                          .restored = [] { return RoleLevelIs(kNewRoleLevel); }};
+  stages[ViewName::AuctionCompanyBuyView] = {
+      .open = GalleryStage::Open::ByCall, .call = [] {
+        if (!Auction()) return false;
+        ConsignItem r = WorldListing();
+        r.buyType = AuctionCompanyData::BIDDING;
+        Auction()->OpenBuyView(r);
+        return true;
+      }};
+  stages[ViewName::FocusTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                       if (!Auction()) return false;
+                                       Auction()->OpenFocusTipsView(WorldListing());
+                                       return true;
+                                     }};
+  stages[ViewName::PutawayView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                     if (!Auction()) return false;
+                                     const ConsignItem r = WorldListing();
+                                     Auction()->OpenPutawayView(
+                                         {r.item.item_id, r.item.num, AuctionCompanyData::PUTAWAY, r.item.series});
+                                     return true;
+                                   }};
+}
+
+}  // namespace
+
+void AddTradeStages(GalleryStages& stages) { AddAuctionStages(stages); }
+
+}  // namespace dev_gallery_stages

@@ -1,0 +1,122 @@
+#pragma once
+// AuctionCompanyView: the auction house's main window (view name AuctionCompanyView), made once
+// by AuctionCompanyCtrl. One class over several files:
+//
+//   auction_company_view.cpp         settings and layout rows, the seven-tab bar, showing a tab
+//                                    (the reset of the tab left, the entry action, the markets'
+//                                    red badges), the flush dispatch, the one-second countdown,
+//                                    closing and the release
+//   auction_company_view_market.cpp  the market page the three market tabs share: sub-tabs, the
+//                                    two filter drop-downs, the three sort headers, the list
+//                                    with its paging, the balance of the market's currency
+//   auction_company_renders.cpp      the market row WorldBiddingItem and the drop-down row
+//                                    FilterItem
+//
+// The own-bids, own-listings, records and watch tabs show their layouts; their pages come later.
+//
+// The window never decides a sale: its rows change only with the server's list and update
+// messages, the balance only with the role's attributes.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/common/xui_base_view.h"
+#include "runtime/models/role_data.h"
+#include "runtime/timer_quest.h"
+
+class ListView;
+class Tabbar;
+class TabbarTwo;
+
+class AuctionCompanyView : public XuiBaseView {
+ public:
+  // The market page's sub-tabs.
+  enum WorldTabList : int { Equip = 1, Other = 2 };
+
+  AuctionCompanyView();
+  ~AuctionCompanyView() override;
+
+  // The tab selected last; 0 when none has been since the last release.
+  int GetSelectIndex() const { return last_select_index.value_or(0); }
+
+  // ---- the market page (auction_company_view_market.cpp)
+  // A new query: `last_item_guid` for the page after that listing; `sort_column` (1 to 3) when
+  // a header was clicked; `ignore_flag` for a further page (the next list is appended, not a
+  // new answer).
+  void HandleConsignInfoReq(int64_t last_item_guid = 0, std::optional<int> sort_column = std::nullopt,
+                            bool ignore_flag = false);
+  void SelectWorldTabCallBack(int sub_tab);
+  // A drop-down entry chosen: `which` 1 position, 2 tier; `row` from 1.
+  void SelectSpCallBack(int which, int row);
+  void HandleSortInfo(int column);
+  // The list's touch ended (or was cancelled) at row `index`.
+  void WorldListEventCallback(int index);
+  void OnClickDropDown(int which);
+  void FlushWorldAuction(const ViewValue& all);
+  // The market list from the model's list of the shown tab (listings past their end left out).
+  void DrawMarketRows();
+  void UpdateBalance();
+  // One countdown step: every counting row loses a second; rows at 0 leave the list and the
+  // model's list.
+  void UpdateRemainTimes();
+
+  // What tests and the gallery read.
+  ListView* world_list() const { return world_list_.get(); }
+  TabbarTwo* tabbar() const { return tabbar_.get(); }
+  int world_tab_index() const { return worldTabIndex; }
+  bool IsDropDownOpen(int which) const;
+  // Whether column k's (1 to 3) arrow points up.
+  bool IsSortUp(int column) const { return column >= 1 && column <= 3 && sortInfoList[column - 1]; }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void CreateTabBar();
+  void SelectTabCallback(int index);
+  void FlushTabRemind();
+  void InitWorldAuction();
+  void EnterWorldAuction();
+  void ResetSortArrows();
+  void DrawSortArrows();
+  void CloseDropDowns();
+  void DrawDropDown(int which);
+  int MarketListType() const;
+  Node* MarketWidget(const std::string& name) const;
+
+  std::optional<int> last_select_index;
+  std::vector<ListView*> updateList;
+  ScopedQuest quest;
+  std::unique_ptr<TabbarTwo> tabbar_;
+
+  // ---- market page state
+  bool market_built = false;
+  int worldTabIndex = Equip;
+  // The arrows of remaining time, price, fixed price: true = up (ascending).
+  std::array<bool, 3> sortInfoList = {true, false, false};
+  // The sort of the last query sent: a query without a column repeats it.
+  int last_sort_type = 0;
+  bool last_is_asc = true;
+  struct DropDown {
+    NodeRef bg;
+    NodeRef txt_show;
+    NodeRef btn_show;
+    std::unique_ptr<ListView> listView;
+    bool open = false;
+    int selected = 1;  // the chosen row, from 1 ("全部")
+  };
+  std::array<DropDown, 2> list_tbl;
+  bool is_on_reseting = false;
+  bool is_req_by_here = false;
+  std::unique_ptr<ListView> world_list_;
+  std::unique_ptr<Tabbar> world_tabbar_;
+  AttrNotifyHandle attr_handle_ = 0;
+  AttrNotifyHandle other_attr_handle_ = 0;
+  RoleData* attr_owner_ = nullptr;
+};
