@@ -486,5 +486,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddCrossStages(stages);
   AddRechargeStages(stages);
   AddOperationStages(stages);
+  AddTradeStages(stages);
   return stages;
 }

@@ -21,6 +21,7 @@ void AddFestivalStages(GalleryStages& stages);
 void AddCrossStages(GalleryStages& stages);
 void AddRechargeStages(GalleryStages& stages);
 void AddOperationStages(GalleryStages& stages);
+void AddTradeStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

@@ -23,6 +23,7 @@
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/exchange_msg.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
 #include "protocol/hund_red_activity_msg.h"
@@ -181,6 +182,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : OtActivityOf(it->role_id).StateFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
     SendCrossLoginFrames(s);
+    s->Send(Frame(SCTestAccountsFlag{0}));
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -442,6 +444,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(a.frame);
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
+  } else if (ExchangeRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {
     // A reached feature's reward goes into the bag once; the new state follows either way.

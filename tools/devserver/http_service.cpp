@@ -172,7 +172,7 @@ int HttpService::Start(int port) {
     if (reply.rfind("error", 0) == 0) res.status = 400;
     res.set_content(reply, action == "received" && res.status == 200 ? "application/json" : "text/plain");
   };
-  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|charge))", control);
+  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|charge|exchange))", control);
   srv.Post(R"(/dev/(send|attr))", control);
 
   int bound = port == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", port) ? port : -1);

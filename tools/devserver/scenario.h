@@ -145,6 +145,8 @@ struct Scenario {
     std::map<int, int64_t> attrs, other_attrs;
   } role_attrs;
   std::optional<nlohmann::json> operation;
+  // The development control's trade partner: {"partner": name, "item": the item it offers}.
+  std::optional<nlohmann::json> exchange;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);
