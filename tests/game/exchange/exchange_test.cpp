@@ -5,6 +5,7 @@
 
 #include "exchange_host.h"
 #include "game/login/login_controller.h"
+#include "runtime/ui/base_grid.h"
 
 namespace {
 

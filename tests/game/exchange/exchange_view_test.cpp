@@ -185,7 +185,9 @@ TEST_F(ExchangeWindow, TheAmountCheckSendsBoundedWholeNumbers) {
       EXPECT_TRUE(Noticed(Language::Instance->Text("Common", "InputGoldNum")));
     }
     EXPECT_EQ(edit->getText(), c.shown) << c.typed;
-    EXPECT_EQ(Floats().size() > floats, c.lowered) << c.typed;
+    const std::vector<std::string> after = Floats();
+    const std::string notice = Language::Instance->Format("Exchange", "MoneyLowered", c.sent.value_or(0));
+    EXPECT_EQ(std::find(after.begin() + static_cast<long>(floats), after.end(), notice) != after.end(), c.lowered) << c.typed;
   }
 }
 

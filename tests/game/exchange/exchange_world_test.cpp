@@ -68,6 +68,7 @@ class ExchangeWorld : public WorldFixture {
     ASSERT_TRUE(peer.Send(CSExchangeReq{MyName()}));
     MainUiIcon* icon = nullptr;
     ASSERT_TRUE(RunUntil([&] {
+      peer.Poll();
       icon = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::EXCHANGE);
       return icon && icon->IsVisible() && data().GetExchangeApplyList().size() == 1;
     }));
@@ -125,7 +126,10 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
 
   // B locks: A's partner title shows the mark.
   ASSERT_TRUE(peer.Send(CSLockingExchangeReq{}));
-  ASSERT_TRUE(RunUntil([&] { return RichString(win().GetWidget("rich_opposide_info")).find("已锁定") != std::string::npos; }));
+  ASSERT_TRUE(RunUntil([&] {
+    peer.Poll();
+    return RichString(win().GetWidget("rich_opposide_info")).find("已锁定") != std::string::npos;
+  }));
   // A locks and confirms twice: one confirmation.
   Tap(win().GetWidget("btn_lock"));
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<Widget*>(win().GetWidget("btn_exchange"))->isEnabled(); }));
@@ -135,7 +139,10 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
   ASSERT_TRUE(Sync());
   EXPECT_EQ(Received("CSSureExchangeReq").size(), 1u);
   ASSERT_TRUE(peer.Send(CSSureExchangeReq{}));
-  ASSERT_TRUE(RunUntil([&] { return !win().IsOpen() && items.GetItemNumInBagById(kTradeable) == 0; }));
+  ASSERT_TRUE(RunUntil([&] {
+    peer.Poll();
+    return !win().IsOpen() && items.GetItemNumInBagById(kTradeable) == 0;
+  }));
   EXPECT_EQ(FloatCount(T("ExchangCompleted")), 1u);
   EXPECT_FALSE(Floated(T("ExchangeCanceled")));
   ASSERT_TRUE(peer.WaitFor([&] { return !peer.Received<SCExchangeComplete>().empty(); }));
@@ -143,16 +150,18 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
   // A second trade: A locks, B adds an item, A's lock is released and usable again.
   TradeFromPeer(peer, 1);
   Tap(win().GetWidget("btn_lock"));
-  ASSERT_TRUE(RunUntil([&] { return data().GetLockState() == 1; }));
   auto* lock = dynamic_cast<Widget*>(win().GetWidget("btn_lock"));
-  EXPECT_FALSE(lock->isEnabled());
+  ASSERT_TRUE(RunUntil([&] { return data().GetLockState() == 1 && !lock->isEnabled(); }));
   peer.Poll();
   int64_t peer_series = 0;
   for (const SCAddOneItemToBag& a : peer.Received<SCAddOneItemToBag>())
     if (a.equip.item_id == kPeerTradeable) peer_series = a.equip.series;
   ASSERT_NE(peer_series, 0);
   ASSERT_TRUE(peer.Send(CSAddExchangeItemReq{peer_series}));
-  ASSERT_TRUE(RunUntil([&] { return data().GetLockState() == 0 && lock->isEnabled() && !data().GetOppoItemsList().empty(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    peer.Poll();
+    return data().GetLockState() == 0 && lock->isEnabled() && !data().GetOppoItemsList().empty();
+  }));
   EXPECT_FALSE(dynamic_cast<Widget*>(win().GetWidget("btn_exchange"))->isEnabled());
   // A's close asks; OK cancels for both.
   Tap(win().GetWidget("btn_close_window"));
@@ -170,7 +179,10 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
 
   // The console asks B.
   ClientCmdCtrl::Instance->Cmd("exchange " + kPeerName);
-  ASSERT_TRUE(peer.WaitFor([&] { return peer.Received<SCSendExchangereq>().size() == 1; }));
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Received("CSExchangeReq").size(), 1u);
+  EXPECT_EQ(Received("CSExchangeReq")[0]["fields"]["role_name"], kPeerName);
+  ASSERT_TRUE(peer.WaitFor([&] { return peer.Received<SCSendExchangereq>().size() == 1; })) << Control("/dev/received");
   EXPECT_EQ(peer.Received<SCSendExchangereq>()[0].my_name, MyName());
 }
 
