@@ -94,10 +94,14 @@ void ExchangeCtrl::OnExchangereq(const SCSendExchangereq& msg) {
   CheckExchangeInfo();
 }
 
-void ExchangeCtrl::OnExchangeRefuse(const SCExchangeRefuse&) { data_->SetRefuseExchange(); }
+void ExchangeCtrl::OnExchangeRefuse(const SCExchangeRefuse&) {
+  DebugLog("[ExchangeCtrl] SCExchangeRefuse: the own trade request was refused");
+  data_->SetRefuseExchange();
+}
 
 void ExchangeCtrl::OnBeginExchange(const SCBeginExchange& msg) {
   cancel_exchange_ = false;
+  data_->ClearLockFlags();
   data_->SetTrader(msg.opposite_role_id, msg.opposite_name.value_or(""), msg.opposite_lev);
   FlushView("all");
   if (msg.opposite_name) {

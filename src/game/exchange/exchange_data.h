@@ -55,6 +55,11 @@ class ExchangeData : public Singleton<ExchangeData> {
   void SetMyExchangeMoney(int64_t number, int type);
   void SetOppositeExchangeMoney(int64_t number, int type);
   void SetLockFlags(int myself, int opposite);
+  // A new trade: no lock report of it yet (the last trade's must not mark the new partner).
+  void ClearLockFlags() {
+    myself_locking.reset();
+    opposite_locking.reset();
+  }
 
   // Ends a trade's state: offers and amounts empty, money type 0, own lock state 0; the partner,
   // the lock flags and the requests stay.

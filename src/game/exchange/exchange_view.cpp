@@ -161,6 +161,9 @@ void ExchangeView::OnFlush(const XuiFlushParam& param_t, int /*index*/) {
       FlushBagGrid();
       FlushMyGrid();
       FlushOtherGrid();
+      // Unlocked (a new trade), the buttons start over; locked, they stay as the lock and a
+      // pressed confirm left them, so a request arriving meanwhile does not offer confirm again.
+      if (Data()->GetLockState() == 0) lock = true;
       titles = true;
     } else if (key == "my_info") {
       FlushMyGrid();
@@ -197,7 +200,14 @@ void ExchangeView::FlushBagGrid() {
 void ExchangeView::FlushMyGrid() {
   if (!my_grid_) return;
   my_grid_->SetDataList(Rows(Data()->GetMyInputItemsList()));
-  FlushLockState();
+  GreyMyOffer();
+}
+
+void ExchangeView::GreyMyOffer() {
+  if (!my_grid_) return;
+  const bool locked = Data()->GetLockState() == 1;
+  for (int i = 0; i < my_grid_->GetCellCount(); ++i)
+    if (auto* cell = dynamic_cast<BaseCell*>(my_grid_->GetCell(i))) cell->MakeGray(locked && cell->GetCellItem().item_id > 0);
 }
 
 void ExchangeView::FlushOtherGrid() {
@@ -208,9 +218,7 @@ void ExchangeView::FlushLockState() {
   const bool locked = Data()->GetLockState() == 1;
   SetButtonEnabled("btn_lock", !locked);
   SetButtonEnabled("btn_exchange", locked);
-  if (!my_grid_) return;
-  for (int i = 0; i < my_grid_->GetCellCount(); ++i)
-    if (auto* cell = dynamic_cast<BaseCell*>(my_grid_->GetCell(i))) cell->MakeGray(locked && cell->GetCellItem().item_id > 0);
+  GreyMyOffer();
 }
 
 void ExchangeView::FlushTitles() {

@@ -76,6 +76,8 @@ class ExchangeView : public XuiBaseView {
   void FlushTitles();
   // The lock buttons and the own offer's grey from the model's own lock state.
   void FlushLockState();
+  // The own offer's items grey while the own side is locked.
+  void GreyMyOffer();
   void SetButtonEnabled(const char* name, bool on);
 
   std::unique_ptr<BaseGrid> other_grid_;

@@ -71,6 +71,10 @@ TEST_F(ExchangeWindow, LockConfirmAndTheServersUnlock) {
   EXPECT_EQ(sink().Sent<CSSureExchangeReq>().size(), 1u);
   EXPECT_FALSE(Button("btn_exchange")->isEnabled());
   EXPECT_FALSE(Button("btn_lock")->isEnabled());
+  // Another player's request redraws the window: confirm stays pressed.
+  Ask(40, "丁");
+  EXPECT_FALSE(Button("btn_exchange")->isEnabled());
+  EXPECT_TRUE(MyCell(0)->GetView()->isGray());
 
   // The server releases the own lock (the partner changed the offer): the window is unlocked
   // again, by either report.
@@ -118,11 +122,16 @@ TEST_F(ExchangeWindow, TitlesShowNamesAsTextWithAmountsAndMarks) {
   EXPECT_NE(Title("rich_opposide_info").find("300"), std::string::npos);
   EXPECT_NE(Title("rich_my_info").find("20"), std::string::npos);
   // After a cancel the last partner stays in the title until the next trade.
+  Inject(SCExchanLockStateChangeResult{0, 1});
   Inject(SCCancleExchange{});
   win().Open();
   RunFrames(4);
   EXPECT_NE(Title("rich_opposide_info").find(markup), std::string::npos);
   EXPECT_EQ(Title("rich_opposide_info").find("300"), std::string::npos) << "the amount went with the trade";
+  win().Close();
+  RunFrames(2);
+  Begin("丙", 32, 40);
+  EXPECT_EQ(Title("rich_opposide_info").find("已锁定"), std::string::npos) << "the last partner's lock marks no new one";
 }
 
 TEST_F(ExchangeWindow, TheCloseButtonAsksFirst) {
