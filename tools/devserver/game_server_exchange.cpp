@@ -2,6 +2,8 @@
 // and the bags and the gold that change hands.
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "frame.h"
 #include "game_server.h"
@@ -34,7 +36,13 @@ std::shared_ptr<GameServer::Session> GameServer::OnlineRole(int64_t role_id) {
 }
 
 bool GameServer::ExchangeRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
-  if (name.rfind("CS", 0) != 0 || name.find("Exchange") == std::string::npos) return false;
+  // The trade's seven requests only: another feature's request whose name holds "Exchange"
+  // goes on to its own handler.
+  static const std::set<std::string> kRequests = {"CSExchangeReq",        "CSRespondExchangeReq",
+                                                  "CSAddExchangeItemReq", "CSChangeExchangeMoneyNumberReq",
+                                                  "CSLockingExchangeReq", "CSCancleExchangeReq",
+                                                  "CSSureExchangeReq"};
+  if (!kRequests.count(name)) return false;
   RoleExchanges& ex = world_.exchanges;
   const int64_t me = s->role_id;
   if (name == "CSExchangeReq") {

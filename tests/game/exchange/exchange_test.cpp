@@ -70,6 +70,14 @@ TEST_F(Exchange, ATradeBeginRemovesOneRequestOfItsPartnerOnly) {
     EXPECT_EQ(IconCount(), static_cast<int>(c.left.size())) << c.what;
     Inject(SCCancleExchange{});
   }
+  // A begin without a name removes no request and leaves the partner's title empty.
+  data().GetExchangeApplyList().clear();
+  Ask(20, "甲");
+  Inject(SCBeginExchange{500, std::nullopt, 30});
+  RunFrames(5);
+  EXPECT_EQ(Queue(), std::vector<std::string>{"甲"});
+  EXPECT_TRUE(win().IsOpen());
+  EXPECT_EQ(Title("rich_opposide_info"), "");
 }
 
 TEST_F(Exchange, TheDialogNeverAnswersARequestItDidNotName) {

@@ -135,8 +135,12 @@ TEST_F(ExchangeWindow, TitlesShowNamesAsTextWithAmountsAndMarks) {
 }
 
 TEST_F(ExchangeWindow, TheCloseButtonAsksFirst) {
+  Advance(1);  // past the interval of any sound the set-up played
+  const size_t quiet = AudioManager::Instance->GetStarted().size();
   Begin("乙");
   const size_t played = AudioManager::Instance->GetStarted().size();
+  ASSERT_EQ(played, quiet + 1) << "the open sound";
+  EXPECT_EQ(AudioManager::Instance->GetStarted().back().path, "res/audio/effect/1.mp3");
   win().OnCloseHandler();
   RunFrames(4);
   Alert* ask = win().GetCloseAlert();

@@ -1,10 +1,12 @@
 // Face-to-face trade in the whole program against the devserver, with a second player: B asks A
 // to trade, A answers from the HUD's invitation icon and its dialog, puts a bag item in through
 // the item tip, both lock and confirm and the item changes bags; then a second trade in which
-// B's new offer releases A's lock and A's confirmed close cancels it; then A's console asks B.
+// B's new offer releases A's lock and A's confirmed close cancels it; then A's console asks B, B
+// accepts, and B's leaving cancels that trade for A.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "game/bag/item_data.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -98,7 +100,8 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
   ASSERT_EQ(Control("/dev/give?account=swap_a&item=" + std::to_string(kTradeable)), "ok 1");
   ItemData& items = *ItemData::Instance;
   ASSERT_TRUE(RunUntil([&] { return items.GetItemNumInBagById(kTradeable) == 1; }));
-  DevServerPeer peer;
+  auto second = std::make_unique<DevServerPeer>();
+  DevServerPeer& peer = *second;
   ASSERT_TRUE(peer.Enter(server().game_port(), "swap_b", kPeerName));
   ASSERT_EQ(Control("/dev/give?account=swap_b&item=" + std::to_string(kPeerTradeable)), "ok 1");
 
@@ -184,6 +187,19 @@ TEST_F(ExchangeWorld, ATradeWithASecondPlayer) {
   EXPECT_EQ(Received("CSExchangeReq")[0]["fields"]["role_name"], kPeerName);
   ASSERT_TRUE(peer.WaitFor([&] { return peer.Received<SCSendExchangereq>().size() == 1; })) << Control("/dev/received");
   EXPECT_EQ(peer.Received<SCSendExchangereq>()[0].my_name, MyName());
+
+  // B accepts A's own request: the trade begins with no request of A's queue to remove; then B's
+  // connection ends, and the devserver cancels the trade for A, with the notice.
+  ASSERT_TRUE(peer.Received<SCSendExchangereq>()[0].role_entity_id.has_value());
+  ASSERT_TRUE(peer.Send(CSRespondExchangeReq{*peer.Received<SCSendExchangereq>()[0].role_entity_id, 1}));
+  ASSERT_TRUE(RunUntil([&] {
+    peer.Poll();
+    return win().IsOpen() && data().GetTraderName() == kPeerName;
+  }));
+  EXPECT_TRUE(data().GetExchangeApplyList().empty());
+  second.reset();
+  ASSERT_TRUE(RunUntil([&] { return !win().IsOpen(); }));
+  EXPECT_EQ(FloatCount(T("ExchangeCanceled")), 1u) << "the partner's leaving is noticed";
 }
 
 }  // namespace
