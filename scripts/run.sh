@@ -12,6 +12,13 @@ BUILD=${BUILD_DIR:-build-release}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_TESTS=OFF -DCLIENT_BUILD_BENCH=OFF
 cmake --build "$BUILD" --target client devserver
 
+if [ -n "${DEVSERVER_GAME_PORT:-}" ]; then
+  # DEVSERVER_GAME_PORT=G DEVSERVER_HTTP_PORT=H: the devserver another client already runs on
+  # those ports (a second player in the same world); no devserver of its own.
+  game_port=$DEVSERVER_GAME_PORT
+  http_port=${DEVSERVER_HTTP_PORT:?DEVSERVER_HTTP_PORT goes with DEVSERVER_GAME_PORT}
+  [[ $game_port =~ ^[0-9]+$ && $http_port =~ ^[0-9]+$ ]] || { echo "devserver ports are numbers" >&2; exit 1; }
+else
 log=$(mktemp)
 # DEVSERVER_SCENARIO=FILE scripts the devserver (tools/devserver/scenario.h; examples in
 # tools/devserver/scenarios/).
@@ -25,6 +32,7 @@ done
 ports=$(grep -m1 -o 'game_port=[0-9]* http_port=[0-9]*' "$log") || { cat "$log"; echo "devserver did not start" >&2; exit 1; }
 game_port=${ports#game_port=}; game_port=${game_port%% *}
 http_port=${ports##*http_port=}
+fi
 echo "devserver: game port $game_port, http port $http_port"
 
 export CLIENT_DEVELOPMENT=true

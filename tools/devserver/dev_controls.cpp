@@ -140,13 +140,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
     if (!value("post").empty() && (!ParseWhole(value("post"), guild_post) || guild_post < 0 || guild_post > 1 << 20))
       return "error: bad post";
   }
+  const bool exchange_lock = value("lock") == "1", exchange_ask = value("ask") == "1";
+  const int give_bind = value("bind") == "1" ? 1 : 0;
   // Shared, and holding what it needs by value (the servers and the world outlive every control):
   // a task that outlives a timed-out wait still has its state.
   auto task = std::make_shared<std::packaged_task<std::string()>>([game, cross, &world, action, account, reason, target, msg, fields, attrs,
                                                                    other, killer, offset, slot, piece, give_item,
                                                                    give_num, to_scene, to_fb, to_x,
                                                                    to_y, guild_join, guild_post, kill_count,
-                                                                   charge_yuan, params]() -> std::string {
+                                                                   charge_yuan, exchange_lock, exchange_ask, give_bind, params]() -> std::string {
     try {
       if (action == "store_pay") return game->StorePay(nlohmann::json::parse(fields, nullptr, false));
       if (action == "store") return game->StoreControl(params);
@@ -164,8 +166,8 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
       }
       if (action == "give")
-        return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
-                                      cross->Give(account, static_cast<int>(give_item), give_num));
+        return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num, give_bind) +
+                                      cross->Give(account, static_cast<int>(give_item), give_num, give_bind));
       if (action == "take")
         return "ok " + std::to_string(game->Take(account, static_cast<int>(give_item), give_num) +
                                       cross->Take(account, static_cast<int>(give_item), give_num));
@@ -190,6 +192,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         }
         return "ok " + std::to_string(told);
       }
+      if (action == "exchange") return "ok " + std::to_string(game->ExchangeControl(account, exchange_ask, exchange_lock));
       if (action == "kill") return "ok " + std::to_string(game->Kill(account, static_cast<int>(kill_count)));
       if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
       if (action == "equipment") {

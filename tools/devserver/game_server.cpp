@@ -70,7 +70,10 @@ void GameServer::Accept() {
 // Reads go on until the peer closes; each complete frame is answered in order.
 void GameServer::Read(const std::shared_ptr<Session>& s) {
   s->socket.async_read_some(asio::buffer(s->buf), [this, s](const asio::error_code& ec, size_t n) {
-    if (ec) return;
+    if (ec) {
+      if (s->role_id != 0 && s->in_world) ExchangeDisconnected(s->role_id);
+      return;
+    }
     s->decoder.Append(s->buf.data(), n);
     uint16_t type;
     std::string_view body;

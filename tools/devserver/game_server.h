@@ -53,6 +53,7 @@
 #include "role_boss.h"
 #include "role_boss_offer.h"
 #include "role_escort.h"
+#include "role_exchange.h"
 #include "role_feng_mo_ta.h"
 #include "role_scene_activity.h"
 #include "role_god_domain.h"
@@ -171,6 +172,8 @@ struct GameWorld {
   std::optional<DevStore> store;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
+  // The face-to-face trades running and the trade requests waiting for an answer.
+  RoleExchanges exchanges;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
   DevClock* clock = nullptr;
 };
@@ -205,8 +208,8 @@ class GameServer {
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
-  // Adds `num` of the item to the bag of the role A plays and sends the addition.
-  int Give(const std::string& account, int item_id, int64_t num);
+  // Adds `num` of the item (bound with bind 1) to the bag of the role A plays and sends the addition.
+  int Give(const std::string& account, int item_id, int64_t num, int bind = 0);
   // Takes up to `num` of the item out of the bag of the role A plays and sends the changes.
   int Take(const std::string& account, int item_id, int64_t num);
   // Makes the role the account plays a member of guild `join_id` with `post` (0: a member), or
@@ -247,6 +250,11 @@ class GameServer {
   const DevScene* SceneTable(int scene_id);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
+  // The scripted trade partner (the scenario's "exchange": {"partner": name, "item": id}): with
+  // `ask` it asks the account's role to trade (the role's accept begins the trade), else the
+  // trade begins at once; the partner offers one item, and with `lock` it locks (it also locks
+  // when the role does). The connections told.
+  int ExchangeControl(const std::string& account, bool ask, bool lock);
 
  private:
   struct Session;
@@ -373,6 +381,17 @@ class GameServer {
   // server in the arena the rival and, when scripted, the fight's end. On both the tournament's
   // bracket.
   void SendCrossLoginFrames(const std::shared_ptr<Session>& s);
+  // The face-to-face trade's requests (role_exchange.cpp); false when `name` is none of them.
+  bool ExchangeRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void CompleteExchange(RoleExchanges::Trade& t);
+  void BeginScriptedExchange(const std::shared_ptr<Session>& s);
+  std::string ScriptedPartnerName() const;
+  // A connection of the role ended: its waiting requests go and its running trade is cancelled
+  // for the partner.
+  void ExchangeDisconnected(int64_t role_id);
+  // Every in-world connection of the role.
+  void SendToRole(int64_t role_id, const std::string& frame);
+  std::shared_ptr<Session> OnlineRole(int64_t role_id);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.

@@ -23,6 +23,7 @@
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/exchange_msg.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
 #include "protocol/hund_red_activity_msg.h"
@@ -186,6 +187,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The festival activities' open states.
     for (auto& out : FestivalOf(it->role_id).StateFrames(NowUnix())) s->Send(std::move(out));
     SendCrossLoginFrames(s);
+    s->Send(Frame(SCTestAccountsFlag{0}));
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -447,6 +449,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(a.frame);
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
+  } else if (ExchangeRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {
   } else if (AuctionRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {

@@ -154,8 +154,8 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
   return ChangeItems(account, [&](RoleItems& items) { return items.Wear(slot, series); });
 }
 
-int GameServer::Give(const std::string& account, int item_id, int64_t num) {
-  return ChangeItems(account, [&](RoleItems& items) { return items.AddItem(item_id, num); });
+int GameServer::Give(const std::string& account, int item_id, int64_t num, int bind) {
+  return ChangeItems(account, [&](RoleItems& items) { return items.AddItem(item_id, num, bind); });
 }
 
 int GameServer::Take(const std::string& account, int item_id, int64_t num) {

@@ -34,8 +34,8 @@
 //                                                slot N (what was there goes back to the bag);
 //                                                without a series it takes slot N off
 //                                                -> "ok <count>"
-//   GET  /dev/give?account=A&item=I[&num=N]      adds N (1) of item I to the bag of the role A
-//                                                plays -> "ok <count>"
+//   GET  /dev/give?account=A&item=I[&num=N][&bind=1]  adds N (1) of item I (bound with bind=1)
+//                                                to the bag of the role A plays -> "ok <count>"
 //   GET  /dev/take?account=A&item=I[&num=N]      takes up to N (1) of item I out of that bag
 //                                                -> "ok <count>"
 //   GET  /dev/scene?account=A&scene=S[&fb=F][&x=X&y=Y]  moves the role A plays into scene S (in
@@ -86,6 +86,12 @@
 //   GET  /dev/store?answer=paid|cancel|fail|none[&hold=0|1][&release=1]  the store's next answers;
 //                                                hold keeps paid deliveries until release=1
 //                                                -> "ok <deliveries released>"
+//   GET  /dev/exchange?account=A[&ask=1][&lock=1]  the scripted trade partner (the scenario's
+//                                                "exchange", role_exchange.h): with ask=1 it
+//                                                asks the role A plays to trade (the role's
+//                                                accept begins it), else the trade begins at
+//                                                once, the partner offering one item; lock=1
+//                                                locks the partner -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

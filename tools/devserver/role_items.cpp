@@ -379,8 +379,8 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
   return a;
 }
 
-std::vector<std::string> RoleItems::AddItem(int item_id, int64_t num) {
-  MsgItemRecord r = Record(next_series++, item_id, num, 0);
+std::vector<std::string> RoleItems::AddItem(int item_id, int64_t num, int bind) {
+  MsgItemRecord r = Record(next_series++, item_id, num, bind);
   r.index = static_cast<int32_t>(bag.size());
   bag.push_back(r);
   SCAddOneItemToBag added;

@@ -101,8 +101,8 @@ struct RoleItems {
   // its item consumes leave the bag, its first award arrives. Empty when the bag lacks them.
   std::vector<std::string> Compose(const std::string& assets_dir, int type, int suit, int pos, int count);
 
-  // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
-  std::vector<std::string> AddItem(int item_id, int64_t num);
+  // A new item in the bag (a picked-up drop; bound with bind 1): its SCAddOneItemToBag.
+  std::vector<std::string> AddItem(int item_id, int64_t num, int bind = 0);
   // Takes one item of `item_id` out of the bag: its SCItemChangeNum or SCDeleteOneItem. Empty
   // when the bag holds none.
   std::vector<std::string> TakeOne(int item_id);

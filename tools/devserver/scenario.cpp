@@ -171,6 +171,13 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       }
       set_stone = list;
     }
+    if (j.contains("exchange")) {
+      const auto& ex = j["exchange"];
+      if (!ex.is_object()) throw std::runtime_error("exchange is not an object");
+      if (ex.contains("partner") && !ex["partner"].is_string()) throw std::runtime_error("exchange.partner is not a text");
+      if (ex.contains("item") && !ex["item"].is_number_integer()) throw std::runtime_error("exchange.item is not a whole number");
+      exchange = ex;
+    }
     if (j.contains("soul_rebuild")) {
       const auto& sr = j["soul_rebuild"];
       if (!sr.is_object()) throw std::runtime_error("soul_rebuild is not an object");

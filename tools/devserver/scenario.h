@@ -155,6 +155,8 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> store;
+  // The development control's trade partner: {"partner": name, "item": the item it offers}.
+  std::optional<nlohmann::json> exchange;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

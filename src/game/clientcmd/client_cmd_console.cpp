@@ -14,6 +14,7 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
+#include "game/exchange/exchange_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/scene.h"
 #include "platform/device/platform_adapter.h"
@@ -136,6 +137,14 @@ void ClientCmdCtrl::InitConsoleCmd() {
   });
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [](int, const std::string& arg) {
     SendChannelChat(CHANNEL_TYPE::WORLD, arg);
+  });
+  // No screen asks another player to trade yet: the console does, by the role's name.
+  RegCmdFunc("exchange", "ask a role to trade \"exchange <role name>\"", [](int, const std::string& arg) {
+    if (arg.empty()) {
+      Log("[ClientCmdCtrl] exchange: no role name");
+      return;
+    }
+    ExchangeCtrl::ApplyExchange(arg);
   });
   RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
     if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");

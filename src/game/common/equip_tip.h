@@ -25,6 +25,8 @@ struct EquipTip {
     // The guild depot tab: a bag item beside the depot (put in) and a depot item (take out).
     FROM_BAG_ON_GUILD_STORAGE = 15,
     FROM_STORAGE_ON_GUILD_STORAGE = 16,
+    // The trade window's bag grid: the tip puts the item into the trade.
+    FROM_EXCHANGE_BAG = 17,
     // The refinement window's worn-piece and material slots: the tip only shows the item.
     FROM_STRENGTH = 40,
     // The awakening tab's two worn-piece cells (the tip's parameter {index = 1 or 2} tells them

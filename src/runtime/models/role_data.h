@@ -86,6 +86,11 @@ class RoleData : public Singleton<RoleData> {
   std::optional<int64_t> GetCurXYEquipScore(int item_type) const;
   std::map<int, int64_t> cur_xy_equip_score;
 
+  // Whether the server calls the account a test account (SCTestAccountsFlag); stored only.
+  void SetTestAccountsFlag(int flag) { test_accounts_flag = flag; }
+  int GetTestAccountsFlag() const { return test_accounts_flag; }
+  int test_accounts_flag = 0;
+
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;
   void SetHideInfo(std::optional<HideInfo> info);

@@ -183,6 +183,11 @@ std::unique_ptr<EditBox> CreateEditBox(float x, float y, float w, float h, float
   return e;
 }
 
+void SetEditBoxNum(EditBox* edit, int64_t amount) {
+  if (!edit) return;
+  edit->setText(std::to_string(amount > 0 ? amount : int64_t{EditBoxInitNum}));
+}
+
 std::unique_ptr<LoadingBar> CreateLoadingBar(float x, float y, std::string_view path, float percent) {
   auto b = LoadingBar::create(path, percent);
   b->setAnchorPoint({0, 0});

@@ -63,6 +63,10 @@ std::unique_ptr<ScrollView> CreateScrollView(float x, float y, float w, float h,
 std::unique_ptr<ItemListView> CreateListView(float x, float y, float w, float h, ScrollDirection dir);
 std::unique_ptr<EditBox> CreateEditBox(float x, float y, float w, float h, float font_size = 20,
                                        std::string_view placeholder = "");
+// An amount field's text when its amount is not above 0 (the trade's and the consignment's).
+inline constexpr int EditBoxInitNum = 0;
+// Puts an amount into an amount field: the number, or EditBoxInitNum when it is not above 0.
+void SetEditBoxNum(EditBox* edit, int64_t amount);
 // The on-screen stick (runtime/ui/joystick.h), centred on (x, y).
 std::unique_ptr<Joystick> CreateJoystick(float x, float y, std::string_view ring_path, std::string_view thumb_path);
 std::unique_ptr<LoadingBar> CreateLoadingBar(float x, float y, std::string_view path, float percent = 0);
