@@ -5,8 +5,10 @@
 // (CrossKingBattleHud): the arena column with the exit button and the rival's offline countdown
 // running, pictured over the arena scene and put back after; the tournament's window with the
 // devserver's bracket once its gold lines are drawn, and its round rewards.
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
@@ -186,15 +188,18 @@ void AddCrossStages(GalleryStages& stages) {
   // stage asks for the bracket as the window would, so the icon shows for the player's way. The
   // bracket tab is pictured once its chains have ended, so the winners' lines are gold and
   // column 2 is filled.
-  auto asked = std::make_shared<bool>(false);
-  auto tournament_open = [asked] {
+  // The ask is repeated at most once a second: a restore of the stage before may still be landing
+  // when the first one is answered, and close the gate again for a moment.
+  auto last_ask = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+  auto tournament_open = [last_ask] {
     if (!MartialConventionCtrl::Instance || !MartialConventionCtrl::Instance->data->GetIsOpen() || !ViewManager::Instance ||
         !ViewManager::Instance->CanShowUi(ViewName::MartialConventionView).allowed)
       return false;
     MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon("309") : nullptr;
     if (icon && icon->IsVisible()) return true;
-    if (!*asked) {
-      *asked = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (!*last_ask || now - **last_ask >= std::chrono::seconds(1)) {
+      *last_ask = now;
       CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_CROSS_ELIMINATE_INFO);
     }
     return false;
