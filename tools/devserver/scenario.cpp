@@ -277,6 +277,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("festival")) {
       RoleFestival::Read(j["festival"], table);  // checked whole at load
       festival = j["festival"];
+    }
     if (j.contains("store")) {
       DevStore::Read(j["store"], 0);  // checked whole at load
       store = j["store"];
