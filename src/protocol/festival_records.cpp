@@ -1,6 +1,7 @@
 #include "protocol/festival_records.h"
 
 #include "protocol/record_encoder.h"
+#include "runtime/net/msg_codec.h"
 
 void RegisterFestivalRecordEncoders() {
 #define FESTIVAL_RECORD_ENCODER(name, T) raw_record::RegisterEncoder(#name, &EncodeRecordFields<T>);
