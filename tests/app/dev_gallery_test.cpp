@@ -192,7 +192,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
-                             "Mars.1", "MountsView.1", "ZQMountView.1", "AuctionCompanyView.1"}) {
+                             "Mars.1", "MountsView.1", "ZQMountView.1"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }

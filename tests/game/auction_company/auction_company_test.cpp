@@ -235,12 +235,12 @@ TEST_F(AuctionCtrlTest, RedNoticeAndWatchPopUp) {
   SCConsignGuanZhuItem watch;
   watch.item = Listing(31);
   Inject(watch);
-  ASSERT_TRUE(RunUntil([&] { return ctrl().tipsView->IsOpen() && ctrl().tipsView->record(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return ctrl().tipsView->IsOpen() && ctrl().tipsView->record(); }));
   EXPECT_EQ(ctrl().tipsView->record()->item.series, 31);
   // A newer one reflushes the open pop-up.
   watch.item = Listing(32);
   Inject(watch);
-  ASSERT_TRUE(RunUntil([&] { return ctrl().tipsView->record()->item.series == 32; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return ctrl().tipsView->record()->item.series == 32; }));
   EXPECT_EQ(ctrl().tipsView->record()->item.series, 32);
   ctrl().tipsView->Close();
   RunFrames(1);
@@ -258,11 +258,11 @@ TEST_F(AuctionCtrlTest, DialogsKeepTheirRecords) {
   ConsignItem r = Listing(41, kBox, 250, 3600, 5, 77);
   r.buyType = Data::BIDDING;
   ctrl().OpenBuyView(r);
-  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->IsOpen() && ctrl().buyView->record(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->IsOpen() && ctrl().buyView->record(); }));
   EXPECT_EQ(ctrl().buyView->record()->buyType, Data::BIDDING);
   PutawayView* dialog = ctrl().OpenPutawayView({kBox, 5, Data::SOLDOUT, 42});
   ASSERT_EQ(dialog, ctrl().putawayView.get());
-  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->record(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->record(); }));
   EXPECT_EQ(dialog->record()->series, 42);
   EXPECT_EQ(dialog->record()->operType, Data::SOLDOUT);
 }

@@ -65,7 +65,7 @@ ConsignItem AuctionHost::Listing(int64_t series, int item_id, int64_t price, int
 
 bool AuctionHost::OpenAt(int tab) {
   if (!ViewManager::Instance->Open(ViewName::AuctionCompanyView, tab)) return false;
-  if (!RunUntil([&] { return view().IsOpen() && view().IsLoadedIndex(tab) && view().GetSelectIndex() == tab; }, 5))
+  if (!RunUntil([&] { return view().IsOpen() && view().IsLoadedIndex(tab) && view().GetSelectIndex() == tab; }))
     return false;
   RunFrames(2);
   return true;

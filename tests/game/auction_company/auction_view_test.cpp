@@ -221,10 +221,10 @@ TEST_F(AuctionViewTest, RowsAndTheirButtons) {
   EXPECT_EQ(sink().Sent<CSConsignAuctionReq>()[0].expect_price, 120);
   // A bidder: the bid dialog in bid mode, nothing sent; the fixed price opens it in buy mode.
   Row(3)->OnClickBidding();
-  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->IsOpen() && ctrl().buyView->record(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->IsOpen() && ctrl().buyView->record(); }));
   EXPECT_EQ(ctrl().buyView->record()->buyType, Data::BIDDING);
   Row(3)->OnClickOnePrice();
-  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->record()->buyType == Data::BUY; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return ctrl().buyView->record()->buyType == Data::BUY; }));
   EXPECT_EQ(sink().Sent<CSConsignAuctionReq>().size(), 1u);
   // The leading mark follows the server's update of that listing.
   Update(Data::enCosignUpdateItemChange, Listing(2, kBox, 130, 3600, 5, kMe, 2));
