@@ -23,8 +23,10 @@ endfunction()
 # constants) of two files of one program that meet in a group are named after their file.
 set(client_test_unity_bytes 16000)
 set(client_test_unity_alone 10000)
+# TIMEOUT gives the program's tests a time limit of their own in seconds, over ctest's --timeout,
+# for a program whose one test walks the whole client (the gallery pictures every window).
 function(client_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   set(groups "")
   set(g 0)
   set(load 0)
@@ -72,7 +74,12 @@ function(client_test name)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${CLIENT_TEST_PCH})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  if(ARG_TIMEOUT)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  endif()
 endfunction()
 
 # client_unity_file(out group SOURCES...): writes <build>/unity/<group>.cpp, which includes the
