@@ -20,14 +20,14 @@ void ActCell::OnFlush() {
 namespace ot_page_parts {
 
 std::unique_ptr<ListView> AwardCells(BaseRender& render, const char* ph, ListView::RenderFactory factory, float spacing,
-                                    int z) {
+                                    int z, float item_height) {
   auto it = render.ph_list.find(ph);
   Layout* root = render.GetView();
   if (it == render.ph_list.end() || !root) return nullptr;
   LayoutRecord cell;
   cell.kind = "layout";
   cell.w = BaseCell::kSize;
-  cell.h = BaseCell::kSize;
+  cell.h = item_height;
   const Rect r = it->second;
   auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                std::move(factory), &cell);

@@ -33,10 +33,10 @@ class ActCell : public BaseCell {
 namespace ot_page_parts {
 
 // A horizontal list of cells made by `factory` over the placeholder `ph` of `render` (its
-// item size the cell's), `spacing` between the cells, cells built a few per frame, at `z`;
-// null when the render has no such placeholder.
+// items a cell wide and `item_height` high), `spacing` between the cells, cells built a few per
+// frame, at `z`; null when the render has no such placeholder.
 std::unique_ptr<ListView> AwardCells(BaseRender& render, const char* ph, ListView::RenderFactory factory, float spacing,
-                                    int z);
+                                    int z, float item_height = BaseCell::kSize);
 // The list of a page's rows over its placeholder ph_list, each row built from the row layout
 // `record` of ot_activity_ui_cfg; null (logged) when the page has no ph_list. A missing row
 // layout is logged and the rows build without one.

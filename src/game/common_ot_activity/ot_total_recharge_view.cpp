@@ -12,6 +12,33 @@
 #include "platform/scene/widgets.h"
 #include "runtime/ui/rich_text_util.h"
 
+namespace {
+
+// One award of a recharge row: the bag-count cell with room under it for its count, which a
+// list only a cell high would cut off.
+class RechargeAwardSlot : public BaseRender {
+ public:
+  static constexpr float kHeight = BaseCell::kSize + CommonSmallCell::kLabelHeight;
+  RechargeAwardSlot() { SetContentSize(Size(BaseCell::kSize, kHeight)); }
+
+ protected:
+  void CreateChild() override {
+    BaseRender::CreateChild();
+    if (!GetView()) return;
+    cell_ = std::make_unique<CommonSmallCell>();
+    cell_->SetPosition(0, CommonSmallCell::kLabelHeight);
+    cell_->AddTo(GetView(), 0);
+  }
+  void OnFlush() override {
+    if (cell_) cell_->SetData(data_);
+  }
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<CommonSmallCell> cell_;
+};
+
+}  // namespace
 
 // ------------------------------------------------------------------------- TotalRechargeView
 
@@ -48,7 +75,8 @@ ActTotalRechargeItem::~ActTotalRechargeItem() = default;
 void ActTotalRechargeItem::CreateChild() {
   BaseRender::CreateChild();
   if (!HasData()) return;
-  awards_ = ot_page_parts::AwardCells(*this, "ph_award_list", [] { return std::make_unique<CommonSmallCell>(); }, kAwardSpacing, kAwardZ);
+  awards_ = ot_page_parts::AwardCells(*this, "ph_award_list", [] { return std::make_unique<RechargeAwardSlot>(); },
+                                      kAwardSpacing, kAwardZ, RechargeAwardSlot::kHeight);
   XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "btn_lingqu"), [this] { OnClickButton(); }, true);
 }
 

@@ -97,6 +97,7 @@ void SelectItemCell::CreateSelectEffect() {
     return;
   }
   frame->setAnchorPoint({0.5f, 0.5f});
+  frame->setStandIn(StandIn::Frame);  // without its art, a border around the day, never a fill over it
   frame_ = v->addChild(std::move(frame), kFrameZ);
 }
 

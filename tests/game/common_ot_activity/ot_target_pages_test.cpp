@@ -192,7 +192,7 @@ TEST_F(OtPages, TheDayBandCountsToTheServerDaysEndOnlyOnView29sDailyRecharge) {
   Store(kView29, 3, e);
   EXPECT_TRUE(page->ShowsBand());
   EXPECT_TRUE(page->node_t_list["layout_top"]->isVisible());
-  EXPECT_EQ(dynamic_cast<Label*>(page->node_t_list["lab_tips"].get())->getString(), "活动期间消费达到目标即可领取奖励");
+  EXPECT_EQ(dynamic_cast<Label*>(page->node_t_list["lab_tips"].get())->getString(), "今日充值达到目标即可领取奖励，每日零点重置");
   const std::string shown = TextOf(dynamic_cast<RichText*>(page->node_t_list["rich_remTime"].get()));
   const TimeUtil::DHMS left = TimeUtil::Format2TableDHMS(TimeCtrl::GetDailyEndStartTime() - static_cast<int64_t>(TimeCtrl::GetServerTime()));
   EXPECT_EQ(shown, Language::Instance->Format("MergeServer", "ActivityOpenLab", left.day, left.hour, left.min, left.s));
