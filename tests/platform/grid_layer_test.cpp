@@ -67,9 +67,6 @@ TEST_F(Grid, ChildrenTakePartByTheirCellAsTheyMoveLeaveAndAsTheViewMoves) {
   const Step steps[] = {
       {"filed by position", [] {}, {1}},
       {"a move inside the cell", [&] { a->setPosition(90, 90); }, {1}},
-      {"to just inside its far edge", [&] { a->setPosition(std::nextafter(100.f, 0.f), 90); }, {1}},
-      {"onto its near edge", [&] { a->setPosition(0, 0); }, {1}},
-      {"just past it", [&] { a->setPosition(-0.001f, 0); }, {}},
       {"crossing out of the view", [&] { a->setPosition(100, 90); }, {}},
       {"crossing into it", [&] { b->setPosition(99, 0); }, {2}},
       {"the view moves over four cells", [&] { grid->SetView(Rect(-60, -60, 170, 160)); }, {1, 2, 3}},
@@ -88,6 +85,22 @@ TEST_F(Grid, ChildrenTakePartByTheirCellAsTheyMoveLeaveAndAsTheViewMoves) {
   // A child with a broken position is filed at the edge of the grid, never overflows.
   AddMark(*grid, 5, {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()});
   EXPECT_EQ(InView(), std::vector<int>{});
+}
+
+// A moved child keeps its cell up to the cell's edges and changes it exactly at them: with the
+// other child alone in the next cell, the filled cells count where the first one stands.
+TEST_F(Grid, AMovedChildKeepsItsCellUpToItsEdges) {
+  Mark* a = AddMark(*grid, 1, {10, 10});
+  AddMark(*grid, 2, {150, 10});
+  const struct {
+    float x;
+    size_t cells;
+  } moves[] = {{std::nextafter(100.f, 0.f), 2}, {100, 1}, {std::nextafter(100.f, 0.f), 2},
+               {0, 2},  {-0.001f, 2}, {std::nextafter(0.f, 1.f), 2}, {199.99f, 1}, {200, 2}};
+  for (const auto& m : moves) {
+    a->setPosition(m.x, 10);
+    EXPECT_EQ(grid->CellCount(), m.cells) << "at x = " << m.x;
+  }
 }
 
 TEST_F(Grid, UpdatesBelowChildrenOutsideTheViewPauseAndCatchUpInIt) {
