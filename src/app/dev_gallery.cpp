@@ -190,6 +190,20 @@ void DevGallery::StartWait() { load_limit_.Start(kLoadSeconds); }
 
 bool DevGallery::TimedOut() const { return load_limit_.Passed(); }
 
+bool DevGallery::WaitingForServer() const {
+  switch (state_) {
+    case State::Staging:
+    case State::Restoring:
+      return (control_waiting_ || echo_.Pending()) && !TimedOut();
+    case State::Loading:
+      return echo_.Pending() && !TimedOut();
+    case State::Reaching:
+      return reach_echo_.Pending() && !way_limit_.Passed();
+    default:
+      return false;
+  }
+}
+
 void DevGallery::StartWayStep() { way_limit_.Start(std::chrono::duration<double>(kWayStepTime).count()); }
 
 bool DevGallery::AwaitEcho() {
@@ -782,6 +796,9 @@ void DevGallery::Capture(XuiBaseView* view) {
 }
 
 void DevGallery::EndShot(std::string reason) {
+  // A wait given up leaves no heartbeat awaited.
+  echo_.Reset();
+  reach_echo_.Reset();
   if (current_.error.empty()) current_.error = NewErrors();
   if (!reason.empty() && current_.reason.empty()) current_.reason = std::move(reason);
   const Shot& shot = shots_[next_];

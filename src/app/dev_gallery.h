@@ -140,6 +140,10 @@ class DevGallery : public RunObj {
   void Update(double now_time, double elapse_time) override;
 
   bool done() const { return state_ == State::Done; }
+  // Whether the gallery waits for the devserver's answer to a control or a heartbeat now (at most
+  // until that wait's wall-clock bound). A host that runs the client's clock itself (a test)
+  // holds it meanwhile, so no countdown of a window runs out while an answer travels.
+  bool WaitingForServer() const;
   // Done and the index written.
   bool ok() const { return done() && index_written_; }
   const std::vector<Entry>& entries() const { return entries_; }

@@ -123,7 +123,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   auto broken = std::make_unique<ThrowingView>();
   auto bad_stage = std::make_unique<BadStageView>();
   app().gallery()->SetStage("GalleryBadStageView", {.controls = {"give?item=abc"}});
-  ASSERT_TRUE(RunUntil([&] { return app().gallery()->done(); }, 900));
+  ASSERT_TRUE(RunGallery(900));
   const DevGallery& g = *app().gallery();
   EXPECT_TRUE(g.ok());
 

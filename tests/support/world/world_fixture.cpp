@@ -6,6 +6,7 @@
 
 #include "app/client_app.h"
 #include "app/dev_auto_login.h"
+#include "app/dev_gallery.h"
 #include "app/dev_waits.h"
 #include "base/log.h"
 #include "core/render_unit.h"
@@ -219,6 +220,17 @@ bool WorldFixture::RunInStep(const std::function<bool()>& done, double wall_seco
     if (limit.Passed()) return false;
     Step(kFrameSeconds);
     if (!Sync(limit.SecondsLeft())) return false;
+  }
+  return true;
+}
+
+bool WorldFixture::RunGallery(double wall_seconds) {
+  const DevGallery* gallery = app_ ? app_->gallery() : nullptr;
+  if (!gallery) return false;
+  const WallClockLimit limit(wall_seconds);
+  while (!gallery->done()) {
+    if (limit.Passed()) return false;
+    Step(gallery->WaitingForServer() ? 0 : kFrameSeconds);
   }
   return true;
 }

@@ -108,6 +108,12 @@ class WorldFixture : public ::testing::Test {
   // some seconds after the last of them).
   bool RunInStep(const std::function<bool()>& done, double wall_seconds = kWallWait);
 
+  // Frames until the client's gallery (WorldOptions::gallery) is done; while it waits for the
+  // devserver's answer to a control or a heartbeat (DevGallery::WaitingForServer) both clocks
+  // hold, as in Await, so a window's own countdown does not run out while the answer travels.
+  // False after wall_seconds of real time, or without a gallery.
+  bool RunGallery(double wall_seconds);
+
   // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
   // when none came). No frame runs while it waits.
   std::string Control(const std::string& path_and_query);
