@@ -117,10 +117,10 @@ void AddCrossStages(GalleryStages& stages) {
   };
   stages[ViewName::CrossKingBattle] = std::move(arena);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is
-  // put there first, then the devserver sends a won fight against a rival whose name carries
-  // markup; the message opens the window, and the stage's call when it did not.
+  // put there first, then the devserver sends a won fight against a named rival; the message
+  // opens the window, and the stage's call when it did not.
   const std::string result = send("SCCrossKingBattleMatchInfo",
-                                  R"({"match_info":{"sctype":3,"result":1,"job":2,"targetName":"{color;ff0000;跨服}对手"}})");
+                                  R"({"match_info":{"sctype":3,"result":1,"job":2,"targetName":"苍月战神"}})");
   const std::string arena_scene = "scene?scene=" + std::to_string(kGalleryArenaScene);
   stages[ViewName::CrossKingBattleResult] = {
       .controls = {arena_scene, result},

@@ -193,7 +193,11 @@ void EquipmentView::UpdateEquipAppraisalList() {
 void EquipmentView::SetAppraisalGridStyleList(BaseCell& cell, int slot) {
   cell.SetCellBg(ResPath::GetCommon("006"));
   if (Layout* v = cell.GetView(); v && !v->getChildByName("img_equip_ta")) {
-    auto ta = XUI::CreateImageView(0, 0, ResPath::GetFEquipment("equip_ta_" + std::to_string(slot)));
+    // The slot's silhouette stands in the middle of the cell.
+    const Size size = v->getContentSize();
+    auto ta = XUI::CreateImageView(size.width / 2, size.height / 2,
+                                   ResPath::GetFEquipment("equip_ta_" + std::to_string(slot)));
+    ta->setAnchorPoint({0.5f, 0.5f});
     ta->setName("img_equip_ta");
     v->addChild(std::move(ta), 1);
   }
@@ -230,7 +234,11 @@ void EquipmentView::SetAppraisalGridStyleCell() {
   cell->SetCellBg(ResPath::GetCommon("006"));
   if (Layout* v = cell->GetView()) {
     if (Node* old = v->getChildByName("img_equip_ta")) old->removeFromParent();
-    auto ta = XUI::CreateImageView(0, 0, ResPath::GetFEquipment("equip_ta_" + std::to_string(appraisal_.cur_appr_equip_index)));
+    // The slot's silhouette stands in the middle of the cell.
+    const Size size = v->getContentSize();
+    auto ta = XUI::CreateImageView(size.width / 2, size.height / 2,
+                                   ResPath::GetFEquipment("equip_ta_" + std::to_string(appraisal_.cur_appr_equip_index)));
+    ta->setAnchorPoint({0.5f, 0.5f});
     ta->setName("img_equip_ta");
     v->addChild(std::move(ta), 1);
   }

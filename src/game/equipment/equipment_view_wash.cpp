@@ -252,7 +252,11 @@ void EquipmentView::UpdateWashList() {
 void EquipmentView::SetWashGridStyleList(BaseCell& cell, int slot) {
   cell.SetCellBg(ResPath::GetCommon("006"));
   if (Layout* v = cell.GetView(); v && !v->getChildByName("img_equip_ta")) {
-    auto ta = XUI::CreateImageView(0, 0, ResPath::GetFEquipment("equip_ta_" + std::to_string(slot)));
+    // The slot's silhouette stands in the middle of the cell.
+    const Size size = v->getContentSize();
+    auto ta = XUI::CreateImageView(size.width / 2, size.height / 2,
+                                   ResPath::GetFEquipment("equip_ta_" + std::to_string(slot)));
+    ta->setAnchorPoint({0.5f, 0.5f});
     ta->setName("img_equip_ta");
     v->addChild(std::move(ta), 1);
   }

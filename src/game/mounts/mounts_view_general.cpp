@@ -269,8 +269,10 @@ void MountsView::UpdateGeneralMountsCurAttr() {
         ++t.model_loads;
         t.last_show_level = stage;
       }
-      if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_mounts_cur_lv")))
+      if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_mounts_cur_lv"))) {
         img->loadTexture(ResPath::GetFUINumber("mounts_num_" + std::to_string(stage)));
+        img->setStandInCaption(std::to_string(stage));  // the stage's digits, without their art
+      }
     }
   } else if (name) {
     name->setString(GeneralMountsText("NoActiveLabel"));

@@ -87,8 +87,10 @@ void MountsView::FlushMountsZhuHun() {
   }
   // 5. The stage: L / starChangeLevel rounded up, at least 1.
   const int stage = std::max(1, (level + per_stage - 1) / per_stage);
-  if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_zh_stage")))
+  if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_zh_stage"))) {
     img->loadTexture(ResPath::GetFUINumber((stage <= kNumberStages ? "mounts_num_" : "wing_2_") + std::to_string(stage)));
+    img->setStandInCaption(std::to_string(stage));  // the stage's digits, without their art
+  }
   // 6. and 7. The next level, or the top.
   const RideSoulLevelRow* next = MountsData::GetRideZhuHunCfg(level + 1);
   if (!next) {

@@ -137,6 +137,9 @@ bool AddElement(std::vector<RichRun>& runs, std::vector<std::string> f, Color3B 
     r.kind = RichRun::Kind::Button;
   } else if (tag == "onlyLink" || tag == "taskLink") {
     link(FieldOr(f, 0), kPointColor);
+  } else if (tag == "u") {
+    // A word to touch, in the text's own colour.
+    link(FieldOr(f, 0), def);
   } else if (tag == "commonImg") {
     image(FieldOr(f, 0));
   } else if (tag == "flag") {
@@ -349,7 +352,12 @@ std::unique_ptr<RichText> CreateLinkText(std::string_view text, float font_size,
                                          std::function<void()> on_click) {
   auto rich = RichText::create();
   rich->setAnchorPoint({0, 0});
-  rich->pushBackElement(RichElement::MakeText(1, color, 255, std::string(text), font_size));
+  // The text may be markup ("{u;选择鉴定符}"): its words show, all in the link's colour.
+  std::string words;
+  for (const RichRun& r : Parse(text, color))
+    if (r.kind == RichRun::Kind::Text || r.kind == RichRun::Kind::Link || r.kind == RichRun::Kind::Button)
+      words += r.text;
+  rich->pushBackElement(RichElement::MakeText(1, color, 255, std::move(words), font_size));
   rich->formatText();
   if (Director::Instance && on_click) {
     RichText* self = rich.get();

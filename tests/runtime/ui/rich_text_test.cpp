@@ -32,6 +32,7 @@ TEST(RichTextParseTest, EachElementBecomesOneRun) {
       {"{btn;2;前往;10;20}", Kind::Button, "btn", "前往", "", {255, 228, 173}},
       {"{onlyLink;点击查看;7}", Kind::Link, "onlyLink", "点击查看", "", {0, 255, 0}},
       {"{taskLink;主线任务;1001}", Kind::Link, "taskLink", "主线任务", "", {0, 255, 0}},
+      {"{u;选择鉴定符}", Kind::Link, "u", "选择鉴定符", "", kDef},
       {"{commonImg;res/xui/common/gold.png}", Kind::Image, "commonImg", "", "res/xui/common/gold.png", kDef},
       {"{flag;2}", Kind::Image, "flag", "", "res/xui/chat/flag_2.png", kDef},
   };
@@ -168,6 +169,17 @@ TEST_F(RichTextNodeTest, LinksReportClicksAndEscapedTextDoesNot) {
   TapNode(link);
   TapNode(fake);
   EXPECT_EQ(clicked, (std::vector<std::string>{"r:王五"}));
+}
+
+// A link text given as markup shows its words, not the braces: "{u;选择鉴定符}" reads 选择鉴定符.
+TEST_F(RichTextNodeTest, ALinkTextOfMarkupShowsItsWords) {
+  int clicks = 0;
+  auto* link = ui().addChild(RichTextUtil::CreateLinkText("{u;选择鉴定符}", 20, kDef, [&] { ++clicks; }));
+  ASSERT_EQ(link->getElements().size(), 1u);
+  EXPECT_EQ(link->getElements()[0].text, "选择鉴定符");
+  link->setPosition(100, 300);
+  TapNode(link);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
