@@ -67,11 +67,7 @@ std::vector<ConsignItem> Listings(int n, int64_t first_series, int64_t now) {
 }
 
 struct AuctionWorld {
-  bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
+  bool quiet = bench_paths::UseShippedAssetsQuietly();
   RuntimeCore core;
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   ModuleRegistry registry{Settings::AssetsDir()};

@@ -7,4 +7,9 @@ namespace bench_paths {
 // <checkout>/assets
 const char* AssetsDir();
 
+// Points the client's assets at the checkout's (unless the environment names others) and quiets
+// the console log, so a benchmark's output is its figures. Returns true: a benchmark world runs
+// it as its first member, before the members that read the assets.
+bool UseShippedAssetsQuietly();
+
 }  // namespace bench_paths

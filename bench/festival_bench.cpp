@@ -175,11 +175,7 @@ std::unique_ptr<CommonActivityRender> MakeBenchPage(std::string_view view, int t
 }
 
 struct WindowWorld {
-  bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
+  bool quiet = bench_paths::UseShippedAssetsQuietly();
   RuntimeCore core;
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   ModuleRegistry registry{Settings::AssetsDir()};

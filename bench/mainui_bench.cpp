@@ -27,11 +27,7 @@ namespace {
 struct HudBenchWorld {
   HudBenchWorld() { RegisterClientTables(registry); }
   // Runs before the members: the registry reads the assets folder from the environment.
-  bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
+  bool quiet = bench_paths::UseShippedAssetsQuietly();
   RuntimeCore core;
   ModuleRegistry registry{Settings::AssetsDir()};
   ViewManager views;

@@ -48,11 +48,7 @@ constexpr int kGems[] = {4240, 4241, 4242, 4245, 4246, 4247, 4250, 4251, 4252, 4
                          4260, 4261, 4262, 4265, 4266, 4267, 7674, 7675, 7676, 7682, 7683, 7684};
 
 struct GemTabWorld {
-  bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
+  bool quiet = bench_paths::UseShippedAssetsQuietly();
   RuntimeCore core;
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   ModuleRegistry registry{Settings::AssetsDir()};

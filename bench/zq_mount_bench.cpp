@@ -46,11 +46,7 @@ constexpr int kFirstSkin = 101;
 constexpr int kFirstItem = 7101;
 
 struct UpgradeTabWorld {
-  bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
+  bool quiet = bench_paths::UseShippedAssetsQuietly();
   RuntimeCore core;
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   ModuleRegistry registry{Settings::AssetsDir()};
