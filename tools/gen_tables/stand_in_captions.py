@@ -24,7 +24,7 @@ WINDOW_NAMES = {
     "ChopXinMoView": "心魔", "CardBookView": "图鉴", "ElementAvatarView": "元素", "SoulGearView": "魂器",
     "FourSymbolsView": "四象", "GoldenBodyView": "金身", "OfficialView": "官职", "StarPalaceView": "星殿",
     "ArtifactView": "神器", "MagicKeyView": "法宝", "CollectSuitView": "套装", "EliminateView": "消除",
-    "AuctionView": "拍卖", "DefendSwordView": "飞剑", "SealView": "封印", "RuneView": "符文", "TitleView": "称号",
+    "AuctionView": "拍卖", "AuctionCompanyView": "拍卖", "DefendSwordView": "飞剑", "SealView": "封印", "RuneView": "符文", "TitleView": "称号",
     "FashionView": "时装", "EquipStarView": "升星", "EqCompose": "装备合成", "Hallow": "圣器", "Activity": "活动",
     "Liveness": "活跃", "ChargeFirst": "首充", "MustBuyView": "必买", "Welfare": "福利", "Boss": "首领",
     "Fuben": "副本", "DailyRecharge": "每日充值", "OpenServerActivity": "开服活动", "TreasureHunt": "寻宝",
@@ -66,6 +66,8 @@ FESTIVAL_NAMES = {
     "qixi": "七夕活动", "backstage_thirty_one": "月末狂欢", "ghost_festival": "中元活动", "teacher_day": "教师节",
     "festival_trailer": "节日预告", "baby": "宝宝活动", "halloween": "万圣节", "xianbao_compete": "仙宝竞技",
 }
+for _view, (_theme, _) in fest.VIEWS.items():
+    WINDOW_NAMES.setdefault("CommonNewActivityView%d" % _view, FESTIVAL_NAMES[_theme])
 
 # The festival pages' short names, by the TabRes member their tab face is.
 FESTIVAL_TAB_NAMES = {
