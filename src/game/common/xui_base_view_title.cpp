@@ -95,8 +95,6 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
     }
   } else if (!titlePathIndex.empty()) {
     Node* top = GetWidget("layout_common_top");
-    // The top bar with its title stands over the window's content, as CreateTopTitle puts it.
-    if (top) top->setLocalZOrder(kTitleZOrder);
     auto it = titlePathIndex.find(index);
     if (top && it != titlePathIndex.end()) titleImg = top->addChild(MakeTitleImage(it->second, kTitlePos), kTitleZOrder);
   }
