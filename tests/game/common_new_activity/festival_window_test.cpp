@@ -237,7 +237,9 @@ TEST_F(FestivalWindow, ATabsRequestGoesOutOnEverySelectionWhereItsKindSendsOne) 
       {6, 1, msg_type::CSGoodGiftReq, nullptr},        // a login page asks nothing
   };
   for (const Case& c : cases) {
-    if (window().view_name != Name(c.view)) ASSERT_TRUE(Open(c.view));
+    if (window().view_name != Name(c.view)) {
+      ASSERT_TRUE(Open(c.view));
+    }
     for (int twice = 0; twice < 2; ++twice) {
       sink().ClearSent();
       window().SelectTabCallback(c.tab);

@@ -67,12 +67,21 @@ class OtPagesWorld : public WorldFixture {
     if (!RunUntil([&] { return IconOf(view_name) != nullptr; })) return nullptr;
     Tap(IconOf(view_name)->GetView()->TextureLayout());
     CommonOTActivityView* v = HostWindow(view_name);
-    return v && RunUntil([&] { return v->IsOpen() && v->GetTabbar() && v->GetShowIndex() > 0; }) ? v : nullptr;
+    // Open, its tabs laid out and its entrance over: a tap while the window still slides in
+    // lands where its button will not be.
+    auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+    return v && RunUntil([&] {
+             return v->IsOpen() && v->GetTabbar() && v->GetShowIndex() > 0 && still(v->GetRealRootNode()) &&
+                    still(v->GetRootNode());
+           })
+               ? v
+               : nullptr;
   }
-  // Taps the tab and waits for its page.
+  // Chooses the tab as its toggle's tap does (the rail scrolls: a lower tab's toggle may lie
+  // below the screen's edge) and waits for its page.
   template <class Page>
   Page* ShowTab(CommonOTActivityView* v, int tab) {
-    Tap(v->GetTabbar()->GetToggleOfTab(tab)->view.get());
+    v->GetTabbar()->SelectIndex(tab);
     if (!RunUntil([&] { return v->GetShowIndex() == tab && dynamic_cast<Page*>(v->GetShownPage()); })) return nullptr;
     return dynamic_cast<Page*>(v->GetShownPage());
   }
@@ -205,9 +214,8 @@ TEST_F(OtPagesWorld, ThePlanIsBoughtThroughTheKitAtTheStore) {
   ASSERT_TRUE(PassWelcome()) << failure();
   CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
   ASSERT_TRUE(v29);
-  Tap(v29->GetTabbar()->GetToggleOfTab(8)->view.get());
-  ASSERT_TRUE(RunUntil([&] { return v29->GetShowIndex() == 8 && dynamic_cast<OTTouZiView*>(v29->GetShownPage()); }));
-  auto* page = dynamic_cast<OTTouZiView*>(v29->GetShownPage());
+  auto* page = ShowTab<OTTouZiView>(v29, 8);
+  ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetDayRow()->GetCount() == 5; }));
   EXPECT_EQ(page->GetSelectIndex(), 2) << "today";
   auto* buy = dynamic_cast<Button*>(W(page, "btn_buy"));
