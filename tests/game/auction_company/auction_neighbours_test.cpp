@@ -84,9 +84,9 @@ TEST_F(AuctionNeighboursTest, PaletteAndColourTexts) {
 
 // The number of format placeholders of a text ("%%" is none).
 int Placeholders(const std::string& text) {
-  static const std::regex spec("%(%|[-0-9.]*[sd])");
+  static const std::regex placeholder("%(%|[-0-9.]*[sd])");
   int n = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), spec); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
     if ((*it)[1] != "%") ++n;
   return n;
 }
