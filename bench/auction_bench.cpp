@@ -19,6 +19,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "bench_paths.h"
+#include "window_world.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
@@ -66,15 +67,7 @@ std::vector<ConsignItem> Listings(int n, int64_t first_series, int64_t now) {
   return out;
 }
 
-struct AuctionWorld {
-  bool quiet = bench_paths::UseShippedAssetsQuietly();
-  RuntimeCore core;
-  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
-  ModuleRegistry registry{Settings::AssetsDir()};
-  TextTables texts;
-  std::unique_ptr<ConfigManager> config;
-  ViewManager views;
-  NodeCleaner cleaner;
+struct AuctionWorld : WindowBenchWorld {
   RoleData role;
   RemindManager reminds;
   std::unique_ptr<ItemData> items;
@@ -82,15 +75,8 @@ struct AuctionWorld {
   bool loaded = false;
 
   AuctionWorld() {
-    core.time().UseManualClock();
+    UseManualClock();
     core.time().SyncServerTime(1.7e9);
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    auto ui = Node::create();
-    ui->setContentSize(Size(1136, 640));
-    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
-    LoadAllTextModules();
-    RegisterConfigCoreModules(registry);
-    RegisterUiLayoutModules(registry);
     RegisterItemTables(registry);
     RegisterServerTables(registry);
     config = std::make_unique<ConfigManager>();
@@ -105,13 +91,6 @@ struct AuctionWorld {
     items.reset();
   }
   int64_t Now() const { return static_cast<int64_t>(TimeCtrl::GetServerMiniTime()); }
-  void Frames(int n, double seconds = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) {
-      core.time().AdvanceManual(seconds);
-      core.loop().RunFrame();
-      host.Step(seconds);
-    }
-  }
   void HoldWorldList(int n) {
     SCConsignItemList m;
     m.op_type = AuctionCompanyData::enServerAuctionList;

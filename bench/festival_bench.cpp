@@ -23,6 +23,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "bench_paths.h"
+#include "window_world.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
@@ -174,15 +175,7 @@ std::unique_ptr<CommonActivityRender> MakeBenchPage(std::string_view view, int t
   return std::make_unique<BenchPage>(view, type, tab, rows, Ticks(type));
 }
 
-struct WindowWorld {
-  bool quiet = bench_paths::UseShippedAssetsQuietly();
-  RuntimeCore core;
-  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
-  ModuleRegistry registry{Settings::AssetsDir()};
-  TextTables texts;
-  std::unique_ptr<ConfigManager> config;
-  ViewManager views;
-  NodeCleaner cleaner;
+struct WindowWorld : WindowBenchWorld {
   RoleData role;
   RemindManager reminds;
   FestivalPageKinds kinds = FestivalPageKinds::Shipped();
@@ -205,14 +198,7 @@ struct WindowWorld {
   // The host views with a page list are opened in turn with every tab's page made; the last
   // one stays shown at its consumption page.
   explicit WindowWorld(const std::vector<std::vector<int>>& lists) {
-    core.time().UseManualClock();
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    auto ui = Node::create();
-    ui->setContentSize(Size(1136, 640));
-    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
-    LoadAllTextModules();
-    RegisterConfigCoreModules(registry);
-    RegisterUiLayoutModules(registry);
+    UseManualClock();
     RegisterServerTables(registry);
     config = std::make_unique<ConfigManager>();
     for (int id : kinds.Ids()) kinds.Fill(id, {.make_page = &MakeBenchPage});
@@ -236,13 +222,6 @@ struct WindowWorld {
     Frames(3);
   }
   ~WindowWorld() { ctrl.reset(); }
-  void Frames(int n, double seconds = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) {
-      core.time().AdvanceManual(seconds);
-      core.loop().RunFrame();
-      host.Step(seconds);
-    }
-  }
 };
 
 void BM_TickAndRedrawWithEveryPageAlive(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "bench_paths.h"
+#include "window_world.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
@@ -47,15 +48,7 @@ namespace {
 constexpr int kGems[] = {4240, 4241, 4242, 4245, 4246, 4247, 4250, 4251, 4252, 4255, 4256, 4257,
                          4260, 4261, 4262, 4265, 4266, 4267, 7674, 7675, 7676, 7682, 7683, 7684};
 
-struct GemTabWorld {
-  bool quiet = bench_paths::UseShippedAssetsQuietly();
-  RuntimeCore core;
-  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
-  ModuleRegistry registry{Settings::AssetsDir()};
-  TextTables texts;
-  std::unique_ptr<ConfigManager> config;
-  ViewManager views;
-  NodeCleaner cleaner;
+struct GemTabWorld : WindowBenchWorld {
   SystemHint hint;
   ItemTipService tips;
   DescTipService desc;
@@ -69,13 +62,6 @@ struct GemTabWorld {
   std::unique_ptr<WraithstoneCtrl> gems;
 
   GemTabWorld() {
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    auto ui = Node::create();
-    ui->setContentSize(Size(1136, 640));
-    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
-    LoadAllTextModules();
-    RegisterConfigCoreModules(registry);
-    RegisterUiLayoutModules(registry);
     RegisterItemTables(registry);
     RegisterDiamondTable(registry);
     for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
@@ -117,12 +103,6 @@ struct GemTabWorld {
     model.reset();
     equip.reset();
     items.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      core.loop().RunFrame();
-      host.Step(1.0 / 60);
-    }
   }
 };
 

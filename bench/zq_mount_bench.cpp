@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "bench_paths.h"
+#include "window_world.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
@@ -45,15 +46,7 @@ constexpr int kSkins = 48;
 constexpr int kFirstSkin = 101;
 constexpr int kFirstItem = 7101;
 
-struct UpgradeTabWorld {
-  bool quiet = bench_paths::UseShippedAssetsQuietly();
-  RuntimeCore core;
-  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
-  ModuleRegistry registry{Settings::AssetsDir()};
-  TextTables texts;
-  std::unique_ptr<ConfigManager> config;
-  ViewManager views;
-  NodeCleaner cleaner;
+struct UpgradeTabWorld : WindowBenchWorld {
   SystemHint hint;
   ItemTipService tips;
   DescTipService desc;
@@ -64,13 +57,6 @@ struct UpgradeTabWorld {
   std::unique_ptr<ZQMountCtrl> ctrl;
 
   UpgradeTabWorld() {
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    auto ui = Node::create();
-    ui->setContentSize(Size(1136, 640));
-    host.scene().AddToRenderGroup(std::move(ui), GRQ_UI);
-    LoadAllTextModules();
-    RegisterConfigCoreModules(registry);
-    RegisterUiLayoutModules(registry);
     config = std::make_unique<ConfigManager>();
     // 48 skins of ten levels, each paid with its own item, all shown.
     ItemRowTable item_rows;
@@ -126,12 +112,6 @@ struct UpgradeTabWorld {
     RideConfig.reset();
     NeedShowRideAppear.reset();
     StdItems.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      core.loop().RunFrame();
-      host.Step(1.0 / 60);
-    }
   }
 };
 

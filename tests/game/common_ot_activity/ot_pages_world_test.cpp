@@ -77,6 +77,16 @@ class OtPagesWorld : public WorldFixture {
                ? v
                : nullptr;
   }
+  // A new role of `account` in the world with view 29's investment plan shown, its five days drawn.
+  OTTouZiView* OpenPlan(const char* account) {
+    if (!EnterWorld({.account = account}) || !PassWelcome()) {
+      ADD_FAILURE() << failure();
+      return nullptr;
+    }
+    CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
+    OTTouZiView* page = v29 ? ShowTab<OTTouZiView>(v29, 8) : nullptr;
+    return page && RunUntil([&] { return page->GetDayRow()->GetCount() == 5; }) ? page : nullptr;
+  }
   // Chooses the tab as its toggle's tap does (the rail scrolls: a lower tab's toggle may lie
   // below the screen's edge) and waits for its page.
   template <class Page>
@@ -176,13 +186,8 @@ TEST_F(OtPagesWorld, ConsumptionAndSingleRechargeClaimedFromTheirTabs) {
 }
 
 TEST_F(OtPagesWorld, ThePlansFreeAwardAndADaysAwardAreClaimed) {
-  ASSERT_TRUE(EnterWorld({.account = "ot_investor"})) << failure();
-  ASSERT_TRUE(PassWelcome()) << failure();
-  CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
-  ASSERT_TRUE(v29);
-  auto* page = ShowTab<OTTouZiView>(v29, 8);
+  OTTouZiView* page = OpenPlan("ot_investor");
   ASSERT_TRUE(page);
-  ASSERT_TRUE(RunUntil([&] { return page->GetDayRow()->GetCount() == 5; }));
   ASSERT_EQ(page->GetSelectIndex(), 2) << "today";
 
   // The claim button claims the selected day, whatever its state.
@@ -210,13 +215,8 @@ TEST_F(OtPagesWorld, ThePlansFreeAwardAndADaysAwardAreClaimed) {
 }
 
 TEST_F(OtPagesWorld, ThePlanIsBoughtThroughTheKitAtTheStore) {
-  ASSERT_TRUE(EnterWorld({.account = "ot_buyer"})) << failure();
-  ASSERT_TRUE(PassWelcome()) << failure();
-  CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
-  ASSERT_TRUE(v29);
-  auto* page = ShowTab<OTTouZiView>(v29, 8);
+  OTTouZiView* page = OpenPlan("ot_buyer");
   ASSERT_TRUE(page);
-  ASSERT_TRUE(RunUntil([&] { return page->GetDayRow()->GetCount() == 5; }));
   EXPECT_EQ(page->GetSelectIndex(), 2) << "today";
   auto* buy = dynamic_cast<Button*>(W(page, "btn_buy"));
   ASSERT_TRUE(buy);
