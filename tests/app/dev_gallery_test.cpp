@@ -82,13 +82,6 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
 // The festival host views that no server message reaches (3, 11, 12 and 15): nothing opens
 // them, so the gate keeps them closed. The others are opened by their stages.
 const MayGiveAReason kFestivalClosed = {"CommonNewActivityView", "function-opening gate says no"};
-// A picture of a festival host window (views 1 to 27), at any of its tabs.
-bool IsFestivalWindowPicture(const std::string& label) {
-  const std::string_view prefix = "CommonNewActivityView";
-  if (label.rfind(prefix, 0) != 0) return false;
-  const int view = std::atoi(label.c_str() + prefix.size());
-  return view >= 1 && view <= 27;
-}
 bool IsFestivalHostView(const std::string& label) {
   for (int view : {3, 11, 12, 15})
     if (label == FestivalViewName(view)) return true;
@@ -109,15 +102,6 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
     // stand a few tiles apart, so their names overlap.
     {"Map", "NPC names at their places on the scaled map"},
-    // Without its art, the Qixi window's title stands in with its short image name in larger
-    // words, whose lower edge reaches under the page background (every tab).
-    {"CommonNewActivityView20", "the Qixi title's stand-in words under the page background"},
-    {"CommonNewActivityView20.1", "the same"},
-    {"CommonNewActivityView20.2", "the same"},
-    {"CommonNewActivityView20.3", "the same"},
-    {"CommonNewActivityView20.4", "the same"},
-    {"CommonNewActivityView20.5", "the same"},
-    {"CommonNewActivityView20.6", "the same"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -244,16 +228,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
       const bool may = std::any_of(kMayHaveFigures.begin(), kMayHaveFigures.end(),
                                    [&](const MayHaveFigures& m) { return label == m.label; });
-      // The festival host window's title stand-in reaches under its page background's top rim;
-      // that one figure is known, and anything else in these windows still counts.
-      const bool festival_title_only =
-          IsFestivalWindowPicture(label) && e.figures.wrapped == 0 && e.figures.outside == 0 &&
-          std::all_of(e.figures.notes.begin(), e.figures.notes.end(), [](const std::string& n) {
-            return n.find("by img9_common_activity_bg") != std::string::npos;
-          });
       std::string notes;
       for (const std::string& n : e.figures.notes) notes += "; " + n;
-      if (e.figures.marked() && !may && !festival_title_only)
+      if (e.figures.marked() && !may)
         ADD_FAILURE() << label << " has texts that wrap (" << e.figures.wrapped << "), lie outside the window ("
                       << e.figures.outside << ") or lie under another node (" << e.figures.covered << ")" << notes;
       if (!e.figures.marked() && may) ADD_FAILURE() << label << " has no figures now: drop it from kMayHaveFigures";

@@ -23,7 +23,9 @@ constexpr float kMoneyCellSpacing = 150;
 constexpr int kMoneyZOrder = 1001;
 constexpr int kTitleZOrder = 999;
 const Vec2 kTitlePos{214, 560};
-const Vec2 kTitlePosFullFrame{437, 560};  // layout 4 of the common frame: the full-screen frame
+// Layout 4 of the common frame, the full-screen one: the title stands in its 90 px top bar, its
+// stand-in (46 px high) clear of the rim of the page background below the bar.
+const Vec2 kTitlePosFullFrame{437, 574};
 const Vec2 kTitlePosOldFrame{330, 580};   // layout 1 of the older frame
 
 Size ScreenSize() {

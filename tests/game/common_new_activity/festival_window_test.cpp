@@ -403,7 +403,7 @@ TEST_F(FestivalWindow, TheHeaderTitleAndSpringFestivalPaintingFollowTheTab) {
   EXPECT_TRUE(bg->isVisible());
   EXPECT_EQ(bg->getTexturePath(), ResPath::GetFOpenServerActivity("activity_title_1"));
   EXPECT_EQ(title->getTexturePath(), "res/xui/title/christmas_title_2.png");
-  EXPECT_EQ(title->getPosition(), Vec2(437, 560));
+  EXPECT_EQ(title->getPosition(), Vec2(437, 574));
   ViewManager::Instance->Close(Name(9));
 
   // The spring festival moves its title and paints its gift-pack picture when a tab shows.
