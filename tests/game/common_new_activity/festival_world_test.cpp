@@ -113,8 +113,9 @@ TEST_F(FestivalWorld, AHostViewOpensByNameWithItsTabsAndRemainingTimeAndATapSele
   for (int tab = 1; tab <= CommonNewActivityView::MaxTab; ++tab)
     EXPECT_EQ(window.GetTabbar()->GetToggleOfTab(tab)->visible, tab <= 9) << tab;
   // A second on, the tick shows the time left with all four values.
+  // (The view's end time comes with its state message, which may still be on its way.)
   Advance(1.5);
-  EXPECT_EQ(RichOf(window.GetWidget("rich_common_remTime")).rfind("活动剩余：2天23时59分", 0), 0u)
+  EXPECT_TRUE(RunUntil([&] { return RichOf(window.GetWidget("rich_common_remTime")).rfind("活动剩余：2天23时59分", 0) == 0; }))
       << RichOf(window.GetWidget("rich_common_remTime"));
 
   // A tap on tab 2 selects it: its description shows; the recharge wheel's tab asks nothing more.

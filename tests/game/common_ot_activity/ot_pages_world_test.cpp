@@ -79,13 +79,20 @@ class OtPagesWorld : public WorldFixture {
   }
   // A new role of `account` in the world with view 29's investment plan shown, its five days drawn.
   OTTouZiView* OpenPlan(const char* account) {
-    if (!EnterWorld({.account = account}) || !PassWelcome()) {
+    // The quick-wear popup of the helmet a new role is handed lies over the plan's buy button.
+    if (!EnterWorld({.account = account}) || !PassWelcome() || !PassBetterHelmet()) {
       ADD_FAILURE() << failure();
       return nullptr;
     }
     CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
     OTTouZiView* page = v29 ? ShowTab<OTTouZiView>(v29, 8) : nullptr;
-    return page && RunUntil([&] { return page->GetDayRow()->GetCount() == 5; }) ? page : nullptr;
+    // The plan's record is in (its buttons act on it) and its days are drawn.
+    return page && RunUntil([&] {
+             const OtActivityInfoPtr r = Data().GetActivityInfoByActType(ViewName::CommonNewActivityView29, 8);
+             return r && r->Fields<OtInvestRecord>() && page->GetDayRow()->GetCount() == 5;
+           })
+               ? page
+               : nullptr;
   }
   // Chooses the tab as its toggle's tap does (the rail scrolls: a lower tab's toggle may lie
   // below the screen's edge) and waits for its page.
