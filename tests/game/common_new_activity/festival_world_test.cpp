@@ -223,11 +223,12 @@ TEST_F(FestivalWorld, AStateShowsTheIconATapOpensTheWindowAndItsInfoIsStoredButT
   const auto* wheel = Store()->GetEntry(v1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>();
   ASSERT_NE(wheel, nullptr);
   EXPECT_EQ(wheel->surplusCount, 5);
-  // Three days less the moments gone by.
+  // Three days less the moments gone by (at least the second and a half let pass here: a fast
+  // build can get this far within the state's own second).
+  Advance(1.5);
   const TimeUtil::DHMS left = TimeUtil::Format2TableDHMS(Store()->GetRemainTime(v1));
   EXPECT_EQ(left.day, 2);
   EXPECT_EQ(left.hour, 23);
-  Advance(1.5);
   EXPECT_EQ(RichOf(window.GetWidget("rich_common_remTime")).rfind("活动剩余：2天23时", 0), 0u)
       << RichOf(window.GetWidget("rich_common_remTime"));
   ViewManager::Instance->Close(v1);
