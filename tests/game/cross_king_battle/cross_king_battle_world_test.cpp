@@ -150,8 +150,10 @@ TEST_F(CrossKingBattleWorld, AMatchHopsIntoTheArenaAndItsExitBringsTheRoleHome) 
 TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
   ASSERT_TRUE(EnterWorld({.account = "arena2", .scenario = CrossScenario()})) << failure();
   const int home_scene = Scene::Instance->GetSceneId();
-  // The scenario's role has the battle power of the top area (a million).
-  ASSERT_GE(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER), 1000000);
+  // The scenario's role has the battle power of the top area (a million), once its attributes
+  // have come after the arrival in the world.
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER) >= 1000000; }))
+      << RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER);
   ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(PassFuncOpenTips());
   // The new role's popups float above the windows: the better helmet's quick wear, left alone,
