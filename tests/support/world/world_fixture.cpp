@@ -159,6 +159,12 @@ bool WorldFixture::EnterWorld(const WorldOptions& options, double wall_seconds) 
     failure_ = "the road did not reach the world in time";
     return false;
   }
+  // The server's time comes with the arrival but may be read a frame later; a test that reads
+  // the server's clock at once would otherwise read 0.
+  if (!RunUntil([] { return TimeCtrl::GetServerTime() > 0; }, wall_seconds)) {
+    failure_ = "the server's time did not come with the arrival in the world";
+    return false;
+  }
   return true;
 }
 

@@ -60,7 +60,7 @@ class WorldFixture : public ::testing::Test {
   // Starts the devserver and boots the client; false (see failure()) when either cannot start.
   bool Boot(const WorldOptions& options = {});
   // Boot, then frames until the main role stands in its scene and the loading screen has
-  // closed (the map has left its loading state).
+  // closed (the map has left its loading state), and the server's time has come.
   bool EnterWorld(const WorldOptions& options = {}, double wall_seconds = 60);
   // Whether the world is entered now: the auto-login road is done, the main role is in the
   // scene's object layer and the map is out of its loading state.
