@@ -108,6 +108,9 @@ TEST_F(ClientWorld, TheRoadsFrameShowsTheRoleAndAnNpcAsFiguresOnTheGround) {
   ASSERT_TRUE(PassWelcome()) << failure();
   auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
   ASSERT_NE(role, nullptr);
+  // The new role is handed a helmet, which flies to the bag in a trail across the ground and is
+  // then worn by its quick-wear popup: both are over before the picture.
+  ASSERT_TRUE(PassBetterHelmet());
   const auto [rx, ry] = role->GetFightPos();
   ASSERT_TRUE(SendMsg("SCObjEnter", {{"obj_id", 77001}, {"obj_type", static_cast<int>(SceneObjType::Npc)},
                                      {"npc_id", 1}, {"name", "村长"}, {"pos_x", rx + 3}, {"pos_y", ry}, {"dir", 4}}));

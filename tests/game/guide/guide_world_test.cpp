@@ -25,13 +25,20 @@
 
 namespace {
 
-using GuideWorld = WorldFixture;
+bool WelcomeOpen() { return GuideCtrl::Instance && GuideCtrl::Instance->GetWelcomeView()->IsOpen(); }
 
-bool WelcomeOpen() { return GuideCtrl::Instance->GetWelcomeView()->IsOpen(); }
+class GuideWorld : public WorldFixture {
+ protected:
+  // Boots and stops at the first frame the welcome shows, which may come before the map has
+  // loaded; the rest of the road is awaited with the clocks held, so the welcome's own 5 s do
+  // not run out while the devserver answers.
+  bool EnterWorldToTheWelcome(const char* account) {
+    return Boot({.account = account}) && RunUntil([] { return WelcomeOpen(); }, 60) && Await([this] { return InWorld(); }, 60);
+  }
+};
 
 TEST_F(GuideWorld, ANewRoleIsWelcomedAndThenWalksToItsFirstTask) {
-  ASSERT_TRUE(EnterWorld({.account = "guide1"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return WelcomeOpen(); })) << "the welcome of a level-1 role";
+  ASSERT_TRUE(EnterWorldToTheWelcome("guide1")) << failure() << "the welcome of a level-1 role";
   Step();
   Step();
   EXPECT_FALSE(GuideCtrl::Instance->is_auto_task) << "paused while it shows";
@@ -65,8 +72,7 @@ TEST_F(GuideWorld, ANewRoleIsWelcomedAndThenWalksToItsFirstTask) {
 }
 
 TEST_F(GuideWorld, AGuideOnTheAutoBattleButtonSwitchesTheBattleOnThroughTheOverlay) {
-  ASSERT_TRUE(EnterWorld({.account = "guide2"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return WelcomeOpen(); }));
+  ASSERT_TRUE(EnterWorldToTheWelcome("guide2")) << failure();
   GuideCtrl::Instance->GetWelcomeView()->ClickHandler();
   Step();
   ClientCmdCtrl::Instance->Cmd("guide x");
@@ -107,8 +113,7 @@ TEST_F(GuideWorld, TheServerKeepsTheGuideAndAnswersWithItAtTheNextQuery) {
 // Every shipped step names a registered window that, once open, answers the step's widget.
 TEST_F(GuideWorld, EveryShippedStepFindsItsWidget) {
   ASSERT_TRUE(EnterWorld({.account = "guide4"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return WelcomeOpen(); }));
-  GuideCtrl::Instance->GetWelcomeView()->ClickHandler();
+  ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_TRUE(RunUntil([] {
     const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
     return list && !list->empty();
