@@ -72,9 +72,8 @@ TEST_F(GuideWorld, ANewRoleIsWelcomedAndThenWalksToItsFirstTask) {
 }
 
 TEST_F(GuideWorld, AGuideOnTheAutoBattleButtonSwitchesTheBattleOnThroughTheOverlay) {
-  ASSERT_TRUE(EnterWorldToTheWelcome("guide2")) << failure();
-  GuideCtrl::Instance->GetWelcomeView()->ClickHandler();
-  Step();
+  ASSERT_TRUE(EnterWorld({.account = "guide2"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
   ClientCmdCtrl::Instance->Cmd("guide x");
   EXPECT_TRUE(LogHas("guide: not a guide id: x"));
   EXPECT_FALSE(GuideCtrl::Instance->IsFuncGuideing());

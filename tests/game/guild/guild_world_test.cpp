@@ -192,10 +192,11 @@ TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
   ASSERT_TRUE(EnterScene(activity_scene));
   ASSERT_TRUE(RunUntil([&] { return pd.IsOpen(); }));
   EXPECT_FALSE(boss.IsOpen());
-  // The pao-dian gains redraw the open panel.
+  // The pao-dian gains redraw the open panel. Awaited with the clocks held: a new role's own
+  // level bubble comes every few seconds and would take the gain's image off the role.
   ASSERT_TRUE(SendMsg("SCGuildPaoDianInfo", {{"addValue", 500}, {"addCoin", 20}}));
   const int effects = Scene::Instance->GetMainRole()->GetLevelPaoDianCount();
-  ASSERT_TRUE(RunUntil([&] {
+  ASSERT_TRUE(Await([&] {
     auto* exp = dynamic_cast<Label*>(pd.GetWidget("lbl_act_pd_exp"));
     return exp && exp->getString() == "500";
   }));
