@@ -15,6 +15,7 @@
 #include "game/common/reward_states.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_ot_activity/ot_draws.h"
+#include "game/common_ot_activity/ot_host_views.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
 #include "game/common_ot_activity/ot_shops.h"
 #include "protocol/ot_entries.h"
@@ -601,6 +602,35 @@ TEST_F(OtDraws, AReceivedMarbleEntrySendsItsSpinAndItsAwardsAfterItsRecord) {
   Step(0);
   EXPECT_EQ(window.keys, std::vector<std::string>{"all"}) << "a rebuild is no spin";
   EXPECT_EQ(reminds().GetRemind(CommonOTActivityData::RemindName(kView29, 51, *row->actType)), 11);
+}
+
+}  // namespace
+
+namespace {
+
+// Every draw tab of the shipped rows reads its shipped config as its kind's config type, and its
+// builder makes a record from an empty entry without a word in the log.
+TEST_F(OtDraws, TheShippedDrawTablesReadAsTheirKinds) {
+  ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
+  ClearLog();
+  int read = 0;
+  for (const OtViewCfg& view : data().page_config()->views()) {
+    for (const OtTabRow& row : view.ui_cfg) {
+      const bool draw = row.viewID == 4 || row.viewID == 5 || row.viewID == 17 || row.viewID == 21 || row.viewID == 25 ||
+                        row.viewID == 26 || row.viewID == 36 || row.viewID == 40 || row.viewID == 42 ||
+                        row.viewID == 49 || row.viewID == 51 || row.viewID == 52 || row.viewID == 53;
+      if (!draw || !row.actType) continue;
+      SCOPED_TRACE(std::string(view.host->view_name) + " kind " + std::to_string(row.viewID));
+      EXPECT_TRUE(data().GetTabConfig(view.host->view_name, row)) << "the config reads";
+      data().SetActivityInfo(view.host->view_name, *row.actType, row.kind->empty_entry());
+      OtActivityInfoPtr r = data().GetActivityInfoByActType(view.host->view_name, *row.actType);
+      ASSERT_TRUE(r);
+      EXPECT_TRUE(r->fields) << "a record";
+      ++read;
+    }
+  }
+  EXPECT_GE(read, 15);
+  EXPECT_FALSE(LogHas("refused")) << "no config refused";
 }
 
 }  // namespace
