@@ -596,6 +596,23 @@ TEST_F(OtDraws, AReceivedMarbleEntrySendsItsSpinAndItsAwardsAfterItsRecord) {
       << "an index naming no award still spins (-1); the collect's award opens the popup";
   EXPECT_EQ(receive({.surplusCount = 11, .type = 2, .awardString = "2"}), (std::vector<std::string>{"all", "trunTable"}))
       << "a collect of more than was won shows nothing";
+  // A flood of entries in one frame: one delivery, one spin, the newest record's.
+  window.keys.clear();
+  const int deliveries = window.deliveries;
+  for (int32_t left : {9, 8, 7}) {
+    RawRecord raw;
+    netcodec::EncodeBody(OtMarbleEntry{.surplusCount = left, .m_nIndex = 3, .m_nPos = 1}, raw.bytes);
+    ASSERT_TRUE(data().ReceiveEntry(kView29, *row->actType, &raw, 1));
+  }
+  Step(0);
+  EXPECT_EQ(window.deliveries, deliveries + 1);
+  EXPECT_EQ(std::count(window.keys.begin(), window.keys.end(), "trunTable"), 1);
+  EXPECT_EQ(reminds().GetRemind(CommonOTActivityData::RemindName(kView29, 51, *row->actType)), 7);
+  RawRecord eleven;
+  netcodec::EncodeBody(OtMarbleEntry{.surplusCount = 11}, eleven.bytes);
+  ASSERT_TRUE(data().ReceiveEntry(kView29, *row->actType, &eleven, 1));
+  Step(0);
+
   OtActivityInfoPtr record = data().GetActivityInfoByActType(kView29, *row->actType);
   window.keys.clear();
   data().SetActivityInfo(kView29, *row->actType, record->act_data);
