@@ -246,6 +246,7 @@ def list_content(view, act_key, kind):
 # ---- the draws: the award libraries of the turntables, fishing, the marble board and the lantern
 # (per gear on a view with gears, one table on view 35), and each draw kind's own tables.
 
+# The client's host-views table holds the same (draw_configs_per_gear).
 VIEWS_WITHOUT_GEARS = {35}
 GEARED_DRAW_KINDS = {26, 40, 42, 49, 51, 52, 53}
 
