@@ -3,10 +3,13 @@
 // entries through the message layer (the frame decoded, each entry decoded into its kind's type,
 // built, stored, its dot recounted, the host window flushed), the red-dot counts of 70
 // registered names, and one red-dot change with the eight host windows loaded (each window's
-// tab dots and visibility redrawn; view 29 has seventeen tabs).
+// tab dots and visibility redrawn; view 29 has seventeen tabs); and a gold change with ten of
+// the seventy names following the gold: their recount and the group sums, on the next frame.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,9 @@ std::optional<BenchFields> BuildBench(const OtBuildArgs&, const BenchEntry* e, c
   return f;
 }
 
+constexpr int kGoldNames = 10;
+int64_t g_counted = 0;  // the bench counters' calls
+
 struct OtBenchWorld {
   bool quiet = [] {
     logging::SetConsoleLevel(LogLevel::Php);
@@ -98,19 +104,36 @@ struct OtBenchWorld {
     net->SetGameServerInfo("127.0.0.1", 7001);
     net->AsyncConnectGameServer(5);
     net->NetPoll();
-    RegisterOtKindNames(kinds);
-    for (int id : kinds.Ids()) {
-      RegisterOtKindTypes<BenchEntry, BenchConfig, BenchFields>(kinds, id, "bench", {.build = &BuildBench});
-      RegisterOtCounter(kinds, id, "bench", [](const OtActivityInfo& r, const std::string&) -> std::optional<int> {
-        const BenchFields* f = r.Fields<BenchFields>();
-        return f ? std::optional<int>(f->claimable) : std::nullopt;
-      });
-    }
-    kinds.MarkComplete();
-    ctrl = std::make_unique<CommonOTActivityCtrl>();
     // The shipped configuration, with six more sub-activities on view 35: 70 in all.
     CommonOTActivityCfgTable raw =
         *config->GetConfigAs<CommonOTActivityCfgTable>(std::string(table_path::kCommonOTActivityCfg));
+    // Kinds that follow the gold, chosen so that ten of the seventy names list it.
+    std::map<int32_t, int> names_of_kind;
+    for (const auto& [view, cfg] : raw.OT_View_cfg)
+      for (const OtTabRowCfg& row : cfg.ui_cfg)
+        if (row.actType) ++names_of_kind[row.viewID];
+    names_of_kind[1] += 6;  // the extra rows below
+    std::set<int32_t> gold_kinds;
+    int gold_names = 0;
+    for (const auto& [kind, n] : names_of_kind)
+      if (gold_names + n <= kGoldNames) {
+        gold_kinds.insert(kind);
+        gold_names += n;
+      }
+    RegisterOtKindNames(kinds);
+    for (int id : kinds.Ids()) {
+      RegisterOtKindTypes<BenchEntry, BenchConfig, BenchFields>(kinds, id, "bench", {.build = &BuildBench});
+      RegisterOtCounter(
+          kinds, id, "bench",
+          [](const OtActivityInfo& r, const std::string&) -> std::optional<int> {
+            ++g_counted;
+            const BenchFields* f = r.Fields<BenchFields>();
+            return f ? std::optional<int>(f->claimable) : std::nullopt;
+          },
+          gold_kinds.count(id) ? kOtRecountOnGold : 0u);
+    }
+    kinds.MarkComplete();
+    ctrl = std::make_unique<CommonOTActivityCtrl>();
     OtViewCfgRow& v35 = raw.OT_View_cfg.at("CommonNewActivityView35");
     auto shipped35 = FindOtHostView("CommonNewActivityView35")->table();
     nlohmann::json table35 = nlohmann::json::object();
@@ -155,8 +178,10 @@ struct OtBenchWorld {
         if (row.actType) {
           ctrl->data->SetActivityInfo(view.host->view_name, *row.actType, {});
           names.push_back(CommonOTActivityData::RemindName(view.host->view_name, row.viewID, *row.actType));
+          if (row.kind && (row.kind->recount_on & kOtRecountOnGold)) ++gold_listed;
         }
   }
+  int gold_listed = 0;
 
   // Opens every host window and steps frames until each has loaded its strip; false when one
   // does not.
@@ -205,6 +230,25 @@ void BM_OtRemindCounts(benchmark::State& state) {
   state.counters["names"] = static_cast<double>(w.names.size());
 }
 BENCHMARK(BM_OtRemindCounts)->Unit(benchmark::kMicrosecond);
+
+// A gold change: the ten names that list the gold recounted on the next frame, with their
+// groups' sums and the change events.
+void BM_OtGoldChangeRecount(benchmark::State& state) {
+  OtBenchWorld& w = World();
+  int64_t gold = 0;
+  const int64_t counted = g_counted;
+  for (auto _ : state) {
+    w.role.SetAttr(OBJ_ATTR::ACTOR_GOLD, ++gold);
+    w.core.loop().RunFrame();
+  }
+  state.counters["names"] = static_cast<double>(w.names.size());
+  state.counters["gold_names"] = static_cast<double>(w.gold_listed);
+  // Counter calls per change: of the ten names recounted, those whose tab is inside its day
+  // window (the others count 0 without their counter).
+  state.counters["counter_calls"] =
+      static_cast<double>(g_counted - counted) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_OtGoldChangeRecount)->Unit(benchmark::kMicrosecond);
 
 void BM_OtRemindChangeEightWindows(benchmark::State& state) {
   OtBenchWorld& w = World();

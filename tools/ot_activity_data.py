@@ -133,12 +133,18 @@ TAB_ROWS = {
          ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
 }
 
-# The multi-draw kinds (ours): the dial with a show list, the lucky bag, the wish draw.
+# The multi-draw kinds (ours): the dial with a show list, the lucky bag, the wish draw; with the
+# member of the tab's config that holds the drawn rows, when the rows are not the list itself.
 MULTI_DRAWS = [
-    (1, 31, "CondTurntableType"),
-    (2, 32, "RedPacketType"),
-    (3, 33, "RechargeRankType"),
+    (1, 31, "CondTurntableType", "awardsCfg"),
+    (2, 32, "RedPacketType", None),
+    (3, 33, "RechargeRankType", None),
 ]
+
+
+def multi_draw_key(view, act_key, member):
+    key = list_key(view, act_key)
+    return key + "." + member if member else key
 
 
 def list_keys_of(view):
@@ -149,7 +155,7 @@ def list_keys_of(view):
             k = list_key(view, act_key)
             if k and k not in keys:
                 keys.append(k)
-    for _, v, act_key in MULTI_DRAWS:
+    for _, v, act_key, _ in MULTI_DRAWS:
         if v == view:
             k = list_key(view, act_key)
             if k not in keys:
@@ -234,4 +240,90 @@ def list_content(view, act_key, kind):
         return [plan(5, 30, 1), plan(7, 68, 2)]
     if kind == 55:
         return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([68, 128, 328], g)])
+    return draw_content(view, kind)
+
+
+# ---- the draws: the award libraries of the turntables, fishing, the marble board and the lantern
+# (per gear on a view with gears, one table on view 35), and each draw kind's own tables.
+
+# The client's host-views table holds the same (draw_configs_per_gear).
+VIEWS_WITHOUT_GEARS = {35}
+GEARED_DRAW_KINDS = {26, 40, 42, 49, 51, 52, 53}
+
+
+def _slot(lib, pos, index, seed, sex=None):
+    slot = {"LibID": lib, "pos": pos, "index": index, "type": 0, "id": _ITEMS[seed % len(_ITEMS)],
+            "count": 1 + seed % 5, "bind": 1, "effect": 44 + seed % 3}
+    if sex is not None:
+        slot["sex"] = sex
+    return slot
+
+
+def draw_library(g, slots, server=False):
+    """A gear's award library: `slots` slots over two personal libraries (ids 10g+1 and 10g+2),
+    the third slot for female roles only; with `server`, the same slots as the shown server
+    library (id 10g+3)."""
+    first = (slots + 1) // 2
+    personal = [[_slot(10 * g + 1, p, p, p + g, sex=1 if p == 3 else None) for p in range(1, first + 1)],
+                [_slot(10 * g + 2, p - first, p, p + g) for p in range(first + 1, slots + 1)]]
+    table = {"onceValue": 600 * g, "clientShowAward": _awards(4, g), "personal": {"lib": personal}}
+    if server:
+        table["server"] = {"lib": [[_slot(10 * g + 3, p, p, p + g, sex=1 if p == 3 else None)
+                                    for p in range(1, slots + 1)]]}
+    return table
+
+
+def _geared(view, kind, make):
+    if kind in GEARED_DRAW_KINDS and view not in VIEWS_WITHOUT_GEARS:
+        return _per_gear(make)
+    return make(1)
+
+
+def draw_content(view, kind):
+    """The config list of a draw kind (and of the counted kinds 12 and 28); None for others."""
+    if kind == 4:
+        # A dial with three costs: 10, 20 and 30 points for the day's first, second, third draw.
+        return {"awardsCfg": [{"openDay": [1, 7], "awards": _awards(1, i)} for i in range(1, 9)],
+                "consumeCfg": [{"score": s} for s in (10, 20, 30)], "RefreshTimes": 1}
+    if kind == 5:
+        # Seven tiers of three awards, each tier's draws costing one and then two keys.
+        return {"MagicPasswordCfg": [{"index": i, "tier": t, "openDay": [1, 7], "awards": _awards(1, t + i)}
+                                     for t in range(1, 8) for i in range(1, 4)],
+                "MagicPasswordConsume": [{"tier": t, "openDay": [1, 7], "consumes": [{"type": 0, "id": 399, "count": n}]}
+                                         for t in range(1, 8) for n in (1, 2)]}
+    if kind == 17:
+        return {"item": [v for i in range(3) for v in (0, _ITEMS[i], 1 + i)],
+                "proItem": _targets([10, 50, 100]), "jifen": 100}
+    if kind in (21, 25):
+        rows = [{"isShow": 1 if i <= 6 else 0, "Showid": i if i <= 6 else 0, "openDay": [1, 7],
+                 "awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i)]} for i in range(1, 9)]
+        return [rows, 100]
+    if kind == 26:
+        # Four grades, each a gold cost and the texts of its wheel's awards.
+        return _geared(view, kind, lambda g: {"config": [
+            {"consume": [{"type": 3, "id": 0, "count": c}], "drawAward": [{"desc": "%d%%" % r} for r in (110, 120, 150, 200)]}
+            for c in (100 * g, 300 * g, 800 * g, 2000 * g)]})
+    if kind == 36:
+        awards = [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i)]} for i in range(1, 9)]
+        return {"ShowItem": [a["awards"][0]["id"] for a in awards], "awardsCfg": awards}
+    if kind in (40, 49):
+        return _geared(view, kind, lambda g: draw_library(g, 8, server=True))
+    if kind == 51:
+        return _geared(view, kind, lambda g: draw_library(g, 11))
+    if kind == 42:
+        return _geared(view, kind, lambda g: {
+            "drawList": [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i + g)]} for i in range(1, 9)],
+            "consumeScore": [100 * i for i in range(1, 9)], "consume": [{"type": 0, "id": 399, "count": 1}]})
+    if kind == 52:
+        cells = lambda g: [{"index": i, "type": 1 if i % 5 else 2, "awards": _awards(1, i + g)} for i in range(1, 21)]
+        return {"gearCfg": _geared(view, kind, cells), "consume": [{"type": 0, "id": 399, "count": 1}]}
+    if kind == 53:
+        # A lantern: nine shown awards, a draw for 100 joy, three ways of gathering joy.
+        return _geared(view, kind, lambda g: {
+            "onceValue": 100, "clientShowAward": _awards(9, g),
+            "JoyfulValueInfo": [{"onceAddValCond": c, "onceAddVal": v} for c, v in ((60, 10), (300, 60), (680, 150))]})
+    if kind == 12:
+        return _per_gear(lambda g: {"drawList": [{"awards": _awards(1, i + g)} for i in range(1, 5)]})
+    if kind == 28:
+        return {"needAchCnt": 5}
     return None

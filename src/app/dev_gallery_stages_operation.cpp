@@ -2,7 +2,7 @@
 // devserver's default operation section has opened its view (so the gate allows it) and the
 // view's whole Info has been stored, then every tab is pictured in turn with its strip,
 // countdown, top bar and the page its kind has (a tab whose page class has not landed shows the
-// frame with its strip and countdown).
+// frame with its strip and countdown). The draw-result popup is pictured from a multi-draw result.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
 #include "game/common_ot_activity/ot_host_views.h"
+#include "game/common_ot_activity/ot_item_tips_view.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
 
@@ -38,6 +39,10 @@ bool ViewReady(const std::string& view_name, const std::shared_ptr<bool>& asked)
   return model->GetActivityInfoByActType(view_name, cfg->dispatch.front().act_type) != nullptr;
 }
 
+// View 31's dial with a show list, whose ten-draw the devserver answers with a multi-draw.
+constexpr const char* kDialView = "CommonNewActivityView31";
+constexpr int32_t kDialActType = 4;
+
 }  // namespace
 
 void AddOperationStages(GalleryStages& stages) {
@@ -55,6 +60,27 @@ void AddOperationStages(GalleryStages& stages) {
     }
     stages[name] = std::move(stage);
   }
+
+  // The draw-result popup, which the window manager knows by no name: view 31's dial asks for
+  // a ten-draw once its record is in, and the devserver's multi-draw result opens the
+  // controller's popup with its cells and both buttons.
+  GalleryStage tips;
+  auto asked = std::make_shared<bool>(false);
+  tips.ready = [asked] {
+    const CommonOTActivityData* model = CommonOTActivityData::Instance;
+    return ViewReady(kDialView, asked) && model->GetActivityInfoByActType(kDialView, kDialActType) != nullptr;
+  };
+  tips.open = GalleryStage::Open::ByCall;
+  tips.call = [] {
+    if (!CommonOTActivityCtrl::Instance) return false;
+    CommonOTActivityCtrl::Instance->SendActivityProtocol(kDialView, kDialActType, 10, 0);
+    return true;
+  };
+  tips.window = []() -> XuiBaseView* {
+    OtItemTipsView* v = CommonOTActivityCtrl::Instance ? CommonOTActivityCtrl::Instance->GetTipsView() : nullptr;
+    return v && v->IsOpen() ? v : nullptr;
+  };
+  stages["OtItemTipsView"] = std::move(tips);
 }
 
 }  // namespace dev_gallery_stages

@@ -191,6 +191,177 @@ struct OtExchangeEntry {
   FIELDS(ary)
 };
 
+// ---- the draws
+// A draw record text (`record`, each of `records`) holds its fields joined by "|"; `awardString`
+// holds the player's won award indexes joined by "|", the most recent last.
+
+// Points dial (kind 4): the dial's points, today's draws, the refreshes made, the slots drawn and
+// the award of the last draw, the sub-activity's day.
+struct OtDialEntry {
+  std::optional<int64_t> schedule;
+  std::optional<int32_t> curDrawTimes;
+  std::optional<int32_t> refreshTimes;
+  std::optional<std::vector<int32_t>> drawStatusAry;
+  std::optional<int32_t> drawAwardsID;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> nGear;
+  FIELDS(schedule, curDrawTimes, refreshTimes, drawStatusAry, drawAwardsID, open_day)
+};
+
+// Tiered draw (kind 5): the refreshes made (the tier is one more), the current tier's drawn rows
+// (bit index - 1), today's draws of the tier, the sub-activity's day.
+struct OtTieredDrawEntry {
+  std::optional<int32_t> refreshTimes;
+  std::optional<int64_t> drawStatus;
+  std::optional<int32_t> drawTimes;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> nGear;
+  FIELDS(refreshTimes, drawStatus, drawTimes, open_day)
+};
+
+// Wish draw (kind 17): the wishes made and the progress they gave, the server's record text, the
+// progress awards' claim flags by index, the points toward draws and the amount counted.
+struct OtWishEntry {
+  std::optional<int32_t> drawTimes;
+  std::optional<int64_t> hasDrawTime;
+  std::optional<std::string> record;
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int64_t> jinfen;
+  std::optional<int64_t> nowValue;
+  std::optional<int32_t> nGear;
+  FIELDS(drawTimes, hasDrawTime, record, ary, jinfen, nowValue)
+};
+
+// Draws paid with points (kinds 21, 25 and 36): the points gathered and the sub-activity's day.
+struct OtPointsDrawEntry {
+  std::optional<int64_t> jinfen;
+  std::optional<int32_t> open_day;
+  std::optional<int32_t> nGear;
+  FIELDS(jinfen, open_day)
+};
+
+// Yuanbao rebate wheel (kind 26): the grade reached, the slot won and whether the entry answers a
+// draw (rebate_type 1), the slots drawn, the server's records.
+struct OtYbRebateEntry {
+  std::optional<int32_t> grade;
+  std::optional<int32_t> index;
+  std::optional<int32_t> rebate_type;
+  std::optional<std::vector<int32_t>> drawStatusAry;
+  std::optional<std::vector<std::string>> record_list;
+  std::optional<int32_t> nGear;
+  FIELDS(grade, index, rebate_type, drawStatusAry, record_list, nGear)
+};
+
+// Conditional turntable (kind 40): the points, the draws left, the server-wide wins and the
+// player's won indexes.
+struct OtCondTurntableEntry {
+  std::optional<int64_t> jinfen;
+  std::optional<int32_t> surplusCount;
+  std::optional<std::vector<std::string>> records;
+  std::optional<std::string> awardString;
+  std::optional<int32_t> nGear;
+  FIELDS(jinfen, surplusCount, records, awardString)
+};
+
+// Festival turntable (kind 42): the day, the slot won by the last draw, the points, the slots
+// won (bit i - 1 for slot i) and the recharge counted; the server's record list.
+struct OtFestTurntableEntry {
+  std::optional<int32_t> configIndex;
+  std::optional<int32_t> awardIndex;
+  std::optional<int64_t> jifen;
+  std::optional<int64_t> awardFlag;
+  std::optional<int64_t> nCharge;
+  std::optional<std::vector<std::string>> recordList;
+  std::optional<int32_t> nGear;
+  FIELDS(configIndex, awardIndex, jifen, awardFlag, nCharge, recordList)
+};
+
+// Fishing draw (kind 49): its values in the sub-record `data`.
+struct OtFishingData {
+  std::optional<int32_t> surplusCount;
+  std::optional<int32_t> nFishTimes;
+  std::optional<std::string> sDaRenOwner;
+  std::optional<std::vector<std::string>> records;
+  std::optional<std::string> awardString;
+  FIELDS(surplusCount, nFishTimes, sDaRenOwner, records, awardString)
+};
+struct OtFishingEntry {
+  std::optional<OtFishingData> data;
+  std::optional<int32_t> nGear;
+  FIELDS(data)
+};
+
+// Marble board (kind 51): the draws left; a draw's answer names the won slot by library id
+// (`m_nIndex`) and place (`m_nPos`); a collect's answer the count of awards just granted
+// (`type`: the last `type` indexes of `awardString`); the server-wide wins.
+struct OtMarbleEntry {
+  std::optional<int32_t> surplusCount;
+  std::optional<int32_t> m_nIndex;
+  std::optional<int32_t> m_nPos;
+  std::optional<int32_t> type;
+  std::optional<std::string> awardString;
+  std::optional<std::vector<std::string>> records;
+  std::optional<int32_t> nGear;
+  FIELDS(surplusCount, m_nIndex, m_nPos, type, awardString, records)
+};
+
+// Dice board (kind 52): the cell the player stands on, the dice thrown, the luck flags.
+struct OtDiceEntry {
+  std::optional<int32_t> nCellNum;
+  std::optional<int32_t> nDiceNum;
+  std::optional<std::vector<int32_t>> tLuckFlag;
+  std::optional<int32_t> nGear;
+  FIELDS(nCellNum, nDiceNum, tLuckFlag)
+};
+
+// Lantern draw (kind 53): the joy value and the lanterns lit.
+struct OtLanternEntry {
+  std::optional<int64_t> xi_qi_zhi;
+  std::optional<std::vector<int32_t>> lantern_list;
+  std::optional<int32_t> nGear;
+  FIELDS(xi_qi_zhi, lantern_list)
+};
+
+// ---- the kinds with a red dot and no builder
+
+// Online red packet (kind 12): the gear, the end of the cooldown (message time), the slots taken
+// (bit i - 1 for slot i) and the slot of the last draw.
+struct OtRedPacketEntry {
+  std::optional<int64_t> cdTime;
+  std::optional<int64_t> awardFlag;
+  std::optional<int32_t> awardIndex;
+  std::optional<int32_t> nGear;
+  FIELDS(cdTime, awardFlag, awardIndex, nGear)
+};
+
+// Tree planting (kind 27): the points, the amount counted, the milestones' claim flags, the
+// record text.
+struct OtPlantingEntry {
+  std::optional<int64_t> jinfen;
+  std::optional<int64_t> nowValue;
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<std::string> record;
+  std::optional<int32_t> nGear;
+  FIELDS(jinfen, nowValue, ary, record)
+};
+
+// Happy achievement (kind 28): the tasks finished, whether the award is taken, the task flags.
+struct OtAchievementEntry {
+  std::optional<int64_t> finish_task_time;
+  std::optional<int32_t> is_Receive;
+  std::optional<std::vector<int32_t>> ary;
+  std::optional<int32_t> nGear;
+  FIELDS(finish_task_time, is_Receive, ary)
+};
+
+// Boss kill (kind 47): whether the boss or the monsters of the sub-activity are up.
+struct OtBossKillEntry {
+  std::optional<int32_t> monsterFlag;
+  std::optional<int32_t> flag;
+  std::optional<int32_t> nGear;
+  FIELDS(monsterFlag, flag)
+};
+
 // (kind id, entry type) of every kind with an entry type; a kind's entry type adds its line.
 #define OT_ENTRY_KINDS(X)                                                                         \
   X(1, OtLoginEntry) X(9, OtLoginEntry) X(2, OtTargetEntry) X(15, OtTargetEntry) X(24, OtTargetEntry) \
@@ -198,7 +369,12 @@ struct OtExchangeEntry {
   X(23, OtOnlineEntry) X(30, OtContinueEntry) X(33, OtBlessEntry) X(34, OtMilestoneEntry)          \
   X(54, OtDailyChargeEntry) X(55, OtMultiStageEntry) X(13, OtRankEntry) X(18, OtRankEntry)         \
   X(37, OtRankEntry) X(38, OtRankEntry) X(6, OtDailyShopEntry) X(10, OtInvestEntry) X(11, OtGearGiftEntry)   \
-  X(19, OtIndexedBuyEntry) X(20, OtIndexedBuyEntry) X(35, OtExchangeEntry)
+  X(19, OtIndexedBuyEntry) X(20, OtIndexedBuyEntry) X(35, OtExchangeEntry)             \
+  X(4, OtDialEntry) X(5, OtTieredDrawEntry) X(17, OtWishEntry) X(21, OtPointsDrawEntry)            \
+  X(25, OtPointsDrawEntry) X(36, OtPointsDrawEntry) X(26, OtYbRebateEntry) X(40, OtCondTurntableEntry) \
+  X(42, OtFestTurntableEntry) X(49, OtFishingEntry) X(51, OtMarbleEntry) X(52, OtDiceEntry)        \
+  X(53, OtLanternEntry) X(12, OtRedPacketEntry) X(27, OtPlantingEntry) X(28, OtAchievementEntry)   \
+  X(47, OtBossKillEntry)
 
 // The entry type of a page kind; void for a kind without one.
 template <int Kind>

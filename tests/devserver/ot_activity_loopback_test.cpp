@@ -4,7 +4,11 @@
 // otherwise, the festival turntable's records, and the default section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "protocol/ot_activity_msg.h"
+#include "protocol/ot_entries.h"
+#include "runtime/net/msg_codec.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 #include "support/test_paths.h"
@@ -110,8 +114,64 @@ TEST(DevserverOtActivity, WithoutASectionEveryViewIsOpenWithAnEntryPerActType) {
   EXPECT_EQ(info.tData.size(), 17u);
   EXPECT_EQ(info.nOpenDay, 1);
   EXPECT_EQ(info.nGear, 1);
-  EXPECT_EQ(OtHex(info.tData[17]), "90");
+  OtLanternEntry lantern;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeRecord(info.tData[17], lantern, reason)) << reason;
+  EXPECT_EQ(lantern.xi_qi_zhi, 150) << "a draw kind's entry holds enough for a draw";
   EXPECT_EQ(p.Received<SCOTCommonNewActivityView28_Info>()[0].tData.size(), 6u);
+}
+
+// The default marble script: a draw names the next scripted slot and lowers the draws, the
+// collect grants the drawn slots with the log, a redraw does both; view 31's ten-draw comes back
+// as a multi-draw result.
+TEST(DevserverOtActivity, TheMarbleScriptDrawsCollectsAndRedrawsAndTheDialsTenDrawIsAMultiDraw) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ot_marble", "弹珠"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCServerRevelryState>().empty(); }));
+  constexpr int32_t kMarble = 14;  // HappyMarbleType in the shipped table
+  auto marble = [&](int32_t p1, int32_t p2) {
+    const size_t before = p.Received<SCOTCommonNewActivityView29_Info>().size();
+    CSReqCommonNewActivityView29 req;
+    req.act_type = kMarble;
+    req.param1 = p1;
+    req.param2 = p2;
+    p.Send(req);
+    EXPECT_TRUE(p.WaitFor([&] { return p.Received<SCOTCommonNewActivityView29_Info>().size() > before; }));
+    const auto info = p.Received<SCOTCommonNewActivityView29_Info>().back();
+    OtMarbleEntry e;
+    std::string reason;
+    EXPECT_EQ(info.nType, kMarble);
+    EXPECT_TRUE(info.tData.count(kMarble) && netcodec::DecodeRecord(info.tData.at(kMarble), e, reason)) << reason;
+    return e;
+  };
+  const OtMarbleEntry spin = marble(1, 1);
+  EXPECT_EQ(spin.surplusCount, 11);
+  EXPECT_EQ(spin.m_nIndex, 11) << "gear 1's first library";
+  EXPECT_EQ(spin.m_nPos, 1);
+  EXPECT_EQ(spin.type, 0);
+  const OtMarbleEntry collect = marble(2, 1);
+  EXPECT_EQ(collect.type, 1);
+  EXPECT_EQ(collect.awardString, "1");
+  ASSERT_TRUE(collect.records);
+  ASSERT_EQ(collect.records->size(), 1u);
+  EXPECT_NE(collect.records->front().find("{wordcolor"), std::string::npos) << "the crafted name";
+  const OtMarbleEntry redraw = marble(3, 10);
+  EXPECT_EQ(redraw.surplusCount, 1);
+  EXPECT_EQ(redraw.type, 10);
+  EXPECT_EQ(redraw.m_nPos, 2) << "the script's next slot";
+  EXPECT_EQ(std::count(redraw.awardString->begin(), redraw.awardString->end(), '|'), 10) << "eleven won in all";
+  EXPECT_EQ(marble(1, 10).surplusCount, 0) << "never below 0";
+
+  CSReqCommonNewActivityView31 ten;
+  ten.act_type = 4;  // CondTurntableType: the dial with a show list
+  ten.param1 = 10;
+  ten.param2 = 0;
+  p.Send(ten);
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCTurntableMultiDrawInfo>().empty(); }));
+  EXPECT_EQ(p.Received<SCTurntableMultiDrawInfo>()[0].nType, 1);
+  EXPECT_EQ(p.Received<SCTurntableMultiDrawInfo>()[0].tItems, (std::vector<int32_t>{3, 3, 9}));
 }
 
 }  // namespace

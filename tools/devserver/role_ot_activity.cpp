@@ -1,5 +1,6 @@
 #include "role_ot_activity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,26 @@ std::map<std::string, int32_t> ShippedActTypes(const std::string& assets_dir, co
   return out;
 }
 
+// The marble board's default log line: a player name holding markup, which the client must show
+// as plain text.
+constexpr const char* kMarbleLogLine = "{wordcolor;ff2828;坏人};|高级转移石|4";
+
+// The default marble script: gear 1's personal slots of the shipped view-29 table, in order.
+RoleOtActivity::Marble DefaultMarble(const std::string& assets_dir) {
+  RoleOtActivity::Marble m;
+  m.log = {kMarbleLogLine};
+  const nlohmann::json j = ReadJsonFile(assets_dir + "/scripts/config/server/config/OTActivity/OSFestivalCelConfig.json");
+  const nlohmann::json* cfg = j.is_object() && j.contains("OSFestivalCelConfig") ? &j["OSFestivalCelConfig"] : nullptr;
+  if (!cfg || !cfg->contains("HappyMarbleCfg") || !(*cfg)["HappyMarbleCfg"].is_array() || (*cfg)["HappyMarbleCfg"].empty())
+    return m;
+  const nlohmann::json& gear = (*cfg)["HappyMarbleCfg"][0];
+  if (!gear.contains("personal") || !gear["personal"].contains("lib")) return m;
+  for (const auto& lib : gear["personal"]["lib"])
+    for (const auto& slot : lib)
+      m.slots.push_back({slot.value("LibID", 0), slot.value("pos", 0), slot.value("index", 0)});
+  return m;
+}
+
 // The default entry of a page kind: the fields a player on day 1 sees (ranked players, amounts
 // reached, a claimed row); an empty entry for the kinds without one.
 nlohmann::json DefaultFields(int32_t kind) {
@@ -140,6 +161,41 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 55:
       return {{"nOpenDay", 1}, {"dataInfo", {{{"chargeNum", 68}}, {{"chargeNum", 0}}, {{"chargeNum", 0}}}},
               {"cfgInfo", {{{"index", 1}, {"bFlag", 1}}, {{"index", 2}, {"bFlag", 0}}, {{"index", 3}, {"bFlag", 0}}}}};
+    // The draws: points or draws enough for a draw, and records of others' wins.
+    case 4:
+      return {{"schedule", 130}, {"curDrawTimes", 1}, {"refreshTimes", 0}, {"drawStatusAry", {0}}, {"open_day", 1}};
+    case 5:
+      return {{"refreshTimes", 0}, {"drawStatus", 1}, {"drawTimes", 0}, {"open_day", 1}};
+    case 17:
+      return {{"drawTimes", 1}, {"hasDrawTime", 10}, {"record", "路人甲|502|1"}, {"ary", {0}}, {"jinfen", 250}, {"nowValue", 60}};
+    case 21:
+    case 25:
+    case 36:
+      return {{"jinfen", 250}, {"open_day", 1}};
+    case 26:
+      return {{"grade", 1}, {"index", 0}, {"rebate_type", 0}, {"drawStatusAry", {0, 0, 0, 0}}, {"nGear", 1}};
+    case 40:
+      return {{"jinfen", 300}, {"surplusCount", 3}, {"records", {"路人甲|高级转移石|4"}}, {"awardString", "1|2"}};
+    case 42:
+      return {{"configIndex", 1}, {"awardIndex", 0}, {"jifen", 300}, {"awardFlag", 1}, {"nCharge", 300}};
+    case 49:
+      return {{"data", {{"surplusCount", 5}, {"nFishTimes", 2}, {"sDaRenOwner", "渔王"}, {"records", {"渔王|高级转移石|4"}},
+                        {"awardString", "1"}}}};
+    case 51:
+      return {{"surplusCount", 12}, {"type", 0}, {"awardString", ""}, {"records", {kMarbleLogLine}}};
+    case 52:
+      return {{"nCellNum", 1}, {"nDiceNum", 0}};
+    case 53:
+      return {{"xi_qi_zhi", 150}, {"lantern_list", nlohmann::json::array()}};
+    // The kinds counted without a builder.
+    case 12:
+      return {{"cdTime", 0}, {"awardFlag", 0}, {"nGear", 1}};
+    case 27:
+      return {{"jinfen", 0}, {"nowValue", 0}, {"ary", nlohmann::json::array()}};
+    case 28:
+      return {{"finish_task_time", 5}, {"is_Receive", 0}};
+    case 47:
+      return {{"monsterFlag", 1}};
     default:
       return nullptr;
   }
@@ -214,6 +270,7 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
     }
     out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},
                             {"record", 1}};
+    out.marble = DefaultMarble(assets_dir);
     return out;
   }
   const nlohmann::json& s = *section;
@@ -253,6 +310,30 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
       if (j.contains("entries")) r.entries = activity_section::ReadEntries(j["entries"], where + ".entries");
       if (j.contains("send")) r.send = activity_section::ReadSends(j["send"], where + ".send", table);
       out.replies.push_back(std::move(r));
+    }
+  }
+  if (s.contains("marble")) {
+    const nlohmann::json& m = s["marble"];
+    if (!m.is_object()) throw std::runtime_error("operation.marble is not an object");
+    if (m.contains("slots")) {
+      if (!m["slots"].is_array()) throw std::runtime_error("operation.marble.slots is not a list");
+      for (size_t i = 0; i < m["slots"].size(); ++i) {
+        const std::string where = "operation.marble.slots[" + std::to_string(i) + "]";
+        const nlohmann::json& slot = m["slots"][i];
+        if (!slot.is_object()) throw std::runtime_error(where + " is not an object");
+        MarbleSlot ms;
+        ms.LibID = activity_section::OptionalInt(slot, "LibID", where).value_or(0);
+        ms.pos = activity_section::OptionalInt(slot, "pos", where).value_or(0);
+        ms.index = activity_section::OptionalInt(slot, "index", where).value_or(0);
+        out.marble.slots.push_back(ms);
+      }
+    }
+    if (m.contains("log")) {
+      if (!m["log"].is_array()) throw std::runtime_error("operation.marble.log is not a list");
+      for (const auto& line : m["log"]) {
+        if (!line.is_string()) throw std::runtime_error("operation.marble.log holds a line that is not a text");
+        out.marble.log.push_back(line.get<std::string>());
+      }
     }
   }
   if (s.contains("festival_records")) {
@@ -320,10 +401,63 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
     out.push_back(*claimed);
     return out;
   }
+  if (auto marble = MarbleAnswer(view, act, p1, p2, section.marble)) {
+    out.push_back(*marble);
+    return out;
+  }
   std::map<int32_t, RawRecord> held;
   if (auto it = view.entries.find(act); it != view.entries.end()) held.emplace(*it);
   out.push_back(vm->info(view, act, held));
+  // The dial's ten-draw of view 31 comes back as a multi-draw result too.
+  auto kind = view.kinds.find(act);
+  if (name == "CSReqCommonNewActivityView31" && kind != view.kinds.end() && kind->second == 36 && p1 == 10 && p2 == 0) {
+    SCTurntableMultiDrawInfo draw;
+    draw.nType = 1;
+    draw.tItems = {3, 3, 9};
+    out.push_back(Frame(draw));
+  }
   return out;
+}
+
+std::optional<std::string> RoleOtActivity::MarbleAnswer(View& view, int32_t act, int32_t p1, int32_t p2,
+                                                        const Marble& script) {
+  constexpr int32_t kMarbleKind = 51;
+  auto kind = view.kinds.find(act);
+  auto held = view.entries.find(act);
+  if (kind == view.kinds.end() || kind->second != kMarbleKind || held == view.entries.end()) return std::nullopt;
+  if (p1 < 1 || p1 > 3 || p2 < 1 || p2 > 10 || script.slots.empty()) return std::nullopt;
+  std::optional<nlohmann::json> fields = EntryFields(kMarbleKind, held->second);
+  if (!fields) return std::nullopt;
+  nlohmann::json set = nlohmann::json::object();
+  if (p1 == 1 || p1 == 3) {
+    // The draw wins the script's next n slots; its entry names the first.
+    marble_pending.clear();
+    const MarbleSlot& first = script.slots[marble_next % script.slots.size()];
+    for (int32_t i = 0; i < p2; ++i) marble_pending.push_back(script.slots[(marble_next + i) % script.slots.size()].index);
+    marble_next += static_cast<size_t>(p2);
+    const int32_t left = (*fields).value("surplusCount", 0);
+    set["surplusCount"] = std::max(0, left - p2);
+    set["m_nIndex"] = first.LibID;
+    set["m_nPos"] = first.pos;
+    set["type"] = 0;
+  }
+  if (p1 == 2 && marble_pending.empty()) {
+    // A collect without a draw before it grants the script's next n slots.
+    for (int32_t i = 0; i < p2; ++i) marble_pending.push_back(script.slots[(marble_next + i) % script.slots.size()].index);
+    marble_next += static_cast<size_t>(p2);
+  }
+  if (p1 == 2 || p1 == 3) {
+    std::string won = (*fields).value("awardString", std::string());
+    for (int32_t index : marble_pending) won += (won.empty() ? "" : "|") + std::to_string(index);
+    set["awardString"] = won;
+    set["type"] = static_cast<int32_t>(marble_pending.size());
+    set["records"] = script.log;
+    marble_pending.clear();
+  }
+  std::string view_name;
+  for (const auto& [name, v] : views)
+    if (&v == &view) view_name = name;
+  return MergeEntry(view_name, act, kMarbleKind, set);
 }
 
 std::optional<std::string> RoleOtActivity::DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1,

@@ -29,6 +29,16 @@
 // row's claim flag (kind 14: its state 2, claimed) and answers that act type's Info; on the
 // investment plan (kind 10) param1 1 takes today's free award and param1 2 with a day takes that
 // day's plan award. The page kinds come from the shipped page configuration.
+// The marble board of view 29 ("marble": {"slots": [{"LibID": 11, "pos": 2, "index": 2}], "log":
+// ["name|item|quality"]}) answers without a matching reply: a draw (param1 1, n draws) with its
+// entry naming the script's next slot (m_nIndex its LibID, m_nPos its pos), surplusCount lowered
+// by n (never below 0) and type 0; a collect (2, n) with type n, awardString grown by the indexes
+// of the n slots the draw won and the log lines as records; a redraw from the result popup (3, n)
+// with both in one entry. The default script walks gear 1's shipped personal slots, and the
+// default marble entry holds twelve draws and one log line whose player name holds markup.
+// View 31's dial ten-draw (param1 10, param2 0) is answered with SCTurntableMultiDrawInfo
+// {nType 1, tItems {3, 3, 9}} after its Info.
+// The default entries of the draw kinds hold draws or points enough to light their tabs.
 // CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
 // recorded and answered by nothing: the hunt's own answers are not scripted here.
 #include <cstdint>
@@ -61,10 +71,22 @@ struct RoleOtActivity {
     std::map<int32_t, RawRecord> entries;
     std::vector<std::string> send;  // frames
   };
+  // The marble board's script: the slots its draws win in turn ({LibID, pos, index}) and the
+  // server-wide log lines its collects carry.
+  struct MarbleSlot {
+    int32_t LibID = 0;
+    int32_t pos = 0;
+    int32_t index = 0;
+  };
+  struct Marble {
+    std::vector<MarbleSlot> slots;
+    std::vector<std::string> log;
+  };
   struct Section {
     std::map<std::string, View> views;
     std::vector<Reply> replies;
     nlohmann::json festival_records = nlohmann::json::object();
+    Marble marble;
   };
 
   // The scenario's section, checked whole (throws naming the field that does not fit); without
@@ -89,7 +111,12 @@ struct RoleOtActivity {
   static int32_t InvestActType(const std::string& assets_dir);
 
   std::map<std::string, View> views;
+  size_t marble_next = 0;                 // the script's next slot
+  std::vector<int32_t> marble_pending;    // won by the last draw, granted by the next collect
 
  private:
+  // View 29's marble board: a draw (1, n), a collect (2, n) or a redraw (3, n); nothing for any
+  // other request.
+  std::optional<std::string> MarbleAnswer(View& view, int32_t act, int32_t p1, int32_t p2, const Marble& script);
   std::optional<std::string> DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2);
 };

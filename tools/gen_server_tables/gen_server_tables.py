@@ -652,11 +652,9 @@ def gen_backstage():
                                                        [(328, "166×2/44, 100×10/46"), (648, "166×4/44, 100×20/46")]],
                                                       start=1)
                             for t, (p, a) in enumerate(tiers, start=1)],
-        "YBRebateCfg": [{"index": i, "targetVal": t, "rebate": r}
-                        for i, (t, r) in enumerate([(1000, 5), (5000, 8), (20000, 10)], start=1)],
-        "CondTurntableCfg": [{"index": i, "awards": gifts(a), "prob": w}
-                             for i, (a, w) in enumerate([("502×1/44", 10), ("352×10/45", 30), ("100×5/46", 40),
-                                                         ("406×5/44", 15), ("166×2/44", 5)], start=1)],
+        # The rebate wheel's grades and the conditional turntable's award library, per gear.
+        "YBRebateCfg": ot_activity_data.draw_content(30, 26),
+        "CondTurntableCfg": ot_activity_data.draw_content(30, 40),
         "payScore": 100,
     }})
 

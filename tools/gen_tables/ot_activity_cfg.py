@@ -65,8 +65,9 @@ def tab_row(view, act_key, kind, extra):
 def gen_ot_activity_cfg(write):
     views = dict(view_entry(v) for v in range(28, 36))
     multi = {}
-    for kind, view, act_key in ot.MULTI_DRAWS:
+    for kind, view, act_key, member in ot.MULTI_DRAWS:
         multi[str(kind)] = {"viewName": "CommonNewActivityView%d" % view, "actType": act_key,
-                            "cfg": ot.list_key(view, act_key), "res1": "btn_draw_once", "res10": "btn_draw_ten"}
+                            "cfg": ot.multi_draw_key(view, act_key, member), "res1": "btn_draw_once",
+                            "res10": "btn_draw_ten"}
     write("scripts/config/common_ot_activity/CommonOTActivityCfg", {
         "OT_View_cfg": views, "TurntablemMultiTempAct": multi})

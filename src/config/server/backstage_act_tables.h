@@ -63,17 +63,47 @@ struct DiscountGiftRow {
   AwardList awards;
   FIELDS(index, subIndex, originalPrice, consumes, awards)
 };
-struct YBRebateRow {
-  int32_t index = 0;
-  int32_t targetVal = 0;  // gold spent
-  int32_t rebate = 0;     // percent returned
-  FIELDS(index, targetVal, rebate)
+// The gold rebate wheel, per gear (from 1): its grades, each with its gold cost and the texts of
+// the wheel's awards.
+struct YBRebateAwardText {
+  std::string desc;
+  FIELDS(desc)
 };
-struct CondTurntableRow {
+struct YBRebateGrade {
+  AwardList consume;
+  std::vector<YBRebateAwardText> drawAward;
+  FIELDS(consume, drawAward)
+};
+struct YBRebateGear {
+  std::vector<YBRebateGrade> config;
+  FIELDS(config)
+};
+// The condition turntable's award library, per gear: the recharge that earns a draw, the awards
+// shown, and the slot libraries (a library's slots share its LibID; `pos` is a slot's place in
+// its library, `index` its award index; sex and job absent or 0 for every role).
+struct CondTurntableSlot {
+  int32_t LibID = 0;
+  int32_t pos = 0;
   int32_t index = 0;
-  AwardList awards;
-  int32_t prob = 0;  // the server's draw weight
-  FIELDS(index, awards, prob)
+  std::optional<int32_t> sex;
+  std::optional<int32_t> job;
+  int32_t type = 0;
+  int32_t id = 0;
+  int64_t count = 0;
+  std::optional<int32_t> bind;
+  std::optional<int32_t> effect;
+  FIELDS(LibID, pos, index, sex, job, type, id, count, bind, effect)
+};
+struct CondTurntableLibs {
+  std::vector<std::vector<CondTurntableSlot>> lib;
+  FIELDS(lib)
+};
+struct CondTurntableGear {
+  int64_t onceValue = 0;
+  AwardList clientShowAward;
+  CondTurntableLibs server;
+  CondTurntableLibs personal;
+  FIELDS(onceValue, clientShowAward, server, personal)
 };
 
 struct BackstageAct1Table {
@@ -85,8 +115,8 @@ struct BackstageAct1Table {
   std::vector<BackstageRow> OnlineAwardCfg;
   TimelimitDiscountConfig TimelimitDiscountCfg;
   std::vector<DiscountGiftRow> DiscountGiftCfg;
-  std::vector<YBRebateRow> YBRebateCfg;
-  std::vector<CondTurntableRow> CondTurntableCfg;
+  std::vector<YBRebateGear> YBRebateCfg;
+  std::vector<CondTurntableGear> CondTurntableCfg;
   int32_t payScore = 0;  // points per turntable draw
   FIELDS(OnlineAwardType, TimelimitDiscountType, DiscountGiftType, YBRebateType, CondTurntableType, OnlineAwardCfg,
          TimelimitDiscountCfg, DiscountGiftCfg, YBRebateCfg, CondTurntableCfg, payScore)

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/marble_record.h"
 #include "runtime/models/role_data.h"
 
 namespace {
@@ -112,17 +113,21 @@ WheelAwardList CommonNewActivityData::CollectAwards(const WheelDrawConfig* sever
 }
 
 std::vector<WheelSlotEntry> CommonNewActivityData::GetCommonMarbleAward(const WheelDrawConfig* sever_config) {
-  std::vector<WheelSlotEntry> out;
-  if (!sever_config) return out;
+  return MarbleSlotTable(sever_config, {kMarbleBigPrizeItem, kMarbleBigPrizeItem, kMarbleBigPrizeEffect});
+}
+
+WheelAwardList MarbleSlotTable(const WheelDrawConfig* gear_table, const MarbleShownItems& shown) {
+  WheelAwardList out;
+  if (!gear_table) return out;
   std::array<std::optional<WheelSlotEntry>, kMarbleLastSlot + 1> by_index;
-  for (const auto& lib : sever_config->personal.lib)
+  for (const auto& lib : gear_table->personal.lib)
     for (const WheelSlotEntry& e : lib)
       if (e.index >= 1 && e.index <= kMarbleLastSlot) by_index[e.index] = e;
   for (auto& slot : by_index) {
     if (!slot) continue;
     if (slot->index >= 10) {
-      slot->id = kMarbleBigPrizeItem;
-      slot->effect = kMarbleBigPrizeEffect;
+      slot->id = slot->index == 10 ? shown.slot10 : shown.slot11;
+      slot->effect = shown.effect;
     }
     out.push_back(std::move(*slot));
   }

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "game/common_new_activity/marble_record.h"
+#include "game/common_new_activity/wheel_draw_config.h"
 #include "game/common_ot_activity/ot_page_cfg.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/guide/fun_open_checks.h"
@@ -102,6 +104,30 @@ class CommonOTActivityData : public Singleton<CommonOTActivityData> {
   // index without a row is skipped (common_ot_activity_draw.cpp).
   std::vector<std::pair<int32_t, int64_t>> MultiDrawAwards(const OtMultiDraw& draw,
                                                            const std::vector<int32_t>& items) const;
+  // ---- the draws' award lookups (common_ot_activity_draw_kinds.cpp), over a gear's award
+  // library, for a role (the main role's sex and transfer job by default)
+  // The role's shown slots: the gear's server.lib [1], or personal.lib [1] when that is empty.
+  WheelAwardList GetCommonChargeTurnTableAward(const WheelDrawConfig* gear_table, DrawRole role = OtDrawRole()) const;
+  // One shown slot per won index text that names one, in the order won.
+  WheelAwardList GetCommonChargeTurnTablePersonRecods(const WheelDrawConfig* gear_table,
+                                                      const std::vector<std::string>& index_texts,
+                                                      DrawRole role = OtDrawRole()) const;
+  // The award index a draw answer names by library and place: personal libraries first, the
+  // last match winning; -1 for none.
+  int GetCommonChargeTurnTableAwardIndex(int lib_id, int pos, const WheelDrawConfig* gear_table) const;
+  // The marble board's holes 1 to 11 (hole 10 as item 380, hole 11 as item 4731, effect 45).
+  WheelAwardList GetCommonMarbleAward(const WheelDrawConfig* gear_table) const;
+  // The personal slots of the last n won indexes; empty when n exceeds them.
+  WheelAwardList GetCommonMarbleAwardList(const WheelDrawConfig* gear_table, const std::vector<std::string>& index_texts,
+                                          std::optional<int> n) const;
+  // Whether slot `index` of the rebate wheel of (view, act type) has been drawn; false without
+  // a record.
+  bool GetYbDoubleState(int index, const std::string& view_name, int32_t act_type) const;
+  // The main role as the operation draws filter by it: its sex and transfer job.
+  static DrawRole OtDrawRole();
+  // The operation marble board's big-prize holes.
+  static constexpr MarbleShownItems kMarbleShownItems{380, 4731, 45};
+
   // The generated red-dot name of a record's sub-activity.
   static std::string RemindName(const std::string& view_name, int32_t kind, int32_t act_type);
 

@@ -1,5 +1,6 @@
 // CommonOTActivityData's read of a multi-draw kind's reward rows (the table reader is compiled
 // here, for this one list shape).
+#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include "base/fields.h"
@@ -18,9 +19,12 @@ struct MultiDrawRow {
 };
 using MultiDrawRows = std::vector<MultiDrawRow>;
 
+// The rows are the list itself, or the first of a positional pair {rows, points per draw}.
 std::shared_ptr<const void> ReadMultiDrawRows(std::string_view json, std::string& error) {
-  simdjson::padded_string text(json);
   MultiDrawRows rows;
+  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+  const bool pair = j.is_array() && j.size() == 2 && j[0].is_array() && j[1].is_number();
+  simdjson::padded_string text(pair ? j[0].dump() : std::string(json));
   if (!table_reader::ReadText(text, rows, error)) return nullptr;
   return std::make_shared<const MultiDrawRows>(std::move(rows));
 }

@@ -102,6 +102,8 @@ const std::vector<OtHostView>& OtHostViews() {
     v[5].gear_day_keys = {"DayRechargeType"};
     v[6].first_row_kinds = {54};
     v[7].award_list_kinds = {1, 9};
+    v[5].uncounted_kinds = {42};
+    v[7].draw_configs_per_gear = false;
     return v;
   }();
   return views;

@@ -78,6 +78,11 @@ struct OtHostView {
   std::vector<const char*> gear_day_keys = {};
   std::vector<int32_t> award_list_kinds = {};
   std::vector<int32_t> first_row_kinds = {};
+  // How the draw kinds read their config on this view: per gear (`config [nGear]`), or the one
+  // table of a view without gears.
+  bool draw_configs_per_gear = true;
+  // The kinds whose tabs carry no red dot on this view (their counters give 0).
+  std::vector<int32_t> uncounted_kinds = {};
 };
 
 // The eight host views in window-list order.

@@ -77,6 +77,8 @@ constexpr RegisterKinds kRegistrations[] = {
     &RegisterOtKindNames,
     &RegisterRewardListKinds,
     &RegisterShopKinds,
+    &RegisterDrawKinds,
+    &RegisterOtCounters,
     &RegisterOtPages,
 };
 

@@ -149,5 +149,9 @@ void RegisterOtKindNames(OtPageKinds& kinds);
 void RegisterRewardListKinds(OtPageKinds& kinds);
 // The shop, gift and exchange kinds (common_ot_activity_shops.cpp).
 void RegisterShopKinds(OtPageKinds& kinds);
+// The draw and turntable kinds (common_ot_activity_draw_kinds.cpp).
+void RegisterDrawKinds(OtPageKinds& kinds);
+// The red-dot counters of every kind that has one (common_ot_activity_counters.cpp).
+void RegisterOtCounters(OtPageKinds& kinds);
 // The page classes built so far, in the page column of their kinds (ot_pages.cpp).
 void RegisterOtPages(OtPageKinds& kinds);

@@ -68,6 +68,29 @@ TEST_F(BackstageActTablesTest, ShippedOnlineAndDiscountSet) {
   EXPECT_EQ(Gifts(d.list[3].item), (G{{166, 2, 44}}));
   EXPECT_GT(t.payScore, 0);
 
+  // The rebate wheel's four grades and the turntable's award library, each for gear 1 and 2;
+  // the library's slots over two personal libraries, one slot for one sex only.
+  ASSERT_EQ(t.YBRebateCfg.size(), 2u);
+  ASSERT_EQ(t.YBRebateCfg[0].config.size(), 4u);
+  ASSERT_FALSE(t.YBRebateCfg[0].config[0].consume.empty());
+  EXPECT_LT(t.YBRebateCfg[0].config[0].consume[0].count, t.YBRebateCfg[1].config[0].consume[0].count);
+  EXPECT_FALSE(t.YBRebateCfg[0].config[3].drawAward.empty());
+  ASSERT_EQ(t.CondTurntableCfg.size(), 2u);
+  for (const CondTurntableGear& g : t.CondTurntableCfg) {
+    EXPECT_GT(g.onceValue, 0);
+    ASSERT_EQ(g.personal.lib.size(), 2u);
+    size_t slots = 0, one_sex = 0;
+    for (const auto& lib : g.personal.lib)
+      for (const CondTurntableSlot& slot : lib) {
+        ++slots;
+        EXPECT_EQ(slot.LibID, lib.front().LibID);
+        one_sex += slot.sex.value_or(0) != 0;
+      }
+    EXPECT_GE(slots, 6u);
+    EXPECT_LE(slots, 11u);
+    EXPECT_EQ(one_sex, 1u);
+  }
+
   // The special-offer gifts: three gifts, one row per purchase tier (three, three and two),
   // each tier priced by its first cost.
   struct Tier {

@@ -124,7 +124,7 @@ TEST_F(OtCtrl, ViewsReadTheirOwnSelectorAndOpenDay) {
 
 TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   FixtureKind(36);
-  // View 31's dial draws from eight rows, row i giving item 1000 + i times i.
+  // View 31's dial draws from its eight award rows, row i giving item 1000 + i times i.
   nlohmann::json rows = nlohmann::json::array();
   for (int i = 1; i <= 8; ++i)
     rows.push_back({{"index", i}, {"awards", {{{"type", 0}, {"id", 1000 + i}, {"count", i}}}}});
@@ -134,7 +134,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
                                                 {"flushMonType", 5}, {"payScore", 100}, {"OnlineAwardCfg", nlohmann::json::array()},
                                                 {"dailyRechargeCfg", nlohmann::json::array()},
                                                 {"CumulativeConsumeCfg", nlohmann::json::array()},
-                                                {"CondTurntableCfg", rows}, {"flushMonCfg", nlohmann::json::array()}}}}
+                                                {"CondTurntableCfg", {{"awardsCfg", rows}}}, {"flushMonCfg", nlohmann::json::array()}}}}
                                    .dump());
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   SCTurntableMultiDrawInfo draw;
