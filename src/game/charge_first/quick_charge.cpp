@@ -7,7 +7,8 @@
 namespace CommonFunc {
 
 void OpenQuickCharge() {
-  const bool first_open = ChargeFirstCtrl::Instance && ChargeFirstCtrl::Instance->GetData().GetFirstChargeIconOpen();
+  // Before any first-recharge state (no controller yet) the offer stands open, as at the start.
+  const bool first_open = !ChargeFirstCtrl::Instance || ChargeFirstCtrl::Instance->GetData().GetFirstChargeIconOpen();
   if (!first_open) {
     OpenChargeView();
     return;
