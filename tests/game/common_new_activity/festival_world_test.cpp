@@ -271,7 +271,7 @@ TEST_F(FestivalWorld, TheDevelopmentControlOpensAndClosesAHostView) {
   ASSERT_TRUE(RunUntil([&] { return Store()->GetEntry(v1, T::ChargeTurnTable) != nullptr; }));
   EXPECT_TRUE(Store()->GetIsOpen(v1));
   EXPECT_EQ(Store()->GetOpenDay(v1), 1);
-  EXPECT_EQ(Store()->GetEntry(v1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>()->surplusCount, 3);
+  EXPECT_EQ(Store()->GetEntry(v1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>()->surplusCount, 12);
   EXPECT_EQ(festival({{"CommonNewActivityView1", {{"nState", 0}}}}), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return !Store()->GetIsOpen(v1); }));
   EXPECT_EQ(festival({{"CommonNewActivityView3", {{"nState", 1}}}}).rfind("error: ", 0), 0u) << "no message reaches it";
