@@ -547,6 +547,33 @@ TEST_F(WheelPages, TheRecordLinkOpensThePlayersWinsAndARedrawRefreshesThem) {
   EXPECT_EQ(Make(Wheels()[2], 1)->GetRecordLink(), nullptr);
 }
 
+// The item lookups the festival records and log rows read, in one table (an empty bag counts 0).
+TEST_F(WheelPages, TheItemLookupsTheRecordsRead) {
+  struct Case {
+    int id;
+    int type;
+    bool config;
+    std::string name;
+    C3b colour;
+    int64_t in_bag;
+  };
+  const std::vector<Case> cases = {
+      {900, 0, true, "强化石", *ITEM_COLOR[1], 0},
+      {502, 0, true, "法师石", *ITEM_COLOR[3], 0},
+      {424242, 0, false, "error", COLOR3B.GREEN, 0},
+      {0, 0, false, "error", COLOR3B.GREEN, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ClearLog();
+    EXPECT_EQ(ItemData::Instance->GetItemConfig(c.id, c.type) != nullptr, c.config);
+    if (c.id > 0 && !c.config) EXPECT_TRUE(LogHas("找不到物品配置")) << "an id without a config says so";
+    EXPECT_EQ(ItemData::Instance->GetItemName(c.id), c.name);
+    EXPECT_EQ(ItemData::Instance->GetItemColor(c.id), c.colour);
+    EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(c.id), c.in_bag);
+  }
+}
+
 class LanternPage : public WheelPages {
  protected:
   LanternRender* MakeLantern(int64_t joy, std::vector<int32_t> lanterns) {

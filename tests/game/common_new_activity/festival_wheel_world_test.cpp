@@ -20,6 +20,7 @@
 #include "game/common_new_activity/common_new_activity_view.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
@@ -180,6 +181,7 @@ TEST_F(FestivalWheelWorld, TheRechargeWheelIsDrawnTurnedCollectedAndRedrawnFromT
 TEST_F(FestivalWheelWorld, TheLanternTabOfHostView12WithARecordHandedIn) {
   ASSERT_TRUE(EnterWorld({.account = "fwheel2"})) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet()) << failure();
   const std::string v12 = ViewName::CommonNewActivityView12;
   // No message reaches host view 12: the test hands its store the record.
   FestivalLanternRecord lantern;
@@ -191,6 +193,7 @@ TEST_F(FestivalWheelWorld, TheLanternTabOfHostView12WithARecordHandedIn) {
   KindValuePtr config = FestivalPageKinds::Shipped().Find(T::Lantern)->read_config(table, "RechargeTurntableCfg", error);
   ASSERT_TRUE(config) << error.value_or("");
   Store()->SetIsOpen(v12, 1);
+  Store()->SetEndTime(v12, static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3 * 86400);
   Store()->SetCommonNewActivityTypeData(v12, T::Lantern, KindValuePtr::Make(lantern), config);
   ASSERT_TRUE(ViewManager::Instance->Open(v12, 5));
   CommonNewActivityView& window = *CommonNewActivityCtrl::Instance->GetView();

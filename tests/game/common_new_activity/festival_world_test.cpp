@@ -169,6 +169,8 @@ std::string FestivalScenario() {
   std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/festival.json");
   nlohmann::json s = nlohmann::json::parse(in, nullptr, false);
   if (s.is_discarded()) return "{}";
+  // Its draw script is left out: the wheel's record is the one given here.
+  s["festival"]["views"]["CommonNewActivityView1"].erase("draws");
   nlohmann::json& records = s["festival"]["views"]["CommonNewActivityView1"]["records"];
   records["2"] = {{"raw_hex", "05"}};
   records["6"] = {{"raw_hex", "90"}};
