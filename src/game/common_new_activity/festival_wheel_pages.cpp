@@ -415,8 +415,12 @@ void LoveBentoRender::DrawExtra() {
   const auto* r = GetData().As<WheelPageRecord>();
   auto* quest = dynamic_cast<RichText*>(Find(node_t_list, "rich_love_bento"));
   if (!r || !quest || !Language::Instance) return;
-  // A record without the quest's numbers leaves the line as it was.
-  if (!r->nQuestVal || !r->nQuestCfg) return;
+  // A day without a quest (no amount asked, as a record without the quest's numbers reads)
+  // shows no line.
+  if (!r->nQuestVal || !r->nQuestCfg || *r->nQuestCfg <= 0) {
+    RichTextUtil::ParseRichText(quest, "", kQuestFontSize);
+    return;
+  }
   const std::string text = *r->nQuestVal < *r->nQuestCfg
                                ? Language::Instance->Format(kTab, "LoveBentoTips", *r->nQuestVal, *r->nQuestCfg)
                                : Text("LoveBentoTipsCom");

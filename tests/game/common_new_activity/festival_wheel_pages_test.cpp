@@ -547,6 +547,28 @@ TEST_F(WheelPages, TheRecordLinkOpensThePlayersWinsAndARedrawRefreshesThem) {
   EXPECT_EQ(Make(Wheels()[2], 1)->GetRecordLink(), nullptr);
 }
 
+TEST_F(WheelPages, TheBentoCountsItsFoodAndShowsTheDaysQuest) {
+  const Wheel w = Wheels()[1];
+  struct Case {
+    int64_t val, cfg;
+    std::string line;
+  };
+  const std::vector<Case> cases = {{60, 100, "今日充值进度：60/100"}, {100, 100, "今日充值任务已完成"}, {0, 0, ""}};
+  for (const Case& c : cases) {
+    data().SetSpecialList(kView14, 1, {c.val, c.cfg});
+    ChargeTurnTableRender* page = Make(w, 3);
+    auto shown = [&](const char* name) {
+      std::string text;
+      if (auto* rich = dynamic_cast<RichText*>(page->GetWidgets().at(name).get()))
+        for (const RichElement& e : rich->getElements()) text += e.text;
+      return text;
+    };
+    EXPECT_EQ(shown("rich_love_bento"), c.line) << c.val;
+    EXPECT_EQ(shown("rich_op_number"), "剩余便当：3份");
+  }
+  EXPECT_EQ(Make(w, 3)->GetWidgets().count("btn_help"), 0u) << "the bento has no rules button";
+}
+
 // The item lookups the festival records and log rows read, in one table (an empty bag counts 0).
 TEST_F(WheelPages, TheItemLookupsTheRecordsRead) {
   struct Case {
