@@ -547,6 +547,17 @@ TEST_F(WheelPages, TheRecordLinkOpensThePlayersWinsAndARedrawRefreshesThem) {
   EXPECT_EQ(Make(Wheels()[2], 1)->GetRecordLink(), nullptr);
 }
 
+TEST_F(WheelPages, ASlotWithoutAPlaceholderGetsNoCellAndOneLine) {
+  wheel.server.lib.front().push_back(Slot(1, 9, 9, 109));
+  wheel.server.lib.front().push_back(Slot(1, 10, 12, 112));
+  ClearLog();
+  ChargeTurnTableRender* page = Make(Wheels()[0], 3);
+  EXPECT_EQ(page->GetSlotCells().size(), 7u);
+  EXPECT_EQ(logging::CapturedCount("has no placeholder in the page layout"), 1u);
+  // The cells stand at their placeholders: slot 1 straight above the wheel's centre.
+  EXPECT_EQ(page->GetSlotCells()[0]->GetView()->getPosition().x, 320);
+}
+
 TEST_F(WheelPages, TheBentoCountsItsFoodAndShowsTheDaysQuest) {
   const Wheel w = Wheels()[1];
   struct Case {
