@@ -3,6 +3,7 @@
 // festival draw pages open.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/common_new_activity_view.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "game/common_new_activity/festival_wheel_pages.h"
+#include "config/text/text_tables.h"
+#include "game/common/festival_rich_line.h"
+#include "game/common/person_record_tip.h"
+#include "game/common/tips_reward_view.h"
+#include "game/common/view_def.h"
+#include "runtime/timer_quest.h"
+#include "runtime/view/view_manager.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_tip.h"
 #include "platform/net/http_client.h"
@@ -93,6 +102,44 @@ GalleryStage FestivalStage(int view) {
   return stage;
 }
 
+// The wheel page of host view 1 (tab 2) once it is built with its record; null before.
+ChargeTurnTableRender* WheelPageOfView1() {
+  CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+  CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+  auto* page = window ? dynamic_cast<ChargeTurnTableRender*>(window->GetActivityRender(ViewName::CommonNewActivityView1, 2)) : nullptr;
+  return page && page->IsUiCreated() && page->GetData().As<WheelPageRecord>() ? page : nullptr;
+}
+
+// Opens host view 1 at its wheel and, once the page is built, runs `open` on it (a window the
+// page opens: its reward popup, its record window).
+bool OpenFromWheelOfView1(std::function<void(ChargeTurnTableRender&)> open) {
+  if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::CommonNewActivityView1, 2)) return false;
+  static QuestHandle waiting = 0;
+  GlobalTimerQuest::CancelQuest(waiting);
+  waiting = GlobalTimerQuest::AddRunQuest(
+      [open = std::move(open)] {
+        ChargeTurnTableRender* page = WheelPageOfView1();
+        if (!page) return;
+        GlobalTimerQuest::CancelQuest(waiting);
+        open(*page);
+      },
+      0.1);
+  return true;
+}
+
+// The stage of a window that view 1's wheel page opens, keyed by its class name.
+GalleryStage WheelWindowStage(std::function<void(ChargeTurnTableRender&)> open, std::function<XuiBaseView*()> window) {
+  GalleryStage stage;
+  stage.controls = {FestivalControl(1, 1)};
+  stage.restore = {FestivalControl(1, 0)};
+  stage.ready = [] { return FestivalOpen(1); };
+  stage.restored = [] { return !FestivalOpen(1); };
+  stage.open = GalleryStage::Open::ByCall;
+  stage.call = [open = std::move(open)] { return OpenFromWheelOfView1(open); };
+  stage.window = std::move(window);
+  return stage;
+}
+
 // Shipped items for the reward tip: a transfer stone, a starred weapon, an illusion's unlock item.
 constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
@@ -100,6 +147,32 @@ constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
 void AddFestivalStages(GalleryStages& stages) {
   for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view);
+  // The reward popup with the wheel's slots, its one and ten buttons named as the page names them.
+  stages["TipsRewardView"] = WheelWindowStage(
+      [](ChargeTurnTableRender& page) {
+        const WheelPageRecord* record = page.GetData().As<WheelPageRecord>();
+        page.OpenTrunTableView(KindValuePtr::Make(record->tAwardList));
+      },
+      [] {
+        ChargeTurnTableRender* page = WheelPageOfView1();
+        return page && page->GetPopup() && page->GetPopup()->IsOpen() ? static_cast<XuiBaseView*>(page->GetPopup()) : nullptr;
+      });
+  // The record window in its field rows: the wheel's server log, its crafted name shown as text.
+  stages["PersonRecordTip"] = WheelWindowStage(
+      [](ChargeTurnTableRender& page) {
+        const WheelPageRecord* record = page.GetData().As<WheelPageRecord>();
+        std::vector<ViewValue> rows;
+        for (const std::vector<std::string>& f : record->tServerRecordList)
+          rows.push_back(ViewValue::List({f[0], C3b2Str(FestivalRichLine::QualityColor(f[2])), f[1]}));
+        if (PersonRecordTip::Instance && Language::Instance)
+          PersonRecordTip::Instance->SetContent(Language::Instance->Text("CommonActivityTab", "FullService"), std::move(rows),
+                                                Language::Instance->Text("CommonActivityTab", "ServerRecord"),
+                                                PersonRecordTip::kModeFields);
+      },
+      [] {
+        return PersonRecordTip::Instance && PersonRecordTip::Instance->IsOpen() ? static_cast<XuiBaseView*>(PersonRecordTip::Instance)
+                                                                                 : nullptr;
+      });
   stages["ExploreTip"] = {.open = GalleryStage::Open::ByCall,
                           .call =
                               [] {

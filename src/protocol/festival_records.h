@@ -46,6 +46,22 @@ struct FestivalWheelRecord {
   FIELDS(surplusCount, awardString, records, val, m_nIndex, m_nPos, type)
 };
 
+// The bento wheel's record: the wheel's fields, then the day's recharge quest: `nQuestVal` the
+// amount recharged today, `nQuestCfg` the amount the quest asks (absent: the quest line is left
+// as it was).
+struct FestivalBentoRecord {
+  int32_t surplusCount = 0;
+  std::optional<std::string> awardString;
+  std::vector<std::string> records;
+  int32_t val = 0;
+  int32_t m_nIndex = 0;
+  int32_t m_nPos = 0;
+  std::optional<int32_t> type;
+  std::optional<int64_t> nQuestVal;
+  std::optional<int64_t> nQuestCfg;
+  FIELDS(surplusCount, awardString, records, val, m_nIndex, m_nPos, type, nQuestVal, nQuestCfg)
+};
+
 // One line of the consumption wheel's server log.
 struct FestivalConsumeWheelLog {
   std::string role_name;
@@ -188,7 +204,7 @@ struct FestivalGiftBuyRecord {
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
 #define FESTIVAL_RECORD_KINDS(X)                                                                    \
-  X(ChargeTurnTable, FestivalWheelRecord) X(LoveBento, FestivalWheelRecord) X(Marble, FestivalWheelRecord) \
+  X(ChargeTurnTable, FestivalWheelRecord) X(LoveBento, FestivalBentoRecord) X(Marble, FestivalWheelRecord) \
   X(ConsumeTurnTable, FestivalConsumeWheelRecord) X(Lantern, FestivalLanternRecord)                 \
   X(GoFishing, FestivalFishingRecord) X(LimitXunbao, FestivalLimitXunbaoRecord)                     \
   X(YuanbaoRebate, FestivalYuanbaoRebateRecord) X(SmashedTgg, FestivalSmashedTggRecord)             \

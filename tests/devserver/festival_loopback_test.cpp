@@ -91,7 +91,75 @@ TEST(DevserverFestival, WithoutASectionNoViewIsToldOf) {
   const auto info = p.Received<SCBackStageActTenInfo>()[0];
   EXPECT_EQ(info.nOpenDay, 1);
   ASSERT_TRUE(info.tData.count(2));
-  EXPECT_EQ(WheelOf(info.tData.at(2)).surplusCount, 3);
+  EXPECT_EQ(WheelOf(info.tData.at(2)).surplusCount, 12);
+}
+
+template <class Record>
+Record RecordOf(const FestivalSubRecord& raw) {
+  Record r;
+  std::string reason;
+  EXPECT_TRUE(netcodec::DecodeRecord(raw, r, reason)) << reason;
+  return r;
+}
+
+// A scripted wheel: a draw names the next scripted slot and lowers the draws left (never below
+// 0), the collect grows the won indexes by the draw's slots and carries the log; the
+// consumption wheel names the slot's index, stores it, and its collect sends the awards.
+TEST(DevserverFestival, AScriptedWheelAnswersItsDrawsAndCollects) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true, "festival": {"views": {
+    "CommonNewActivityView1": {"draws": {"2": {"kind": "ChargeTurnTable", "fields": {"surplusCount": 11},
+        "slots": [{"LibID": 1, "pos": 3, "index": 3}, {"LibID": 2, "pos": 5, "index": 5}], "log": ["甲|灵石|2"]}}},
+    "CommonNewActivityView22": {"draws": {"3": {"kind": "ConsumeTurnTable", "fields": {"surplusCount": 2},
+        "slots": [{"index": 4, "id": 33, "count": 5}]}}}}}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "festival_draw", "转盘"));
+  auto wheel = [&](size_t k) { return RecordOf<FestivalWheelRecord>(p.Received<SCBackStageActTenInfo>()[k].tData.at(2)); };
+  CSReqBackstageActTenOp req;
+  req.n_type = 2;
+  req.n_parm_1 = 1;
+  req.n_parm_2 = 1;
+  p.Send(req);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBackStageActTenInfo>().size() == 1; }));
+  EXPECT_EQ(wheel(0).val, 1);
+  EXPECT_EQ(wheel(0).m_nIndex, 1);
+  EXPECT_EQ(wheel(0).m_nPos, 3);
+  EXPECT_EQ(wheel(0).surplusCount, 10);
+  req.n_parm_1 = 2;
+  p.Send(req);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBackStageActTenInfo>().size() == 2; }));
+  EXPECT_EQ(wheel(1).type, 1);
+  EXPECT_EQ(wheel(1).awardString, "3");
+  EXPECT_EQ(wheel(1).records, (std::vector<std::string>{"甲|灵石|2"}));
+  EXPECT_EQ(wheel(1).val, 0);
+  // Ten more: the script's slots in turn, the count stops at 0.
+  req.n_parm_1 = 1;
+  req.n_parm_2 = 10;
+  p.Send(req);
+  req.n_parm_1 = 2;
+  p.Send(req);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBackStageActTenInfo>().size() == 4; }));
+  EXPECT_EQ(wheel(2).surplusCount, 0);
+  EXPECT_EQ(wheel(2).m_nIndex, 2) << "the next slot: library 2";
+  EXPECT_EQ(wheel(3).type, 10);
+  EXPECT_EQ(wheel(3).awardString, "3|5|3|5|3|5|3|5|3|5|3");
+
+  CSHungryGhostFestivalReq spin;
+  spin.n_type = 3;
+  spin.n_parm_1 = 1;
+  spin.n_parm_2 = 1;
+  p.Send(spin);
+  spin.n_parm_1 = 2;
+  p.Send(spin);
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCConsumeTurntableAwards>().empty(); }));
+  const auto ghost = p.Received<SCHungryGhostFestivalInfo>();
+  ASSERT_EQ(ghost.size(), 2u);
+  EXPECT_EQ(RecordOf<FestivalConsumeWheelRecord>(ghost[0].tData.at(3)).m_nIndex, 4);
+  EXPECT_EQ(RecordOf<FestivalConsumeWheelRecord>(ghost[0].tData.at(3)).surplusCount, 1);
+  EXPECT_EQ(RecordOf<FestivalConsumeWheelRecord>(ghost[1].tData.at(3)).m_nIndex, 0);
+  ASSERT_EQ(p.Received<SCConsumeTurntableAwards>()[0].awards.size(), 1u);
+  EXPECT_EQ(p.Received<SCConsumeTurntableAwards>()[0].awards[0].id, 33);
+  EXPECT_EQ(p.Received<SCConsumeTurntableAwards>()[0].awards[0].count, 5);
 }
 
 TEST(DevserverFestival, ASectionThatDoesNotFitIsRefusedAtLoad) {

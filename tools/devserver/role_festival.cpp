@@ -1,5 +1,6 @@
 #include "role_festival.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "activity_section.h"
@@ -75,12 +76,105 @@ const ViewMessages* RequestOf(const std::string& request) {
   return nullptr;
 }
 
-// The development record set: view 1's recharge wheel (server type 2 in its shipped table) with
-// draws left and a line of the server's log; the other views' pages carry no record yet.
-RawRecord DevRecord(const char* kind, const nlohmann::json& fields) {
+// The record of a draw page from its kind and fields.
+RawRecord EncodeDraw(const RoleFestival::Draw& d, const nlohmann::json& fields, const std::string& where) {
   RawRecord r;
-  refl::FromJson(nlohmann::json{{"kind", kind}, {"fields", fields}}, r, "festival default");
+  refl::FromJson(nlohmann::json{{"kind", d.kind}, {"fields", fields}}, r, where);
   return r;
+}
+
+bool IsConsumeWheel(const RoleFestival::Draw& d) { return d.kind == "ConsumeTurnTable"; }
+bool IsLantern(const RoleFestival::Draw& d) { return d.kind == "Lantern"; }
+
+RoleFestival::Draw ReadDraw(const nlohmann::json& j, const std::string& where) {
+  static const char* const kKinds[] = {"ChargeTurnTable", "LoveBento", "Marble", "ConsumeTurnTable", "Lantern"};
+  if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string())
+    throw std::runtime_error(where + " names no draw page kind");
+  RoleFestival::Draw d;
+  d.kind = j["kind"].get<std::string>();
+  if (std::find(std::begin(kKinds), std::end(kKinds), d.kind) == std::end(kKinds))
+    throw std::runtime_error(where + ".kind " + d.kind + " is no draw page");
+  if (j.contains("fields")) {
+    if (!j["fields"].is_object()) throw std::runtime_error(where + ".fields is not an object");
+    d.fields = j["fields"];
+  }
+  if (j.contains("slots")) {
+    if (!j["slots"].is_array()) throw std::runtime_error(where + ".slots is not a list");
+    for (size_t k = 0; k < j["slots"].size(); ++k) {
+      const std::string at = where + ".slots[" + std::to_string(k) + "]";
+      const nlohmann::json& e = j["slots"][k];
+      if (!e.is_object()) throw std::runtime_error(at + " is not an object");
+      RoleFestival::Slot slot;
+      slot.LibID = activity_section::OptionalInt(e, "LibID", at).value_or(0);
+      slot.pos = activity_section::OptionalInt(e, "pos", at).value_or(0);
+      slot.index = activity_section::OptionalInt(e, "index", at).value_or(0);
+      slot.type = activity_section::OptionalInt(e, "type", at).value_or(0);
+      slot.id = activity_section::OptionalInt(e, "id", at).value_or(0);
+      slot.count = activity_section::OptionalInt(e, "count", at).value_or(1);
+      d.slots.push_back(slot);
+    }
+  }
+  if (j.contains("log")) {
+    if (!j["log"].is_array()) throw std::runtime_error(where + ".log is not a list");
+    for (const auto& line : j["log"]) {
+      if (!line.is_string()) throw std::runtime_error(where + ".log holds a line that is not a text");
+      d.log.push_back(line.get<std::string>());
+    }
+  }
+  EncodeDraw(d, d.fields, where);  // the fields fit the kind
+  return d;
+}
+
+// A scripted draw's answer: the spin or collect record (one Info of its type), and the
+// consumption wheel's awards.
+std::vector<std::string> AnswerDraw(const ViewMessages& vm, RoleFestival::View& view, int32_t n_type,
+                                    RoleFestival::Draw& d, int32_t p1, int32_t p2) {
+  const int32_t n = p2 > 0 ? p2 : 1;
+  nlohmann::json answer;
+  std::vector<std::string> extra;
+  if (p1 == 1) {
+    d.pending.clear();
+    for (int32_t k = 0; k < n && !d.slots.empty(); ++k) d.pending.push_back(d.slots[d.next++ % d.slots.size()]);
+    if (d.fields.contains("surplusCount") || !IsLantern(d))
+      d.fields["surplusCount"] = std::max<int64_t>(0, d.fields.value("surplusCount", int64_t{0}) - n);
+    answer = d.fields;
+    if (!d.pending.empty() && !IsLantern(d)) {
+      const RoleFestival::Slot& won = d.pending.front();
+      if (IsConsumeWheel(d)) {
+        // Its won slot is stored with the record until the collect.
+        d.fields["m_nIndex"] = won.index;
+        answer = d.fields;
+      } else {
+        answer["val"] = 1;
+        answer["m_nIndex"] = won.LibID;
+        answer["m_nPos"] = won.pos;
+      }
+    }
+  } else {
+    std::vector<RoleFestival::Slot> won = d.pending;
+    d.pending.clear();
+    if (won.empty())
+      for (int32_t k = 0; k < n && !d.slots.empty(); ++k) won.push_back(d.slots[d.next++ % d.slots.size()]);
+    if (IsConsumeWheel(d)) {
+      d.fields["m_nIndex"] = 0;
+      answer = d.fields;
+      SCConsumeTurntableAwards awards;
+      for (const RoleFestival::Slot& slot : won) awards.awards.push_back({slot.type, slot.id, slot.count, 0});
+      extra.push_back(Frame(awards));
+    } else {
+      std::string list = d.fields.value("awardString", std::string());
+      for (const RoleFestival::Slot& slot : won) list += (list.empty() ? "" : "|") + std::to_string(slot.index);
+      d.fields["awardString"] = list;
+      if (!d.log.empty() && !IsLantern(d)) d.fields["records"] = d.log;
+      answer = d.fields;
+      answer["type"] = static_cast<int32_t>(won.size());
+    }
+  }
+  view.records[n_type] = EncodeDraw(d, d.fields, "festival draw");
+  std::vector<std::string> out;
+  out.push_back(vm.info(view, n_type, {{n_type, EncodeDraw(d, answer, "festival draw")}}));
+  out.insert(out.end(), extra.begin(), extra.end());
+  return out;
 }
 
 // One view of a section or of a control: its keys over `v` (what it does not name stays).
@@ -94,6 +188,23 @@ void ReadView(const nlohmann::json& j, const std::string& where, RoleFestival::V
   if (j.contains("open_day")) v.open_day = activity_section::OptionalInt(j, "open_day", where);
   if (j.contains("records"))
     for (auto& [type, r] : activity_section::ReadEntries(j["records"], where + ".records")) v.records[type] = std::move(r);
+  if (j.contains("draws")) {
+    if (!j["draws"].is_object()) throw std::runtime_error(where + ".draws is not an object of act types");
+    for (const auto& [key, value] : j["draws"].items()) {
+      const std::string at = where + ".draws." + key;
+      int32_t type = 0;
+      try {
+        size_t used = 0;
+        type = std::stoi(key, &used);
+        if (used != key.size()) throw std::invalid_argument(key);
+      } catch (const std::exception&) {
+        throw std::runtime_error(at + " is not an act type");
+      }
+      RoleFestival::Draw d = ReadDraw(value, at);
+      v.records[type] = EncodeDraw(d, d.fields, at);
+      v.draws[type] = std::move(d);
+    }
+  }
 }
 
 }  // namespace
@@ -107,8 +218,30 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
       v.listed = false;
       out.views[vm.view] = std::move(v);
     }
-    out.views["CommonNewActivityView1"].records[2] =
-        DevRecord("ChargeTurnTable", {{"surplusCount", 3}, {"records", {"路人甲|灵石×10|2"}}});
+    // The development draw pages: view 1's recharge wheel (server type 2) with twelve draws and
+    // a log line whose player name holds markup, view 4's (type 4), the bento of 14 (type 2) and
+    // the consumption wheel of 22 (type 3), each with a short script.
+    const nlohmann::json wheel_slots = nlohmann::json::array({{{"LibID", 1}, {"pos", 3}, {"index", 3}},
+                                                              {{"LibID", 2}, {"pos", 5}, {"index", 5}},
+                                                              {{"LibID", 1}, {"pos", 1}, {"index", 1}}});
+    const nlohmann::json log = {"{btn;1;领奖;1;1}|灵石×10|2", "路人甲|世界首领令|3"};
+    ReadView({{"draws", {{"2", {{"kind", "ChargeTurnTable"}, {"fields", {{"surplusCount", 12}, {"records", {log[0]}}}},
+                                {"slots", wheel_slots}, {"log", log}}}}}},
+             "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"draws", {{"4", {{"kind", "ChargeTurnTable"}, {"fields", {{"surplusCount", 5}, {"records", log}}},
+                                {"slots", wheel_slots}, {"log", log}}}}}},
+             "festival default", out.views["CommonNewActivityView4"]);
+    ReadView({{"draws", {{"2", {{"kind", "LoveBento"},
+                                {"fields", {{"surplusCount", 3}, {"records", log}, {"nQuestVal", 60}, {"nQuestCfg", 100}}},
+                                {"slots", wheel_slots}, {"log", log}}}}}},
+             "festival default", out.views["CommonNewActivityView14"]);
+    ReadView({{"draws", {{"3", {{"kind", "ConsumeTurnTable"},
+                                {"fields", {{"surplusCount", 4},
+                                            {"roleAry", {{{"role_name", "{btn;1;领奖;1;1}"}, {"item_id", 23}, {"count", 1}},
+                                                         {{"role_name", "路人乙"}, {"item_id", 33}, {"count", 5}}}}}},
+                                {"slots", nlohmann::json::array({{{"index", 2}, {"id", 33}, {"count", 5}},
+                                                                 {{"index", 4}, {"id", 301}, {"count", 1}}})}}}}}},
+             "festival default", out.views["CommonNewActivityView22"]);
     return out;
   }
   const nlohmann::json& s = *section;
@@ -175,6 +308,8 @@ std::optional<std::vector<std::string>> RoleFestival::Handle(const std::string& 
     return out;
   }
   const int32_t p1 = f.value("n_parm_1", 0), p2 = f.value("n_parm_2", 0);
+  if (auto draw = view.draws.find(n_type); draw != view.draws.end() && (p1 == 1 || p1 == 2))
+    return AnswerDraw(*vm, view, n_type, draw->second, p1, p2);
   for (const Reply& r : section.replies) {
     if (r.view != vm->view || r.n_type != n_type || (r.n_parm_1 && *r.n_parm_1 != p1) || (r.n_parm_2 && *r.n_parm_2 != p2))
       continue;

@@ -6,7 +6,10 @@
 // "festival": {
 //   "views": {"CommonNewActivityView1": {"nState": 1, "end_s": 259200, "open_day": 1,
 //                                         "records": {"2": {"kind": "ChargeTurnTable", "fields": {...}},
-//                                                     "3": {"raw_hex": "90"}}}},
+//                                                     "3": {"raw_hex": "90"}},
+//                                         "draws": {"2": {"kind": "ChargeTurnTable", "fields": {...},
+//                                                         "slots": [{"LibID": 1, "pos": 3, "index": 3}],
+//                                                         "log": ["name|reward|quality"]}}}},
 //   "replies": [{"view": "CommonNewActivityView1", "n_type": 2, "n_parm_1": 1, "n_parm_2": 1,
 //                "records": {"2": {...}}, "send": [{"msg": "...", "fields": {...}}]}]
 // }
@@ -21,9 +24,13 @@
 // A record is its page kind's fields ({"kind": <page type name>, "fields"}, through the encoders
 // of protocol/festival_records.h) or its bytes ({"raw_hex"}, for a wrong-shaped one).
 //
+// A view's draws script a draw page (see Draw); a draw request of that server type is answered
+// by the script before the replies are looked at.
+//
 // Without a section no view is listed, so nothing opens a festival window: every view is held
-// closed with a development record set (open for three days on day 1 when opened; view 1's
-// recharge wheel with draws left), and /dev/festival opens, changes and closes them by name.
+// closed with a development record set (open for three days on day 1 when opened; the scripted
+// wheels of views 1 and 4, the bento of 14 and the consumption wheel of 22), and /dev/festival
+// opens, changes and closes them by name.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,11 +44,32 @@
 class MsgTable;
 
 struct RoleFestival {
+  // A scripted draw page (a wheel, the bento, the consumption wheel, the lantern, the marble
+  // board): its record by fields, the slots its draws win in turn and the log its collects
+  // carry. A draw (1, n) is answered with the spin record (`val` 1 and the next won slot's
+  // `m_nIndex` and `m_nPos`; the consumption wheel's `m_nIndex` the slot's index), the draws
+  // left lowered by n (never below 0); a collect (2, n) with the collect record (`type` n,
+  // `awardString` grown by the won indexes, `records` the log), the consumption wheel's awards
+  // in SCConsumeTurntableAwards. No game rules: the script decides.
+  struct Slot {
+    int32_t LibID = 0, pos = 0, index = 0;
+    int32_t type = 0, id = 0;
+    int64_t count = 1;
+  };
+  struct Draw {
+    std::string kind;
+    nlohmann::json fields = nlohmann::json::object();
+    std::vector<Slot> slots;
+    std::vector<std::string> log;
+    size_t next = 0;
+    std::vector<Slot> pending;  // won by the last draw, until collected
+  };
   struct View {
     int32_t nState = 1;
     int64_t end_s = 3 * 86400;
     std::optional<int32_t> open_day;
     std::map<int32_t, RawRecord> records;
+    std::map<int32_t, Draw> draws;  // by server type; each also holds its record above
     bool listed = true;  // its State goes out at entry
   };
   struct Reply {

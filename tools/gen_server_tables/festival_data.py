@@ -87,3 +87,58 @@ TABLES = {
 
 # The cross-server charge ranking's activity set: the window asks for its activity type.
 EXTRA_TABLES = {"BackstageActTwentySixConfig": {"activityType": 1}}
+
+
+# The wheel configs the festival draw pages ship: eight slots over two libraries (the shown
+# server library, id 1, and the personal one, id 2, that a draw answer may name as well); slot 8
+# is one item per profession; the strip of possible rewards. Items of the shipped item table.
+def _slot(lib, pos, index, item, count, prob, job=None):
+    e = {"index": index, "pos": pos, "LibID": lib, "type": 0, "id": item, "count": count, "prob": prob}
+    if job:
+        e["job"] = job
+    return e
+
+
+_SLOTS = [(23, 1, 5), (33, 5, 20), (30, 10, 30), (301, 1, 10), (24, 1, 5), (600, 2, 15), (303, 1, 5)]
+_SLOT8 = [(2552, 1), (2551, 2), (672, 3)]
+
+
+def _library(lib):
+    out = [_slot(lib, k + 1, k + 1, item, count, prob) for k, (item, count, prob) in enumerate(_SLOTS)]
+    out += [_slot(lib, 8 + k, 8, item, 1, 5, job) for k, (item, job) in enumerate(_SLOT8)]
+    return out
+
+
+def wheel_cfg(once_value, joy=None):
+    cfg = {"onceValue": once_value,
+           "clientShowAward": [{"type": 0, "id": i, "count": 1} for i in (2552, 303, 24, 23, 310, 600, 301, 308)],
+           "server": {"lib": [_library(1)]},
+           "personal": {"lib": [_library(2)]}}
+    if joy:
+        cfg["JoyfulValueInfo"] = [{"onceAddValCond": c, "onceAddVal": v} for c, v in joy]
+    return cfg
+
+
+def marble_cfg():
+    # The board's holes 1 to 11 come from the personal library; 10 and 11 are its big prize.
+    holes = [_slot(2, k, k, item, count, 10) for k, (item, count) in
+             enumerate([(23, 1), (33, 5), (30, 10), (301, 1), (24, 1), (600, 2), (303, 1), (308, 1), (310, 1),
+                        (2552, 1), (2552, 1)], start=1)]
+    return {"onceValue": 100, "clientShowAward": [{"type": 0, "id": 2552, "count": 1}],
+            "server": {"lib": [holes]}, "personal": {"lib": [holes]}}
+
+
+def consume_cfg():
+    return {"needValue": 200, "AwardList": [_library(1)],
+            "clientShowAwards": [{"type": 0, "id": i, "count": 1} for i in (2552, 303, 24, 23)]}
+
+
+# table -> {list key: content}, written over the empty lists.
+CONTENT = {
+    "BackStageActTenConfig": {"RechargeTurntableCfg": wheel_cfg(100)},
+    "BackstageActSixteenConfig": {"RechargeTurntableCfg": wheel_cfg(200)},
+    "BackstageActTwentyConfig": {"RechargeTurntableCfg": marble_cfg()},
+    "LanternFestivalConfig": {"RechargeTurntableCfg": wheel_cfg(100, [(98, 100), (328, 350), (648, 700)])},
+    "MotherDayConfig": {"rechargeTurntableCfg": wheel_cfg(60)},
+    "GhostFestivalConfig": {"consumeTurntableCfg": consume_cfg()},
+}

@@ -745,7 +745,9 @@ def festival_table(type_keys, list_keys):
 
 def gen_festival():
     for table, (type_keys, list_keys) in festival_data.TABLES.items():
-        write("Festival/" + table, {table: festival_table(type_keys, list_keys)})
+        content = festival_table(type_keys, list_keys)
+        content.update(festival_data.CONTENT.get(table, {}))
+        write("Festival/" + table, {table: content})
     for table, content in festival_data.EXTRA_TABLES.items():
         write("Festival/" + table, {table: content})
 

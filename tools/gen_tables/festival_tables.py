@@ -109,6 +109,12 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
+# The pages that ship their own layout (festival_wheel_ui_cfg): they keep the record numbers the
+# others are counted by and take theirs from this table.
+OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
+               "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4)}
+
+
 def snake(name):
     return re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", name).lower()
 
@@ -127,6 +133,7 @@ def page_layouts():
             nxt += 1
         out[name] = ("common_activity_ui_cfg", nxt)
         taken.add(nxt)
+    out.update(OWN_LAYOUTS)
     return out
 
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/common/common_func.h"
 #include "game/common/item_num_hook.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
@@ -100,3 +101,7 @@ void TipSuitCell::OnFlush() {
     ShowRich(des2, EquipSysText("rightDes", Str(desc[2]), value), kFontSize, COLOR3B.WHITE);
   }
 }
+
+// ------------------------------------------------------------------------- OperateActTwoCell
+
+OperateActTwoCell::OperateActTwoCell() { BaseCell::RegisterItemType<CommonFunc::AwardData>(); }

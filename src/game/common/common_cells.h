@@ -8,6 +8,8 @@
 // - AttrCellequipequip: one attribute row, {attr: {type_str, value_str}, next_attr: {...}}: the
 //   current value, and the arrow with the next value while there is a next level.
 // - TipSuitCell: a suit tier row, {leftDes, strengthNum, desc: [one or two texts], baseAttrNum}.
+// - OperateActTwoCell: a reward cell over the award converter's records
+//   (CommonFunc::ChangeDataListByParam), a resource shown as its virtual item.
 // None of them shows a selection highlight.
 #include "runtime/ui/base_render.h"
 
@@ -61,4 +63,12 @@ class TipSuitCell : public BaseRender {
 
  private:
   std::optional<float> des1_y_;  // where the first description stands in the layout
+};
+
+class OperateActTwoCell : public BaseCell {
+ public:
+  OperateActTwoCell();
+
+ protected:
+  void CreateSelectEffect() override {}
 };

@@ -75,6 +75,10 @@ void ShowNotEnoughTips();
 // The recharge store: ViewName::Vip at TabIndex::vip_Charge. Every "recharge" button that leads
 // to the store opens it through here.
 void OpenChargeView();
+// Where a draw page sends a player who lacks draws: the first-recharge window while its offer
+// lasts (ChargeFirstData::GetFirstChargeIconOpen), else the recharge store (OpenChargeView).
+// Defined with the first-recharge feature, whose state it reads.
+void OpenQuickCharge();
 
 // The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
 // server day (its midnight in the server's zone), the one end of a day every countdown uses.

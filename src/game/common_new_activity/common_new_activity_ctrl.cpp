@@ -26,6 +26,7 @@ CommonNewActivityCtrl::CommonNewActivityCtrl(const FestivalPageKinds& kinds, std
   // The one host window, registered under every name of viewList.
   view = std::make_unique<CommonNewActivityView>(viewList);
   data = std::make_unique<CommonNewActivityData>(*kinds_, pages_);
+  if (!PersonRecordTip::Instance) record_tip_ = std::make_unique<PersonRecordTip>();
   Bind(OtherEventType::PASS_DAY, [this] { CelebratePassDayCallBack(); });
   Bind(OtherEventType::SERVER_TIME_CHANGE, [this] { CelebratePassDayCallBack(); });
   RegisterAllProtocols();
@@ -39,6 +40,8 @@ CommonNewActivityCtrl::~CommonNewActivityCtrl() {
   data.reset();
   if (view) view->DeleteMe();
   view.reset();
+  if (record_tip_) record_tip_->DeleteMe();
+  record_tip_.reset();
 }
 
 void CommonNewActivityCtrl::RegisterRemindNames() {

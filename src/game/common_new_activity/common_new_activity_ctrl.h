@@ -21,6 +21,7 @@
 #include "base/random.h"
 #include "game/common/base_controller.h"
 #include "game/common/module_object.h"
+#include "game/common/person_record_tip.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 
 class CommonNewActivityView;
@@ -122,6 +123,8 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::vector<std::string> viewList;
   std::unique_ptr<CommonNewActivityView> view;
   std::unique_ptr<CommonNewActivityData> data;
+  // The draw pages' record window (one for the client: made here unless one exists).
+  std::unique_ptr<PersonRecordTip> record_tip_;
   const FestivalPageKinds* kinds_;
   std::shared_ptr<const FestivalActCfg> pages_;
   bool isShowEffecting = false;

@@ -254,6 +254,28 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   static SlotList GetCommonMarbleAwardList(const WheelDrawConfig* sever_config, const std::vector<std::string>& index_list,
                                            std::optional<int> nNum);
 
+  // ---- the wheel pages' records and red dots (festival_kinds_wheel.cpp) ----
+
+  // The recharge wheel: draws left, the amount per draw, the shown rewards, the slot list, the
+  // player's wins and the server log; the default record without a record or a config.
+  static FestivalPageRecord GetCommonChargeTurnTable(const FestivalCall& call, const FestivalWheelRecord* r,
+                                                     const WheelDrawConfig* c);
+  // The recharge record with the day quest of the window's special list, entry 1.
+  static FestivalPageRecord GetCommonLoveBento(const FestivalCall& call, const FestivalBentoRecord* r,
+                                               const WheelDrawConfig* c);
+  // The recharge record with the marble slot table.
+  static FestivalPageRecord GetCommonMarble(const FestivalCall& call, const FestivalWheelRecord* r, const WheelDrawConfig* c);
+  static FestivalPageRecord GetCommonConsumeTurnTable(const FestivalCall& call, const FestivalConsumeWheelRecord* r,
+                                                      const ConsumeWheelConfig* c);
+  static FestivalPageRecord GetCommonLantern(const FestivalCall& call, const FestivalLanternRecord* r,
+                                             const WheelDrawConfig* c);
+  static int GetCommonChargeTurnTableRemidNum(const FestivalCall& call, const FestivalWheelRecord* r, const WheelDrawConfig* c);
+  static int GetCommonLoveBentoNum(const FestivalCall& call, const FestivalBentoRecord* r, const WheelDrawConfig* c);
+  static int GetCommonMarbleRemidNum(const FestivalCall& call, const FestivalWheelRecord* r, const WheelDrawConfig* c);
+  static int GetCommonConsumeTurnTableRemidNum(const FestivalCall& call, const FestivalConsumeWheelRecord* r,
+                                               const ConsumeWheelConfig* c);
+  static int GetCommonLanternNum(const FestivalCall& call, const FestivalLanternRecord* r, const WheelDrawConfig* c);
+
   // The card-flip page's reward table, built by its page record's builder on first use (the
   // builders see a const store) and kept for the store's life.
   mutable KindValuePtr flop_reward_list;

@@ -4,10 +4,10 @@
 
 namespace {
 
+// A catch that names no configured award still flushes its (empty) list: the page's answer came.
 KindValuePtr CatchAwards(const FestivalCall&, const FestivalFishingRecord* r, const WheelDrawConfig* c) {
-  if (!r) return {};
-  WheelAwardList awards = CommonNewActivityData::CollectAwards(c, r->awardString, r->type);
-  return awards.empty() ? KindValuePtr{} : KindValuePtr::Make(std::move(awards));
+  if (!r || r->type.value_or(0) <= 0) return {};
+  return KindValuePtr::Make(CommonNewActivityData::CollectAwards(c, r->awardString, r->type));
 }
 
 }  // namespace

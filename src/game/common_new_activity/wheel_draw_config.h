@@ -34,15 +34,32 @@ struct WheelSlotLibs {
   FIELDS(lib)
 };
 
+// A joy rule of the lantern draw: a single recharge of `onceAddValCond` adds `onceAddVal`.
+struct JoyfulValueRow {
+  int64_t onceAddValCond = 0;
+  int64_t onceAddVal = 0;
+  FIELDS(onceAddValCond, onceAddVal)
+};
+
 // `onceValue` the amount that earns one draw (the lantern: the joy value a draw costs),
 // `clientShowAward` the rewards shown as possible, `server` the shown slot libraries,
-// `personal` the fallback and searched ones.
+// `personal` the fallback and searched ones; the lantern's `JoyfulValueInfo`, its three joy rules.
 struct WheelDrawConfig {
   int64_t onceValue = 0;
   std::vector<AwardEntry> clientShowAward;
   WheelSlotLibs server;
   WheelSlotLibs personal;
-  FIELDS(onceValue, clientShowAward, server, personal)
+  std::vector<JoyfulValueRow> JoyfulValueInfo;
+  FIELDS(onceValue, clientShowAward, server, personal, JoyfulValueInfo)
+};
+
+// The consumption wheel's config: `needValue` the spending that earns a draw, `AwardList` whose
+// first element is the slot list, `clientShowAwards` the rewards shown as possible.
+struct ConsumeWheelConfig {
+  int64_t needValue = 0;
+  std::vector<std::vector<WheelSlotEntry>> AwardList;
+  std::vector<AwardEntry> clientShowAwards;
+  FIELDS(needValue, AwardList, clientShowAwards)
 };
 
 // The role a slot list is for: the main role's sex and profession.

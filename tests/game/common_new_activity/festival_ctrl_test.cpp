@@ -49,7 +49,11 @@ class FestivalCtrl : public FestivalHost {
 TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAllAlongWhenItGoes) {
   kinds = FestivalPageKinds{};
   RegisterFestivalPageKinds(kinds);
-  for (int id : kinds.Ids()) FillFestivalKind<FestivalNone, FestivalNone>(kinds, id, {.count = &CountOne});
+  // The kinds with a record and counter of their own keep them (and count nothing without a
+  // record); every other kind counts one.
+  std::set<int> own_count;
+  for (int id : kinds.Ids())
+    if (!FillFestivalKind<FestivalNone, FestivalNone>(kinds, id, {.count = &CountOne})) own_count.insert(id);
   // Every window with a red dot lists the page types of its dots.
   const auto names = FestivalRemindNames();
   std::map<int, std::vector<int>> lists;
@@ -77,7 +81,7 @@ TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAl
     data().SetCommonNewActivityRemindNum(FestivalViewName(view), type, {}, {});
     const std::string name = FormatText("%s_%s", FestivalViewName(view), type);
     distinct.insert(name);
-    EXPECT_EQ(RemindManager::Instance->DoRemind(name), 1) << name;
+    EXPECT_EQ(RemindManager::Instance->DoRemind(name), own_count.count(type) ? 0 : 1) << name;
   }
   EXPECT_EQ(distinct.size(), 117u);
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.first == 24; }), 0);

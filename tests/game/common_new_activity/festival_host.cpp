@@ -74,3 +74,15 @@ void FestivalHost::SetServerClock(double unix, int zone_east) {
   TimeService::Instance->SetServerZoneOffset(zone_east);
   TimeService::Instance->SyncServerTime(unix);
 }
+
+FestivalPageKinds FestivalHost::ShippedEdited(const std::function<void(int, FestivalPageKind&)>& edit) {
+  const FestivalPageKinds& shipped = FestivalPageKinds::Shipped();
+  FestivalPageKinds out;
+  for (int id : shipped.Ids()) {
+    out.Declare(id, std::string(shipped.Name(id)));
+    FestivalPageKind row = *shipped.Find(id);
+    edit(id, row);
+    out.Fill(id, row);
+  }
+  return out;
+}

@@ -6,6 +6,7 @@
 // table of the test's, which a test may fill before it makes the controller. The host window's
 // flushes go to a recording window in its first name, unless the test keeps the real window
 // (real_host_window). Its set-up is compiled once, in festival_host.cpp.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class FestivalHost : public ItemWindowHost {
   // Syncs the server clock to `unix` in zone `zone_east` (seconds east of UTC).
   void SetServerClock(double unix, int zone_east = 8 * 3600);
 
+  // The shipped kinds with each row passed through `edit` first (a test takes out the columns
+  // its fixture columns stand in for).
+  static FestivalPageKinds ShippedEdited(const std::function<void(int, FestivalPageKind&)>& edit);
   // The kinds the controller reads; a test fills fixture columns before MakeCtrl.
   FestivalPageKinds kinds = FestivalPageKinds::Shipped();
   // The host views' page table the stores read; a test fills it before MakeCtrl.

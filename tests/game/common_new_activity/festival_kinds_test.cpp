@@ -173,8 +173,10 @@ TEST_F(FestivalKinds, TheDrawKindsTurnAndPopUpAsTheHostWindowsListsSayAndTheTabR
     EXPECT_EQ(static_cast<bool>(k.popup), c.popup);
     EXPECT_EQ(k.takes_trun_table, c.trun_table);
     EXPECT_EQ(k.takes_open_turn_table, c.open_turn_table);
-    // No page class until its page is built.
-    EXPECT_FALSE(k.make_page);
+    // The wheel pages are built; the other draw pages have no page class yet.
+    const bool built = c.type == Tab::ChargeTurnTable || c.type == Tab::LoveBento || c.type == Tab::ConsumeTurnTable ||
+                       c.type == Tab::Lantern;
+    EXPECT_EQ(static_cast<bool>(k.make_page), built);
   }
   EXPECT_TRUE(kinds.Find(Tab::Fireworks)->after_store);
   using Form = FestivalTabRequest::Form;

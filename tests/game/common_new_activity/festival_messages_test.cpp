@@ -244,6 +244,9 @@ TEST_F(FestivalMessages, TheRowsOwnStepsRunOnceOnArrivalBeforeTheStore) {
 }
 
 TEST_F(FestivalMessages, AWrongShapedSubRecordIsRefusedWithOneLineAndItsNeighboursAreStored) {
+  kinds = ShippedEdited([](int id, FestivalPageKind& row) {
+    if (id == T::ChargeTurnTable) row.count = nullptr;
+  });
   FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, T::ChargeTurnTable, {.count = &CountSurplus});
   SetPageList(1, {T::ChargeTurnTable, T::ContinueCharge});
   MakeCtrl();
@@ -511,6 +514,9 @@ int CountRechargeStores(const FestivalCall&, const FestivalNone*, const Festival
 
 TEST_F(FestivalMessages, AFloodOfMessagesInOneFrameStoresEachRowOnceAndRedrawsOnce) {
   g_wheel_counts = g_recharge_counts = 0;
+  kinds = ShippedEdited([](int id, FestivalPageKind& row) {
+    if (id == T::ChargeTurnTable) row.count = nullptr;
+  });
   FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, T::ChargeTurnTable, {.count = &CountWheelStores});
   FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::DailyRecharge, {.count = &CountRechargeStores});
   MakeCtrl();

@@ -56,6 +56,11 @@ class FestivalStore : public FestivalHost {
  protected:
   FestivalStore() {
     g_counts = 0;
+    // The wheel's and the marble board's builders and counters are the fixture's, so that the
+    // page record shows what the store hands a builder.
+    kinds = ShippedEdited([](int id, FestivalPageKind& row) {
+      if (id == T::ChargeTurnTable || id == T::Marble) row.build = nullptr, row.count = nullptr;
+    });
     for (int type : {T::ChargeTurnTable, T::Marble})
       FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, type,
                                                              {.build = &BuildWheelFixture, .count = &CountDraws});
@@ -130,11 +135,22 @@ TEST_F(FestivalStore, ACollectAnswerIsStoredRecountedAndOpensThePopupWithTheLast
   EXPECT_EQ(RemindManager::Instance->GetRemind(kWheelDot), 9);
   EXPECT_EQ(Read(kView4, T::ChargeTurnTable)->surplus, 9);
 
-  // More rewards than won slots, or won slots that name none: stored, no popup.
+  // More rewards than won slots, or won slots that name none: stored, and the awards flushed as
+  // an empty list (the page takes its answer as come and opens no popup); a record that answers
+  // no collect flushes none.
   Store(kView4, T::ChargeTurnTable, KindValuePtr::Make(Wheel(8, 0, 5, "4|2")), config);
   Store(kView4, T::ChargeTurnTable, KindValuePtr::Make(Wheel(8, 0, 1, "9")), config);
   Store(kView4, T::ChargeTurnTable, KindValuePtr::Make(Wheel(8, 0, 1)), config);
-  EXPECT_EQ(TakeHostFlushKeys(), (std::vector<std::string>{"all", "all", "all"}));
+  const auto empty = TakeHostFlushes();
+  ASSERT_EQ(empty.size(), 6u);
+  for (size_t k = 0; k < 6; k += 2) {
+    EXPECT_EQ(empty[k].key, "openTurnTable") << k;
+    ASSERT_NE(AwardsOf(empty[k]), nullptr) << k;
+    EXPECT_TRUE(AwardsOf(empty[k])->empty()) << k;
+    EXPECT_EQ(empty[k + 1].key, "all") << k;
+  }
+  Store(kView4, T::ChargeTurnTable, KindValuePtr::Make(Wheel(8, 0, 0, "4")), config);
+  EXPECT_EQ(TakeHostFlushKeys(), (std::vector<std::string>{"all"}));
   // The marble board's collect takes its slots from the personal libraries.
   Store(kView4, T::Marble, KindValuePtr::Make(Wheel(1, 0, 1, "5")), config);
   const auto marble = TakeHostFlushes();
@@ -179,12 +195,16 @@ TEST_F(FestivalStore, TheOtherDrawKindsTurnStoreOrPopUpEachAsItsKindSays) {
   ASSERT_EQ(flushes.size(), 1u);
   EXPECT_EQ(flushes[0].value["nIndex"].AsInt(), 3);
 
-  // A catch that names no configured award is stored without a popup.
+  // A catch that names no configured award is stored and flushes an empty list: no popup opens.
   FestivalFishingRecord fish;
   fish.type = 1;
   fish.awardString = "12";
   Store(ViewName::CommonNewActivityView7, T::GoFishing, KindValuePtr::Make(fish), config);
-  EXPECT_EQ(TakeHostFlushKeys(), (std::vector<std::string>{"all"}));
+  flushes = TakeHostFlushes();
+  ASSERT_EQ(flushes.size(), 2u);
+  EXPECT_EQ(flushes[0].key, "openTurnTable");
+  ASSERT_NE(AwardsOf(flushes[0]), nullptr);
+  EXPECT_TRUE(AwardsOf(flushes[0])->empty());
   fish.awardString = "3|4";
   Store(ViewName::CommonNewActivityView7, T::GoFishing, KindValuePtr::Make(fish), config);
   flushes = TakeHostFlushes();

@@ -75,6 +75,7 @@ class FestivalWindow : public FestivalHost {
     FakePage::made = 0;
     FakePage::released = 0;
     // Every page type has a fake page but the one that tests the missing class.
+    kinds = ShippedEdited([](int, FestivalPageKind& row) { row.make_page = nullptr; });
     for (int id : kinds.Ids())
       if (id != T::Coldness) kinds.Fill(id, {.make_page = &MakeFake});
     FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::DailyConsume, {.build = &BuildEntry, .count = &CountOne});

@@ -169,6 +169,8 @@ std::string FestivalScenario() {
   std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/festival.json");
   nlohmann::json s = nlohmann::json::parse(in, nullptr, false);
   if (s.is_discarded()) return "{}";
+  // Its draw script is left out: the wheel's record is the one given here.
+  s["festival"]["views"]["CommonNewActivityView1"].erase("draws");
   nlohmann::json& records = s["festival"]["views"]["CommonNewActivityView1"]["records"];
   records["2"] = {{"raw_hex", "05"}};
   records["6"] = {{"raw_hex", "90"}};
@@ -271,7 +273,7 @@ TEST_F(FestivalWorld, TheDevelopmentControlOpensAndClosesAHostView) {
   ASSERT_TRUE(RunUntil([&] { return Store()->GetEntry(v1, T::ChargeTurnTable) != nullptr; }));
   EXPECT_TRUE(Store()->GetIsOpen(v1));
   EXPECT_EQ(Store()->GetOpenDay(v1), 1);
-  EXPECT_EQ(Store()->GetEntry(v1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>()->surplusCount, 3);
+  EXPECT_EQ(Store()->GetEntry(v1, T::ChargeTurnTable)->actData.As<FestivalWheelRecord>()->surplusCount, 12);
   EXPECT_EQ(festival({{"CommonNewActivityView1", {{"nState", 0}}}}), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return !Store()->GetIsOpen(v1); }));
   EXPECT_EQ(festival({{"CommonNewActivityView3", {{"nState", 1}}}}).rfind("error: ", 0), 0u) << "no message reaches it";

@@ -1,0 +1,53 @@
+#include "game/common/draw_road.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/log.h"
+#include "base/settings.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/node.h"
+
+namespace draw_road {
+
+double TurnDegrees(float rotation, int slot, float step) {
+  double r = std::fmod(std::floor(static_cast<double>(rotation)), 360.0);
+  if (r < 0) r += 360.0;
+  return 1800.0 + (360.0 - r) + static_cast<double>(step) * (slot - 1);
+}
+
+}  // namespace draw_road
+
+std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end) {
+  if (!node) return std::nullopt;
+  node->stopAllActions();
+  const double degrees = draw_road::TurnDegrees(node->getRotation(), slot, step);
+  // Cubic in and out: rate 3.
+  node->runAction(Sequence::make(
+      Ease::create(RotateBy::create(draw_road::kTurnSeconds, static_cast<float>(degrees)), EaseKind::InOut, 3),
+      CallFunc::create([fn = std::move(on_end)] {
+        if (fn) fn();
+      })));
+  return degrees;
+}
+
+double AnswerWait::TimeoutSeconds() {
+  const std::string text = Settings::GetString("festival_answer_timeout", "");
+  if (text.empty()) return 10;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0) {
+    ErrorLog("[AnswerWait] setting festival_answer_timeout is not a positive number of seconds: ", text);
+    return 10;
+  }
+  return v;
+}
+
+void AnswerWait::Start(std::string what, std::function<void()> give_up) {
+  quest_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer(
+      [what = std::move(what), give_up = std::move(give_up)] {
+        ErrorLog("[AnswerWait] no answer to ", what, " within ", TimeoutSeconds(), " s; back to idle");
+        if (give_up) give_up();
+      },
+      TimeoutSeconds()));
+}
