@@ -4,6 +4,7 @@
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/festival_page_kinds_typed.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
+#include "game/common_new_activity/marble_record.h"
 
 namespace {
 
@@ -96,9 +97,16 @@ FestivalPageRecord CommonNewActivityData::GetCommonLoveBento(const FestivalCall&
 
 FestivalPageRecord CommonNewActivityData::GetCommonMarble(const FestivalCall&, const FestivalWheelRecord* r,
                                                          const WheelDrawConfig* c) {
-  if (!r || !c) return KindValuePtr::Make(WheelPageRecord{});
-  WheelPageRecord out = WheelRecordOf(*r, *c);
+  // The one marble record of both hosts: the wheel's fields, the holes by award index.
+  if (!r || !c) return KindValuePtr::Make(MarbleRecord{});
+  WheelPageRecord wheel = WheelRecordOf(*r, *c);
+  MarbleRecord out;
+  out.nCanNum = static_cast<int32_t>(wheel.nCanNum);
+  out.nOnceRechargeNum = wheel.nOnceRechargeNum;
+  out.tShowAwardList = std::move(wheel.tShowAwardList);
   out.tAwardList = GetCommonMarbleAward(c);
+  out.tPersionRecordList = std::move(wheel.tPersionRecordList);
+  out.tServerRecordList = std::move(wheel.tServerRecordList);
   return KindValuePtr::Make(std::move(out));
 }
 

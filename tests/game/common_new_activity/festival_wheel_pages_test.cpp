@@ -14,6 +14,7 @@
 #include "game/common/festival_rich_line.h"
 #include "game/common/person_record_tip.h"
 #include "game/common/tips_reward_view.h"
+#include "game/common_new_activity/marble_record.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -212,7 +213,8 @@ TEST_F(WheelPages, TheRecordsAndRedDotsOfTheFiveKinds) {
   for (int k = 1; k <= 12; ++k) holes.push_back(Slot(2, k, k, 300 + k));
   board.personal.lib = {holes};
   const FestivalPageRecord mr = Data::GetCommonMarble(call, &r, &board);
-  const auto* m = mr.As<WheelPageRecord>();
+  const auto* m = mr.As<MarbleRecord>();
+  ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->tAwardList.size(), 11u);
   EXPECT_EQ(m->tAwardList[8].id, 309);
   for (int k : {9, 10}) {
