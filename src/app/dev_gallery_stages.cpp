@@ -3,11 +3,14 @@
 #include "app/dev_gallery_stages_shared.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/server/fuben_cfg_tables.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_view.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
@@ -46,6 +49,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -101,11 +106,64 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
 
-std::string LockControl(int lock_type) {
-  // The fields {"lock_type":N}, written for a query string.
-  return "send?msg=SCStoragLockType&fields=%7B%22lock_type%22%3A" + std::to_string(lock_type) + "%7D";
-}
 bool StorageLock(int lock_type) { return BagData::Instance && BagData::Instance->GetStorageLockType() == lock_type; }
+// A storage password, set before the picture and removed after it by the client's own requests,
+// as a player sets and removes one: the devserver keeps the password and judges the lock. Each
+// request goes once; the stage waits for the devserver's lock state.
+constexpr const char* kGalleryPassword = "246810";
+GalleryStage PasswordStage(std::vector<GalleryStage::Tap> way) {
+  auto set = std::make_shared<bool>(false), removed = std::make_shared<bool>(false);
+  return {.ready = [set] {
+            if (StorageLock(kLockedStorage)) return true;
+            if (!*set) BagCtrl::SendStorageSetLockReq(kGalleryPassword);
+            *set = true;
+            return false;
+          },
+          .restored = [removed] {
+            if (StorageLock(kNoStoragePassword)) return true;
+            if (!*removed) BagCtrl::SendStorageDelLockReq(kGalleryPassword);
+            *removed = true;
+            return false;
+          },
+          .way = std::move(way)};
+}
+// The open bag window, at its storage tab when `storage`.
+const BagView* OpenBag(bool storage) {
+  const auto* bag = ViewManager::Instance ? dynamic_cast<const BagView*>(ViewManager::Instance->GetView(ViewName::Bag)) : nullptr;
+  if (!bag || !bag->IsOpen() || (storage && (bag->GetShowIndex() != BagTab::bag_storage || !bag->IsLoadedIndex(BagTab::bag_storage))))
+    return nullptr;
+  return bag;
+}
+// The bag from the HUD, its storage button, then the buttons in turn (each shows once the window
+// the tap before opened has it).
+std::vector<GalleryStage::Tap> StorageWay(std::vector<std::string> buttons) {
+  std::vector<GalleryStage::Tap> way = {{.hud = ViewName::Bag},
+                                        {.node = []() -> Node* {
+                                           const BagView* bag = OpenBag(false);
+                                           return bag && bag->GetShowIndex() == BagTab::bag_role_info ? bag->GetWidget("btn_storage") : nullptr;
+                                         }}};
+  for (size_t i = 0; i < buttons.size(); ++i)
+    way.push_back({.node = [button = buttons[i], first = i == 0]() -> Node* {
+      if (first) {
+        const BagView* bag = OpenBag(true);
+        return bag ? bag->GetWidget(button) : nullptr;
+      }
+      // A later button is the lock-state dialog's.
+      const auto* dialog = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(StorageViews::Protect)) : nullptr;
+      return dialog && dialog->IsOpen() && dialog->IsLoaded() ? dialog->GetWidget(button) : nullptr;
+    }});
+  return way;
+}
+// The first storage cell not yet open, on the storage tab's page.
+Node* ClosedStorageCell() {
+  const BagView* bag = OpenBag(true);
+  const BaseGrid* grid = bag ? bag->storage_grid() : nullptr;
+  if (!grid) return nullptr;
+  for (int i = 0; i < grid->GetCellCount(); ++i)
+    if (!grid->IsCellOpen(i))
+      if (const BaseRender* cell = grid->GetCell(i)) return cell->GetView();
+  return nullptr;
+}
 
 // The role's transfer job, written for a query string ({"<job>":J}).
 std::string TransferJobControl(int job) {
@@ -235,12 +293,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                         GuideCtrl::Instance->OpenSpecialUseItem(*item);
                                         return true;
                                       }};
-  // The lock-state dialog shows a storage with a password; without one it hands over to the
-  // password dialog and closes.
-  stages[StorageViews::Protect] = {.controls = {LockControl(kLockedStorage)},
-                                   .restore = {LockControl(kNoStoragePassword)},
-                                   .ready = [] { return StorageLock(kLockedStorage); },
-                                   .restored = [] { return StorageLock(kNoStoragePassword); }};
+  // The storage's dialogs, reached from the bag's storage tab: its protect button opens the
+  // lock-state dialog, which shows a storage with a password and, without one, hands over to the
+  // password dialog and closes; the lock-state dialog's buttons open the remove, temporary unlock
+  // and change dialogs; the save button the money dialog, a closed cell the cell dialog.
+  stages[StorageViews::Protect] = PasswordStage(StorageWay({"btn_storage_protect"}));
+  stages[StorageViews::Unlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_qxbh"}));
+  stages[StorageViews::TempUnlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_lsjs"}));
+  stages[StorageViews::ResetPassword] = PasswordStage(StorageWay({"btn_storage_protect", "btn_xgmm"}));
+  stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
+  stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
+  GalleryStage open_cell{.way = StorageWay({})};
+  open_cell.way.push_back({.node = ClosedStorageCell});
+  stages[StorageViews::OpenCell] = std::move(open_cell);
   // The bag's storage and shop tabs have no toggle: the buttons of its first tab show them, and
   // each of the two has a back button to the first.
   auto bag_way = [](const char* button) {

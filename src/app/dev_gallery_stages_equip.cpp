@@ -15,6 +15,7 @@
 #include "game/defend_sword/defend_sword_view.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/equip/equip_sys_view.h"
 #include "game/equip_compose/eq_compose_ctrl.h"
 #include "game/equip_star/equip_star_ctrl.h"
 #include "game/equip_star/equip_star_view.h"
@@ -122,7 +123,16 @@ void AddEquipmentStages(GalleryStages& stages) {
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
                                          .restored = three_restored};
-  stages[ViewName::StrengthMaster] = refine_stage(990111);
+  // The strength master popup from the strengthen tab's master suit.
+  GalleryStage master = refine_stage(990111);
+  master.way = {{.hud = ViewName::EquipSysView}, {.node = []() -> Node* {
+                   constexpr int kStrengthenTab = 1;
+                   EquipSysView* v = EquipSysCtrl::Instance ? EquipSysCtrl::Instance->GetView() : nullptr;
+                   return v && v->IsOpen() && v->GetShowIndex() == kStrengthenTab && v->IsLoadedIndex(kStrengthenTab)
+                              ? v->GetWidget("layout_master_suit")
+                              : nullptr;
+                 }}};
+  stages[ViewName::StrengthMaster] = std::move(master);
   // The sacrifice picker and the success popup of the first worn base piece.
   auto first_base_slot = [] {
     const auto list = EquipData::Instance ? EquipData::Instance->GetCircleBaseEquipList(1) : std::vector<EquipData::CircleBaseEquip>{};

@@ -309,6 +309,20 @@ void AddWorldStages(GalleryStages& stages) {
     mars_stage.restore.push_back(take_off(w.slot));
   }
   stages[ViewName::Mars] = mars_stage;
+  // The all-attributes popup from the illusion tab's attribute button.
+  constexpr int kIllusionTab = 2;
+  auto mars_view = [] { return MarsCtrl::Instance && MarsCtrl::Instance->GetView() && MarsCtrl::Instance->GetView()->IsOpen() ? MarsCtrl::Instance->GetView() : nullptr; };
+  mars_stage.way = {{.hud = ViewName::Mars},
+                    {.node = [mars_view]() -> Node* {
+                       MarsView* v = mars_view();
+                       return v ? v->GetTabToggle(kIllusionTab) : nullptr;
+                     }},
+                    {.node = [mars_view]() -> Node* {
+                       MarsView* v = mars_view();
+                       return v && v->GetShowIndex() == kIllusionTab && v->IsLoadedIndex(kIllusionTab)
+                                  ? v->GetWidget("layout_lllusion.img_all_attr")
+                                  : nullptr;
+                     }}};
   stages[ViewName::MarsAllPro] = mars_stage;
   // The war-spirit skill tips of skill 1 at its level, opened as the war-spirit tab's icon does.
   stages["RoleSkinSkillTips"] = {.open = GalleryStage::Open::ByCall,
