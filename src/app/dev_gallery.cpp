@@ -616,7 +616,7 @@ bool DevGallery::PassFuncOpenTip() {
 
 bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
   if (way_step_ >= way.size()) {  // the last tap's answer may come late
-    way_why_ = "the last tap of its way did not open it";
+    way_why_ = "the last tap of its way did not open it" + OpenWindowsNote();
     return !way_limit_.Passed();
   }
   const GalleryStage::Tap& step = way[way_step_];

@@ -99,11 +99,12 @@ void AddCrossStages(GalleryStages& stages) {
   for (const char* name : {ViewName::CrossKingBattleHistory, ViewName::CrossKingBattleBaoXiang, ViewName::CrossKingBattleRanking}) {
     stages[name] = {.controls = {personal}, .ready = has_record};
   }
-  // The arena window opens from rebirth circle 2 on open-server day 15: the role's circle is
-  // raised and the server's clock moved on twelve days for it, both put back after.
+  // The arena window opens from rebirth circle 2 on open-server day 15: the server's clock is
+  // moved on twelve days and then the role's circle raised (the HUD lays its icons out again on
+  // a circle change, so the arena's icon shows), both put back after.
   constexpr long long kTwelveDays = 12LL * 86400;
   GalleryStage arena{
-      .controls = {CircleLevelControl(2, kNewRoleLevel), "time?offset=" + std::to_string(kTwelveDays), personal},
+      .controls = {"time?offset=" + std::to_string(kTwelveDays), CircleLevelControl(2, kNewRoleLevel), personal},
       .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"},
       .ready = [has_record] {
         return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed;

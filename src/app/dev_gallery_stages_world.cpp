@@ -37,6 +37,8 @@
 #include "game/he_ji/he_ji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
@@ -59,6 +61,12 @@
 namespace dev_gallery_stages {
 
 namespace {
+
+// The HUD's fight-god invitation, once it shows.
+Node* FightGodIcon() {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::Zhanling) : nullptr;
+  return icon && icon->IsVisible() ? icon->GetView()->TextureLayout() : nullptr;
+}
 
 // The main city's jeweller, whose dialog line opens the war-spirit recycle panel.
 constexpr int kJewellerScene = 2, kJeweller = 20, kJewellerX = 60, kJewellerY = 113;
@@ -204,16 +212,16 @@ void AddWorldStages(GalleryStages& stages) {
       .restored = [] {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
-  // The achievement hint names one of the listed achievements; the gallery's close leaves its
+  // The achievement hint comes with the server's word that one of the listed achievements is
+  // finished, for a role at the achievement function's level; the gallery's close leaves its
   // countdown with nothing to do.
-  stages[ViewName::AchieveHint] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                     const std::vector<int32_t>& listed = Config.AchievesHint.ListOpen;
-                                     if (listed.empty() || !AchieveCtrl::Instance || !AchieveCtrl::Instance->achieve_hint_view ||
-                                         !ViewManager::Instance)
-                                       return false;
-                                     AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
-                                     return ViewManager::Instance->Open(ViewName::AchieveHint);
-                                   }};
+  const std::vector<int32_t>& hinted = Config.AchievesHint.ListOpen;
+  stages[ViewName::AchieveHint] = {
+      .controls = {achieve_level,
+                   SendControl("SCFinishOneAchieve", "{\"achieve_id\":" + std::to_string(hinted.empty() ? 0 : hinted.front()) + "}")},
+      .restore = {new_level},
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; },
+      .open = GalleryStage::Open::Itself};
   // The challenge level popup shows the chosen level: level 1, the next one of a new role.
   stages[ViewName::ExperimentTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                             if (!AchieveData::Instance || !ViewManager::Instance) return false;
@@ -229,14 +237,12 @@ void AddWorldStages(GalleryStages& stages) {
   stages[ViewName::RoleProTips] = {
       .controls = {fight_god(2)},
       .restore = {fight_god(0)},
-      .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 2; },
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 2 && FightGodIcon();
+      },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 0; },
-      .open = GalleryStage::Open::ByCall,
-      .call = [] {
-        if (!MarsCtrl::Instance) return false;
-        MarsCtrl::Instance->OnOpenAnnexPro();
-        return true;
-      }};
+      // The HUD's fight-god invitation asks for the attributes; their answer opens the tips.
+      .way = {{.node = FightGodIcon}}};
   // The companion window from the level its row asks with the companion's bit, the first
   // companion fighting at refining level 11 (grade 2, one star) with the paralysis special
   // attribute active; the restore puts the bit, the companion and the level back.
@@ -309,20 +315,6 @@ void AddWorldStages(GalleryStages& stages) {
     mars_stage.restore.push_back(take_off(w.slot));
   }
   stages[ViewName::Mars] = mars_stage;
-  // The all-attributes popup from the illusion tab's attribute button.
-  constexpr int kIllusionTab = 2;
-  auto mars_view = [] { return MarsCtrl::Instance && MarsCtrl::Instance->GetView() && MarsCtrl::Instance->GetView()->IsOpen() ? MarsCtrl::Instance->GetView() : nullptr; };
-  mars_stage.way = {{.hud = ViewName::Mars},
-                    {.node = [mars_view]() -> Node* {
-                       MarsView* v = mars_view();
-                       return v ? v->GetTabToggle(kIllusionTab) : nullptr;
-                     }},
-                    {.node = [mars_view]() -> Node* {
-                       MarsView* v = mars_view();
-                       return v && v->GetShowIndex() == kIllusionTab && v->IsLoadedIndex(kIllusionTab)
-                                  ? v->GetWidget("layout_lllusion.img_all_attr")
-                                  : nullptr;
-                     }}};
   stages[ViewName::MarsAllPro] = mars_stage;
   // The war-spirit skill tips of skill 1 at its level, opened as the war-spirit tab's icon does.
   stages["RoleSkinSkillTips"] = {.open = GalleryStage::Open::ByCall,
