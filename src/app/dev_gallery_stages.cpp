@@ -49,8 +49,6 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
-#include "runtime/ui/base_grid.h"
-#include "runtime/ui/base_render.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -153,16 +151,6 @@ std::vector<GalleryStage::Tap> StorageWay(std::vector<std::string> buttons) {
       return dialog && dialog->IsOpen() && dialog->IsLoaded() ? dialog->GetWidget(button) : nullptr;
     }});
   return way;
-}
-// The first storage cell not yet open, on the storage tab's page.
-Node* ClosedStorageCell() {
-  const BagView* bag = OpenBag(true);
-  const BaseGrid* grid = bag ? bag->storage_grid() : nullptr;
-  if (!grid) return nullptr;
-  for (int i = 0; i < grid->GetCellCount(); ++i)
-    if (!grid->IsCellOpen(i))
-      if (const BaseRender* cell = grid->GetCell(i)) return cell->GetView();
-  return nullptr;
 }
 
 // The role's transfer job, written for a query string ({"<job>":J}).
@@ -296,16 +284,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The storage's dialogs, reached from the bag's storage tab: its protect button opens the
   // lock-state dialog, which shows a storage with a password and, without one, hands over to the
   // password dialog and closes; the lock-state dialog's buttons open the remove, temporary unlock
-  // and change dialogs; the save button the money dialog, a closed cell the cell dialog.
+  // and change dialogs; the save button the money dialog. (The cell dialog, which a closed
+  // storage cell opens, is still opened by name.)
   stages[StorageViews::Protect] = PasswordStage(StorageWay({"btn_storage_protect"}));
   stages[StorageViews::Unlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_qxbh"}));
   stages[StorageViews::TempUnlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_lsjs"}));
   stages[StorageViews::ResetPassword] = PasswordStage(StorageWay({"btn_storage_protect", "btn_xgmm"}));
   stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
   stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
-  GalleryStage open_cell{.way = StorageWay({})};
-  open_cell.way.push_back({.node = ClosedStorageCell});
-  stages[StorageViews::OpenCell] = std::move(open_cell);
   // The bag's storage and shop tabs have no toggle: the buttons of its first tab show them, and
   // each of the two has a back button to the first.
   auto bag_way = [](const char* button) {

@@ -101,11 +101,12 @@ void AddCrossStages(GalleryStages& stages) {
   }
   // The arena window opens from rebirth circle 2 on open-server day 15: the server's clock is
   // moved on twelve days and then the role's circle raised (the HUD lays its icons out again on
-  // a circle change, so the arena's icon shows), both put back after.
+  // a circle change, so the arena's icon shows), both put back after in the same order, so the
+  // HUD's icons are laid out for the day of the windows after.
   constexpr long long kTwelveDays = 12LL * 86400;
   GalleryStage arena{
       .controls = {"time?offset=" + std::to_string(kTwelveDays), CircleLevelControl(2, kNewRoleLevel), personal},
-      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"},
+      .restore = {"time?offset=0", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
       .ready = [has_record] {
         return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed;
       },

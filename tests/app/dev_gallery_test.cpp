@@ -179,13 +179,26 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   }
   // The player's ways the gallery follows: HUD icons that show only after the stage's level
   // change, the function panel's icons through the layout switch, the chat bar's help button,
-  // and the jeweller's dialog line and the recycle panel's link; a way that breaks leaves its
-  // window "opened by name" with where it stopped.
+  // and the jeweller's dialog line and the recycle panel's link; the bag's storage tab to the
+  // storage's dialogs and the lock-state dialog's buttons to theirs; the arena's icon to its
+  // window and the match tab's history button; the strengthen tab's suit area. A window the
+  // server's answer to the last tap's request opens is the taps' too: the trade that the
+  // request dialog's OK accepts, the fight-god tips the HUD's invitation asks for. A way that
+  // breaks leaves its window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
-                             "Mars.1", "MountsView.1", "ZQMountView.1"}) {
+                             "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
+                             "ck_reset_password", "StorageMoney", "CrossKingBattle.1", "CrossKingBattle.2",
+                             "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
+  }
+  // Windows that what a stage did made the world open (a message, a new item, a changed
+  // attribute) are the world's, not opened by name.
+  for (const char* opened : {"ComposeEquip", "AcitivityTipsView", "AchieveHint", "GongratulationsChangeProf",
+                             "CrossKingBattleResult"}) {
+    ASSERT_TRUE(by_label.count(opened)) << opened;
+    EXPECT_EQ(by_label[opened]->way, DevGallery::kOpenedByWorld) << opened << ": " << by_label[opened]->way_why;
   }
   ASSERT_TRUE(by_label.count("GalleryBadStageView"));
   EXPECT_TRUE(by_label["GalleryBadStageView"]->file.empty());
