@@ -19,11 +19,9 @@
 #include "config/core/config_manager.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
-#include "game/common/equip_tip.h"
 #include "game/guide/story_dialog.h"
 #include "game/common/view_def.h"
 #include "game/other/other_ctrl.h"
-#include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_enums.h"
@@ -49,6 +47,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -449,16 +449,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                   ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({FubenCtrl::kSummonMageItemId, 3}));
                                   return true;
                                 }};
-  // The item tip of a decompose candidate: the piece's name and the put-in button.
-  stages[ViewName::ItemTip] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                 if (!TipsCtrl::Instance) return false;
-                                 DecomposeRecord piece;
-                                 piece.item_id = kRebirthPieces[0];
-                                 piece.num = 1;
-                                 piece.dec_type = DECOMPOSE_TYPE::DecomposeLunHuiEquip;
-                                 TipsCtrl::Instance->OpenItem(ViewValue::Object(piece), EquipTip::FROM_DECOMPOSE_PUTIN);
-                                 return true;
-                               }};
+  // The item tip of a bag item, as a tap on the new role's drug in the bag opens it.
+  stages[ViewName::ItemTip] = {.ready = [] { return BagItem(kDrug) != nullptr; },
+                               .way = {{.hud = ViewName::Bag}, {.node = []() -> Node* {
+                                         const BagView* bag = OpenBag(false);
+                                         if (!bag || !bag->bag_grid()) return nullptr;
+                                         for (BaseRender* cell : bag->bag_grid()->GetAllCell())
+                                           if (auto* c = dynamic_cast<BaseCell*>(cell); c && c->GetCellItem().item_id == kDrug)
+                                             return c->GetView();
+                                         return nullptr;
+                                       }}}};
   // The profession transfer's congratulation shows the picture of the role's transfer job: the
   // devserver's attribute control sets job 3 (whose change opens the popup by itself), and the
   // new role's 0 comes back after the picture.

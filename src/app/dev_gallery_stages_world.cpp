@@ -93,7 +93,6 @@ struct GalleryWorn {
 constexpr GalleryWorn kGalleryStarredWorn[] = {{0, 19501}, {1, 19502}, {2, 19505}, {3, 19506}, {10, 19503}, {11, 19504}};
 constexpr int64_t kGalleryIllusionStars = 28;
 constexpr int kGalleryIllusionItem = 8711;
-constexpr int kJewellerNpc = 20;  // the main city's jeweller: a description and the recycle link
 
 }  // namespace
 
@@ -196,12 +195,6 @@ void AddWorldStages(GalleryStages& stages) {
     temple.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->zhuan_shen_temple_left_view.get() : nullptr; };
     stages["ZhuanShengTempleLeftView"] = std::move(temple);
   }
-  // The NPC dialog as the jeweller's talk opens it: its description and its recycle link.
-  stages[ViewName::NpcDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                   if (!TaskCtrl::Instance || !ViewManager::Instance) return false;
-                                   TaskCtrl::Instance->GetNpcDialogView()->SetData(0, kJewellerNpc, 1, {});
-                                   return ViewManager::Instance->Open(ViewName::NpcDialog);
-                                 }};
   // The achievement window from its function's level 60 (level 70), with the devserver's new-role
   // achievements (two finished ones of group 3) that sign-in asked for.
   const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
@@ -336,6 +329,12 @@ void AddWorldStages(GalleryStages& stages) {
   const std::string by_jeweller = "scene?scene=" + std::to_string(kJewellerScene) + "&x=" + std::to_string(kJewellerX + 2) +
                                   "&y=" + std::to_string(kJewellerY);
   const std::vector<GalleryStage::Tap> to_recycle = {{.node = JewellerBody}, {.node = JewellerLine}};
+  // The NPC dialog as a tap on the jeweller opens it: its description and its recycle link.
+  stages[ViewName::NpcDialog] = {.controls = {by_jeweller},
+                                 .restore = {home_scene},
+                                 .ready = [] { return JewellerBody() != nullptr; },
+                                 .restored = [] { return SceneIs(kGalleryHomeScene); },
+                                 .way = {{.node = JewellerBody}}};
   stages[ViewName::CommonRecycle] = {
       .controls = {"give?item=8761", "give?item=8768", "give?item=8775", by_jeweller},
       .restore = {"take?item=8761", "take?item=8768", "take?item=8775", home_scene},

@@ -124,7 +124,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // what a caller hands them (the boss tips open empty), the workshop's tabs from a role of
   // circle 10 (the gem tab with an inlay list and a few bag gems, souls, circle pieces and rebuild
   // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
-  // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
+  // window's member tabs from a role in guild 102, the item tip from the bag's drug, and the
   // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
   // role of level 100, the boss-scene side panels over a pushed ranking, the achievement window's
   // tabs from a role of level 70, the achievement hint by a call that names a listed achievement,
@@ -181,7 +181,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // change, the function panel's icons through the layout switch, the chat bar's help button,
   // and the jeweller's dialog line and the recycle panel's link; the bag's storage tab to the
   // storage's dialogs and the lock-state dialog's buttons to theirs; the arena's icon to its
-  // window and the match tab's history button; the strengthen tab's suit area. A window the
+  // window and the match tab's history button; the strengthen tab's suit area; a bag item's tip;
+  // the jeweller's dialog from a tap on him. A window the
   // server's answer to the last tap's request opens is the taps' too: the trade that the
   // request dialog's OK accepts, the fight-god tips the HUD's invitation asks for. A way that
   // breaks leaves its window "opened by name" with where it stopped.
@@ -189,7 +190,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
                              "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
                              "ck_reset_password", "StorageMoney", "CrossKingBattle.1", "CrossKingBattle.2",
-                             "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips"}) {
+                             "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips", "NpcDialog",
+                             "ItemTip"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
