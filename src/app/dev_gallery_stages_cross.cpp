@@ -166,20 +166,20 @@ void AddCrossStages(GalleryStages& stages) {
         return OpenedAnd(ViewName::CrossKingBattleTop, [] { return King()->GetTopView()->GetTicks() >= 1; });
       },
       .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
-  // The fight 3 s from its start: the loading window once its halves are in, and, in the arena
-  // scene where it counts, the count-down at its first second.
+  // The fight 3 s from its start: the loading window, which the arena scene's entry opens, once
+  // its halves are in, and, in the arena scene where it counts, the count-down at its first
+  // second.
   stages[ViewName::CrossKingBattleLoading] = {
-      .controls = {personal},
-      .restore = {no_rival},
+      .controls = {personal, arena_scene},
+      .restore = {home, no_rival},
       .ready = [] {
-        if (!King()) return false;
+        if (!King() || !King()->IsInKingBattleScene()) return false;
         if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(kStartsIn3s);
-        return OpenedAnd(ViewName::CrossKingBattleLoading, [] {
-          Node* count = King()->GetLoadingView()->GetWidget("layout_num");
-          return count && count->isVisible();
-        });
+        Node* count = King()->GetLoadingView()->IsOpen() ? King()->GetLoadingView()->GetWidget("layout_num") : nullptr;
+        return count && count->isVisible();
       },
-      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
+      .restored = [] { return King() && !King()->IsInKingBattleScene() && King()->GetData()->GetPKEndTime() == 0; },
+      .open = GalleryStage::Open::Itself};
   stages[ViewName::CrossKingBattleCountDown] = {
       .controls = {arena_scene},
       .restore = {home, no_rival},

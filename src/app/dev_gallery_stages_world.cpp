@@ -168,6 +168,11 @@ void AddWorldStages(GalleryStages& stages) {
                                      R"("server":{"rank":1,"myStar":6,"list":[{"serverId":3,"star":6},{"serverId":5,"star":2}]}}})")},
       [] { return FubenCtrl::Instance->crossKillBossLeftView.get(); },
       [] { return CrossKillBossCtrl::Instance && CrossKillBossCtrl::Instance->data->HasLeftViewData(); });
+  // The boss tips come up with the demon boss scene's side-panel answer.
+  stages[ViewName::BossTips2] = {
+      .controls = {send("SCDemonBossHandleResp", R"({"op_type":5,"infoList":{"personal":{"rank":0,"myHurt":0,"list":[]},)"
+                                                 R"("server":{"rank":0,"myStar":0,"list":[]}}})")},
+      .open = GalleryStage::Open::Itself};
   stages[ViewName::CrossTotemLeftView] = boss_stage(
       {send("SCCrossTotemInfo", R"({"msgType":2,"serverRankInfo":{"rank":0,"rankList":[{"serverId":3,"score":900},{"serverId":5,"score":400}]},)"
                                 R"("personalRankInfo":{"rank":4,"rankList":[{"serverId":3,"name":"无双剑客","score":300}]}})")},

@@ -196,9 +196,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
   // Windows that what a stage did made the world open (a message, a new item, a changed
-  // attribute) are the world's, not opened by name.
+  // attribute, the arena scene's entry) are the world's, not opened by name.
   for (const char* opened : {"ComposeEquip", "AcitivityTipsView", "AchieveHint", "GongratulationsChangeProf",
-                             "CrossKingBattleResult"}) {
+                             "CrossKingBattleResult", "CrossKingBattleLoading", "BossTips2"}) {
     ASSERT_TRUE(by_label.count(opened)) << opened;
     EXPECT_EQ(by_label[opened]->way, DevGallery::kOpenedByWorld) << opened << ": " << by_label[opened]->way_why;
   }
