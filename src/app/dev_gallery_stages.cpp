@@ -132,14 +132,17 @@ const BagView* OpenBag(bool storage) {
     return nullptr;
   return bag;
 }
+// The bag from the HUD, then a button of its first tab.
+std::vector<GalleryStage::Tap> BagWay(const char* button) {
+  return {{.hud = ViewName::Bag}, {.node = [button]() -> Node* {
+             const BagView* bag = OpenBag(false);
+             return bag && bag->GetShowIndex() == BagTab::bag_role_info ? bag->GetWidget(button) : nullptr;
+           }}};
+}
 // The bag from the HUD, its storage button, then the buttons in turn (each shows once the window
 // the tap before opened has it).
 std::vector<GalleryStage::Tap> StorageWay(std::vector<std::string> buttons) {
-  std::vector<GalleryStage::Tap> way = {{.hud = ViewName::Bag},
-                                        {.node = []() -> Node* {
-                                           const BagView* bag = OpenBag(false);
-                                           return bag && bag->GetShowIndex() == BagTab::bag_role_info ? bag->GetWidget("btn_storage") : nullptr;
-                                         }}};
+  std::vector<GalleryStage::Tap> way = BagWay("btn_storage");
   for (size_t i = 0; i < buttons.size(); ++i)
     way.push_back({.node = [button = buttons[i], first = i == 0]() -> Node* {
       if (first) {
@@ -292,6 +295,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[StorageViews::ResetPassword] = PasswordStage(StorageWay({"btn_storage_protect", "btn_xgmm"}));
   stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
   stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
+  // The recycle window from the bag's recycle button, and its settings from its setting button.
+  stages[ViewName::Recycle] = {.way = BagWay("btn_huishou")};
+  GalleryStage recycle_setting{.way = BagWay("btn_huishou")};
+  recycle_setting.way.push_back({.node = []() -> Node* {
+    const auto* recycle = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Recycle)) : nullptr;
+    return recycle && recycle->IsOpen() && recycle->IsLoaded() ? recycle->GetWidget("btn_setting") : nullptr;
+  }});
+  stages[ViewName::RecycleSetting] = std::move(recycle_setting);
   // The bag's storage and shop tabs have no toggle: the buttons of its first tab show them, and
   // each of the two has a back button to the first.
   auto bag_way = [](const char* button) {
