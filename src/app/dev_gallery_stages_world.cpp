@@ -1,5 +1,6 @@
 // The gallery's world stages: the boss scenes' panels, achievements, the companion, mounts,
 // swords and the scene activities.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
@@ -105,19 +107,45 @@ void AddWorldStages(GalleryStages& stages) {
     if (v && v->IsBuilt()) v->SetFunctionVisible(false);
     return true;
   }};
-  // The gift reminder popup lists the reminders of three features whose windows may show.
-  stages[ViewName::MainuiGetGiftTip] = {
-      .open = GalleryStage::Open::ByCall,
-      .call = [] {
-        MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
-        const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
-        if (!cfg || !ViewManager::Instance) return false;
-        for (const auto& [name, row] : cfg->GetGiftTipRemind) {
-          data->SetGfitTip(name, 1);
-          if (data->GetGiftTip().size() >= 3) break;
-        }
-        return !data->GetGiftTip().empty() && ViewManager::Instance->Open(ViewName::MainuiGetGiftTip);
-      }};
+  {
+    // The gift reminder popup lists the reminders of three features whose windows may show. It
+    // comes from the skill bar's gift button, which shows while gift reminders are up: the
+    // stage stands in for a few reminders' counts (as their changes set them) and redraws the
+    // button as a reminder group's change does, and takes them back after.
+    auto tipped = std::make_shared<std::vector<std::string>>();
+    auto redraw = [] {
+      if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetView() && MainuiCtrl::Instance->GetView()->GetSkillbar())
+        MainuiCtrl::Instance->GetView()->GetSkillbar()->UpdateGiftTip();
+    };
+    auto gift_button = []() -> Node* {
+      MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+      MainuiSkillBar* bar = hud ? hud->GetSkillbar() : nullptr;
+      return bar && bar->GetGiftTipBtn() && bar->GetGiftTipBtn()->isVisible() ? bar->GetGiftTipBtn() : nullptr;
+    };
+    stages[ViewName::MainuiGetGiftTip] = {
+        .ready = [tipped, redraw, gift_button] {
+          MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
+          const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
+          if (!cfg) return false;
+          if (tipped->empty()) {
+            for (const auto& [name, row] : cfg->GetGiftTipRemind) {
+              data->SetGfitTip(name, 1);
+              tipped->push_back(name);
+              if (data->GetGiftTip().size() >= 3) break;
+            }
+            redraw();
+          }
+          return gift_button() != nullptr;
+        },
+        .restored = [tipped, redraw] {
+          if (MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr)
+            for (const std::string& name : *tipped) data->SetGfitTip(name, 0);
+          tipped->clear();
+          redraw();
+          return true;
+        },
+        .way = {{.node = gift_button}}};
+  }
   const auto send = &SendControl;
   const auto scene_is = &SceneIs;
   const std::string new_level = LevelControl(kNewRoleLevel);
