@@ -183,10 +183,10 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // storage's dialogs and the lock-state dialog's buttons to theirs; the arena's icon to its
   // window and the match tab's history button; the strengthen tab's suit area; a bag item's tip;
   // the jeweller's dialog from a tap on him; the bag's recycle button to the recycle window and
-  // its setting button; the skill bar's gift button. A window the server's answer to the last tap's request opens is the
-  // taps' too: the trade that the request dialog's OK accepts, the fight-god tips the HUD's
-  // invitation asks for, the jeweller's dialog. A way that breaks leaves its window "opened by
-  // name" with where it stopped.
+  // its setting button; the skill bar's gift button. A window the server's answer to the last
+  // tap's request opens is the taps' too: the trade that the request dialog's OK accepts, the
+  // fight-god tips the HUD's invitation asks for, the jeweller's dialog. A way that breaks
+  // leaves its window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
                              "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
