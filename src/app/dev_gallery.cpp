@@ -22,10 +22,12 @@
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
 #include "platform/scene/input.h"
+#include "runtime/event_types.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
+#include "runtime/net/game_net_counts.h"
 #include "runtime/status.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/tabbar_two.h"
@@ -126,6 +128,9 @@ bool IsBlank(const std::vector<uint8_t>& rgba) {
 DevGallery::DevGallery(std::string dir, std::string account)
     : dir_(std::move(dir)), account_(std::move(account)) {
   Runner::Instance->AddRunObj(this, 9);
+  if (GlobalEventSystem::Instance)
+    view_shown_ = ScopedEvent(GlobalEventSystem::Bind(
+        MainUIEventType::VIEW_OFF, [this](const std::string& name, bool is_open) { OnViewShown(name, is_open); }));
 }
 
 DevGallery::~DevGallery() {
@@ -219,6 +224,20 @@ void DevGallery::AfterTap(double client_seconds) {
   reach_settle_until_ = Status::NowTime + client_seconds;
   reach_frame_ = true;
   reach_echo_.Send();
+}
+
+void DevGallery::TapOnWay(const Node* node) {
+  const uint64_t sent = GameNetFramesSent();
+  ++reach_taps_;
+  TapCentre(node);
+  tap_asked_ = GameNetFramesSent() > sent;
+}
+
+void DevGallery::OnViewShown(const std::string& name, bool is_open) {
+  if (state_ != State::Reaching || next_ >= shots_.size() || name != shots_[next_].view_name) return;
+  // The heartbeat behind the tap's request is still unanswered: the message handled now came
+  // before its answer, so it answers what the tap asked (the devserver answers in order).
+  opened_on_answer_ = is_open && tap_asked_ && GameNetHandlingMessage() && reach_echo_.Pending();
 }
 
 bool DevGallery::SettlingAfterTap() {
@@ -419,6 +438,7 @@ void DevGallery::OpenShot() {
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   const BaseView* shown = ViewOf(shot.view_name);
   const bool is_open = shown && shown->IsOpen();
+  const bool first_of_view = next_ == 0 || shots_[next_ - 1].view_name != shot.view_name;
   if (current_was_open_) current_.way = kOpenFromStart;
   else if (open == GalleryStage::Open::Itself) current_.way = kOpenedByWorld;
   else {
@@ -445,6 +465,8 @@ void DevGallery::OpenShot() {
       reach_frame_ = false;
       reach_settle_until_ = 0;
       reach_echo_.Reset();
+      tap_asked_ = false;
+      opened_on_answer_ = false;
       tab_tapped_ = false;
       switch_tapped_ = false;
       way_step_ = 0;
@@ -455,6 +477,12 @@ void DevGallery::OpenShot() {
       state_ = State::Reaching;
       loading = false;
       Reach();
+    } else if (open != GalleryStage::Open::ByGallery && is_open && first_of_view && !current_was_open_ &&
+               (!shot.tab || (dynamic_cast<const XuiBaseView*>(shown) &&
+                              dynamic_cast<const XuiBaseView*>(shown)->GetShowIndex() == *shot.tab))) {
+      // What the stage did (its controls, a message they sent) opened the window already.
+      current_.way = kOpenedByWorld;
+      current_.way_why.clear();
     } else if (!current_was_open_ || shot.tab) {
       loading = false;
       OpenByName("not sought by taps");
@@ -504,7 +532,8 @@ void DevGallery::Reach() {
   try {
     if (xui->IsOpen()) {
       // Opened by the gallery's own taps now, or reached so for an earlier tab.
-      if (xui->WasOpenedByTap() && reach_taps_ > 0) reached_view_ = shot.view_name;
+      const bool answered = opened_on_answer_ && !xui->WasOpenedByTap();
+      if ((xui->WasOpenedByTap() || answered) && reach_taps_ > 0) reached_view_ = shot.view_name;
       const bool window_reached = reached_view_ == shot.view_name;
       if (!shot.tab || xui->GetShowIndex() == *shot.tab) {
         if (!window_reached) {
@@ -512,6 +541,7 @@ void DevGallery::Reach() {
           return;
         }
         current_.way = kReachedByTaps;
+        if (answered) current_.way_why = "the server's answer to the last tap opened it";
         BeginLoading();
         return;
       }
@@ -533,7 +563,7 @@ void DevGallery::Reach() {
         return;
       }
       tab_tapped_ = true;
-      TapCentre(toggle);
+      TapOnWay(toggle);
       AfterTap(0);
       return;
     }
@@ -556,8 +586,7 @@ void DevGallery::Reach() {
       return;
     }
     switch_tapped_ = false;
-    ++reach_taps_;
-    TapCentre(node);
+    TapOnWay(node);
     AfterTap(kReachSettleSeconds);
   } catch (const std::exception& e) {
     current_.error = std::string("threw while tapping its way: ") + e.what();
@@ -587,7 +616,7 @@ bool DevGallery::PassFuncOpenTip() {
 
 bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
   if (way_step_ >= way.size()) {  // the last tap's answer may come late
-    way_why_ = "the last tap of its way did not open it";
+    way_why_ = "the last tap of its way did not open it" + OpenWindowsNote();
     return !way_limit_.Passed();
   }
   const GalleryStage::Tap& step = way[way_step_];
@@ -610,8 +639,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
       return false;
     }
     ++way_step_taps_;
-    ++reach_taps_;
-    TapCentre(icon);
+    TapOnWay(icon);
     AfterTap(kReachSettleSeconds);
     return true;
   }
@@ -621,8 +649,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
     return !way_limit_.Passed();
   }
-  ++reach_taps_;
-  TapCentre(node);
+  TapOnWay(node);
   next_step();
   AfterTap(0);
   return true;
@@ -818,7 +845,7 @@ void DevGallery::EndShot(std::string reason) {
   current_ = Entry{};
   ++next_;
   state_ = State::Next;
-  if (stage_ && shot.last_of_view && !stage_->restore.empty()) {
+  if (stage_ && shot.last_of_view && (!stage_->restore.empty() || stage_->restored)) {
     control_next_ = 0;
     control_waiting_ = false;
     control_failed_.clear();

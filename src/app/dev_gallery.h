@@ -24,7 +24,10 @@
 // the window's HUD icon, or first the button that unfolds the icons), up to a few taps, and for a
 // tab of an open window that tab's toggle. A window that opened from those taps (the window
 // records whether a touch was being handed out when it opened) at the picture's tab is "reached
-// by taps"; otherwise the gallery opens it by name and the picture says "opened by name". A
+// by taps", and so is one that the server's answer to the last tap's request opened (a trade the
+// dialog's OK accepted begins when the server says so): it opened while a server message was
+// handled, after a tap that sent a request and before the heartbeat sent behind that request was
+// answered. Otherwise the gallery opens it by name and the picture says "opened by name". A
 // window the world opens is "opened by the world", one open before the gallery began "open from
 // the start". So the index shows which windows a player cannot reach from the HUD alone.
 #include <chrono>
@@ -37,6 +40,7 @@
 
 #include "app/dev_gallery_figures.h"
 #include "app/dev_waits.h"
+#include "runtime/event_system.h"
 #include "runtime/runner.h"
 
 class BaseView;
@@ -54,7 +58,8 @@ struct GalleryStage {
   // window.
   std::function<bool()> ready;
   // Until it holds (at most kLoadSeconds of real time) after the restore controls, the next
-  // window waits.
+  // window waits; a stage that puts the world back by the client's own requests (sent from here)
+  // needs no restore control.
   std::function<bool()> restored;
   Open open = Open::ByGallery;
   // ByCall: opens the window, or asks for what opens it (the window is then awaited); false: it
@@ -204,6 +209,11 @@ class DevGallery : public RunObj {
   // taps each away, as a player does, before its own taps. True while one is up or due.
   bool PassFuncOpenTip();
   bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
+  // A tap of the player's way to the shot's window: whether it sent the server a request is
+  // kept, for a window the answer opens.
+  void TapOnWay(const Node* node);
+  // A window became open or closed (the windows' VIEW_OFF event).
+  void OnViewShown(const std::string& name, bool is_open);
   void OpenByName(const std::string& why);
   // The window is up (or on its way): its wait for what it shows begins.
   void BeginLoading();
@@ -232,6 +242,9 @@ class DevGallery : public RunObj {
   bool reach_frame_ = false;    // the frame after the last tap has not passed yet
   double reach_settle_until_ = 0;  // the client's clock the last tap settles until
   ServerEcho reach_echo_;       // behind what the last tap asked the devserver
+  bool tap_asked_ = false;      // the last tap of the way sent the server a request
+  bool opened_on_answer_ = false;  // the shot's window opened on the server's answer to it
+  ScopedEvent view_shown_;      // OnViewShown's binding
   ServerEcho echo_;             // behind the stage's controls, or what the window asked as it loaded
   bool echo_sent_ = false;      // echo_ has gone out for the current wait
   int tip_tapped_ = 0;          // the function whose opening tip the gallery tapped last

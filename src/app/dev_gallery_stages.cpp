@@ -3,11 +3,14 @@
 #include "app/dev_gallery_stages_shared.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/server/fuben_cfg_tables.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_view.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
@@ -16,11 +19,9 @@
 #include "config/core/config_manager.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
-#include "game/common/equip_tip.h"
 #include "game/guide/story_dialog.h"
 #include "game/common/view_def.h"
 #include "game/other/other_ctrl.h"
-#include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_enums.h"
@@ -46,6 +47,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -101,11 +104,57 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
 
-std::string LockControl(int lock_type) {
-  // The fields {"lock_type":N}, written for a query string.
-  return "send?msg=SCStoragLockType&fields=%7B%22lock_type%22%3A" + std::to_string(lock_type) + "%7D";
-}
 bool StorageLock(int lock_type) { return BagData::Instance && BagData::Instance->GetStorageLockType() == lock_type; }
+// A storage password, set before the picture and removed after it by the client's own requests,
+// as a player sets and removes one: the devserver keeps the password and judges the lock. Each
+// request goes once; the stage waits for the devserver's lock state.
+constexpr const char* kGalleryPassword = "246810";
+GalleryStage PasswordStage(std::vector<GalleryStage::Tap> way) {
+  auto set = std::make_shared<bool>(false), removed = std::make_shared<bool>(false);
+  return {.ready = [set] {
+            if (StorageLock(kLockedStorage)) return true;
+            if (!*set) BagCtrl::SendStorageSetLockReq(kGalleryPassword);
+            *set = true;
+            return false;
+          },
+          .restored = [removed] {
+            if (StorageLock(kNoStoragePassword)) return true;
+            if (!*removed) BagCtrl::SendStorageDelLockReq(kGalleryPassword);
+            *removed = true;
+            return false;
+          },
+          .way = std::move(way)};
+}
+// The open bag window, at its storage tab when `storage`.
+const BagView* OpenBag(bool storage) {
+  const auto* bag = ViewManager::Instance ? dynamic_cast<const BagView*>(ViewManager::Instance->GetView(ViewName::Bag)) : nullptr;
+  if (!bag || !bag->IsOpen() || (storage && (bag->GetShowIndex() != BagTab::bag_storage || !bag->IsLoadedIndex(BagTab::bag_storage))))
+    return nullptr;
+  return bag;
+}
+// The bag from the HUD, then a button of its first tab.
+std::vector<GalleryStage::Tap> BagWay(const char* button) {
+  return {{.hud = ViewName::Bag}, {.node = [button]() -> Node* {
+             const BagView* bag = OpenBag(false);
+             return bag && bag->GetShowIndex() == BagTab::bag_role_info ? bag->GetWidget(button) : nullptr;
+           }}};
+}
+// The bag from the HUD, its storage button, then the buttons in turn (each shows once the window
+// the tap before opened has it).
+std::vector<GalleryStage::Tap> StorageWay(std::vector<std::string> buttons) {
+  std::vector<GalleryStage::Tap> way = BagWay("btn_storage");
+  for (size_t i = 0; i < buttons.size(); ++i)
+    way.push_back({.node = [button = buttons[i], first = i == 0]() -> Node* {
+      if (first) {
+        const BagView* bag = OpenBag(true);
+        return bag ? bag->GetWidget(button) : nullptr;
+      }
+      // A later button is the lock-state dialog's.
+      const auto* dialog = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(StorageViews::Protect)) : nullptr;
+      return dialog && dialog->IsOpen() && dialog->IsLoaded() ? dialog->GetWidget(button) : nullptr;
+    }});
+  return way;
+}
 
 // The role's transfer job, written for a query string ({"<job>":J}).
 std::string TransferJobControl(int job) {
@@ -235,12 +284,25 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                         GuideCtrl::Instance->OpenSpecialUseItem(*item);
                                         return true;
                                       }};
-  // The lock-state dialog shows a storage with a password; without one it hands over to the
-  // password dialog and closes.
-  stages[StorageViews::Protect] = {.controls = {LockControl(kLockedStorage)},
-                                   .restore = {LockControl(kNoStoragePassword)},
-                                   .ready = [] { return StorageLock(kLockedStorage); },
-                                   .restored = [] { return StorageLock(kNoStoragePassword); }};
+  // The storage's dialogs, reached from the bag's storage tab: its protect button opens the
+  // lock-state dialog, which shows a storage with a password and, without one, hands over to the
+  // password dialog and closes; the lock-state dialog's buttons open the remove, temporary unlock
+  // and change dialogs; the save button the money dialog. (The cell dialog, which a closed
+  // storage cell opens, is still opened by name.)
+  stages[StorageViews::Protect] = PasswordStage(StorageWay({"btn_storage_protect"}));
+  stages[StorageViews::Unlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_qxbh"}));
+  stages[StorageViews::TempUnlock] = PasswordStage(StorageWay({"btn_storage_protect", "btn_lsjs"}));
+  stages[StorageViews::ResetPassword] = PasswordStage(StorageWay({"btn_storage_protect", "btn_xgmm"}));
+  stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
+  stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
+  // The recycle window from the bag's recycle button, and its settings from its setting button.
+  stages[ViewName::Recycle] = {.way = BagWay("btn_huishou")};
+  GalleryStage recycle_setting{.way = BagWay("btn_huishou")};
+  recycle_setting.way.push_back({.node = []() -> Node* {
+    const auto* recycle = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Recycle)) : nullptr;
+    return recycle && recycle->IsOpen() && recycle->IsLoaded() ? recycle->GetWidget("btn_setting") : nullptr;
+  }});
+  stages[ViewName::RecycleSetting] = std::move(recycle_setting);
   // The bag's storage and shop tabs have no toggle: the buttons of its first tab show them, and
   // each of the two has a back button to the first.
   auto bag_way = [](const char* button) {
@@ -398,16 +460,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                   ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({FubenCtrl::kSummonMageItemId, 3}));
                                   return true;
                                 }};
-  // The item tip of a decompose candidate: the piece's name and the put-in button.
-  stages[ViewName::ItemTip] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                 if (!TipsCtrl::Instance) return false;
-                                 DecomposeRecord piece;
-                                 piece.item_id = kRebirthPieces[0];
-                                 piece.num = 1;
-                                 piece.dec_type = DECOMPOSE_TYPE::DecomposeLunHuiEquip;
-                                 TipsCtrl::Instance->OpenItem(ViewValue::Object(piece), EquipTip::FROM_DECOMPOSE_PUTIN);
-                                 return true;
-                               }};
+  // The item tip of a bag item, as a tap on the new role's drug in the bag opens it.
+  stages[ViewName::ItemTip] = {.ready = [] { return BagItem(kDrug) != nullptr; },
+                               .way = {{.hud = ViewName::Bag}, {.node = []() -> Node* {
+                                         const BagView* bag = OpenBag(false);
+                                         if (!bag || !bag->bag_grid()) return nullptr;
+                                         for (BaseRender* cell : bag->bag_grid()->GetAllCell())
+                                           if (auto* c = dynamic_cast<BaseCell*>(cell); c && c->GetCellItem().item_id == kDrug)
+                                             return c->GetView();
+                                         return nullptr;
+                                       }}}};
   // The profession transfer's congratulation shows the picture of the role's transfer job: the
   // devserver's attribute control sets job 3 (whose change opens the popup by itself), and the
   // new role's 0 comes back after the picture.

@@ -22,6 +22,7 @@
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/martial_convention/martial_convention_cell.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 #include "game/martial_convention/martial_convention_view.h"
@@ -43,6 +44,11 @@ constexpr const char* kCrossKingBattleHud = "CrossKingBattleHud";
 constexpr int kGalleryArenaScene = 170;
 
 CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
+// The arena's HUD icon, once it shows.
+Node* ArenaIcon() {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon("165") : nullptr;
+  return icon && icon->IsVisible() ? icon->GetView()->TextureLayout() : nullptr;
+}
 
 // A moment `seconds` ahead on the server's clock, in the message time unit of the devserver's
 // default clock (Unix seconds). The stages are made in the world, where the client has the
@@ -93,12 +99,14 @@ void AddCrossStages(GalleryStages& stages) {
   for (const char* name : {ViewName::CrossKingBattleHistory, ViewName::CrossKingBattleBaoXiang, ViewName::CrossKingBattleRanking}) {
     stages[name] = {.controls = {personal}, .ready = has_record};
   }
-  // The arena window opens from rebirth circle 2 on open-server day 15: the role's circle is
-  // raised and the server's clock moved on twelve days for it, both put back after.
+  // The arena window opens from rebirth circle 2 on open-server day 15: the server's clock is
+  // moved on twelve days and then the role's circle raised (the HUD lays its icons out again on
+  // a circle change, so the arena's icon shows), both put back after in the same order, so the
+  // HUD's icons are laid out for the day of the windows after.
   constexpr long long kTwelveDays = 12LL * 86400;
   GalleryStage arena{
-      .controls = {CircleLevelControl(2, kNewRoleLevel), "time?offset=" + std::to_string(kTwelveDays), personal},
-      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"},
+      .controls = {"time?offset=" + std::to_string(kTwelveDays), CircleLevelControl(2, kNewRoleLevel), personal},
+      .restore = {"time?offset=0", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
       .ready = [has_record] {
         return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed;
       },
@@ -108,14 +116,28 @@ void AddCrossStages(GalleryStages& stages) {
       }};
   // The match tab with the three areas' records and a match pending in area 2, as the answer to
   // the client's own request for that area leaves it (the request would send the role off to
-  // the cross server); closing the window cancels it on the devserver.
-  arena.open = GalleryStage::Open::ByCall;
-  arena.call = [] {
-    if (!King() || !ViewManager::Instance) return false;
+  // the cross server); closing the window cancels it on the devserver. The arena's HUD icon
+  // opens the window at its match tab, its strip the other tabs, and the match tab's history
+  // button the match history.
+  arena.ready = [has_record] {
+    if (!has_record() || !ViewManager::Instance || !ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed ||
+        !ArenaIcon())
+      return false;
     King()->GetData()->SetMatchIndex(2);
-    return ViewManager::Instance->Open(ViewName::CrossKingBattle, TabIndex::cross_king_battle_match);
+    return true;
   };
+  arena.way = {{.node = ArenaIcon}};
+  GalleryStage history = arena;
+  history.ready = [has_record] {
+    return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed &&
+           ArenaIcon();
+  };
+  history.way.push_back({.node = []() -> Node* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_king_battle_match) ? v->GetWidget("btn_history") : nullptr;
+  }});
   stages[ViewName::CrossKingBattle] = std::move(arena);
+  stages[ViewName::CrossKingBattleHistory] = std::move(history);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is
   // put there first, then the devserver sends a won fight against a named rival; the message
   // opens the window, and the stage's call when it did not.
@@ -144,20 +166,20 @@ void AddCrossStages(GalleryStages& stages) {
         return OpenedAnd(ViewName::CrossKingBattleTop, [] { return King()->GetTopView()->GetTicks() >= 1; });
       },
       .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
-  // The fight 3 s from its start: the loading window once its halves are in, and, in the arena
-  // scene where it counts, the count-down at its first second.
+  // The fight 3 s from its start: the loading window, which the arena scene's entry opens, once
+  // its halves are in, and, in the arena scene where it counts, the count-down at its first
+  // second.
   stages[ViewName::CrossKingBattleLoading] = {
-      .controls = {personal},
-      .restore = {no_rival},
+      .controls = {personal, arena_scene},
+      .restore = {home, no_rival},
       .ready = [] {
-        if (!King()) return false;
+        if (!King() || !King()->IsInKingBattleScene()) return false;
         if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(kStartsIn3s);
-        return OpenedAnd(ViewName::CrossKingBattleLoading, [] {
-          Node* count = King()->GetLoadingView()->GetWidget("layout_num");
-          return count && count->isVisible();
-        });
+        Node* count = King()->GetLoadingView()->IsOpen() ? King()->GetLoadingView()->GetWidget("layout_num") : nullptr;
+        return count && count->isVisible();
       },
-      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
+      .restored = [] { return King() && !King()->IsInKingBattleScene() && King()->GetData()->GetPKEndTime() == 0; },
+      .open = GalleryStage::Open::Itself};
   stages[ViewName::CrossKingBattleCountDown] = {
       .controls = {arena_scene},
       .restore = {home, no_rival},

@@ -15,6 +15,7 @@
 #include "game/defend_sword/defend_sword_view.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/equip/equip_sys_view.h"
 #include "game/equip_compose/eq_compose_ctrl.h"
 #include "game/equip_star/equip_star_ctrl.h"
 #include "game/equip_star/equip_star_view.h"
@@ -122,7 +123,19 @@ void AddEquipmentStages(GalleryStages& stages) {
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
                                          .restored = three_restored};
-  stages[ViewName::StrengthMaster] = refine_stage(990111);
+  // The strength master popup from the strengthen tab's suit area. The level change has the
+  // quick-equip popup offer a candidate over the window: left alone, it wears the piece and
+  // closes in a few seconds, and the suit area is tapped after it.
+  GalleryStage master = refine_stage(990111);
+  master.way = {{.hud = ViewName::EquipSysView}, {.node = []() -> Node* {
+                   constexpr int kStrengthenTab = 1;
+                   if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) return nullptr;
+                   EquipSysView* v = EquipSysCtrl::Instance ? EquipSysCtrl::Instance->GetView() : nullptr;
+                   return v && v->IsOpen() && v->GetShowIndex() == kStrengthenTab && v->IsLoadedIndex(kStrengthenTab)
+                              ? v->GetWidget("layout_master_suit")
+                              : nullptr;
+                 }}};
+  stages[ViewName::StrengthMaster] = std::move(master);
   // The sacrifice picker and the success popup of the first worn base piece.
   auto first_base_slot = [] {
     const auto list = EquipData::Instance ? EquipData::Instance->GetCircleBaseEquipList(1) : std::vector<EquipData::CircleBaseEquip>{};
@@ -338,9 +351,15 @@ void AddEquipmentStages(GalleryStages& stages) {
   stages[ViewName::BossOffer] = {.ready = has_bounty};
   stages[ViewName::BossBountyView] = {.ready = has_bounty};
   // The first-kill and first-drop pages once the devserver's takers of both lists are in.
-  // The growth gift's own state, which opens its window, is stood in for while it is pictured.
-  stages[ViewName::OpenserviceGrowUpGift] = {.ready = [polls = 0]() mutable {
-    if (OpenServiceGrowUpGiftCtrl::Instance) OpenServiceGrowUpGiftCtrl::Instance->data->is_open = true;
+  // The growth gift's own state, which opens its window, is stood in for while it is pictured;
+  // the HUD lays its icons out again on the change, so the gift's icon shows (and goes after).
+  auto gift_open = [](bool open) {
+    if (!OpenServiceGrowUpGiftCtrl::Instance || OpenServiceGrowUpGiftCtrl::Instance->data->is_open == open) return;
+    OpenServiceGrowUpGiftCtrl::Instance->data->is_open = open;
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  };
+  stages[ViewName::OpenserviceGrowUpGift] = {.ready = [polls = 0, gift_open]() mutable {
+    gift_open(true);
     const BossKillActivityData* d = BossKillActivityData::Instance;
     if (!d) return false;
     const auto has = [d](int tab) {
@@ -355,9 +374,8 @@ void AddEquipmentStages(GalleryStages& stages) {
     }
     return false;
   },
-                                             .restored = [] {
-                                               if (OpenServiceGrowUpGiftCtrl::Instance)
-                                                 OpenServiceGrowUpGiftCtrl::Instance->data->is_open = false;
+                                             .restored = [gift_open] {
+                                               gift_open(false);
                                                return true;
                                              }};
   // The dig window from its function's level, with a treasure map 310 in the bag, both taken back

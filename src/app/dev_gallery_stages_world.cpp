@@ -1,5 +1,6 @@
 // The gallery's world stages: the boss scenes' panels, achievements, the companion, mounts,
 // swords and the scene activities.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@
 #include "game/he_ji/he_ji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
@@ -59,6 +63,12 @@
 namespace dev_gallery_stages {
 
 namespace {
+
+// The HUD's fight-god invitation, once it shows.
+Node* FightGodIcon() {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::Zhanling) : nullptr;
+  return icon && icon->IsVisible() ? icon->GetView()->TextureLayout() : nullptr;
+}
 
 // The main city's jeweller, whose dialog line opens the war-spirit recycle panel.
 constexpr int kJewellerScene = 2, kJeweller = 20, kJewellerX = 60, kJewellerY = 113;
@@ -85,7 +95,6 @@ struct GalleryWorn {
 constexpr GalleryWorn kGalleryStarredWorn[] = {{0, 19501}, {1, 19502}, {2, 19505}, {3, 19506}, {10, 19503}, {11, 19504}};
 constexpr int64_t kGalleryIllusionStars = 28;
 constexpr int kGalleryIllusionItem = 8711;
-constexpr int kJewellerNpc = 20;  // the main city's jeweller: a description and the recycle link
 
 }  // namespace
 
@@ -98,19 +107,45 @@ void AddWorldStages(GalleryStages& stages) {
     if (v && v->IsBuilt()) v->SetFunctionVisible(false);
     return true;
   }};
-  // The gift reminder popup lists the reminders of three features whose windows may show.
-  stages[ViewName::MainuiGetGiftTip] = {
-      .open = GalleryStage::Open::ByCall,
-      .call = [] {
-        MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
-        const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
-        if (!cfg || !ViewManager::Instance) return false;
-        for (const auto& [name, row] : cfg->GetGiftTipRemind) {
-          data->SetGfitTip(name, 1);
-          if (data->GetGiftTip().size() >= 3) break;
-        }
-        return !data->GetGiftTip().empty() && ViewManager::Instance->Open(ViewName::MainuiGetGiftTip);
-      }};
+  {
+    // The gift reminder popup lists the reminders of three features whose windows may show. It
+    // comes from the skill bar's gift button, which shows while gift reminders are up: the
+    // stage stands in for a few reminders' counts (as their changes set them) and redraws the
+    // button as a reminder group's change does, and takes them back after.
+    auto tipped = std::make_shared<std::vector<std::string>>();
+    auto redraw = [] {
+      if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetView() && MainuiCtrl::Instance->GetView()->GetSkillbar())
+        MainuiCtrl::Instance->GetView()->GetSkillbar()->UpdateGiftTip();
+    };
+    auto gift_button = []() -> Node* {
+      MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+      MainuiSkillBar* bar = hud ? hud->GetSkillbar() : nullptr;
+      return bar && bar->GetGiftTipBtn() && bar->GetGiftTipBtn()->isVisible() ? bar->GetGiftTipBtn() : nullptr;
+    };
+    stages[ViewName::MainuiGetGiftTip] = {
+        .ready = [tipped, redraw, gift_button] {
+          MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
+          const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
+          if (!cfg) return false;
+          if (tipped->empty()) {
+            for (const auto& [name, row] : cfg->GetGiftTipRemind) {
+              data->SetGfitTip(name, 1);
+              tipped->push_back(name);
+              if (data->GetGiftTip().size() >= 3) break;
+            }
+            redraw();
+          }
+          return gift_button() != nullptr;
+        },
+        .restored = [tipped, redraw] {
+          if (MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr)
+            for (const std::string& name : *tipped) data->SetGfitTip(name, 0);
+          tipped->clear();
+          redraw();
+          return true;
+        },
+        .way = {{.node = gift_button}}};
+  }
   const auto send = &SendControl;
   const auto scene_is = &SceneIs;
   const std::string new_level = LevelControl(kNewRoleLevel);
@@ -161,6 +196,11 @@ void AddWorldStages(GalleryStages& stages) {
                                      R"("server":{"rank":1,"myStar":6,"list":[{"serverId":3,"star":6},{"serverId":5,"star":2}]}}})")},
       [] { return FubenCtrl::Instance->crossKillBossLeftView.get(); },
       [] { return CrossKillBossCtrl::Instance && CrossKillBossCtrl::Instance->data->HasLeftViewData(); });
+  // The boss tips come up with the demon boss scene's side-panel answer.
+  stages[ViewName::BossTips2] = {
+      .controls = {send("SCDemonBossHandleResp", R"({"op_type":5,"infoList":{"personal":{"rank":0,"myHurt":0,"list":[]},)"
+                                                 R"("server":{"rank":0,"myStar":0,"list":[]}}})")},
+      .open = GalleryStage::Open::Itself};
   stages[ViewName::CrossTotemLeftView] = boss_stage(
       {send("SCCrossTotemInfo", R"({"msgType":2,"serverRankInfo":{"rank":0,"rankList":[{"serverId":3,"score":900},{"serverId":5,"score":400}]},)"
                                 R"("personalRankInfo":{"rank":4,"rankList":[{"serverId":3,"name":"无双剑客","score":300}]}})")},
@@ -188,12 +228,6 @@ void AddWorldStages(GalleryStages& stages) {
     temple.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->zhuan_shen_temple_left_view.get() : nullptr; };
     stages["ZhuanShengTempleLeftView"] = std::move(temple);
   }
-  // The NPC dialog as the jeweller's talk opens it: its description and its recycle link.
-  stages[ViewName::NpcDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                   if (!TaskCtrl::Instance || !ViewManager::Instance) return false;
-                                   TaskCtrl::Instance->GetNpcDialogView()->SetData(0, kJewellerNpc, 1, {});
-                                   return ViewManager::Instance->Open(ViewName::NpcDialog);
-                                 }};
   // The achievement window from its function's level 60 (level 70), with the devserver's new-role
   // achievements (two finished ones of group 3) that sign-in asked for.
   const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
@@ -204,16 +238,16 @@ void AddWorldStages(GalleryStages& stages) {
       .restored = [] {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
-  // The achievement hint names one of the listed achievements; the gallery's close leaves its
+  // The achievement hint comes with the server's word that one of the listed achievements is
+  // finished, for a role at the achievement function's level; the gallery's close leaves its
   // countdown with nothing to do.
-  stages[ViewName::AchieveHint] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                     const std::vector<int32_t>& listed = Config.AchievesHint.ListOpen;
-                                     if (listed.empty() || !AchieveCtrl::Instance || !AchieveCtrl::Instance->achieve_hint_view ||
-                                         !ViewManager::Instance)
-                                       return false;
-                                     AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
-                                     return ViewManager::Instance->Open(ViewName::AchieveHint);
-                                   }};
+  const std::vector<int32_t>& hinted = Config.AchievesHint.ListOpen;
+  stages[ViewName::AchieveHint] = {
+      .controls = {achieve_level,
+                   SendControl("SCFinishOneAchieve", "{\"achieve_id\":" + std::to_string(hinted.empty() ? 0 : hinted.front()) + "}")},
+      .restore = {new_level},
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; },
+      .open = GalleryStage::Open::Itself};
   // The challenge level popup shows the chosen level: level 1, the next one of a new role.
   stages[ViewName::ExperimentTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                             if (!AchieveData::Instance || !ViewManager::Instance) return false;
@@ -229,14 +263,12 @@ void AddWorldStages(GalleryStages& stages) {
   stages[ViewName::RoleProTips] = {
       .controls = {fight_god(2)},
       .restore = {fight_god(0)},
-      .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 2; },
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 2 && FightGodIcon();
+      },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 0; },
-      .open = GalleryStage::Open::ByCall,
-      .call = [] {
-        if (!MarsCtrl::Instance) return false;
-        MarsCtrl::Instance->OnOpenAnnexPro();
-        return true;
-      }};
+      // The HUD's fight-god invitation asks for the attributes; their answer opens the tips.
+      .way = {{.node = FightGodIcon}}};
   // The companion window from the level its row asks with the companion's bit, the first
   // companion fighting at refining level 11 (grade 2, one star) with the paralysis special
   // attribute active; the restore puts the bit, the companion and the level back.
@@ -330,6 +362,12 @@ void AddWorldStages(GalleryStages& stages) {
   const std::string by_jeweller = "scene?scene=" + std::to_string(kJewellerScene) + "&x=" + std::to_string(kJewellerX + 2) +
                                   "&y=" + std::to_string(kJewellerY);
   const std::vector<GalleryStage::Tap> to_recycle = {{.node = JewellerBody}, {.node = JewellerLine}};
+  // The NPC dialog as a tap on the jeweller opens it: its description and its recycle link.
+  stages[ViewName::NpcDialog] = {.controls = {by_jeweller},
+                                 .restore = {home_scene},
+                                 .ready = [] { return JewellerBody() != nullptr; },
+                                 .restored = [] { return SceneIs(kGalleryHomeScene); },
+                                 .way = {{.node = JewellerBody}}};
   stages[ViewName::CommonRecycle] = {
       .controls = {"give?item=8761", "give?item=8768", "give?item=8775", by_jeweller},
       .restore = {"take?item=8761", "take?item=8768", "take?item=8775", home_scene},

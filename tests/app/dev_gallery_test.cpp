@@ -124,7 +124,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // what a caller hands them (the boss tips open empty), the workshop's tabs from a role of
   // circle 10 (the gem tab with an inlay list and a few bag gems, souls, circle pieces and rebuild
   // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
-  // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
+  // window's member tabs from a role in guild 102, the item tip from the bag's drug, and the
   // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
   // role of level 100, the boss-scene side panels over a pushed ranking, the achievement window's
   // tabs from a role of level 70, the achievement hint by a call that names a listed achievement,
@@ -179,13 +179,29 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   }
   // The player's ways the gallery follows: HUD icons that show only after the stage's level
   // change, the function panel's icons through the layout switch, the chat bar's help button,
-  // and the jeweller's dialog line and the recycle panel's link; a way that breaks leaves its
-  // window "opened by name" with where it stopped.
+  // and the jeweller's dialog line and the recycle panel's link; the bag's storage tab to the
+  // storage's dialogs and the lock-state dialog's buttons to theirs; the arena's icon to its
+  // window and the match tab's history button; the strengthen tab's suit area; a bag item's tip;
+  // the jeweller's dialog from a tap on him; the bag's recycle button to the recycle window and
+  // its setting button; the skill bar's gift button. A window the server's answer to the last
+  // tap's request opens is the taps' too: the trade that the request dialog's OK accepts, the
+  // fight-god tips the HUD's invitation asks for, the jeweller's dialog. A way that breaks
+  // leaves its window "opened by name" with where it stopped.
   for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
                              "CommonExChange.1", "Map", "DefendSwordView.1", "EquipSysView.1", "Hallow.1",
-                             "Mars.1", "MountsView.1", "ZQMountView.1"}) {
+                             "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
+                             "ck_reset_password", "StorageMoney", "CrossKingBattle.1", "CrossKingBattle.2",
+                             "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips", "NpcDialog",
+                             "ItemTip", "Recycle", "RecycleSetting", "MainuiGetGiftTip"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
+  }
+  // Windows that what a stage did made the world open (a message, a new item, a changed
+  // attribute, the arena scene's entry) are the world's, not opened by name.
+  for (const char* opened : {"ComposeEquip", "AcitivityTipsView", "AchieveHint", "GongratulationsChangeProf",
+                             "CrossKingBattleResult", "CrossKingBattleLoading", "BossTips2"}) {
+    ASSERT_TRUE(by_label.count(opened)) << opened;
+    EXPECT_EQ(by_label[opened]->way, DevGallery::kOpenedByWorld) << opened << ": " << by_label[opened]->way_why;
   }
   ASSERT_TRUE(by_label.count("GalleryBadStageView"));
   EXPECT_TRUE(by_label["GalleryBadStageView"]->file.empty());

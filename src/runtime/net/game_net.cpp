@@ -6,8 +6,27 @@
 #include "base/log.h"
 #include "runtime/event_types.h"
 #include "runtime/main_loop.h"
+#include "runtime/net/game_net_counts.h"
 #include "runtime/net/tcp_transport.h"
 #include "runtime/status.h"
+
+namespace {
+
+uint64_t frames_sent = 0;
+int handling_depth = 0;
+
+// Marks the handling of one decoded message, the deferred work after its handlers included.
+struct Handling {
+  Handling() { ++handling_depth; }
+  ~Handling() { --handling_depth; }
+  Handling(const Handling&) = delete;
+  Handling& operator=(const Handling&) = delete;
+};
+
+}  // namespace
+
+uint64_t GameNetFramesSent() { return frames_sent; }
+bool GameNetHandlingMessage() { return handling_depth > 0; }
 
 GameNet::GameNet(std::unique_ptr<NetTransport> transport)
     : Singleton(this, "[GameNet] attempt to create singleton twice!"), transport_(std::move(transport)) {
@@ -130,6 +149,7 @@ void GameNet::DispatchOne(uint16_t type, std::string_view body) {
   }
   TypeOperates* ops = operates_.Find(type);  // stays put while handlers add or remove handlers
   if (!ops) return;
+  const Handling handling;
   ++dispatch_depth_;
   const uint64_t gen = generation_;
   // Only the handlers present now; one added meanwhile waits for the next message. The list
@@ -207,6 +227,7 @@ bool GameNet::SendFrame(int net_id, uint16_t type, std::string_view name, std::s
     ErrorLog("[GameNet] ", name, " not sent: ", transport_->error());
     return false;
   }
+  ++frames_sent;
   return true;
 }
 

@@ -30,6 +30,7 @@
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengt
   ASSERT_TRUE(RunUntil([] { return !RowDot(1) && !RowDot(2) && !View().GetMainBar()->GetRemindByIndex(1); }));
   ASSERT_TRUE(RunUntil([] { return RefineIcon() && RefineIcon()->GetRemindNum() == 0; }));
 
-  // The suit area opens the master popup; its light-up is answered and redrawn.
-  View().OnShowStrengthMasterBtn();
+  // A tap on the suit area opens the master popup; its light-up is answered and redrawn.
+  Tap(View().GetWidget("layout_master_suit"));
   StrengthMaster& master = *EquipSysCtrl::Instance->GetStrengthMaster();
   ASSERT_TRUE(RunUntil([&] { return master.IsOpen() && master.GetStepList() != nullptr; }));
   const size_t suits_before = Received("CSEquipPosStrong").size();
