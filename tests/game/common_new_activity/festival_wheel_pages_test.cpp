@@ -314,7 +314,7 @@ TEST_F(WheelPages, EachWheelDrawsTurnsCollectsAndShowsThePopup) {
 
     // Resting at 315 degrees (slot 8), a new slot 1 turns 1845 and rests at 0; from -20 it is
     // read as 340 and turns 1820.
-    for (const auto [from, turn] : {std::pair{315.0f, 1845.0}, std::pair{-20.0f, 1820.0}}) {
+    for (const auto& [from, turn] : {std::pair{315.0f, 1845.0}, std::pair{-20.0f, 1820.0}}) {
       page->GetPointer()->setRotation(from);
       page->OnClickActTwoTurnTableStart();
       page->PlayTurnTable(1);
