@@ -77,7 +77,9 @@ void GodRichView::LoadCallBack(int, int) {
     std::vector<std::string> bgs;
     for (int tab = 1; tab <= GodRichData::kTabs; ++tab) bgs.push_back(ResPath::GetHeavenGoodGift("god_rich_tab" + std::to_string(tab)));
     tabbar_ = std::make_unique<Tabbar>();
-    tabbar_->CreateWithPathList(root, at.origin.x, at.origin.y, [this](int tab) { ShowTab(tab); }, bgs, false, {});
+    // The words the tab pictures carry, for a picture without art.
+    const std::vector<std::string> names = {"至尊豪礼", "无双豪礼"};
+    tabbar_->CreateWithPathList(root, at.origin.x, at.origin.y, [this](int tab) { ShowTab(tab); }, bgs, false, {}, names);
     tabbar_->ChangeToIndex(1);
     tabbar = tabbar_.get();
   }

@@ -142,6 +142,14 @@ TEST_F(ChargeEveryDay, RechargeGiftsFollowTheLandedRules) {
   EXPECT_EQ(m().GetLeftRed(3), 1);
   EXPECT_EQ(m().GetRightRed(2), 0);
 
+  // Only grade 3 claimable: it lies among the three shown from 1, so neither arrow.
+  msg.ary.now_val = 20000;
+  msg.ary.statsAry = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Send(msg);
+  EXPECT_EQ(m().GetGfitState(3), 1);
+  EXPECT_EQ(m().GetLeftRed(1), 0);
+  EXPECT_EQ(m().GetRightRed(1), 0);
+
   // Entry i missing: unreached whatever the total; a negative total reads 0.
   window().SetOpen(true);
   msg.ary.statsAry = {1, 1};
