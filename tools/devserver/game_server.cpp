@@ -141,11 +141,17 @@ void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::str
   uint16_t type = 0;
   std::string_view body;
   if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame) return;
-  if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo) return;
+  const bool recharge = type == msg_type::SCEveryDayChargeDataRet || type == msg_type::SCRechargeGiftInfo ||
+                        type == msg_type::SCNewRechargeGiftInfo || type == msg_type::SCMultiStageChargeInfo;
+  if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo && !recharge) return;
   const MsgCodecEntry* e = table_.ByType(type);
   std::string reason;
   auto fields = e ? e->from_body(body, reason) : std::nullopt;
   if (!fields) return;
+  if (recharge) {
+    RechargeOf(s->role_id).Keep(std::string(e->name), *fields);
+    return;
+  }
   if (type != msg_type::SCTaskChange) {
     world_.role_god_domain[s->role_id].Keep(std::string(e->name), *fields);
     return;

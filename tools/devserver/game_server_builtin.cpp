@@ -155,6 +155,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(RechargeOf(it->role_id).InfoFrame());
     s->Send(RechargeOf(it->role_id).StateFrame());
+    for (auto& out : RechargeOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -267,8 +268,17 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       ChangeRoleAttrs(s->role_id, {{medal_key, *next}}, {});
   } else if (name == "CSExperimentReq") {
     for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
-  } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode") {
-    for (auto& out : RechargeOf(s->role_id).Apply(name, f)) s->Send(std::move(out));
+  } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode" ||
+             name == "CSBuyDirectorGiftReq" || name == "CSEveryDayChargeDrawAwardReq" || name == "CSRechargeGiftReq" ||
+             name == "CSNewRechargeGiftReq" || name == "CSMultiStageRechargeReq") {
+    int64_t gold_cost = 0;
+    std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
+    if (gold_cost != 0) {
+      const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+      auto& attrs = world_.role_attrs[s->role_id].attrs;
+      ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
+    }
+    for (auto& out : outs) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -267,7 +268,10 @@ RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
 
 RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
   return StateOf(world_.role_recharge, role_id,
-                 [&] { return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state); });
+                 [&] {
+                   return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state, scenario_.director,
+                                                 scenario_.daily_charge);
+                 });
 }
 
 int64_t GameServer::OpenServerTime() const {
@@ -303,23 +307,59 @@ int GameServer::Charge(const std::string& account, int64_t yuan) {
   for (const auto& s : SessionsOf(account)) {
     if (s->role_id != role_id) continue;
     s->Send(recharge.InfoFrame());
-    for (const ScenarioSend& e : scenario_.on_charge) s->Send(e.frame);
+    for (const ScenarioSend& e : scenario_.on_charge) {
+      s->Send(e.frame);
+      KeepSentState(s, e.frame);
+    }
     ++sent;
   }
   return sent;
 }
 
 DevStore& GameServer::Store() {
-  if (!world_.store) world_.store = DevStore::Read(scenario_.store, RoleOtActivity::InvestActType(world_.assets_dir));
+  if (!world_.store) {
+    // The break-shield stages' prices come from the shipped table, as the real store's list would.
+    std::vector<int64_t> stages;
+    std::ifstream in(world_.assets_dir + "/scripts/config/server/config/GodRich/BreakShieldGiftCfg.json");
+    const nlohmann::json t = nlohmann::json::parse(in, nullptr, false);
+    if (t.is_object() && t.contains("BreakShieldGiftCfg") && t["BreakShieldGiftCfg"].is_object() &&
+        t["BreakShieldGiftCfg"].contains("gift") && t["BreakShieldGiftCfg"]["gift"].is_array())
+      for (const nlohmann::json& row : t["BreakShieldGiftCfg"]["gift"])
+        stages.push_back(row.is_object() && row.contains("payRmb") && row["payRmb"].is_number_integer()
+                             ? row["payRmb"].get<int64_t>()
+                             : 1);
+    else
+      std::fprintf(stderr, "devserver: store: no break-shield table; its stages are not for sale\n");
+    world_.store = DevStore::Read(scenario_.store, RoleOtActivity::InvestActType(world_.assets_dir), stages);
+  }
   return *world_.store;
 }
 
 int GameServer::Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& deliveries) {
   std::vector<std::string> frames;
   RoleOtActivity& ot = OtActivityOf(role_id);
-  for (const DevStore::Delivery& d : deliveries)
-    if (auto frame = ot.MergeEntry(d.view, d.act_type, d.kind, d.set)) frames.push_back(*frame);
-    else std::fprintf(stderr, "devserver: store: no entry of %s act %d to deliver into\n", d.view.c_str(), d.act_type);
+  for (const DevStore::Delivery& d : deliveries) {
+    if (d.director) {
+      frames.push_back(RechargeOf(role_id).SetDirectorStage(d.director->first, d.director->second));
+    } else if (!d.send.empty()) {
+      for (const nlohmann::json& m : d.send) {
+        const MsgCodecEntry* e = table_.ByName(m["msg"].get<std::string>());
+        if (!e) {
+          std::fprintf(stderr, "devserver: store: unknown message %s not delivered\n", m["msg"].get<std::string>().c_str());
+          continue;
+        }
+        try {
+          frames.push_back(e->to_frame(m.value("fields", nlohmann::json::object())));
+        } catch (const std::exception& ex) {
+          std::fprintf(stderr, "devserver: store: %s not delivered: %s\n", m["msg"].get<std::string>().c_str(), ex.what());
+        }
+      }
+    } else if (auto frame = ot.MergeEntry(d.view, d.act_type, d.kind, d.set)) {
+      frames.push_back(*frame);
+    } else {
+      std::fprintf(stderr, "devserver: store: no entry of %s act %d to deliver into\n", d.view.c_str(), d.act_type);
+    }
+  }
   int sent = 0;
   for (const auto& [account, acc] : world_.accounts)
     for (const auto& s : SessionsOf(account)) {

@@ -20,7 +20,9 @@ constexpr uint32_t kAllDays = (1u << RoleRecharge::kDays) - 1;
 }  // namespace
 
 RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_charge,
-                                    const std::optional<nlohmann::json>& charge_state) {
+                                    const std::optional<nlohmann::json>& charge_state,
+                                    const std::optional<nlohmann::json>& director,
+                                    const std::optional<nlohmann::json>& daily_charge) {
   RoleRecharge r;
   if (first_charge) {
     if (!first_charge->is_object()) throw std::runtime_error("first_charge is not an object");
@@ -30,7 +32,99 @@ RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_c
     if (!charge_state->is_object()) throw std::runtime_error("charge_state is not an object");
     refl::FromJson(*charge_state, r.charge_state, "charge_state");
   }
+  for (int32_t type : {DirectGiftType::GodLuxury, DirectGiftType::GodLuxury2, DirectGiftType::BreakShield,
+                       DirectGiftType::OpenGift})
+    r.director[type] = 0;
+  if (director) {
+    if (!director->is_object()) throw std::runtime_error("director is not an object");
+    for (const char* part : {"words", "prices"}) {
+      if (!director->contains(part)) continue;
+      const nlohmann::json& m = (*director)[part];
+      if (!m.is_object()) throw std::runtime_error(std::string("director.") + part + " is not an object of types");
+      for (const auto& [key, value] : m.items()) {
+        const std::string where = std::string("director.") + part + "." + key;
+        int32_t type = 0;
+        try {
+          size_t used = 0;
+          type = std::stoi(key, &used);
+          if (used != key.size()) throw std::invalid_argument(key);
+        } catch (const std::exception&) {
+          throw std::runtime_error(where + " is not a gift type");
+        }
+        if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 0xffffffffLL)
+          throw std::runtime_error(where + " is not a whole number of 32 bits");
+        if (part[0] == 'w') r.director[type] = value.get<uint32_t>();
+        else r.director_price[type] = value.get<int64_t>();
+      }
+    }
+  }
+  if (daily_charge) {
+    const nlohmann::json& d = *daily_charge;
+    if (!d.is_object()) throw std::runtime_error("daily_charge is not an object");
+    auto read = [&](const char* key, auto& out) {
+      if (!d.contains(key)) return;
+      if (!d[key].is_object()) throw std::runtime_error(std::string("daily_charge.") + key + " is not an object");
+      out.emplace();
+      refl::FromJson(d[key], *out, std::string("daily_charge.") + key);
+    };
+    read("every_day", r.every_day);
+    if (d.contains("gift")) {
+      if (!d["gift"].is_object()) throw std::runtime_error("daily_charge.gift is not an object");
+      r.gift.emplace();
+      refl::FromJson(d["gift"], r.gift->ary, "daily_charge.gift");
+    }
+    read("three_day", r.three_day);
+    if (r.three_day) r.three_day->actType = kThreeDayActType;
+    read("single_gear", r.single_gear);
+    if (r.single_gear && r.single_gear->actType == kThreeDayActType) r.single_gear->actType = kThreeDayActType + 1;
+    read("multi_stage", r.multi_stage);
+  }
   return r;
+}
+
+std::vector<std::string> RoleRecharge::LoginFrames() const {
+  std::vector<std::string> out{DirectorTableFrame()};
+  if (every_day) out.push_back(Frame(*every_day));
+  if (gift) out.push_back(Frame(*gift));
+  if (three_day) out.push_back(Frame(*three_day));
+  if (single_gear) out.push_back(Frame(*single_gear));
+  if (multi_stage) out.push_back(Frame(*multi_stage));
+  return out;
+}
+
+std::string RoleRecharge::DirectorTableFrame() const {
+  SCDirectorGiftInfo m;
+  for (const auto& [type, word] : director) m.gift_info[type] = word;
+  return Frame(m);
+}
+
+std::string RoleRecharge::DirectorChangeFrame(int32_t type) const {
+  SCDirectorGiftInfo m;
+  m.receiveType = 1;
+  m.nType = type;
+  auto it = director.find(type);
+  m.buy_state = it == director.end() ? 0 : it->second;
+  return Frame(m);
+}
+
+std::string RoleRecharge::SetDirectorStage(int32_t type, int stage) {
+  if (stage >= 1 && stage <= 32) director[type] |= 1u << (stage - 1);
+  return DirectorChangeFrame(type);
+}
+
+void RoleRecharge::Keep(const std::string& name, const nlohmann::json& fields) {
+  try {
+    if (name == "SCEveryDayChargeDataRet") refl::FromJson(fields, every_day.emplace(), name);
+    else if (name == "SCRechargeGiftInfo") refl::FromJson(fields, gift.emplace(), name);
+    else if (name == "SCMultiStageChargeInfo") refl::FromJson(fields, multi_stage.emplace(), name);
+    else if (name == "SCNewRechargeGiftInfo") {
+      SCNewRechargeGiftInfo m;
+      refl::FromJson(fields, m, name);
+      (m.actType == kThreeDayActType ? three_day : single_gear) = m;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "devserver: %s not kept: %s\n", name.c_str(), e.what());
+  }
 }
 
 std::string RoleRecharge::InfoFrame() const { return Frame(first_charge); }
@@ -46,7 +140,50 @@ int64_t RoleRecharge::Charge(int64_t yuan, int open_day) {
   return units;
 }
 
-std::vector<std::string> RoleRecharge::Apply(const std::string& name, const nlohmann::json& fields) {
+std::vector<std::string> RoleRecharge::Apply(const std::string& name, const nlohmann::json& fields, int64_t* gold_cost) {
+  if (name == "CSBuyDirectorGiftReq") {
+    const int32_t type = fields.value("onType", 0);
+    if (type != DirectGiftType::GodLuxury && type != DirectGiftType::GodLuxury2) {
+      std::fprintf(stderr, "devserver: director gift buy of type %d refused: not a luxury gift\n", type);
+      return {};
+    }
+    if (gold_cost) *gold_cost = director_price.count(type) ? director_price[type] : 0;
+    return {SetDirectorStage(type, 1)};
+  }
+  if (name == "CSEveryDayChargeDrawAwardReq") {
+    SCEveryDayChargeDataRet& m = every_day ? *every_day : every_day.emplace();
+    const int i = fields.value("index", 0);
+    if (i < 1 || i > 64) return {};
+    if (m.every_day_grade_list.size() < static_cast<size_t>(i)) m.every_day_grade_list.resize(static_cast<size_t>(i), 0);
+    m.every_day_grade_list[static_cast<size_t>(i - 1)] = 1;
+    return {Frame(m)};
+  }
+  if (name == "CSRechargeGiftReq") {
+    SCRechargeGiftInfo& m = gift ? *gift : gift.emplace();
+    const int i = fields.value("index", 0);
+    if (i < 1 || i > 12) return {};
+    if (m.ary.statsAry.size() < static_cast<size_t>(i)) m.ary.statsAry.resize(static_cast<size_t>(i), 0);
+    m.ary.statsAry[static_cast<size_t>(i - 1)] = 1;
+    return {Frame(m)};
+  }
+  if (name == "CSNewRechargeGiftReq") {
+    const int32_t type = fields.value("actType", 0);
+    auto& family = type == kThreeDayActType ? three_day : single_gear;
+    SCNewRechargeGiftInfo& m = family ? *family : family.emplace();
+    m.actType = type;
+    const int i = fields.value("index", 0);
+    if (i < 0 || i > 31) return {};
+    m.nGetFlag |= 1u << i;
+    return {Frame(m)};
+  }
+  if (name == "CSMultiStageRechargeReq") {
+    SCMultiStageChargeInfo& m = multi_stage ? *multi_stage : multi_stage.emplace();
+    const int stage = fields.value("onType", 0), day = fields.value("onDay", 0);
+    if (stage < 1 || stage > 16 || day < 1 || day > 32) return {};
+    if (m.reward_flag.size() < static_cast<size_t>(stage)) m.reward_flag.resize(static_cast<size_t>(stage), 0);
+    m.reward_flag[static_cast<size_t>(stage - 1)] |= 1u << (day - 1);
+    return {Frame(m)};
+  }
   if (name == "CSGetFirstChargeGiftReq") {
     const int day = fields.value("nIndex", 0);
     if (day < 1 || day > kDays) {

@@ -14,7 +14,23 @@
 // (and the offer over once all three are), CSReqGetOne {g, d} marks that day of further gear g,
 // CSSendSetChargeMode {n} records n as the charge mode; each answers with the record. Nothing
 // checks a day count or an amount. A scenario reply replaces any of these answers.
+//
+// The director gifts: a word per gift type (the scenario's "director": {"words": {"<type>":
+// word}, "prices": {"<type>": gold}}; every type 0 by default), sent as a whole table after the
+// main role's information. CSBuyDirectorGiftReq {t} for a luxury type sets bit 1 of its word,
+// costs the scenario's price for it in gold (0 by default) and answers with the one-type change;
+// a store delivery sets a stage's bit the same way (SetDirectorStage).
+//
+// The daily recharge families: the scenario's "daily_charge": {"every_day", "gift", "three_day",
+// "single_gear", "multi_stage"} (fields of SCEveryDayChargeDataRet, SCRechargeGiftInfo's ary,
+// SCNewRechargeGiftInfo twice and SCMultiStageChargeInfo), each sent after the main role's
+// information when the scenario has it; a family message the devserver sends later (on_charge,
+// a reply) becomes the role's state (Keep). The claims set the claimed entry and answer with the
+// family's message: CSEveryDayChargeDrawAwardReq {i} grade i's entry, CSRechargeGiftReq {i}
+// statsAry[i], CSNewRechargeGiftReq {t, i} bit i of that family's nGetFlag,
+// CSMultiStageRechargeReq {s, d} bit d - 1 of stage s's reward word.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,16 +48,36 @@ struct RoleRecharge {
   static constexpr int64_t kMaxYuan = 100000;
   static constexpr int kDays = 3;
 
+  // The three-day family's act type in the shipped RechargeHaoLiConfig.
+  static constexpr int32_t kThreeDayActType = 1;
+
   SCFirstChargeInformation first_charge;
   SCChargeState charge_state;
+  std::map<int32_t, uint32_t> director;
+  std::map<int32_t, int64_t> director_price;
+  std::optional<SCEveryDayChargeDataRet> every_day;
+  std::optional<SCRechargeGiftInfo> gift;
+  std::optional<SCNewRechargeGiftInfo> three_day, single_gear;
+  std::optional<SCMultiStageChargeInfo> multi_stage;
 
   // The scenario's records when it has them; throws std::runtime_error for ones that do not fit.
   static RoleRecharge Starting(const std::optional<nlohmann::json>& first_charge,
-                               const std::optional<nlohmann::json>& charge_state);
+                               const std::optional<nlohmann::json>& charge_state,
+                               const std::optional<nlohmann::json>& director = std::nullopt,
+                               const std::optional<nlohmann::json>& daily_charge = std::nullopt);
+  // What follows the main role's information: the director table and the daily families held.
+  std::vector<std::string> LoginFrames() const;
+  std::string DirectorTableFrame() const;
+  std::string DirectorChangeFrame(int32_t type) const;
+  // Sets stage `stage`'s bit of the type's word; the one-type change.
+  std::string SetDirectorStage(int32_t type, int stage);
+  // A daily family's message sent to the role (by name, as JSON fields) becomes its state.
+  void Keep(const std::string& name, const nlohmann::json& fields);
   std::string InfoFrame() const;
   std::string StateFrame() const;
   // A recharge of `yuan` on open-server day `open_day`; the gold units it is worth.
   int64_t Charge(int64_t yuan, int open_day);
-  // The answer frames of a first-recharge request (`name` one of the three); none for another.
-  std::vector<std::string> Apply(const std::string& name, const nlohmann::json& fields);
+  // The answer frames of a first-recharge, director-gift or daily-recharge request; none for
+  // another. `gold_cost` is what the request costs the role in gold.
+  std::vector<std::string> Apply(const std::string& name, const nlohmann::json& fields, int64_t* gold_cost = nullptr);
 };

@@ -8,23 +8,60 @@
 namespace {
 
 DevStore::Delivery ReadDelivery(const nlohmann::json& j, const std::string& where) {
+  if (j.is_object() && j.contains("director")) {
+    const nlohmann::json& d = j["director"];
+    if (!d.is_object() || !d.contains("type") || !d["type"].is_number_integer() || !d.contains("stage") ||
+        !d["stage"].is_number_integer() || d["stage"].get<int>() < 1 || d["stage"].get<int>() > 32)
+      throw std::runtime_error(where + ".director needs a whole type and a stage from 1 to 32");
+    DevStore::Delivery out;
+    out.director = std::make_pair(d["type"].get<int32_t>(), d["stage"].get<int>());
+    return out;
+  }
+  if (j.is_object() && j.contains("send")) {
+    if (!j["send"].is_array()) throw std::runtime_error(where + ".send is not a list of messages");
+    DevStore::Delivery out;
+    for (size_t i = 0; i < j["send"].size(); ++i) {
+      const nlohmann::json& m = j["send"][i];
+      if (!m.is_object() || !m.contains("msg") || !m["msg"].is_string())
+        throw std::runtime_error(where + ".send[" + std::to_string(i) + "] needs a msg");
+      out.send.push_back(m);
+    }
+    return out;
+  }
   if (!j.is_object() || !j.contains("view") || !j["view"].is_string() || !j.contains("act_type") ||
       !j["act_type"].is_number_integer() || !j.contains("kind") || !j["kind"].is_number_integer())
     throw std::runtime_error(where + " needs view, act_type and kind");
-  DevStore::Delivery d{j["view"].get<std::string>(), j["act_type"].get<int32_t>(), j["kind"].get<int32_t>(),
-                       j.value("set", nlohmann::json::object())};
+  DevStore::Delivery d;
+  d.view = j["view"].get<std::string>();
+  d.act_type = j["act_type"].get<int32_t>();
+  d.kind = j["kind"].get<int32_t>();
+  d.set = j.value("set", nlohmann::json::object());
   if (!d.set.is_object()) throw std::runtime_error(where + ".set is not an object of fields");
   return d;
 }
+
+// Game-currency units per yuan (RMB_TO_ZS_RATE of the shipped CommonDef).
+constexpr int64_t kUnitsPerYuan = 100;
 
 bool ValidAnswer(const std::string& a) { return a == "paid" || a == "cancel" || a == "fail" || a == "none"; }
 
 }  // namespace
 
-DevStore DevStore::Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type) {
+DevStore DevStore::Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type,
+                        const std::vector<int64_t>& break_shield_yuan) {
   DevStore s;
-  const Delivery bought{"CommonNewActivityView29", invest_act_type, 10, {{"buyFlag", 1}}};
+  Delivery bought;
+  bought.view = "CommonNewActivityView29";
+  bought.act_type = invest_act_type;
+  bought.kind = 10;
+  bought.set = {{"buyFlag", 1}};
   s.products[static_cast<int32_t>(ChargeRmbId::FestivalsGift)] = {{3000, {bought}}, {6800, {bought}}};
+  std::vector<Offer>& stages = s.products[static_cast<int32_t>(ChargeRmbId::BreakShieldGift)];
+  for (size_t i = 0; i < break_shield_yuan.size(); ++i) {
+    Delivery stage;
+    stage.director = std::make_pair(static_cast<int32_t>(DirectGiftType::BreakShield), static_cast<int>(i + 1));
+    stages.push_back({break_shield_yuan[i] * kUnitsPerYuan, {stage}});
+  }
   if (!section) return s;
   const nlohmann::json& j = *section;
   if (!j.is_object()) throw std::runtime_error("store is not an object");
@@ -78,15 +115,21 @@ DevStore::Verdict DevStore::Pay(const nlohmann::json& r, bool role_is_account) {
     return refuse("not a payment request");
   const int32_t product = r.contains("product") && r["product"].is_number_integer() ? r["product"].get<int32_t>() : 0;
   const int64_t amount = r.contains("amount") && r["amount"].is_number_integer() ? r["amount"].get<int64_t>() : -1;
+  const int64_t role_id = r.contains("role_id") && r["role_id"].is_number_integer() ? r["role_id"].get<int64_t>() : 0;
   auto offers = products.find(product);
   if (offers == products.end()) return refuse("unknown product");
-  const Offer* offer = nullptr;
-  for (const Offer& o : offers->second)
-    if (o.price == amount) offer = &o;
-  if (!offer) return refuse("amount does not match the product's price");
   if (!role_is_account) return refuse("the role is not the account's");
   const std::string key = r["account"].get<std::string>() + "\n" + v.order;
   if (paid_orders.count(key)) return refuse("already delivered");
+  const Offer* offer = nullptr;
+  size_t offer_at = 0;
+  const auto& had = delivered[role_id];
+  for (size_t i = 0; i < offers->second.size() && !offer; ++i)
+    if (offers->second[i].price == amount && !had.count({product, i})) {
+      offer = &offers->second[i];
+      offer_at = i;
+    }
+  if (!offer) return refuse("amount does not match the product's price");
   if (answer == "none") {
     std::fprintf(stderr, "devserver: store: payment %s left without an answer\n", v.order.c_str());
     return v;
@@ -96,7 +139,7 @@ DevStore::Verdict DevStore::Pay(const nlohmann::json& r, bool role_is_account) {
   else {
     v.code = 1;
     paid_orders.insert(key);
-    const int64_t role_id = r.contains("role_id") && r["role_id"].is_number_integer() ? r["role_id"].get<int64_t>() : 0;
+    delivered[role_id].insert({product, offer_at});
     if (hold) held.push_back({role_id, offer->deliver});
     else v.deliver = offer->deliver;
   }

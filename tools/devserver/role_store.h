@@ -3,16 +3,23 @@
 // as a store and its payment notice to the game server would be. Scripted state, no game rules.
 //
 // Its product list names, per product number (ChargeRmbId), the offers with their price in
-// game-currency units and their delivery: entries of operation host views whose fields are set
-// in the paying role's held entry, which then goes out as that act type's Info. Built in:
-// FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each delivering
-// view 29's CelInvestType entry with buyFlag 1. A scenario's "store": {"products": {"<product>":
-// [{"price": units, "deliver": [{"view", "act_type", "kind", "set": {...}}]}]}, "answer":
+// game-currency units and their delivery, each delivery one of:
+// - {"view", "act_type", "kind", "set": {...}}: fields set in the paying role's held entry of an
+//   operation host view, which then goes out as that act type's Info;
+// - {"director": {"type": T, "stage": s}}: bit s - 1 of the role's director-gift word of type T
+//   is set and the one-type change goes out;
+// - {"send": [{"msg", "fields"}]}: those messages go out to the role.
+// Built in: FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each
+// delivering view 29's CelInvestType entry with buyFlag 1; BreakShieldGift, one offer per stage
+// of the shipped break-shield table at its payRmb x 100, delivering that stage's director bit. A
+// scenario's "store": {"products": {"<product>": [{"price": units, "deliver": [...]}]}, "answer":
 // "paid"|"cancel"|"fail"|"none"} replaces the products it names and sets the answer.
 //
-// A request {account, order, product, amount, role_id, server_id} is refused (answer code 0, a
-// log line, nothing delivered) for an unknown product, an amount that is no offer's price, a role
-// that is not the account's and an order already paid. Otherwise the answer is the store's
+// The offer bought is the first of the product, in list order, whose price equals the amount
+// among those not yet delivered to the role. A request {account, order, product, amount,
+// role_id, server_id} is refused (answer code 0, a log line, nothing delivered) for an unknown
+// product, an amount that is no such offer's price, a role that is not the account's and an
+// order already paid: the store trusts nothing the client could alter. Otherwise the answer is the store's
 // setting (/dev/store?answer=...; default paid): paid (code 1) delivers, cancel answers 2, fail
 // 0, none answers nothing in the kit's form (the kit reports the payment failed). With
 // /dev/store?hold=1 paid deliveries wait until /dev/store?release=1.
@@ -21,16 +28,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 struct DevStore {
   struct Delivery {
-    std::string view;
+    std::string view;  // empty: not an operation entry
     int32_t act_type = 0;
     int32_t kind = 0;
     nlohmann::json set = nlohmann::json::object();
+    std::optional<std::pair<int32_t, int>> director;  // type, stage
+    std::vector<nlohmann::json> send;                  // {"msg", "fields"}
   };
   struct Offer {
     int64_t price = 0;
@@ -49,8 +59,10 @@ struct DevStore {
   };
 
   // The built-in products with the scenario's "store" section over them; throws naming the field
-  // that does not fit. `invest_act_type`: view 29's CelInvestType act type.
-  static DevStore Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type);
+  // that does not fit. `invest_act_type`: view 29's CelInvestType act type; `break_shield_yuan`:
+  // the shipped break-shield stages' prices in yuan.
+  static DevStore Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type,
+                       const std::vector<int64_t>& break_shield_yuan = {});
 
   // One payment; `role_is_account` tells whether the request's role is the account's.
   Verdict Pay(const nlohmann::json& request, bool role_is_account);
@@ -62,4 +74,5 @@ struct DevStore {
   bool hold = false;
   std::vector<Held> held;
   std::set<std::string> paid_orders;  // account + "\n" + order
+  std::map<int64_t, std::set<std::pair<int32_t, size_t>>> delivered;  // role -> (product, offer)
 };

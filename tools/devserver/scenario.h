@@ -72,6 +72,9 @@
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
+// "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
+// prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
+// role's daily recharge families (role_recharge.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -155,6 +158,8 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> store;
+  std::optional<nlohmann::json> director;
+  std::optional<nlohmann::json> daily_charge;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
 

@@ -136,6 +136,8 @@ MIDDLE_ICONS = [
     ("51", "top2", 1, "Liveness", None, "LivenessGroup", {"special": True}),
     ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstView", {}),
     ("283", "top2", 1, "MustBuyView", None, "MustBuyGroup", {}),
+    # The luxury gift window, open while a luxury gift is left to buy (no reminder of its own).
+    ("290", "top2", 1, "GodRichView", None, None, {}),
     ("45", "top2", 1, "Welfare", None, "WelfareGroup", {}),
     ("46", "top2", 1, "Boss", "boss_personal", "BossGroup", {"remind_group2": "BossTip"}),
     ("47", "top2", 1, "Fuben", None, "FubenGroup", {}),

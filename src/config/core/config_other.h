@@ -29,7 +29,10 @@ struct PairPlacement {
   double left_scale = 1;
   Point right;
   double right_scale = 1;
-  FIELDS(left, left_scale, right, right_scale)
+  // Degrees the model turns left by (0: none).
+  double left_turn = 0;
+  double right_turn = 0;
+  FIELDS(left, left_scale, right, right_scale, left_turn, right_turn)
 };
 struct OtherValues {
   int32_t sendMailMoney = 40;

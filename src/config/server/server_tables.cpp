@@ -58,6 +58,7 @@
 #include "config/server/xianjian_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/recharge_gift_tables.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
@@ -182,6 +183,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterFirstChargeTable(registry);
+  RegisterRechargeGiftTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -251,6 +253,12 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
              server_path::kFirstChargeConfig,
+             server_path::kGodLuxuryGiftCfg,
+             server_path::kGodLuxuryGiftCfg2,
+             server_path::kBreakShieldGiftCfg,
+             server_path::kDailyChargeConfig,
+             server_path::kRechargeHaoLiConfig,
+             server_path::kMultiStageRechargeCfg,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -477,6 +477,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"auction_company_putaway", 5},
     {"auction_company_record", 6},
     {"auction_company_focus", 7},
+    // The daily recharge window's further tabs (its first is charge_everyday).
+    {"recharge_gift", 2},
+    {"three_day_charge", 3},
+    {"single_charge", 4},
+    {"multi_stage_charge", 5},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -580,6 +585,11 @@ inline constexpr int auction_company_bidding = Of("auction_company_bidding");
 inline constexpr int auction_company_putaway = Of("auction_company_putaway");
 inline constexpr int auction_company_record = Of("auction_company_record");
 inline constexpr int auction_company_focus = Of("auction_company_focus");
+inline constexpr int charge_everyday = Of("charge_everyday");
+inline constexpr int recharge_gift = Of("recharge_gift");
+inline constexpr int three_day_charge = Of("three_day_charge");
+inline constexpr int single_charge = Of("single_charge");
+inline constexpr int multi_stage_charge = Of("multi_stage_charge");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

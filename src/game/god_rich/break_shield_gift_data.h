@@ -1,21 +1,31 @@
 #pragma once
-// BreakShieldGiftData: the break-shield gift, bought in stages. It shows while a stage is left
-// to buy: with its icon bit on, or else once the role's level and the open-server day reach the
-// limits of the function-icon table.
+// BreakShieldGiftData: the break-shield gift, bought in stages (the rows of BreakShieldGiftCfg).
+// Its bought flags are the director-gift word of DirectGiftType::BreakShield that GodRichData
+// keeps: stage i is for sale while index i of that word's flag list is 0; before the word has
+// arrived no stage is. The entry shows while a stage is for sale: with its icon bit on, or else
+// once the role's level and the open-server day reach the limits of the function-icon table.
+#include <cstdint>
+#include <optional>
 #include <utility>
-#include <vector>
 
+#include "base/singleton.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 
-class BreakShieldGiftData {
+class BreakShieldGiftData : public Singleton<BreakShieldGiftData> {
  public:
+  BreakShieldGiftData();
+  int32_t GetDirectType() const;
+  // The number of stages of the table.
+  int GetStageLong() const;
   bool IsOpen() const;
-  // (the first unbought stage from 1, true), or (1, false) when every stage is bought.
+  // Whether stage `index` is for sale.
+  bool GetCurChargeState(int index) const;
+  // (the first stage for sale, true), or (1, false) when no stage is.
   std::pair<int, bool> GetCurChargeState() const;
+  // The stage's price in yuan: 1 when its row has none, 98 when there is no such row.
+  int64_t GetBreakShieldRmb(int stage) const;
 
-  std::vector<bool> stage_bought;
-  int cur_stage = 1;
   int limit_level = 0;     // of the function-icon table
   int limit_open_day = 0;
 

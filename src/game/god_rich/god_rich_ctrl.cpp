@@ -1,3 +1,110 @@
 #include "game/god_rich/god_rich_ctrl.h"
 
-GodRichCtrl::GodRichCtrl() : Singleton(this, "[GodRichCtrl]:Attempt to create singleton twice!") {}
+#include <limits>
+#include <vector>
+
+#include "base/log.h"
+#include "game/common/view_def.h"
+#include "game/god_rich/god_rich_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
+#include "game/recharge/real_money_purchase.h"
+#include "protocol/charge_msg.h"
+#include "runtime/event_types.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+bool IsWord(int64_t v) { return v >= 0 && v <= std::numeric_limits<uint32_t>::max(); }
+
+// The real-money product whose stages a director-gift type's word marks (the luxury gifts are
+// bought with gold, so none).
+std::optional<ChargeRmbId> ProductOfType(int32_t type) {
+  if (type == DirectGiftType::BreakShield) return ChargeRmbId::BreakShieldGift;
+  if (type == DirectGiftType::OpenGift) return ChargeRmbId::ChargeRmbIdOpenGift;
+  return std::nullopt;
+}
+
+}  // namespace
+
+GodRichCtrl::GodRichCtrl()
+    : Singleton(this, "[GodRichCtrl]:Attempt to create singleton twice!"),
+      data(std::make_unique<GodRichData>()),
+      view_(std::make_unique<GodRichView>()),
+      break_shield_data(std::make_unique<BreakShieldGiftData>()),
+      must_buy_data(std::make_unique<KFMustBuyData>()) {
+  RegisterProtocol(&GodRichCtrl::OnSCDirectorGiftInfo);
+  RegisterProtocol<CSBuyDirectorGiftReq>();
+  if (RemindManager* rm = RemindManager::Instance)
+    for (const char* name : kMustBuyReminds)
+      rm->RegisterCheckRemind([this](const std::string& n) { return GetMustBuyRemindNum(n); }, name);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { OnSceneLoadingEnter(); });
+}
+
+GodRichCtrl::~GodRichCtrl() {
+  if (RemindManager* rm = RemindManager::Instance)
+    for (const char* name : kMustBuyReminds) rm->UnRegisterCheckRemind(name);
+  must_buy_data.reset();
+  break_shield_data.reset();
+  if (view_) view_->DeleteMe();
+  view_.reset();
+  data.reset();
+}
+
+int GodRichCtrl::GetMustBuyRemindNum(const std::string&) const { return 0; }
+
+void GodRichCtrl::OnSCDirectorGiftInfo(const SCDirectorGiftInfo& msg) {
+  std::vector<int32_t> changed;
+  if (msg.receiveType > 0) {
+    if (!IsWord(msg.buy_state)) {
+      ErrorLog("[GodRichCtrl] director gift ", msg.nType, ": word ", msg.buy_state, " is not a 32-bit word; kept the old one");
+    } else {
+      const std::optional<int64_t> old = [&]() -> std::optional<int64_t> {
+        auto it = data->gift_info.find(msg.nType);
+        return it == data->gift_info.end() ? std::nullopt : std::optional<int64_t>(it->second);
+      }();
+      if (data->UpdateGiftInfo(msg.nType, msg.buy_state) && old != msg.buy_state) changed.push_back(msg.nType);
+    }
+  } else {
+    std::map<int32_t, int64_t> table = data->gift_info;
+    std::map<int32_t, int64_t> next;
+    for (const auto& [type, word] : msg.gift_info) {
+      if (IsWord(word)) {
+        next[type] = word;
+        continue;
+      }
+      ErrorLog("[GodRichCtrl] director gift ", type, ": word ", word, " is not a 32-bit word; kept the old one");
+      if (auto it = table.find(type); it != table.end()) next[type] = it->second;
+    }
+    for (const auto& [type, word] : next)
+      if (auto it = table.find(type); it == table.end() || it->second != word) changed.push_back(type);
+    for (const auto& [type, word] : table)
+      if (!next.count(type)) changed.push_back(type);
+    data->StoreGiftInfo(std::move(next));
+  }
+
+  if (ViewManager* vm = ViewManager::Instance) {
+    if (msg.nType == DirectGiftType::GodLuxury || msg.nType == DirectGiftType::GodLuxury2)
+      vm->FlushView(ViewName::GodRichView, 0, "all");
+    else if (msg.nType == DirectGiftType::BreakShield)
+      vm->FlushView(ViewName::BreakShieldGift, 0, "all");
+    else if (msg.nType == DirectGiftType::OpenGift)
+      vm->FlushView(ViewName::MustBuyView, 0, "all");
+  }
+  if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetView())
+    if (MainuiTask* task = MainuiCtrl::Instance->GetView()->GetTask()) task->OnRefreshIcon();
+  // The luxury entry may have opened or closed.
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  for (int32_t type : changed)
+    if (const std::optional<ChargeRmbId> key = ProductOfType(type)) PurchaseSettled(*key);
+}
+
+void GodRichCtrl::CSGodRichReq(int32_t type) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSBuyDirectorGiftReq>();
+  req.onType = type;
+  req.EncodeAndSend();
+}

@@ -2,37 +2,145 @@
 
 #include <algorithm>
 
+#include "base/bits.h"
+#include "config/core/table_list.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/function_icon_flag.h"
+#include "game/common/res_path_anim.h"
 #include "game/god_rich/break_shield_gift_data.h"
 #include "game/god_rich/kf_must_buy_data.h"
 #include "game/login/agent_adapter.h"
 #include "platform/device/platform_adapter.h"
+#include "protocol/charge_msg.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/view/view_manager.h"
 
+// ---- GodRichData ----
+
+GodRichData::GodRichData() : Singleton(this, "[GodRichData]:Attempt to create singleton twice!") {}
+
+const std::vector<GodRichData::GodRichCfgInfoRow>& GodRichData::GodRichCfgInfo() {
+  static const std::vector<GodRichCfgInfoRow> rows = {{1, &GodLuxuryGiftCfg, DirectGiftType::GodLuxury},
+                                                      {2, &GodLuxuryGiftCfg2, DirectGiftType::GodLuxury2}};
+  return rows;
+}
+
+bool GodRichData::UpdateGiftInfo(int32_t nType, int64_t buy_state) {
+  auto it = gift_info.find(nType);
+  if (it == gift_info.end()) return false;
+  it->second = buy_state;
+  return true;
+}
+
+std::optional<int> GodRichData::GetGiftFlag(int32_t type, int index) const {
+  auto it = gift_info.find(type);
+  if (it == gift_info.end() || index < 1 || index > bit::kWordBits) return std::nullopt;
+  return bit::GetBitByIndex(static_cast<uint32_t>(it->second), index);
+}
+
 bool GodRichData::IsOpen() const {
   if (!ChargeFirstCtrl::Instance || ChargeFirstCtrl::Instance->GetData().GetChargeFlags() == 0) return false;
-  return std::any_of(gift_types.begin(), gift_types.end(), [this](int type) {
-    auto it = gift_bought.find(type);
-    return it != gift_bought.end() && (it->second & 1) == 0;
-  });
+  for (const GodRichCfgInfoRow& row : GodRichCfgInfo())
+    if (GetGiftFlag(row.type, 1) == 0) return true;
+  return false;
+}
+
+const GodLuxuryGiftTable* GodRichData::GetGodRichCfg(int tab) const {
+  for (const GodRichCfgInfoRow& row : GodRichCfgInfo())
+    if (row.tab == tab) return row.cfg->get();
+  return nullptr;
+}
+
+int32_t GodRichData::GetGodRichType(int tab) const {
+  for (const GodRichCfgInfoRow& row : GodRichCfgInfo())
+    if (row.tab == tab) return row.type;
+  return 0;
+}
+
+const std::vector<GodLuxuryGiftRow>* GodRichData::GetCFG(int tab) const {
+  const GodLuxuryGiftTable* t = GetGodRichCfg(tab);
+  return t ? &t->gift : nullptr;
+}
+
+AwardList GodRichData::GetGodRichAwardCfg(int tab) const {
+  const std::vector<GodLuxuryGiftRow>* rows = GetCFG(tab);
+  return rows && !rows->empty() ? rows->front().awards : AwardList{};
+}
+
+std::vector<int32_t> GodRichData::getRightFashionId(int tab) const {
+  const GodLuxuryGiftTable* t = GetGodRichCfg(tab);
+  return t ? t->rightFashionId : std::vector<int32_t>{};
+}
+
+std::vector<int32_t> GodRichData::getLeftFashionId(int tab) const {
+  const GodLuxuryGiftTable* t = GetGodRichCfg(tab);
+  return t ? t->leftFashionId : std::vector<int32_t>{};
+}
+
+ModelAnimate::PathFunc EffectToPath(int kind) {
+  using R = std::pair<std::string, std::string>;
+  auto model = [](ResPath::ModelPathFunc fn) -> ModelAnimate::PathFunc {
+    return [fn](int id, const std::string& action, int dir) {
+      const AnimRes r = fn(id, action, dir, 0, false);
+      return R{r.path, r.name};
+    };
+  };
+  switch (kind) {
+    case 1: return model(&ResPath::GetChibangBigAnimPath);
+    case 2: return model(&ResPath::GetWuqiBigAnimPath);
+    case 3: return model(&ResPath::GetMountAnimPath);
+    case 4:
+      return [](int id, const std::string&, int) {
+        const AnimRes r = ResPath::GetEffectUiAnimPath(id);
+        return R{r.path, r.name};
+      };
+    case 5: return model(&ResPath::GetRoleBigAnimPath);
+    case 6:
+      return [](int id, const std::string&, int) {
+        const AnimRes r = ResPath::GetEffectAnimPath(id);
+        return R{r.path, r.name};
+      };
+    case 7: return model(&ResPath::GetMonsterBigAnimPath);
+    default: return {};
+  }
+}
+
+// ---- BreakShieldGiftData ----
+
+BreakShieldGiftData::BreakShieldGiftData() : Singleton(this, "[BreakShieldGiftData]:Attempt to create singleton twice!") {}
+
+int32_t BreakShieldGiftData::GetDirectType() const { return DirectGiftType::BreakShield; }
+
+int BreakShieldGiftData::GetStageLong() const {
+  return BreakShieldGiftCfg ? static_cast<int>(BreakShieldGiftCfg->gift.size()) : 0;
+}
+
+bool BreakShieldGiftData::GetCurChargeState(int index) const {
+  return GodRichData::Instance && GodRichData::Instance->GetGiftFlag(GetDirectType(), index) == 0;
 }
 
 std::pair<int, bool> BreakShieldGiftData::GetCurChargeState() const {
-  for (size_t i = 0; i < stage_bought.size(); ++i)
-    if (!stage_bought[i]) return {static_cast<int>(i) + 1, true};
+  for (int stage = 1; stage <= GetStageLong(); ++stage)
+    if (GetCurChargeState(stage)) return {stage, true};
   return {1, false};
 }
 
+int64_t BreakShieldGiftData::GetBreakShieldRmb(int stage) const {
+  const BreakShieldGiftRow* row = BreakShieldGiftCfg ? Nth(BreakShieldGiftCfg->gift, stage) : nullptr;
+  if (!row) return 98;
+  return row->payRmb.value_or(1);
+}
+
 bool BreakShieldGiftData::IsOpen() const {
-  if (!GetCurChargeState().second || cur_stage > static_cast<int>(stage_bought.size())) return false;
+  if (!GetCurChargeState().second) return false;
   if (IsFunctionIconOpen(FunctionIconFlag::BreakShield)) return true;
   const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const int open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   return level >= limit_level && open_day >= limit_open_day;
 }
+
+// ---- KFMustBuyData ----
 
 std::string KFMustBuyData::OpenFlagKey() {
   const AgentAdapter& agent = AgentAdapter::Get();

@@ -57,6 +57,13 @@ namespace {
 const char* ProductName(ChargeRmbId key) {
   switch (key) {
     case ChargeRmbId::FestivalsGift: return "投资计划";
+    case ChargeRmbId::ChangeNameGift: return "改名礼包";
+    case ChargeRmbId::HandBookInvest: return "投资基金";
+    case ChargeRmbId::BreakShieldGift: return "破盾礼包";
+    case ChargeRmbId::ChargeRmbIdOpenGift: return "开服必买";
+    case ChargeRmbId::DirectBuyGiftDay: return "每日直购";
+    case ChargeRmbId::DirectBuyGiftWeek: return "每周直购";
+    case ChargeRmbId::HeavenGoodGift: return "限时天降好礼";
   }
   return "";
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,14 @@
 namespace {
 
 constexpr RealMoneyCallerRow kCallers[] = {
+    {RealMoneyCaller::ChangeNameGift, ChargeRmbId::ChangeNameGift, 1, true},
+    {RealMoneyCaller::HandBookInvest, ChargeRmbId::HandBookInvest, RMB_TO_ZS_RATE, true},
     {RealMoneyCaller::OtFundPage, ChargeRmbId::FestivalsGift, RMB_TO_ZS_RATE, true},
+    {RealMoneyCaller::BreakShieldGift, ChargeRmbId::BreakShieldGift, RMB_TO_ZS_RATE, false},
+    {RealMoneyCaller::MustBuyGift, ChargeRmbId::ChargeRmbIdOpenGift, RMB_TO_ZS_RATE, false},
+    {RealMoneyCaller::DirectBuyGiftDay, ChargeRmbId::DirectBuyGiftDay, 1, false},
+    {RealMoneyCaller::DirectBuyGiftWeek, ChargeRmbId::DirectBuyGiftWeek, 1, false},
+    {RealMoneyCaller::HeavenGoodGift, ChargeRmbId::HeavenGoodGift, 1, false},
 };
 
 struct Pending {
@@ -89,11 +97,14 @@ PurchaseRequestResult RequestRealMoneyPurchase(RealMoneyCaller caller, int64_t p
     DebugLog("[RealMoneyPurchase] product ", Key(row->key), ": amount of price ", price, " refused");
     return PurchaseRequestResult::BadAmount;
   }
-  Expire(row->key);
   auto& all = PendingByKey();
-  if (auto it = all.find(row->key); it != all.end()) {
-    DebugLog("[RealMoneyPurchase] product ", Key(row->key), " order ", it->second.order,
-             " is not settled yet: no second payment");
+  std::vector<ChargeRmbId> keys;
+  for (const auto& [k, p] : all) keys.push_back(k);
+  for (ChargeRmbId k : keys) Expire(k);
+  // A payment still waiting for the kit blocks every product; a paid one only its own.
+  for (const auto& [k, p] : all) {
+    if (k != row->key && p.answered_paid) continue;
+    DebugLog("[RealMoneyPurchase] product ", Key(k), " order ", p.order, " is not settled yet: no second payment");
     return PurchaseRequestResult::Pending;
   }
   // The order is known only once Pay returns; the kit answers on a later poll.
@@ -114,5 +125,7 @@ bool IsPurchasePending(ChargeRmbId key) {
   Expire(key);
   return PendingByKey().count(key) > 0;
 }
+
+std::span<const RealMoneyCallerRow> RealMoneyCallers() { return kCallers; }
 
 void ResetRealMoneyPurchases() { PendingByKey().clear(); }

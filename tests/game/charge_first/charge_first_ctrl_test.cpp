@@ -162,8 +162,7 @@ TEST_F(ChargeFirstControl, RemindersAnsweredAndRegistered) {
 
 TEST_F(ChargeFirstControl, OtherFeaturesReadTheServersState) {
   GodRichData god_rich;
-  god_rich.gift_types = {1};
-  god_rich.gift_bought[1] = 0;  // offered, not bought
+  god_rich.StoreGiftInfo({{DirectGiftType::GodLuxury, 0}});  // offered, not bought
   BeGodClothData cloth;
   cloth.time_left = 100;
   EXPECT_FALSE(god_rich.IsOpen()) << "no first recharge yet";

@@ -108,10 +108,12 @@ TEST_F(NeighboursPlayTest, DungeonRequestsAndTheIdleMap) {
 }
 
 TEST_F(NeighboursPlayTest, DailyRechargeRemindersAddUpAndCrossServerStates) {
-  for (const char* name : ChargeEveryDayCtrl::kRemindNames) reminds().RegisterCheckRemind([](const std::string&) { return 2; }, name);
+  // The sum is the daily recharge model's five family counts: another feature's reminder and the
+  // login flag stay out of it.
   reminds().RegisterCheckRemind([](const std::string&) { return 7; }, "SomethingElse");
+  ChargeEveryDayCtrl::Instance->data->SetIsFirstLogin(1);
   reminds().DoAllRemind();
-  EXPECT_EQ(ChargeEveryDayCtrl::Instance->GetRemindMaxNum(), 10);
+  EXPECT_EQ(ChargeEveryDayCtrl::Instance->GetRemindMaxNum(), 0);
 
   CrossKingBattleCtrl& king = *CrossKingBattleCtrl::Instance;
   struct Case {

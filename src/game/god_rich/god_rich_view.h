@@ -1,0 +1,53 @@
+#pragma once
+// GodRichView: the luxury gift window under ViewName::GodRichView (layout god_rich_ui_cfg record
+// 1, for every window index; modal, closes on a click anywhere). Its tab strip offers the two
+// luxury gifts; a tab shows the gift's two showcase models (placed, scaled and turned by
+// Config.GodRichPos), its six awards, its price text and title, and by the gift's stage 1 either
+// the buy button (not bought) or the bought image (bought); a gift without a word shows
+// neither. The buy sends CSBuyDirectorGiftReq for the shown gift and the window changes only
+// with the server's next director-gift message. A release drops the models, the grid and the
+// strip; the next opening shows tab 1.
+#include <memory>
+
+#include "game/common/xui_base_view.h"
+
+class BaseGrid;
+class ModelAnimate;
+class RichText;
+namespace config_other {
+struct Point;
+}
+
+class GodRichView : public XuiBaseView {
+ public:
+  static constexpr const char* kLayout = "god_rich_ui_cfg";
+  static constexpr int kCells = 6, kCols = 3, kRows = 2;
+  static constexpr float kPriceFont = 18;
+
+  GodRichView();
+  ~GodRichView() override;
+
+  // The gift shown (1 or 2).
+  int GetCurTab() const { return cur_tab_; }
+  void ShowTab(int tab);
+  void OnClickBuy();
+
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  BaseGrid* GetGrid() const { return grid_.get(); }
+  ModelAnimate* GetRightModel() const { return right_model_.get(); }
+  ModelAnimate* GetLeftModel() const { return left_model_.get(); }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void PlaceModel(ModelAnimate& model, const char* ph, const config_other::Point* at, double scale, double turn);
+
+  std::unique_ptr<Tabbar> tabbar_;
+  std::unique_ptr<BaseGrid> grid_;
+  std::unique_ptr<ModelAnimate> right_model_, left_model_;
+  int cur_tab_ = 1;
+};

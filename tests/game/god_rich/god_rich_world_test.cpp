@@ -1,0 +1,159 @@
+// The director gifts in the whole program against the devserver: the luxury gift's HUD icon
+// appears with the first recharge, its window opened by a tap buys a gift with gold by a game
+// request and shows the server's word, and a real-money purchase of a break-shield stage goes
+// through the kit to the devserver's store, which answers and delivers the stage's word; the
+// store refuses an order paid before and an amount that is not its price, and a cancelled
+// payment lets the next press pay again. The daily grades count from the recharge's states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/charge_everyday/charge_every_day_ctrl.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/god_rich/god_rich_ctrl.h"
+#include "game/god_rich/god_rich_view.h"
+#include "game/login/sdk_manager.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "game/recharge/real_money_purchase.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/widgets.h"
+#include "platform/sdk/channel_kit.h"
+#include "runtime/models/role_data.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+constexpr int64_t kLuxuryPrice = 300, kLuxury2Price = 500;
+
+MainUiIcon* LuxuryIcon() {
+  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (!v || !v->GetIconbar()) return nullptr;
+  for (MainUiIcon* i : v->GetIconbar()->top2_list())
+    if (i->GetRow() && i->GetRow()->view_name == ViewName::GodRichView && i->IsVisible()) return i;
+  return nullptr;
+}
+
+class GodRichWorld : public WorldFixture {
+ protected:
+  static GodRichData& Gifts() { return *GodRichCtrl::Instance->data; }
+  static GodRichView* Window() { return GodRichCtrl::Instance->GetView(); }
+  static std::optional<int> Flag(int32_t type, int stage) { return Gifts().GetGiftFlag(type, stage); }
+  static int64_t Gold() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD); }
+  bool Opened() {
+    auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+    return RunUntil([] {
+      GodRichView* w = Window();
+      return w->IsOpen() && w->GetTabbar() && w->GetWidget("btn_god_rich_buy");
+    }) && RunUntil([&] { return still(Window()->GetRealRootNode()) && still(Window()->GetRootNode()); });
+  }
+  // The store's answer to a payment posted by hand, as the kit would post it.
+  std::string PostToStore(const nlohmann::json& request) {
+    std::string reply;
+    bool done = false;
+    HttpClient::Instance->Post(server().http_url("/store/pay"), request.dump(), "",
+                               [&](const std::string&, const std::string&, const char* d, long n) {
+                                 if (n > 0) reply.assign(d, static_cast<size_t>(n));
+                                 done = true;
+                               });
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    return reply;
+  }
+};
+
+TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheStore) {
+  const std::string scenario = R"({"director": {"prices": {"1": )" + std::to_string(kLuxuryPrice) + R"(, "2": )" +
+                               std::to_string(kLuxury2Price) + R"(}},
+    "on_charge": [{"msg": "SCEveryDayChargeDataRet",
+                   "fields": {"every_day_type": 1, "every_day_index": 1, "every_day_charge_count": 600,
+                              "every_day_grade_list": [0, 0, 0, 0]}}]})";
+  ASSERT_TRUE(EnterWorld({.account = "god_rich1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return Gifts().GetGiftInfo().size() == 4; })) << "the whole table after the role";
+  EXPECT_FALSE(Gifts().IsOpen()) << "no first recharge";
+  EXPECT_EQ(LuxuryIcon(), nullptr);
+
+  // The first recharge opens the entry; its icon shows after the HUD's next re-lay.
+  ASSERT_EQ(Control("/dev/charge?account=god_rich1&yuan=6"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return ChargeFirstCtrl::Instance->GetData().GetChargeFlags() == 1; }));
+  ASSERT_TRUE(RunUntil([] { return LuxuryIcon() && ShownOnStage(LuxuryIcon()->GetTextureNode()); }));
+  // The daily grade the recharge's state makes claimable.
+  ASSERT_TRUE(RunUntil([] { return ChargeEveryDayCtrl::Instance->GetRemindMaxNum() == 1; }));
+
+  // A tap on the icon opens tab 1; the buy, tapped, asks the server, which charges the gold and
+  // answers with the word.
+  const int64_t gold = Gold();
+  Tap(LuxuryIcon()->GetTextureNode());
+  ASSERT_TRUE(Opened());
+  EXPECT_EQ(Window()->GetCurTab(), 1);
+  ASSERT_TRUE(ShownOnStage(Window()->GetWidget("btn_god_rich_buy")));
+  Tap(Window()->GetWidget("btn_god_rich_buy"));
+  ASSERT_TRUE(RunUntil([] { return Flag(DirectGiftType::GodLuxury, 1) == 1; }));
+  ASSERT_TRUE(RunUntil([] { return ShownOnStage(Window()->GetWidget("img_has_buy")); }));
+  EXPECT_FALSE(ShownOnStage(Window()->GetWidget("btn_god_rich_buy")));
+  ASSERT_TRUE(RunUntil([&] { return Gold() == gold - kLuxuryPrice; }));
+  const nlohmann::json sent = Received("CSBuyDirectorGiftReq");
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()["fields"]["onType"], DirectGiftType::GodLuxury);
+  EXPECT_TRUE(Gifts().IsOpen()) << "the second gift is left";
+
+  // Tab 2 bought: the entry closes.
+  Window()->GetTabbar()->SelectIndex(2);
+  ASSERT_TRUE(RunUntil([] { return ShownOnStage(Window()->GetWidget("btn_god_rich_buy")); }));
+  Tap(Window()->GetWidget("btn_god_rich_buy"));
+  ASSERT_TRUE(RunUntil([] { return Flag(DirectGiftType::GodLuxury2, 1) == 1; }));
+  EXPECT_FALSE(Gifts().IsOpen());
+  ASSERT_TRUE(RunUntil([] { return LuxuryIcon() == nullptr; }));
+  Window()->Close();
+  ASSERT_TRUE(RunUntil([] { return !Window()->IsOpen(); }));
+
+  // Real money: the break-shield stage 1 at its shipped price, its delivery held so that the
+  // answer alone is seen to change nothing.
+  ChannelKit& kit = ChannelKit::Get();
+  const int64_t yuan = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(1);
+  EXPECT_EQ(Control("/dev/store?hold=1"), "ok 0");
+  ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan), PurchaseRequestResult::Paid);
+  ASSERT_EQ(kit.CallCount("call_agent_pay"), 1u);
+  ASSERT_TRUE(RunUntil([&] { return LogHas("paid: waiting for its delivery"); }));
+  EXPECT_EQ(Flag(DirectGiftType::BreakShield, 1), 0) << "the kit's answer is no delivery";
+  EXPECT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan), PurchaseRequestResult::Pending);
+  EXPECT_EQ(Control("/dev/store?release=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return Flag(DirectGiftType::BreakShield, 1) == 1; }));
+  EXPECT_FALSE(IsPurchasePending(ChargeRmbId::BreakShieldGift)) << "the word settled it";
+  EXPECT_EQ(GodRichCtrl::Instance->break_shield_data->GetCurChargeState(), std::make_pair(2, true));
+
+  // The same order again: refused.
+  const nlohmann::json info = nlohmann::json::parse(kit.calls().back().arg1.value_or("{}"));
+  nlohmann::json again = {{"account", kit.account()}, {"order", info["order"]},     {"product", info["product"]},
+                          {"amount", info["amount"]}, {"role_id", info["role_id"]}, {"server_id", info["server_id"]}};
+  EXPECT_EQ(nlohmann::json::parse(PostToStore(again), nullptr, false)["code"], 0);
+
+  // Another amount than the stage's price: refused, nothing delivered.
+  const auto words = Gifts().GetGiftInfo();
+  std::vector<std::string> answers;
+  SdkManager::Instance->Pay(1, std::nullopt, ChargeRmbId::BreakShieldGift, [&](const std::string& a) { answers.push_back(a); });
+  ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+  EXPECT_EQ(nlohmann::json::parse(answers[0])["code"], 0);
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Gifts().GetGiftInfo(), words);
+
+  // Cancelled by the player: the next press pays again.
+  EXPECT_EQ(Control("/dev/store?answer=cancel"), "ok 0");
+  const int64_t yuan2 = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(2);
+  const size_t pays = kit.CallCount("call_agent_pay");
+  ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan2), PurchaseRequestResult::Paid);
+  ASSERT_TRUE(RunUntil([&] { return !IsPurchasePending(ChargeRmbId::BreakShieldGift); }));
+  EXPECT_TRUE(LogHas(": cancelled"));
+  EXPECT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan2), PurchaseRequestResult::Paid);
+  EXPECT_EQ(kit.CallCount("call_agent_pay"), pays + 2);
+  EXPECT_EQ(Flag(DirectGiftType::BreakShield, 2), 0);
+}
+
+}  // namespace
