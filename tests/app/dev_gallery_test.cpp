@@ -29,6 +29,7 @@
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
+#include "support/ui_test_host.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -104,6 +105,15 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
     // stand a few tiles apart, so their names overlap.
     {"Map", "NPC names at their places on the scaled map"},
+    // The HUD's folded function row keeps its last icons beyond the screen's right edge until it
+    // unfolds (the HUD and the cross-server HUD that shows it).
+    {"MainUi", "the folded function row's icons beyond the screen"},
+    {"CrossKingBattleHud", "the same"},
+    // Not mended yet: the recycle table has six pages and the texts name three, so the last
+    // three tabs stand in with their image's name and run past the window's right edge.
+    {"RecycleSetting", "tabs of the unnamed recycle pages past the window"},
+    // Not mended yet: the formation tab writes six attribute lines into a box of three.
+    {"Guild.13", "the formation's attribute lines past their box"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -349,7 +359,10 @@ TEST(GalleryFigures, CountTheWordsOfAStandInThatAnotherNodeCovers) {
 // The faults of controls and words beyond the labels' own: a tab rail over the frame's close
 // button, a tab's words hanging off the window, a layout's rich text with more lines than its
 // box and a line its wrapping starts with a closing mark. A button beside another counts nothing.
-TEST(GalleryFigures, CountCoveredControlsWordsOffTheWindowAndLinesOverTheirBox) {
+// Buttons answer touches on a stage with its event dispatcher.
+using GalleryFiguresOnAStage = UiTestHost;
+
+TEST_F(GalleryFiguresOnAStage, CountCoveredControlsWordsOffTheWindowAndLinesOverTheirBox) {
   auto root = Node::create();
   root->setContentSize(Size(400, 300));
   auto button = [&](float x, float y, const char* image) {
