@@ -109,9 +109,6 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // unfolds (the HUD and the cross-server HUD that shows it).
     {"MainUi", "the folded function row's icons beyond the screen"},
     {"CrossKingBattleHud", "the same"},
-    // Not mended yet: the recycle table has six pages and the texts name three, so the last
-    // three tabs stand in with their image's name and run past the window's right edge.
-    {"RecycleSetting", "tabs of the unnamed recycle pages past the window"},
     // Not mended yet: the formation tab writes six attribute lines into a box of three.
     {"Guild.13", "the formation's attribute lines past their box"},
 };
