@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <set>
+
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 
@@ -130,6 +133,46 @@ std::string NameOf(const DrawCommand& c) {
   return c.kind == DrawCommand::Kind::Rect ? "a filled panel" : "an image";
 }
 
+
+// Whether a line the label's wrapping made starts with a closing mark (a lone "。" under the
+// line it ends).
+bool WrapsBeforeAMark(const Label& label) {
+  const std::string& text = label.getString();
+  const std::string_view shown = label.getShownString();
+  if (shown.size() == text.size()) return false;
+  size_t i = 0;
+  for (size_t j = 0; j < shown.size() && i < text.size(); ++j) {
+    if (shown[j] == '\n' && text[i] != '\n') {
+      size_t n = 1;
+      while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+      if (IsClosingPunctuation(std::string_view(text).substr(i, n))) return true;
+      continue;
+    }
+    ++i;
+  }
+  return false;
+}
+
+// Whether a rich text's piece starts a line below its first with a closing mark.
+bool StartsALineWithAMark(const RichText& rich, const Label& piece) {
+  if (piece.getPositionX() > 0.5f) return false;
+  float top = piece.getPositionY();
+  for (const auto& c : rich.getChildren())
+    if (c) top = std::max(top, c->getPositionY());
+  if (piece.getPositionY() >= top - 0.5f) return false;
+  const std::string& text = piece.getString();
+  size_t n = text.empty() ? 0 : 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return n > 0 && IsClosingPunctuation(std::string_view(text).substr(0, n));
+}
+
+// A control the player taps: a button or a tab's toggle that answers touches.
+bool IsControl(const DrawCommand& c) {
+  if (c.kind != DrawCommand::Kind::Image) return false;
+  const auto* b = dynamic_cast<const Button*>(c.node);
+  return b && b->isTouchEnabled() && b->getContentSize().width > 1 && b->getContentSize().height > 1;
+}
+
 }  // namespace
 
 GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect screen) {
@@ -166,6 +209,7 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
     return result;
   };
   std::string scratch;
+  std::set<const RichText*> rich_seen;
   for (size_t i = 0; i < cmds.size(); ++i) {
     const DrawCommand& c = cmds[i];
     if (c.color.a == 0) continue;
@@ -187,6 +231,11 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
       const Over over = over_text(i, shown, true);
       if (over.hidden) continue;
       ++f.texts;
+      // A tab's or a button's words beyond the window's frame (a side rail hanging off it).
+      if (!Inside(shown, screen) || !Inside(shown, window)) {
+        ++f.outside;
+        note("outside: \"" + Short(words) + "\"");
+      }
       if (over.by) {
         ++f.covered;
         note("covered: \"" + Short(words) + "\" by " + NameOf(*over.by));
@@ -204,9 +253,22 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
     if (over.hidden) continue;
     ++f.texts;
     const size_t capacity = label->getLineCapacity();
+    const auto* rich = dynamic_cast<const RichText*>(label->getParent());
     if (capacity > 0 && label->getLineCount() > capacity) {
       ++f.wrapped;
       note("wrapped: \"" + Short(label->getString()) + "\"");
+    } else if (WrapsBeforeAMark(*label) || (rich && StartsALineWithAMark(*rich, *label))) {
+      ++f.wrapped;
+      note("wrapped before a mark: \"" + Short(label->getString()) + "\"");
+    } else if (rich && rich->getBoxHeight() > 0 && rich_seen.insert(rich).second) {
+      // A layout's rich text with more lines than its box holds prints them over what is below.
+      const float line = LineHeight(label->getStyle().font_size);
+      // The lines its box is nearest to holding (a 48 box holds two lines of 25).
+      const size_t holds = std::max<size_t>(1, static_cast<size_t>(rich->getBoxHeight() / line + 0.5f));
+      if (rich->getLineCount() > holds) {
+        ++f.wrapped;
+        note("wrapped: \"" + Short(label->getString()) + "\" (rich text)");
+      }
     }
     // A list shows its rows from its top (or its left): a row its view cuts at the top or the left
     // starts before the view, one cut at the bottom or the right goes on where it scrolls.
@@ -220,6 +282,23 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
     if (over.by) {
       ++f.covered;
       note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(*over.by));
+    }
+  }
+  // A control that another control or an opaque picture drawn after it covers takes no taps
+  // there (a tab rail over the frame's close button).
+  std::set<const Node*> controls_seen;
+  for (size_t i = 0; i < cmds.size(); ++i) {
+    const DrawCommand& c = cmds[i];
+    if (c.color.a == 0 || !IsControl(c) || !controls_seen.insert(c.node).second) continue;
+    const Rect box = Painted(c);
+    if (Area(box) <= 0) continue;
+    for (size_t j = i + 1; j < cmds.size(); ++j) {
+      const DrawCommand& o = cmds[j];
+      if (!IsControl(o) || Within(o.node, c.node) || Within(c.node, o.node)) continue;
+      if (Area(Painted(o).intersection(box)) < Area(box) * kCoveredShare) continue;
+      ++f.covered;
+      note("covered: " + NameOf(c) + " by " + NameOf(o));
+      break;
     }
   }
   return f;

@@ -221,14 +221,19 @@ void AddEquipmentStages(GalleryStages& stages) {
   const std::string lottery = std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES));
   const std::string boss_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":" + std::to_string(kGalleryDraws) + "}");
   const std::string no_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":0}");
+  // The DaQian tab lists the layers of the open countries: the three-countries state opens the
+  // first three, so its cells show their bosses.
+  const std::string countries_open = "send?msg=SCThreeCountriesState&fields=" +
+      HttpClient::UrlEncode(R"({"is_open":true,"open_tabs":[1,2,3]})");
   stages[ViewName::Boss] = {
-      .controls = {boss_level, boss_draws},
-      .restore = {new_level, no_draws},
+      .controls = {boss_level, boss_draws, countries_open},
+      .restore = {new_level, no_draws, three_closed},
       .ready =
           [] {
             if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100 ||
                 RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws)
               return false;
+            if (!ThreeCountriesData::Instance || !ThreeCountriesData::Instance->IsTabOpen(3)) return false;
             const BossData& d = *BossCtrl::Instance->data;
             if (d.wildBossCountList.empty()) {
               // Asked now and then until the counts have come.
@@ -254,9 +259,9 @@ void AddEquipmentStages(GalleryStages& stages) {
             }
             return true;
           },
-      .restored = [] {
+      .restored = [three_restored] {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
-               RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
+               RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0 && three_restored();
       }};
   // Each boss tab as a player finds it: its group's toggle on the right strip, then its button on
   // the top list that group shows.

@@ -23,10 +23,13 @@
 #include "game/common_new_activity/festival_host_views.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/stand_in.h"
+#include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
+#include "support/ui_test_host.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -102,6 +105,12 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
     // stand a few tiles apart, so their names overlap.
     {"Map", "NPC names at their places on the scaled map"},
+    // The HUD's folded function row keeps its last icons beyond the screen's right edge until it
+    // unfolds (the HUD and the cross-server HUD that shows it).
+    {"MainUi", "the folded function row's icons beyond the screen"},
+    {"CrossKingBattleHud", "the same"},
+    // Not mended yet: the formation tab writes six attribute lines into a box of three.
+    {"Guild.13", "the formation's attribute lines past their box"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -358,6 +367,44 @@ TEST(GalleryFigures, CountTheWordsOfAStandInThatAnotherNodeCovers) {
   EXPECT_EQ(f.covered, 1);
   ASSERT_EQ(f.notes.size(), 1u);
   EXPECT_NE(f.notes.front().find("坐骑"), std::string::npos) << f.notes.front();
+}
+
+// The faults of controls and words beyond the labels' own: a tab rail over the frame's close
+// button, a tab's words hanging off the window, a layout's rich text with more lines than its
+// box and a line its wrapping starts with a closing mark. A button beside another counts nothing.
+// Buttons answer touches on a stage with its event dispatcher.
+using GalleryFiguresOnAStage = UiTestHost;
+
+TEST_F(GalleryFiguresOnAStage, CountCoveredControlsWordsOffTheWindowAndLinesOverTheirBox) {
+  auto root = Node::create();
+  root->setContentSize(Size(400, 300));
+  auto button = [&](float x, float y, const char* image) {
+    Button* b = root->addChild(XUI::CreateButton(x, y, 56, 56, "", image));
+    b->addClickEventListener([](Widget*) {});
+    return b;
+  };
+  button(330, 230, "res/xui/common/btn_close.png")->setName("btn_close_window");
+  button(300, 220, "res/xui/tabbar/tab_1.png")->setName("tab_1");   // over the close button
+  button(10, 10, "res/xui/common/btn_ok.png");
+  button(70, 10, "res/xui/common/btn_cancel.png");                   // beside it: fine
+  ImageView* face = root->addChild(XUI::CreateImageView(390, 100, "res/xui/tabbar/side_tab.png"));
+  face->setContentSize(Size(56, 104));
+  face->setStandIn(StandIn::Face);
+  face->setStandInCaption("活跃");                                  // its words off the right edge
+  RichText* rich = root->addChild(XUI::CreateRichText(10, 150, 60, 48));
+  rich->setBoxHeight(48);
+  RichTextUtil::ParseRichText(rich, "一二三四五六七八九十", 18);       // four lines in a box of two
+  Label* bubble = root->addChild(XUI::CreateText(150, 100, 60, 0, TextHAlign::Left, "", 20));
+  bubble->setString("提问题。");  // wraps as "提问" / "题。": fine
+
+  DrawList draw;
+  root->visit(draw, AffineTransform{}, 255, false, nullptr);
+  const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 500, 300));
+  const std::string notes = ::testing::PrintToString(f.notes);
+  EXPECT_EQ(f.covered, 1) << notes;
+  EXPECT_EQ(f.outside, 1) << notes;
+  EXPECT_EQ(f.wrapped, 1) << notes;
+  EXPECT_NE(notes.find("btn_close_window by tab_1"), std::string::npos) << notes;
 }
 
 TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {

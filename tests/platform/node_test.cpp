@@ -146,6 +146,33 @@ TEST_F(NodeTest, LabelMeasuresAsWrapTextSplits) {
   }
 }
 
+// A wrapped line never starts with a closing mark: the character before it goes down with it,
+// in a label's drawn lines as in WrapText's, while the line above keeps one character.
+TEST_F(NodeTest, WrappingKeepsClosingMarksAfterTheirCharacter) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"提问题。", 60, {"提问", "题。"}},            // "。" would start line 2 alone
+      {"你好！」再见", 60, {"你", "好！」", "再见"}},  // a mark before the mark goes down too
+      {"你。", 20, {"你", "。"}},                      // the line keeps its one character
+      {"你好，世界", 60, {"你好，", "世界"}},          // the mark fits: nothing moves
+      {"ab\n。c", 40, {"ab", "。c"}},                 // after a break of the text's own: as written
+      {"100%", 35, {"10", "0%"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WrapText(c.text, 20, c.width), c.lines);
+    auto l = Label::create(c.text, 20);
+    l->setDimensions(c.width, 0);
+    std::string joined;
+    for (const std::string& line : c.lines) joined += (joined.empty() ? "" : "\n") + line;
+    EXPECT_EQ(l->getShownString(), joined);
+    EXPECT_EQ(l->getLineCount(), c.lines.size());
+  }
+}
+
 TEST_F(NodeTest, MissingImageIsPlaceholderOfDeclaredOrDefaultSize) {
   textures().DeclareSize("res/xui/common/btn_106.png", 120, 48);
   auto a = Sprite::create("res/xui/common/btn_106.png");

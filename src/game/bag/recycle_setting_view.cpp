@@ -145,9 +145,16 @@ void RecycleSettingView::LoadCallBack(int, int loaded_times) {
   std::vector<std::string> names = Language::Instance ? Language::Instance->List("Bag", "SettingTabNameList") : std::vector<std::string>{};
   names.resize(static_cast<size_t>(std::max(0, maxPage_)));
   tabbar_ = std::make_unique<Tabbar>();
+  // One tab per page across the bar's place: as narrow as the pages' count asks, so that the
+  // row stays inside the window.
+  constexpr float kTabSpace = 1;
+  const Size bar = bar_ph->second.size;
+  const float pages = static_cast<float>(std::max(1, maxPage_));
+  tabbar_->SetStandInToggleSize(
+      Size(std::min(kDefaultToggleSize.width, std::floor((bar.width - (pages - 1) * kTabSpace) / pages)), bar.height));
   tabbar_->CreateWithNameList(panel, bar_ph->second.origin.x, bar_ph->second.origin.y, [this](int i) { SelectTabCallBack(i); },
                               names, false, ResPath::GetFBag("tab_normal"));
-  tabbar_->SetSpaceInterval(1);
+  tabbar_->SetSpaceInterval(kTabSpace);
   const Rect at = list_ph->second;
   for (int page = 1; page <= maxPage_; ++page) {
     auto view = XUI::CreateScrollView(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical);

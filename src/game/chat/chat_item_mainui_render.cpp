@@ -222,6 +222,8 @@ void ChatItemMainUIRender::UpdataLayout() {
   }
   SetLayoutHeight(height, height);
   content->setPosition(x, top);
+  // The speaker's line stands over the bubble's left end, whatever the bubble's height.
+  if (RichText* title = rich_title(); title && bIsNewChatPanel) title->setPosition(x - 12, top + 8);
 
   const bool show_head = bIsNewChatPanel && m.coolChatHeadId.has_value();
   const bool named = !m.name.empty();

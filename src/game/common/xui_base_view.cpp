@@ -182,6 +182,7 @@ void XuiBaseView::ShowIndex(std::optional<int> index, bool is_force) {
   if (IsLoadedIndex(idx)) {
     LoadNodeBack(idx);
     ShowIndexCallBack(idx);
+    FitFrameToSideRail();
     HideTitleUnderPage();
     FlushIndex(idx);
   }
@@ -483,6 +484,7 @@ void XuiBaseView::asyncLoadComplete() {
   if (tab && *tab == show_index) {
     LoadNodeBack(*tab);
     ShowIndexCallBack(*tab);
+    FitFrameToSideRail();
     HideTitleUnderPage();
     FlushIndex(*tab);
   }

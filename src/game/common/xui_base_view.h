@@ -317,6 +317,9 @@ class XuiBaseView : public BaseView {
   // The frame's title banner hides while a widget of the shown page lies over it (a tab row that
   // starts under it, a page's cells), and shows again when none does.
   void HideTitleUnderPage();
+  // A tab rail that hangs off the common frame's right edge (the side tabs) stands in the frame:
+  // the frame widens by the rail's overhang, within the screen, and the window stays centred.
+  void FitFrameToSideRail();
   bool FirstRowIs(const char* name, int index) const;
   void RaiseHideCount();
   void GiveBackHideCount();
@@ -329,6 +332,7 @@ class XuiBaseView : public BaseView {
   bool config_failed_ = false;       // a failed read of the layout rows is not repeated
   bool hide_count_raised_ = false;   // this window holds one raise of the HUD-hide count
   bool close_btn_wired_ = false;
+  float frame_widened_ = 0;  // how far FitFrameToSideRail widened the frame
   NodeRef def_close_btn_;
   bool deleted_ = false;
 };

@@ -22,6 +22,9 @@ namespace {
 constexpr float kMoneyCellSpacing = 150;
 constexpr int kMoneyZOrder = 1001;
 constexpr int kTitleZOrder = 999;
+// A rail's toggles count as hanging off the frame when they start this close to its right edge
+// or beyond it; the frame widened for them keeps this margin to their right.
+constexpr float kRailSlack = 8, kRailMargin = 10;
 const Vec2 kTitlePos{214, 560};
 // Layout 4 of the common frame, the full-screen one: the title stands in its 90 px top bar, its
 // stand-in (46 px high) clear of the rim of the page background below the bar.
@@ -136,6 +139,51 @@ void XuiBaseView::HideTitleUnderPage() {
   const Rect box = title->getNodeToWorldTransform().boundsOf(title->getContentSize());
   // The frame's own top bar (its close button, its money) stands beside the title, not over it.
   title->setVisible(!AnyCovers(*root, top, box));
+}
+
+namespace {
+
+// The right edge, on the screen, of the visible buttons under `n` that stand beyond `edge` (a
+// rail's toggles hanging off the frame), or `edge` when none does.
+float RightOfButtonsBeyond(const Node& n, float edge) {
+  float right = edge;
+  for (const auto& c : n.getChildren()) {
+    if (!c || !c->isVisible()) continue;
+    if (dynamic_cast<const Button*>(c.get())) {
+      const Rect box = c->getNodeToWorldTransform().boundsOf(c->getContentSize());
+      if (box.minX() >= edge - kRailSlack) right = std::max(right, box.maxX());
+      continue;
+    }
+    right = std::max(right, RightOfButtonsBeyond(*c, edge));
+  }
+  return right;
+}
+
+void Widen(Node* n, float by) {
+  if (!n) return;
+  const Size s = n->getContentSize();
+  n->setContentSize(Size(s.width + by, s.height));
+}
+
+}  // namespace
+
+void XuiBaseView::FitFrameToSideRail() {
+  Node* root = root_node.get();
+  if (!root || config_tab.empty() || config_tab.front().name != "common_new_ui_cfg") return;
+  Node* frame = config_tab.front().node.get();
+  if (!frame) return;
+  const Rect box = root->getNodeToWorldTransform().boundsOf(root->getContentSize());
+  const float right = RightOfButtonsBeyond(*root, box.maxX());
+  if (right <= box.maxX() + kRailSlack) return;
+  // As wide as the rail needs with a margin, and never wider than the screen.
+  const float room = ScreenSize().width - root->getContentSize().width;
+  const float by = std::min(right - box.maxX() + kRailMargin, room);
+  if (by <= 0) return;
+  frame_widened_ += by;
+  Widen(root, by);
+  Widen(frame, by);
+  for (const char* part : {"img9_common_bg", "img_common_title_bg", "layout_common_top", "img_002_up", "img_002_dowm"})
+    if (Node* n = GetWidget(part); n && frame->isAncestorOf(n)) Widen(n, by);
 }
 
 void XuiBaseView::SetTabbarUpImgPositionY(float y) {

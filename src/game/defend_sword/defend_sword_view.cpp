@@ -29,7 +29,9 @@
 namespace {
 
 constexpr float kAttrFont = 16, kNameDownFont = 18;
-constexpr float kTabbarX = 860, kTabbarY = 520, kTabSpace = 2;
+// The tab stands right of the page, its top just under the frame's top bar (y 530) and its close
+// button.
+constexpr float kTabbarX = 860, kTabbarY = 478, kTabSpace = 2;
 constexpr int kSlotZ = 5, kMarkZ = 10;
 constexpr int kSwitchOff = 1;  // the appearance id that takes the flying sword's off
 

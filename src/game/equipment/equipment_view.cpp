@@ -229,6 +229,7 @@ void EquipmentView::InitEquipmentTabbar() {
   }
   tabbar_ = std::make_unique<Tabbar>();
   tabbar_->setStyleVisible(true);
+  tabbar_->SetStandInToggleSize(kTabToggleSize);
   tabbar_->CreateWithPathList(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); }, backgrounds,
                               true, images);
   tabbar_->ChangeToIndex(1);

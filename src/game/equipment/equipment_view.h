@@ -61,10 +61,13 @@ class EquipmentView : public XuiBaseView {
                                                         TabIndex::equipment_wash_change, TabIndex::equipment_stone,
                                                         TabIndex::equipment_set_stone};
   static bool IsPanelTab(int index);
-  // The eleven tabs stand in one column down the window's right side.
+  // The eleven tabs stand in one column down the window's right side, between the frame's top
+  // bar (its title and close button) and its bottom rim: 11 toggles of 42 and 10 gaps of 4 fill
+  // the 504 points from just under the bar (y 530) to just over the rim (y 24).
   static constexpr float kTabbarX = 870;
-  static constexpr float kTabbarY = 596;
+  static constexpr float kTabbarY = 528;
   static constexpr float kTabbarSpace = 4;
+  static constexpr Size kTabToggleSize{120, 42};
   // Where the temper failure floats over the temper button.
   static constexpr float kCuiLianFailX = 80;
   static constexpr float kCuiLianFailY = 30;

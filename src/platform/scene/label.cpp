@@ -42,52 +42,95 @@ float EstimateTextWidth(std::string_view text, float font_size) {
 
 float LineHeight(float font_size) { return std::ceil(font_size * 1.25f); }
 
-std::vector<std::string> WrapText(std::string_view text, float font_size, float max_width) {
-  std::vector<std::string> lines(1);
+bool IsClosingPunctuation(std::string_view ch) {
+  static constexpr std::string_view kClosing[] = {
+      "。", "，", "、", "；", "：", "！", "？", "）", "】", "」", "』", "》", "〉", "”", "’", "…", "～", "·",
+      ".",  ",",  ";",  ":",  "!",  "?",  ")",  "]",  "}",  "%",  "％"};
+  for (std::string_view c : kClosing)
+    if (ch == c) return true;
+  return false;
+}
+
+namespace {
+// Calls on_line (begin, end, width) for each line of the text, as byte offsets of the text: lines
+// end at '\n' (not part of either line) and, when max_width > 0, where the next character would
+// pass max_width. A closing punctuation mark never starts a wrapped line: the one or two
+// characters before it move down with it while the line keeps at least one.
+template <class OnLine>
+void ForEachLine(std::string_view text, float font_size, float max_width, OnLine&& on_line) {
+  size_t begin = 0;
   float w = 0;
+  // The last two characters of the line: their offsets and advances.
+  size_t prev_at[2] = {0, 0};
+  float prev_w[2] = {0, 0};
+  int prevs = 0;
+  size_t at = 0;
   Utf8ForEach(text, [&](std::string_view ch) {
+    const size_t here = at;
+    at += ch.size();
     if (ch == "\n") {
-      lines.emplace_back();
+      on_line(begin, here, w);
+      begin = at;
       w = 0;
+      prevs = 0;
       return;
     }
-    float cw = EstimateCharWidth(ch, font_size);
+    const float cw = EstimateCharWidth(ch, font_size);
     if (max_width > 0 && w > 0 && w + cw > max_width + 0.01f) {
-      lines.emplace_back();
-      w = 0;
+      size_t cut = here;
+      float carried = 0;
+      if (IsClosingPunctuation(ch)) {
+        // Move the character before down with the mark, and the one before that too when the
+        // one before is a mark itself ("！」"), as long as the line keeps a character.
+        int back = 0;
+        while (back < prevs && back < 2) {
+          const size_t idx = static_cast<size_t>(prevs - 1 - back);
+          if (prev_at[idx] <= begin) break;
+          cut = prev_at[idx];
+          carried += prev_w[idx];
+          ++back;
+          if (!IsClosingPunctuation(text.substr(prev_at[idx], (idx + 1 < static_cast<size_t>(prevs) ? prev_at[idx + 1] : here) - prev_at[idx])))
+            break;
+        }
+      }
+      on_line(begin, cut, w - carried);
+      begin = cut;
+      w = carried;
     }
-    lines.back().append(ch);
+    if (prevs == 2) {
+      prev_at[0] = prev_at[1];
+      prev_w[0] = prev_w[1];
+      prevs = 1;
+    }
+    prev_at[prevs] = here;
+    prev_w[prevs] = cw;
+    ++prevs;
     w += cw;
   });
+  on_line(begin, text.size(), w);
+}
+}  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, float font_size, float max_width) {
+  std::vector<std::string> lines;
+  ForEachLine(text, font_size, max_width,
+              [&](size_t begin, size_t end, float) { lines.emplace_back(text.substr(begin, end - begin)); });
   return lines;
 }
 
 namespace {
 // What WrapText would make of the text, without making it: the number of lines and the widest
-// line's width (each line's characters summed in order, as EstimateTextWidth sums them).
+// line's width.
 struct TextExtent {
-  size_t lines = 1;
+  size_t lines = 0;
   float widest = 0;
 };
 TextExtent MeasureWrapped(std::string_view text, float font_size, float max_width) {
   TextExtent e;
-  float w = 0;
-  Utf8ForEach(text, [&](std::string_view ch) {
-    if (ch == "\n") {
-      e.widest = std::max(e.widest, w);
-      ++e.lines;
-      w = 0;
-      return;
-    }
-    float cw = EstimateCharWidth(ch, font_size);
-    if (max_width > 0 && w > 0 && w + cw > max_width + 0.01f) {
-      e.widest = std::max(e.widest, w);
-      ++e.lines;
-      w = 0;
-    }
-    w += cw;
+  ForEachLine(text, font_size, max_width, [&](size_t, size_t, float w) {
+    ++e.lines;
+    e.widest = std::max(e.widest, w);
   });
-  e.widest = std::max(e.widest, w);
   return e;
 }
 }  // namespace
@@ -175,24 +218,15 @@ void Label::relayout() {
   // The drawn text carries the breaks the wrapping made, so the backends never wrap on their own.
   shown_.clear();
   if (wrap_width > 0 && e.lines > 1) {
-    float w = 0;
-    size_t breaks = 0;
-    Utf8ForEach(text_, [&](std::string_view ch) {
-      if (ch == "\n") {
-        shown_.append(ch);
-        w = 0;
-        return;
-      }
-      const float cw = EstimateCharWidth(ch, style_.font_size);
-      if (w > 0 && w + cw > wrap_width + 0.01f) {
+    bool wrapped = false;
+    ForEachLine(text_, style_.font_size, wrap_width, [&](size_t begin, size_t end, float) {
+      if (begin > 0) {
+        if (text_[begin - 1] != '\n') wrapped = true;
         shown_.push_back('\n');
-        ++breaks;
-        w = 0;
       }
-      shown_.append(ch);
-      w += cw;
+      shown_.append(text_, begin, end - begin);
     });
-    if (breaks == 0) shown_.clear();
+    if (!wrapped) shown_.clear();
   }
   float w = box_.width;
   if (w <= 0) w = std::max(w, e.widest);

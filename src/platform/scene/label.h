@@ -19,8 +19,13 @@
 float EstimateCharWidth(std::string_view ch, float font_size);
 float EstimateTextWidth(std::string_view text, float font_size);
 float LineHeight(float font_size);
+// Whether a line may not start with this character: closing punctuation ("。", "，", "！", "）",
+// "%"), which belongs after the character it follows.
+bool IsClosingPunctuation(std::string_view ch);
 // Splits a text into lines at '\n' and, when max_width > 0, wherever the next character would
-// pass max_width (texts here are mostly Chinese, so any character may start a line).
+// pass max_width (texts here are mostly Chinese, so any character may start a line), except
+// before closing punctuation: there the character before it goes to the next line with it, so
+// that no line starts with a lone "。".
 std::vector<std::string> WrapText(std::string_view text, float font_size, float max_width);
 
 class Label : public Node {

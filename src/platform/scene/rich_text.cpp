@@ -114,6 +114,14 @@ void RichText::formatText() {
   };
   std::vector<std::vector<Piece>> lines(1);
   float x = 0;
+  // A box of one line's height (a value beside its name in a layout's row) never wraps: its text
+  // runs on past the box's right edge rather than onto a second line over the next row.
+  float largest_font = 0;
+  for (const RichElement& e : elements_)
+    if (e.type == RichElement::Type::Text) largest_font = std::max(largest_font, e.font_size);
+  // (a box nearer two lines' height than one is a box of two: a 48 box of 25-point lines).
+  const bool one_line = box_h_ > 0 && largest_font > 0 && box_h_ < 1.5f * LineHeight(largest_font);
+  const float wrap_width = one_line ? 0 : max_width_;
   auto new_line = [&] {
     lines.emplace_back();
     x = 0;
@@ -138,7 +146,7 @@ void RichText::formatText() {
         if (!n) break;  // its owner is gone, or another rich text shows it
         const Size own = n->getContentSize();
         const Size sz(own.width * std::abs(n->getScaleX()), own.height * std::abs(n->getScaleY()));
-        if (max_width_ > 0 && x > 0 && x + sz.width > max_width_) new_line();
+        if (wrap_width > 0 && x > 0 && x + sz.width > wrap_width) new_line();
         const Vec2 a = n->getAnchorPoint();
         lines.back().push_back({std::move(n), x, sz.width, sz.height, Vec2(a.x * sz.width, a.y * sz.height)});
         x += sz.width;
@@ -152,7 +160,7 @@ void RichText::formatText() {
                       own.height > 0 ? e.image_size.height / own.height : 1);
         }
         Size sz = e.image_size.width > 0 ? e.image_size : s->getContentSize();
-        if (max_width_ > 0 && x > 0 && x + sz.width > max_width_) new_line();
+        if (wrap_width > 0 && x > 0 && x + sz.width > wrap_width) new_line();
         s->setAnchorPoint({0, 0});
         s->setTag(e.tag);
         lines.back().push_back({std::move(s), x, sz.width, sz.height, Vec2()});
@@ -162,6 +170,9 @@ void RichText::formatText() {
       case RichElement::Type::Text: {
         std::string piece;
         float w = 0;
+        // The last character of the piece: where it starts in the piece and its advance.
+        size_t last_at = 0;
+        float last_w = 0;
         Utf8ForEach(e.text, [&](std::string_view ch) {
           if (ch == "\n") {
             if (!piece.empty()) add_text(e, std::move(piece));
@@ -171,12 +182,22 @@ void RichText::formatText() {
             return;
           }
           float cw = EstimateCharWidth(ch, e.font_size);
-          if (max_width_ > 0 && x + w + cw > max_width_ + 0.01f && (x + w) > 0) {
+          if (wrap_width > 0 && x + w + cw > wrap_width + 0.01f && (x + w) > 0) {
+            // A closing mark never starts a line: the character before it goes down with it
+            // while the piece keeps one ("提问。" rather than a lone "。").
+            std::string carried;
+            if (IsClosingPunctuation(ch) && last_at > 0) {
+              carried = piece.substr(last_at);
+              piece.resize(last_at);
+              w -= last_w;
+            }
             if (!piece.empty()) add_text(e, std::move(piece));
-            piece.clear();
-            w = 0;
+            piece = std::move(carried);
+            w = piece.empty() ? 0 : last_w;
             new_line();
           }
+          last_at = piece.size();
+          last_w = cw;
           piece.append(ch);
           w += cw;
         });

@@ -75,6 +75,7 @@ class RichText : public Node {
   // box's. 0 (the default): the lines stand on the node's bottom edge and the content size is
   // theirs.
   void setBoxHeight(float h) { box_h_ = h > 0 ? h : 0; }
+  float getBoxHeight() const { return box_h_; }
   void setVerticalSpace(float s) { vspace_ = s; }
   // Lays the elements out; the content size becomes the laid-out size (the width is the
   // maximum line width when one is set).

@@ -568,6 +568,39 @@ TEST_F(XuiBaseViewTest, TitleOfTheCommonFrame) {
   EXPECT_TRUE(LogHas("CreateTopTitle失败,请在loadcallback后创建"));
 }
 
+// Side tabs hanging off the common frame's right edge stand in the frame: the frame, its top
+// and bottom bars and the window's box widen by the rail's overhang, the window stays centred,
+// and a rail inside the frame changes nothing.
+TEST_F(XuiBaseViewTest, TheCommonFrameWidensToHoldASideRail) {
+  for (const bool hangs : {true, false}) {
+    SCOPED_TRACE(hangs ? "a rail off the right edge" : "a rail inside the frame");
+    auto v = std::make_unique<RecView>(hangs ? "Rail" : "Inner");
+    v->is_async_load = false;
+    v->config_tab = {{"common_new_ui_cfg", 1, {0}}};
+    v->Open(0);
+    Node* root = v->GetRootNode();
+    ASSERT_NE(root, nullptr);
+    const float width = root->getContentSize().width;
+    const Rect before = root->getNodeToWorldTransform().boundsOf(root->getContentSize());
+    const float centre = (before.minX() + before.maxX()) / 2;
+    auto toggle = Button::create("res/xui/tabbar/side_tab_normal.png");
+    toggle->setContentSize(Size(56, 104));
+    toggle->setAnchorPoint({0, 0});
+    toggle->setPosition(hangs ? width : width - 120, 400);
+    root->addChild(std::move(toggle));
+    v->ShowIndex(0, true);
+    const float by = hangs ? 56 + 10 : 0;
+    EXPECT_FLOAT_EQ(root->getContentSize().width, width + by);
+    for (const char* part : {"img9_common_bg", "img_002_up", "img_002_dowm"})
+      EXPECT_FLOAT_EQ(v->node_t_list.at(part)->getContentSize().width, width + by) << part;
+    const Rect box = root->getNodeToWorldTransform().boundsOf(root->getContentSize());
+    EXPECT_FLOAT_EQ((box.minX() + box.maxX()) / 2, centre);
+    // Shown again, the frame keeps its width.
+    v->ShowIndex(0, true);
+    EXPECT_FLOAT_EQ(root->getContentSize().width, width + by);
+  }
+}
+
 TEST_F(XuiBaseViewTest, NotchWindowsArePlacedEachTimeTheyShow) {
   struct NotchView : RecView {
     NotchView() : RecView("Notch") { isAdaptNotch = true; }

@@ -97,11 +97,11 @@ TEST_F(WorkshopWindow, OpeningWithoutATabShowsTheStrengthenTabUnderItsBarAndTitl
   EXPECT_EQ(view().titleImg.as<ImageView>()->getTexturePath(), ResPath::GetFTitle("qianghua_title"));
   EXPECT_EQ(Deliveries(TabIndex::equipment_qianghua), 1);
 
-  // Eleven toggles at (870, 596), addressed by the tabs' numbers in the bar's order: the six
+  // Eleven toggles from (870, 528) down, under the frame's top bar, addressed by the tabs' numbers in the bar's order: the six
   // equipment tabs (the keys' order, never their size, places them: strengthen 2 before temper 4
   // before gems 3), then the five panel tabs.
   ASSERT_NE(view().GetTabbar(), nullptr);
-  EXPECT_EQ(bar().GetView()->getPosition(), Vec2(870, 596));
+  EXPECT_EQ(bar().GetView()->getPosition(), Vec2(870, 528));
   EXPECT_EQ(bar().GetFunTabIndexes(),
             (std::vector<int>{TabIndex::equipment_qianghua, TabIndex::equipment_cuilian, TabIndex::equipment_yuling,
                               TabIndex::equipment_wraithstone, TabIndex::equipment_soul, TabIndex::equipment_rebuild,

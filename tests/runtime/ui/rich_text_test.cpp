@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
 #include "support/ui_test_host.h"
 
@@ -180,6 +182,34 @@ TEST_F(RichTextNodeTest, ALinkTextOfMarkupShowsItsWords) {
   link->setPosition(100, 300);
   TapNode(link);
   EXPECT_EQ(clicks, 1);
+}
+
+// Where a rich text wraps: a box of one line's height (a value beside its name) runs on instead
+// of printing a second line under it; a box of several lines, or none, wraps at its width, and
+// a closing mark goes down with the character before it.
+TEST_F(RichTextNodeTest, WrapsOnlyWhereItsBoxHoldsLinesAndNeverBeforeAMark) {
+  struct Case {
+    const char* text;
+    float width, box_height;
+    size_t lines;
+    const char* last_piece;
+  } cases[] = {
+      {"1.81%  +0.23%", 110, 24, 1, "1.81%  +0.23%"},     // one line's box: runs on
+      {"1.81%  +0.23%", 110, 60, 2, "%"},                 // room for lines: wraps
+      {"新来的朋友提问。", 140, 0, 2, "问。"},            // no box: wraps, the mark with its word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* rich = ui().addChild(RichText::create());
+    rich->setMaxLineWidth(c.width);
+    rich->setBoxHeight(c.box_height);
+    RichTextUtil::ParseRichText(rich, c.text, 18);
+    EXPECT_EQ(rich->getLineCount(), c.lines);
+    const auto* last = dynamic_cast<const Label*>(rich->getChildren().back().get());
+    ASSERT_NE(last, nullptr);
+    const std::string& piece = last->getString();
+    EXPECT_EQ(piece.substr(piece.size() - std::min(piece.size(), std::string(c.last_piece).size())), c.last_piece);
+  }
 }
 
 }  // namespace
