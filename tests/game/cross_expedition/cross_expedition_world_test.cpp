@@ -141,22 +141,27 @@ TEST_F(ExpeditionWorld, FromTheHudIconThroughTheTotemFightToTheSiege) {
   // role into the castle, where the side panel opens.
   ASSERT_EQ(Control("/dev/transmit?account=expedition1&target=1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return !LoginCrossCtrl::Instance->IsInCrossServer() && InWorld(); }, 40)) << "home";
-  EXPECT_FALSE(Hub().GetTotemTipsView()->IsOpen());
+  EXPECT_TRUE(RunUntil([] { return !Hub().GetTotemTipsView()->IsOpen(); })) << "the hold window goes with the totem scene";
   (void)home_scene;
   ViewManager::Instance->Open(ViewName::CrossExpeditionView, TabIndex::crossexpedition_stormcity);
   ASSERT_TRUE(RunUntil([] { return Win().IsOpen() && Win().IsLoadedIndex(TabIndex::crossexpedition_stormcity); }));
   ASSERT_TRUE(RunUntil([] {
     const auto* rec = Hub().data->GetCrossGuildHcWarViewInfo();
     return rec && rec->fightStatus == CrossExpeditionData::FightStatus::FIGHT && Win().GetWidget("img_sc_fight_line1")->isVisible();
-  })) << "FIGHT";
+  })) << "FIGHT " << (Hub().data->GetCrossGuildHcWarViewInfo() ? Hub().data->GetCrossGuildHcWarViewInfo()->fightStatus : -1) << " "
+         << Received("CSCrossGuildHcWarReq").size() << " " << Win().GetShowIndex() << " " << Scene::Instance->GetSceneId();
   Advance(0.5);
   Tap(Win().GetWidget("btn_sc_go"));
-  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == 497 && InWorld(); }, 30)) << "the castle";
-  EXPECT_FALSE(Win().IsOpen());
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSCommonTelePort").empty(); })) << "the activity teleport " << Win().IsOpen();
+  EXPECT_EQ(Received("CSCommonTelePort").back()["fields"].value("param_value_2", 0), 497);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == 497 && InWorld(); }, 30)) << "the castle " << Scene::Instance->GetSceneId() << Received("CSCommonTelePort").dump();
+  EXPECT_FALSE(Win().IsOpen()) << Win().GetShowIndex();
   ASSERT_TRUE(RunUntil([] { return Hub().GetStormcityLeftView()->IsOpen(); })) << "the siege side panel";
   ASSERT_TRUE(SendMsg("SCCrossGuildHcWarLeftViewInfo", {{"guildName", "风云行会"}, {"serverId", 1002}, {"point", 300}, {"endTime", 0}}));
   ASSERT_TRUE(RunUntil([] { return Hub().data->GetCrossGuildHcWarLeftViewInfo() != nullptr; }));
-  EXPECT_TRUE(FubenCtrl::Instance->GetData()->IsInCrossCityWarMap()) << "the head icons hide";
+  EXPECT_TRUE(FubenCtrl::Instance->GetData()->IsInCrossCityWarMap())
+      << "the head icons hide " << Scene::Instance->GetSceneId() << " " << Hub().data->IsStormcityOpen() << " "
+      << CrossExpeditionData::IsGcWarSceneId() << " " << Hub().GetStormcityLeftView()->IsOpen();
 }
 
 }  // namespace
