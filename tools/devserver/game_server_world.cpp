@@ -120,8 +120,7 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
       const int siege_scene = f.value("param_value_2", 0);
       if (const DevScene* scene = world_.scenes ? world_.scenes->Get(siege_scene) : nullptr)
         PlaceRole(s, {siege_scene, scene->entry_x, scene->entry_y});
-      else std::fprintf(stderr, "devserver: activity teleport to scene %d without a table
-", siege_scene);
+      else std::fprintf(stderr, "devserver: activity teleport to scene %d without a table\n", siege_scene);
       return true;
     }
     if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
