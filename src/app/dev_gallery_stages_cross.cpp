@@ -4,7 +4,9 @@
 // first tick, the loading window after its entrance), and the HUD in the arena
 // (CrossKingBattleHud): the arena column with the exit button and the rival's offline countdown
 // running, pictured over the arena scene and put back after; the tournament's window with the
-// devserver's bracket once its gold lines are drawn, and its round rewards.
+// devserver's bracket once its gold lines are drawn, and its round rewards; the expedition hub's
+// window on the coming Saturday with the devserver's three servers, every tab and a held city,
+// and its siege side panel over a pushed record.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -20,6 +22,9 @@
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_expedition/cross_expedition_view.h"
+#include "game/cross_expedition/cross_stormcity_left_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -256,6 +261,40 @@ void AddCrossStages(GalleryStages& stages) {
                  MartialConventionView* v = MartialConventionCtrl::Instance ? MartialConventionCtrl::Instance->GetView() : nullptr;
                  return v && v->IsOpen() ? v->GetWidget("btn_rank") : nullptr;
                }}}};
+
+  // The expedition window on the coming Saturday (the weekend boss's toggle shows; the world's
+  // server opened three days before the devserver started, so the totem's shows too), with the
+  // devserver's match list of three servers. The storm-city tab is pictured again over a record
+  // of a held city, handed to the hub's handler as the view reply brings it.
+  auto saturday_offset = [] {
+    const double now = TimeService::Instance && TimeService::Instance->HasServerTime() ? TimeService::Instance->GetServerTime()
+                                                                                      : static_cast<double>(std::time(nullptr));
+    const int weekday = TimeService::Instance ? TimeService::Instance->ServerWeekday(now) : 6;
+    return std::to_string(((6 - weekday + 7) % 7) * 86400LL);
+  };
+  GalleryStage hub{.controls = {"time?offset=" + saturday_offset()},
+                   .restore = {"time?offset=0"},
+                   .ready = [] { return CrossExpeditionCtrl::Instance && CrossExpeditionData::IsCrossBossOpen(); }};
+  hub.pages.push_back({.tab = TabIndex::crossexpedition_stormcity, .name = "held", .show = [] {
+                         if (!CrossExpeditionCtrl::Instance) return;
+                         CrossExpeditionCtrl::Instance->OnSCCrossGuildHcWarViewInfo(SCCrossGuildHcWarViewInfo{1002, "风云行会", "每周六 20:00"});
+                       }});
+  hub.settled = [] {
+    CrossExpeditionView* v = CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetView() : nullptr;
+    return !v || !v->IsOpen() || v->GetShowIndex() != TabIndex::crossexpedition_pelloq || !v->GetShownMatchList().empty();
+  };
+  stages[ViewName::CrossExpeditionView] = std::move(hub);
+  // The siege side panel, opened by call over the devserver's pushed record of the palace's holder.
+  stages[ViewName::CrossStormcityLeftView] = {
+      .controls = {send("SCCrossGuildHcWarLeftViewInfo",
+                        R"({"guildName":"风云行会","serverId":1002,"point":1260,"endTime":)" + Ahead(1500) + "}")},
+      .ready = [] { return CrossExpeditionCtrl::Instance && CrossExpeditionCtrl::Instance->data->GetCrossGuildHcWarLeftViewInfo(); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!CrossExpeditionCtrl::Instance) return false;
+        CrossExpeditionCtrl::Instance->GetStormcityLeftView()->OpenView();
+        return true;
+      }};
 
   // The HUD in the arena: the role is put into the arena scene, whose loading applies the arena
   // column and shows the exit button; the rival's offline deadline starts the countdown panel.

@@ -310,6 +310,9 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
                                                {"SCCrossKingBattleRankingInfo", 14053}, {"SCCrossKingBattleOfflineTime", 14058},
                                                {"SCBattlefieldActState", 14059},        {"SCCreatorBattleResultInfo", 14062},
                                                {"SCMartialConventionData", 14063},      {"SCWudaoHuiShopBuyData", 14064},
+                                               // the expedition hub's block: requests from 14101, server messages from 14151
+                                               {"CSDemonBossMatchInfoReq", 14101},      {"CSEnterCrossVillageReq", 14106},
+                                               {"SCDemonBossMatchInfoResp", 14151},     {"SCCrossVillageState", 14156},
                                                // the myth store's request in the myth's own block, and the growth tracks' area
                                                {"SCMythBattleCallBack", 15052},         {"CSBuyItemMythShop", 15202},
                                                {"SCOpResult", 28051}};

@@ -43,6 +43,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
+#include "role_cross_expedition.h"
 #include "role_auction.h"
 #include "role_mounts.h"
 #include "role_festival.h"
@@ -147,6 +148,8 @@ struct GameWorld {
   std::map<int64_t, RoleCrossKingBattle> role_cross_king_battle;
   // Each role's elimination tournament (the scenario's "tournament" or the defaults).
   std::map<int64_t, RoleMartialConvention> role_martial_convention;
+  // Each role's expedition hub: its match list, siege and village.
+  std::map<int64_t, RoleCrossExpedition> role_cross_expedition;
   // Where the next hop to the cross server leads each account, and where its role left home.
   std::map<std::string, CrossDestination> cross_destinations;
   // The two game ports: the home server's and the cross server's (id 10000).
@@ -373,6 +376,11 @@ class GameServer {
   bool CrossRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleCrossKingBattle& CrossKingBattleOf(int64_t role_id);
   RoleMartialConvention& MartialConventionOf(int64_t role_id);
+  RoleCrossExpedition& CrossExpeditionOf(int64_t role_id);
+  // The expedition hub's requests (game_server_expedition.cpp); false when `name` is none of them.
+  bool ExpeditionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // On the cross server in one of the hub's scenes: the totem fight's end (totem scene only).
+  void SendExpeditionCrossFrames(const std::shared_ptr<Session>& s, const CrossDestination& d);
   bool IsCrossServer() const { return server_id_ >= 10000; }
   // Where a role logging in here stands: a cross destination's scene on the cross server, the
   // place it left at home after a hop back, else nothing (its own scene). Drops a finished trip.

@@ -187,6 +187,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       s->Send(std::move(out));
     // The festival activities' open states.
     for (auto& out : FestivalOf(it->role_id).StateFrames(NowUnix())) s->Send(std::move(out));
+    // The expedition hub's siege and village states.
+    for (auto& out : CrossExpeditionOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     SendCrossLoginFrames(s);
     s->Send(Frame(SCTestAccountsFlag{0}));
     StartClock(s);
@@ -217,7 +219,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
+  } else if (ExpeditionRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
     return;
   } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
     for (auto& out : *ot) s->Send(std::move(out));

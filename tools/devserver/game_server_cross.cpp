@@ -122,6 +122,9 @@ std::optional<DevPlace> GameServer::CrossLoginPlace(const std::shared_ptr<Sessio
   const CrossDestination& d = it->second;
   if (IsCrossServer()) {
     if (d.returning) return std::nullopt;
+    // The hub's scenes place the role at their entry.
+    if (d.kind != CrossDestination::Kind::Arena)
+      if (const DevScene* scene = SceneTable(d.scene_id)) return DevPlace{d.scene_id, scene->entry_x, scene->entry_y, 0};
     return DevPlace{d.scene_id, kArenaX, kArenaY, 0};
   }
   // Back home: where the role left, and the trip is over.
@@ -139,6 +142,10 @@ void GameServer::SendCrossLoginFrames(const std::shared_ptr<Session>& s) {
   }
   auto it = world_.cross_destinations.find(s->account);
   if (it == world_.cross_destinations.end() || it->second.returning) return;
+  if (it->second.kind != CrossDestination::Kind::Arena) {
+    SendExpeditionCrossFrames(s, it->second);
+    return;
+  }
   s->Send(RoleCrossKingBattle::RivalFrame(NowMiniTime() + DevArenaFightLength(world_.assets_dir)));
   if (arena.fight_seconds <= 0) return;
   if (!s->arena_timer) s->arena_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);

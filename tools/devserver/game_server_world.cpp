@@ -113,8 +113,16 @@ const DevScene* GameServer::SceneTable(int scene_id) { return world_.scenes ? wo
 
 bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   if (name == "CSCommonTelePort") {
-    // Only the teleport to an NPC is built in: next to it, in its scene. A scenario answers the
-    // other transmit types.
+    // The teleport to an NPC is built in (next to it, in its scene), and the activity teleport
+    // into the storm-city siege (29, scene): at the scene's entry. A scenario answers the other
+    // transmit types.
+    if (f.value("transmit_type", 0) == TelePort::enActivityTransmit && f.value("param_value_1", 0) == 29) {
+      const int siege_scene = f.value("param_value_2", 0);
+      if (const DevScene* scene = world_.scenes ? world_.scenes->Get(siege_scene) : nullptr)
+        PlaceRole(s, {siege_scene, scene->entry_x, scene->entry_y});
+      else std::fprintf(stderr, "devserver: activity teleport to scene %d without a table\n", siege_scene);
+      return true;
+    }
     if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
     const int npc_id = f.value("param_value_1", 0), scene_id = f.value("param_value_2", 0);
     const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;

@@ -66,7 +66,9 @@ struct RoleCrossKingBattle {
 // Where a hop to the cross server leads the account's role, and where it left home. Kept in the
 // shared world per account from the order to the hop until the role is back home.
 struct CrossDestination {
-  enum class Kind { Arena };
+  // The arena's fight, or one of the expedition hub's scenes (the totem fight, the village, the
+  // weekend boss).
+  enum class Kind { Arena, Totem, Village, WeekendBoss };
   Kind kind = Kind::Arena;
   int scene_id = 0;
   int home_scene_id = 0, home_x = 0, home_y = 0, home_fb_id = 0;

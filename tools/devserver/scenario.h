@@ -61,6 +61,7 @@
 // other sections set (the numbers /dev/attr takes).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
+// "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
 // "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
 // every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
 // [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
@@ -138,6 +139,7 @@ struct Scenario {
   std::optional<nlohmann::json> auction;
   std::optional<nlohmann::json> arena;
   std::optional<nlohmann::json> tournament;
+  std::optional<nlohmann::json> expedition;
   std::optional<nlohmann::json> first_charge;
   std::optional<nlohmann::json> charge_state;
   std::vector<ScenarioSend> on_charge;

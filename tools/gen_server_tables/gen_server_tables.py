@@ -3497,8 +3497,20 @@ def gen_fuben():
 
 def gen_fuben_activity():
     """The activity scenes and special dungeons the dungeon model reads."""
-    write("CrossExpedition/DemonBossConfig", {"DemonBossConfig": {"bossList": [{"sceneId": s} for s in (176, 177)]}})
-    write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {"huangGongId": 178, "brakmoorId": 179}})
+    # the expedition hub's activities by type: demon boss, totem fight, weekend boss
+    write("CrossExpedition/DemonBossConfig", {"DemonBossConfig": {
+        "bossList": [{"sceneId": s} for s in (176, 177)],
+        "activeAwards": [[item(107, 3), item(605, 1), res(5, 200)], [item(600, 1), res(4, 50000)],
+                         [item(188, 1), item(33, 2), res(5, 100)]],
+        "opentime": ["每日 12:00-12:30", "周二、周四 20:00-20:30", "周六、周日 21:00-21:30"]}})
+    # the storm-city siege: its palace and castle scenes, and per city the holding guild's awards
+    write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {
+        "huangGongId": 498, "brakmoorId": 497, "openLevel": 70,
+        "guildConsignAwards": [[res(5, 3000 // c), item(107, 4 - c)] for c in (1, 2, 3)],
+        "guildLeaderAwards": [[res(5, 2000 // c), item(605, 4 - c)] for c in (1, 2, 3)],
+        "guildMemberAwards": [[res(5, 1000 // c)] for c in (1, 2, 3)],
+        "pointAwards": [{"targetVal": t, "awards": [res(4, 100 * t), item(600, k)]}
+                        for k, t in ((1, 100), (2, 300), (3, 600))]}})
     write("activity/HcCityWarConfig", {"HcCityWarConfig": {"huangGongId": 180, "shachengId": 181}})
     write("activity/SwornBrotherConfig", {"SwornBrotherConfig": {"swornBoozeCfg": {"sendMailCfg": [
         {"needHeatVal": h, "mailAwards": [res(4, 100 * h)]} for h in (100, 500, 1000)]}}})

@@ -15,6 +15,7 @@
 //   FuBen/YueMoTowerConfig                 the moon-spirit tower's floors
 // All are table globals: their modules load on the first read.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,14 +48,31 @@ struct DemonBossRow {
 };
 struct DemonBossTable {
   std::vector<DemonBossRow> bossList;  // one per map layer, in layer order
-  FIELDS(bossList)
+  // By the hub's activity type (element type - 1: demon boss, totem, weekend boss): the awards
+  // its page shows and its opening-time text.
+  std::vector<AwardList> activeAwards;
+  std::vector<std::string> opentime;
+  FIELDS(bossList, activeAwards, opentime)
 };
 
-// The cross-server guild city war: the palace scene and the city scene.
+// A point award of the siege: claimable from targetVal points.
+struct CrossGuildHcWarPointRow {
+  int64_t targetVal = 0;
+  AwardList awards;
+  FIELDS(targetVal, awards)
+};
+// The cross-server guild siege of the storm city: the palace scene and the castle scene, the level
+// shown as its joining condition, the award lists of the three cities (element city - 1) for the
+// holding guild, its leader and its members, and the point awards.
 struct CrossGuildHcWarTable {
   int32_t huangGongId = 0;
   int32_t brakmoorId = 0;
-  FIELDS(huangGongId, brakmoorId)
+  int32_t openLevel = 0;
+  std::vector<AwardList> guildConsignAwards;
+  std::vector<AwardList> guildLeaderAwards;
+  std::vector<AwardList> guildMemberAwards;
+  std::vector<CrossGuildHcWarPointRow> pointAwards;
+  FIELDS(huangGongId, brakmoorId, openLevel, guildConsignAwards, guildLeaderAwards, guildMemberAwards, pointAwards)
 };
 // The city war: the palace scene and the city scene.
 struct HcCityWarTable {

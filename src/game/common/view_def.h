@@ -267,6 +267,10 @@ inline constexpr const char* AuctionCompanyView = "AuctionCompanyView";
 inline constexpr const char* FocusTipsView = "FocusTipsView";
 inline constexpr const char* PutawayView = "PutawayView";
 inline constexpr const char* AuctionCompanyBuyView = "AuctionCompanyBuyView";
+// The expedition hub's rank popup, its siege reward popup and its siege side panel.
+inline constexpr const char* CrossActivityPopUpView = "CrossActivityPopUpView";
+inline constexpr const char* CrossActivityPopUpView2 = "CrossActivityPopUpView2";
+inline constexpr const char* CrossStormcityLeftView = "CrossStormcityLeftView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -404,7 +408,13 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"boss_shenxiao", 16},
     // The myth window's boss tab.
     {"myth_boss", 2},
-    {"crossexpedition_village", 1},
+    // The expedition window: continent, activity, storm city, the continent map (hidden toggle,
+    // no page) and the village, the highest, as the main bar's toggles run from 1 to it.
+    {"crossexpedition_pelloq", 1},
+    {"crossexpedition_activity", 2},
+    {"crossexpedition_stormcity", 3},
+    {"crossexpedition_map", 4},
+    {"crossexpedition_village", 5},
     {"wing_equip_view", 4},
     // The first tabs of the wing and mount windows, which the challenge level popup opens.
     {"wing_upgrade_view", 1},
@@ -590,6 +600,11 @@ inline constexpr int recharge_gift = Of("recharge_gift");
 inline constexpr int three_day_charge = Of("three_day_charge");
 inline constexpr int single_charge = Of("single_charge");
 inline constexpr int multi_stage_charge = Of("multi_stage_charge");
+inline constexpr int crossexpedition_pelloq = Of("crossexpedition_pelloq");
+inline constexpr int crossexpedition_activity = Of("crossexpedition_activity");
+inline constexpr int crossexpedition_stormcity = Of("crossexpedition_stormcity");
+inline constexpr int crossexpedition_map = Of("crossexpedition_map");
+inline constexpr int crossexpedition_village = Of("crossexpedition_village");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -4,20 +4,14 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/tips/tips_ctrl.h"
 
-CrossKillBossCtrl::CrossKillBossCtrl() : Singleton(this, "[CrossKillBossCtrl]:Attempt to create singleton twice!") {
-  RegisterProtocol(&CrossKillBossCtrl::OnSCDemonBossHandleResp);
-}
-
-void CrossKillBossCtrl::OnSCDemonBossHandleResp(const SCDemonBossHandleResp& msg) {
-  if (msg.op_type != DemonBossHandleReqType::LeftView) {
-    DebugLog("[CrossKillBossCtrl] SCDemonBossHandleResp op_type ", msg.op_type, " not read");
-    return;
-  }
-  if (msg.infoList) UpdateLeftViewInfo(*msg.infoList);
-}
+CrossKillBossCtrl::CrossKillBossCtrl() : Singleton(this, "[CrossKillBossCtrl]:Attempt to create singleton twice!") {}
 
 void CrossKillBossCtrl::UpdateLeftViewInfo(const MsgDemonBossLeftInfo& info) {
   data->SetLeftViewData(info);
   if (FubenCtrl::Instance) FubenCtrl::Instance->FlushCrossKillBossLeftView();
   if (TipsCtrl::Instance) TipsCtrl::Instance->OpenBossTips2();
 }
+
+void CrossKillBossCtrl::UpdateComeOnInfo(int count1, int count2) { data->SetComeOnInfo(count1, count2); }
+
+void CrossKillBossCtrl::OpenResultView(const MsgDemonBossLeftInfo& info) { data->SetResultInfo(info); }

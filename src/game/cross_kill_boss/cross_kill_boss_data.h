@@ -2,6 +2,7 @@
 // CrossKillBossData: the cross-server kill-boss scenes (the rows of DemonBossConfig's bossList, one
 // per map layer) and the last side-panel data the server sent for them.
 #include <optional>
+#include <utility>
 
 #include "protocol/cross_boss_msg.h"
 
@@ -16,7 +17,15 @@ class CrossKillBossData {
   const MsgDemonBossServer* GetServerLeftViewData() const { return left_view_ ? &left_view_->server : nullptr; }
   bool HasLeftViewData() const { return left_view_.has_value(); }
   void SetLeftViewData(MsgDemonBossLeftInfo info) { left_view_ = std::move(info); }
+  // The inspire counts of the two kinds (0 before any).
+  void SetComeOnInfo(int count1, int count2) { come_on_ = {count1, count2}; }
+  std::pair<int, int> GetComeOnInfo() const { return come_on_; }
+  // The last instance result record; nothing before one arrived.
+  void SetResultInfo(MsgDemonBossLeftInfo info) { result_ = std::move(info); }
+  const MsgDemonBossLeftInfo* GetResultInfo() const { return result_ ? &*result_ : nullptr; }
 
  private:
   std::optional<MsgDemonBossLeftInfo> left_view_;
+  std::pair<int, int> come_on_{0, 0};
+  std::optional<MsgDemonBossLeftInfo> result_;
 };

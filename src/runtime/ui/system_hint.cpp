@@ -25,6 +25,7 @@ size_t SystemHint::GetShownCount() const {
 void SystemHint::FloatingTopRightText(const std::string& text) { Show(TopRight, text); }
 void SystemHint::FloatingLayoutText(const std::string& text) { Show(Strip, text); }
 void SystemHint::FloatingLabel(const std::string& text) { Show(Centre, text); }
+void SystemHint::BroadCastText(const std::string& text) { Show(Broadcast, text); }
 void SystemHint::FloatingAwardYB(int64_t amount, const std::string& gold_name) {
   if (amount > 0) Show(TopRight, gold_name + "+" + std::to_string(amount));
 }
@@ -46,9 +47,10 @@ void SystemHint::Show(Kind kind, const std::string& text) {
   const Size screen = Director::Instance->GetWinSize();
   auto holder = Node::create();
   auto rich = RichText::create();
-  RichTextUtil::ParseRichText(rich.get(), text, kind == TopRight ? 18 : 20, Color3B{255, 255, 255});
+  RichTextUtil::ParseRichText(rich.get(), kind == Broadcast ? RichTextUtil::EscapeRichText(text) : text,
+                              kind == TopRight ? 18 : 20, Color3B{255, 255, 255});
   const Size ts = rich->getContentSize();
-  if (kind == Strip) {
+  if (kind == Strip || kind == Broadcast) {
     auto strip = XUI::CreateLayout(-ts.width / 2 - 30, -ts.height / 2 - 6, ts.width + 60, ts.height + 12);
     strip->setBackGroundColor(kBlack3B);
     strip->setBackGroundColorOpacity(160);
@@ -59,11 +61,12 @@ void SystemHint::Show(Kind kind, const std::string& text) {
   holder->addChild(std::move(rich), 1);
   Vec2 pos(screen.width / 2, screen.height / 2);
   if (kind == TopRight) pos = Vec2(screen.width - 20 - ts.width / 2, screen.height - 120);
+  if (kind == Broadcast) pos = Vec2(screen.width / 2, screen.height - 90);
   holder->setPosition(pos);
   // Older texts of the same kind make room above the new one.
   for (auto& r : list)
     if (Node* n = r.get()) n->setPositionY(n->getPositionY() + ts.height + 6);
-  const double life = kind == Strip ? 2.0 : 1.5;
+  const double life = kind == Broadcast ? 3.0 : kind == Strip ? 2.0 : 1.5;
   Node* h = GameScene::Instance->AddToRenderGroup(std::move(holder), GRQ_UI_UP, 10);
   h->runAction(Sequence::make(DelayTime::create(life - 0.5),
                               Spawn::make(MoveBy::create(0.5, Vec2(0, 40)), FadeOut::create(0.5)),

@@ -4,6 +4,8 @@
 //   FloatingTopRightText  near the top-right corner, 1.5 s
 //   FloatingLayoutText    a text on a dark strip in the middle of the screen, 2 s
 //   FloatingLabel         in the middle of the screen (the common error notice), 1.5 s
+//   BroadCastText         a broadcast line on a dark strip at the top of the screen, 3 s; its
+//                         text is plain (markup characters show as they are)
 // At most kMaxShown texts of one kind stand at a time; a new one pushes the oldest out at once.
 #include <cstdint>
 #include <deque>
@@ -17,7 +19,7 @@ class SystemHint : public Singleton<SystemHint> {
  public:
   static constexpr size_t kMaxShown = 4;
   static constexpr size_t kHistory = 50;
-  enum Kind { TopRight, Strip, Centre, kKinds };
+  enum Kind { TopRight, Strip, Centre, Broadcast, kKinds };
   SystemHint();
   ~SystemHint();
   SystemHint(const SystemHint&) = delete;
@@ -26,6 +28,7 @@ class SystemHint : public Singleton<SystemHint> {
   void FloatingTopRightText(const std::string& text);
   void FloatingLayoutText(const std::string& text);
   void FloatingLabel(const std::string& text);
+  void BroadCastText(const std::string& text);
   // Gold just won (a recycle task's award): "<gold_name>+<amount>" at the top right; nothing for
   // an amount of 0 or less.
   void FloatingAwardYB(int64_t amount, const std::string& gold_name);

@@ -115,6 +115,9 @@ TEST_F(ShippedConfigTest, TuningValues) {
   EXPECT_EQ(c.MainCitySceneId.size(), 3u);
   EXPECT_EQ(c.CRISIS_REMIND_PER, 30);
   EXPECT_TRUE(c.AutoUseItem.empty());
+  // The cross-server village's rewards, item rows the village tab draws.
+  ASSERT_EQ(c.CrossVillageReward.size(), 4u);
+  for (const auto& r : c.CrossVillageReward) EXPECT_GT(r.count, 0) << r.id;
   // The scene tables keep their positions inside their scenes only with tiles this small.
   EXPECT_GT(c.SCENE_TILE_WIDTH, 0);
   EXPECT_LE(c.SCENE_TILE_WIDTH, 66);

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "config/server/cross_king_battle_tables.h"
+#include "config/server/cross_totem_table.h"
+#include "config/server/fuben_activity_tables.h"
 #include "config/server/martial_convention_tables.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/relive_tables.h"
 #include "config/server/server_paths.h"
 #include "server_json.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -17,7 +22,8 @@ class CrossKingBattleTablesTest : public TestHost {
  protected:
   CrossKingBattleTablesTest() : registry_(ShippedServerRegistry()) {
     for (std::string_view m : {server_path::kCross1v1Cfg, server_path::kCross1V1EliminateConfig, server_path::kGlobalConfig,
-                               server_path::kCrossExpeditionConfig})
+                               server_path::kCrossExpeditionConfig, server_path::kDemonBossConfig,
+                               server_path::kCrossGuildHcWarConfig, server_path::kCrossTotemConfig})
       EXPECT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
   }
   ~CrossKingBattleTablesTest() override {
@@ -25,6 +31,9 @@ class CrossKingBattleTablesTest : public TestHost {
     Cross1V1EliminateConfig.reset();
     GlobalConfig.reset();
     CrossExpeditionConfig.reset();
+    DemonBossConfig.reset();
+    CrossGuildHcWarConfig.reset();
+    CrossTotemConfig.reset();
   }
   std::unique_ptr<ModuleRegistry> registry_;
 };
@@ -64,6 +73,38 @@ TEST_F(CrossKingBattleTablesTest, TheShippedArena) {
   ASSERT_EQ(e.closeTime.size(), 2u);
   EXPECT_LT(e.openTime[0] * 60 + e.openTime[1], e.closeTime[0] * 60 + e.closeTime[1]);
   EXPECT_LT(e.closeTime[0], 24);
+}
+
+// The expedition hub's tables: a hold time the hold bar can divide by, the fight's events inside
+// its length, the siege's and the totem's scenes with scene tables, three point awards rising.
+TEST_F(CrossKingBattleTablesTest, TheShippedExpeditionHub) {
+  ASSERT_TRUE(CrossTotemConfig);
+  const CrossTotemTable& totem = *CrossTotemConfig;
+  EXPECT_EQ(totem.normalTotemId, 1501);
+  EXPECT_EQ(totem.specialTotemId, 1502);
+  EXPECT_EQ(totem.sceneId, 175);
+  EXPECT_GE(totem.ZLTotemTime, 2);
+  ASSERT_EQ(totem.totemRadius.size(), 2u);
+  EXPECT_EQ(totem.readyTime, 60);
+  EXPECT_EQ(totem.bossRefreshTime, (std::vector<int32_t>{600, 1200}));
+  EXPECT_LT(totem.bossRefreshTime[1], totem.actLastTime * 60) << "the centre totem comes inside the fight";
+  ASSERT_TRUE(CrossGuildHcWarConfig);
+  const CrossGuildHcWarTable& war = *CrossGuildHcWarConfig;
+  EXPECT_EQ(war.huangGongId, 498);
+  EXPECT_EQ(war.brakmoorId, 497);
+  EXPECT_GT(war.openLevel, 0);
+  EXPECT_EQ(war.guildConsignAwards.size(), 3u);
+  EXPECT_EQ(war.guildLeaderAwards.size(), 3u);
+  EXPECT_EQ(war.guildMemberAwards.size(), 3u);
+  ASSERT_EQ(war.pointAwards.size(), 3u);
+  for (size_t i = 1; i < war.pointAwards.size(); ++i) EXPECT_GT(war.pointAwards[i].targetVal, war.pointAwards[i - 1].targetVal);
+  for (int scene : {war.huangGongId, war.brakmoorId, totem.sceneId})
+    EXPECT_TRUE(std::filesystem::exists(std::string(test_paths::AssetsDir()) + "/scripts/config/scenes/scene_" + std::to_string(scene) + ".json"))
+        << scene;
+  ASSERT_TRUE(DemonBossConfig);
+  EXPECT_EQ(DemonBossConfig->activeAwards.size(), 3u) << "one list per activity type";
+  EXPECT_EQ(DemonBossConfig->opentime.size(), 3u);
+  EXPECT_FALSE(DemonBossConfig->bossList.empty());
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "role_cross_expedition.h"
+
+#include <stdexcept>
+
+#include "frame.h"
+
+namespace {
+
+int IntField(const nlohmann::json& j, const char* key, int def) {
+  if (!j.contains(key)) return def;
+  if (!j[key].is_number_integer()) throw std::runtime_error(std::string("expedition.") + key + " is no whole number");
+  return j[key].get<int>();
+}
+
+}  // namespace
+
+RoleCrossExpedition RoleCrossExpedition::Starting(const std::optional<nlohmann::json>& scenario) {
+  RoleCrossExpedition r;
+  if (!scenario) return r;
+  const nlohmann::json& j = *scenario;
+  if (!j.is_object()) throw std::runtime_error("expedition is not an object");
+  if (j.contains("match")) {
+    if (!j["match"].is_array()) throw std::runtime_error("expedition.match is no list");
+    r.match.clear();
+    for (const auto& id : j["match"]) {
+      if (!id.is_number_integer()) throw std::runtime_error("expedition.match holds a value that is no server id");
+      r.match.push_back(id.get<int32_t>());
+    }
+  }
+  r.siege_open = IntField(j, "siege_open", r.siege_open);
+  r.points = IntField(j, "points", 0);
+  r.village = IntField(j, "village", r.village);
+  if (j.contains("open_time")) {
+    if (!j["open_time"].is_string()) throw std::runtime_error("expedition.open_time is no text");
+    r.view.openTime = j["open_time"].get<std::string>();
+  }
+  if (j.contains("holder")) {
+    const nlohmann::json& h = j["holder"];
+    if (!h.is_object()) throw std::runtime_error("expedition.holder is not an object");
+    r.view.serverId = IntField(h, "serverId", 0);
+    if (h.contains("guildName")) {
+      if (!h["guildName"].is_string()) throw std::runtime_error("expedition.holder.guildName is no text");
+      r.view.guildName = h["guildName"].get<std::string>();
+    }
+  }
+  return r;
+}
+
+std::vector<std::string> RoleCrossExpedition::LoginFrames() const {
+  return {Frame(SCCrossGuildHcWarState{siege_open}), Frame(SCCrossVillageState{village})};
+}
+
+std::string RoleCrossExpedition::MatchFrame() const { return Frame(SCDemonBossMatchInfoResp{match}); }
+
+std::string RoleCrossExpedition::ViewFrame() const { return Frame(view); }
+
+std::string RoleCrossExpedition::ClaimFrame(int row) {
+  if (row >= 1 && row < 63) award_flag |= int64_t{1} << row;
+  return Frame(SCCrossGuildHcWarInfo{award_flag, points});
+}

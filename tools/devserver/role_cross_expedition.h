@@ -1,0 +1,39 @@
+#pragma once
+// A role's cross-server expedition hub as the devserver keeps it, scripted and without game
+// rules: the servers grouped with the home server, the storm-city siege's state and holder, the
+// player's siege points and claimed point awards, and the village's state.
+//
+// The development default: the match list 1001, 1002, 1003, the siege open with no holder, the
+// village open, no points. A scenario's "expedition" object changes any of it for every new role:
+//   "match"        [server ids] the match list
+//   "siege_open"   1 the siege runs, 0 not (1)
+//   "holder"       {"serverId", "guildName"} the city's occupier (none)
+//   "open_time"    the siege's opening-time text
+//   "points"       the player's siege points (0)
+//   "village"      the village's state, above 0 open (1)
+// A field of another kind throws std::runtime_error naming it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/cross_boss_msg.h"
+
+struct RoleCrossExpedition {
+  std::vector<int32_t> match{1001, 1002, 1003};
+  int siege_open = 1;
+  SCCrossGuildHcWarViewInfo view{0, "", "每周六 20:00"};
+  int64_t points = 0;
+  int64_t award_flag = 0;
+  int village = 1;
+
+  static RoleCrossExpedition Starting(const std::optional<nlohmann::json>& scenario);
+  // The siege's and the village's states, sent after the main role's information.
+  std::vector<std::string> LoginFrames() const;
+  std::string MatchFrame() const;
+  std::string ViewFrame() const;
+  // Claims point-award row `row` (from 1): its bit is set; the info answer.
+  std::string ClaimFrame(int row);
+};
