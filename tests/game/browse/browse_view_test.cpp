@@ -69,7 +69,10 @@ class BrowseWindow : public ItemWindowHost {
   bool OpenFor(const std::string& name, int dragon14 = 0) {
     ctrl_->OpenBrowseView(name);
     Answer(name, dragon14);
-    return RunUntil([&] { return win().IsOpen() && win().IsLoaded() && win().GetTabList(); });
+    const bool ok = RunUntil([&] { return win().IsOpen() && win().IsLoaded() && win().GetTabList(); });
+    if (!ok) ADD_FAILURE() << "open " << win().IsOpen() << " loaded " << win().IsLoaded() << " tabs " << (win().GetTabList() != nullptr)
+                           << " waiting " << ctrl_->GetWaitingCount() << " model " << ctrl_->browse_data->GetRoleInfo().name;
+    return ok;
   }
   Node* W(const char* name) { return win().GetWidget(name); }
   bool Shown(const char* name) {
