@@ -47,7 +47,8 @@ constexpr int kSS1Bg[] = {0, 1, 2, 3, 6, 7, 5, 8, 9, 10, 58, 61, 59, 60};
 
 std::string SilhouettePath(int id) {
   const int icon = EquipData::GetEquipBg(id);
-  return icon > 0 ? ResPath::GetItem(icon) : std::string();
+  // The slot's outline picture, not the item's icon: an empty slot must not read as a worn piece.
+  return icon > 0 ? ResPath::GetFCommon(std::to_string(icon)) : std::string();
 }
 
 std::vector<ViewValue> TabNames(const char* section, const char* key) {

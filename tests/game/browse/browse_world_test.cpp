@@ -49,8 +49,11 @@ class BrowseWorld : public WorldFixture {
     return l ? l->getString() : "";
   }
   // The console's lookup, then the window open with its entrance over and the page drawn.
+  // The answer is awaited with both clocks held, so a closed window's 5 s before its release do
+  // not run out while the devserver answers.
   bool Browse(int page) {
     ClientCmdCtrl::Instance->Cmd("browse " + kPeerName);
+    if (!Await([&] { return win().IsOpen(); })) return false;
     return RunUntil([&] {
       return win().IsOpen() && win().IsLoaded() && win().GetTabList() && win().showEquipType == page &&
              ShownName() == kPeerName && !win().GetRootNode()->getNumberOfRunningActions();
@@ -105,9 +108,11 @@ TEST_F(BrowseWorld, AnotherPlayersPiecesAndSealsLookedUpOnTheDevserver) {
   // B leaves: the lookup answers offline, and the window opens all the same.
   second.reset();
   // Until the devserver has seen B's connection end, a control for B reaches one connection.
+  std::string reached;
   ASSERT_TRUE(RunUntil([&] {
-    return Control("/dev/send?account=browse_b&msg=SCItemEquipList&fields=" + HttpClient::UrlEncode(seal)) == "ok 0";
-  }));
+    reached = Control("/dev/send?account=browse_b&msg=SCItemEquipList&fields=" + HttpClient::UrlEncode(seal));
+    return reached == "ok 0";
+  })) << reached;
   ClientCmdCtrl::Instance->Cmd("browse " + kPeerName);
   ASSERT_TRUE(RunUntil([&] { return win().IsOpen() && !model().GetRoleInfo().is_online; })) << failure();
   EXPECT_EQ(model().GetRoleInfo().name, kPeerName);
