@@ -20,7 +20,7 @@ W* Find(XuiNodeList& nodes, const char* name) {
 
 void SetColor(Label* label, std::string_view hex) {
   if (!label) return;
-  if (std::optional<Color4B> c = ParseColor4B(hex)) label->setTextColor(*c);
+  if (std::optional<Color3B> c = ParseColor3B(hex)) label->setTextColor(Color4B{c->r, c->g, c->b, 255});
 }
 
 std::string NthText(const char* section, const char* key, int n) {

@@ -347,6 +347,10 @@ void BrowseView::FillPage(int page) {
       data.push_back(it == list.end() ? ViewValue() : ViewValue::Object(it->second));
     }
     p.grid->SetDataList(data);
+    // The outline of an empty slot stands grey, so it never reads as a worn piece.
+    for (int c = 0; c < p.grid->GetCellCount(); ++c)
+      if (auto* cell = dynamic_cast<BaseCell*>(p.grid->GetCell(c)))
+        if (ImageView* outline = cell->slot_picture()) outline->setGray(true);
   }
   for (size_t i = 0; i < p.renders.size(); ++i) {
     auto it = list.find(static_cast<int>(i));
