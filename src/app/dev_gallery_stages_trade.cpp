@@ -140,8 +140,8 @@ void AddExchangeStages(GalleryStages& stages) {
                }}}};
 }
 
-// The lookup window over the gallery's own role, which wears a weapon and a dress (given, then
-// put on through the devserver's worn state) and a blue dragon seal piece: the circle page, and
+// The lookup window over the gallery's own role, which wears a weapon and a dress (put on in the
+// devserver's worn state, never passing the bag) and a blue dragon seal piece: the circle page, and
 // after the special group's button the seal page.
 constexpr int kBrowseWeapon = 11011, kBrowseDress = 11012, kBrowseSeal = 3001;
 
@@ -156,11 +156,10 @@ void AddBrowseStages(GalleryStages& stages) {
   const std::string seal = std::to_string(EquipGuanWeiTypeIndex::itSiShengQLPos1);
   auto wear = [](int slot, int item) { return "wear?slot=" + std::to_string(slot) + "&item=" + std::to_string(item); };
   stages[ViewName::Browse] = {
-      .controls = {"give?item=" + std::to_string(kBrowseWeapon), "give?item=" + std::to_string(kBrowseDress),
-                   wear(EquipIndex::Weapon, kBrowseWeapon), wear(EquipIndex::Dress, kBrowseDress),
+      .controls = {wear(EquipIndex::Weapon, kBrowseWeapon), wear(EquipIndex::Dress, kBrowseDress),
                    SendControl("SCItemEquipList", R"({"slot":)" + seal + R"(,"itemid":)" + std::to_string(kBrowseSeal) + "}")},
-      .restore = {"wear?slot=" + std::to_string(EquipIndex::Weapon), "wear?slot=" + std::to_string(EquipIndex::Dress),
-                  "take?item=" + std::to_string(kBrowseWeapon), "take?item=" + std::to_string(kBrowseDress),
+      // Taken off on the client alone: a piece back in the bag would queue the new-item popup.
+      .restore = {TakeOffControl(EquipIndex::Weapon), TakeOffControl(EquipIndex::Dress),
                   SendControl("SCItemEquipList", R"({"slot":)" + seal + R"(,"itemid":0})")},
       .ready = BrowseReady,
       .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(EquipIndex::Dress); },

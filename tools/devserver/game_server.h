@@ -209,7 +209,7 @@ class GameServer {
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
-  // The same with the first bag piece of item `item_id` (nothing when the bag has none).
+  // The same with a new piece of item `item_id`, put on without passing the bag.
   int WearItem(const std::string& account, int slot, int item_id);
   // Adds `num` of the item (bound with bind 1) to the bag of the role A plays and sends the addition.
   int Give(const std::string& account, int item_id, int64_t num, int bind = 0);

@@ -185,8 +185,17 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
 
 int GameServer::WearItem(const std::string& account, int slot, int item_id) {
   return ChangeItems(account, [&](RoleItems& items) {
-    auto it = std::find_if(items.bag.begin(), items.bag.end(), [&](const MsgItemRecord& r) { return r.item_id == item_id; });
-    return it == items.bag.end() ? std::vector<std::string>{} : items.Wear(slot, it->series);
+    // A fresh piece goes straight onto the slot: the client never sees it in the bag, so no
+    // new-item notice follows it (and no deletion from the bag is told).
+    MsgItemRecord piece;
+    piece.item_id = item_id;
+    piece.num = 1;
+    piece.is_bind = 1;
+    piece.series = items.next_series++;
+    items.bag.push_back(piece);
+    std::vector<std::string> frames = items.Wear(slot, piece.series);
+    if (!frames.empty()) frames.erase(frames.begin());
+    return frames;
   });
 }
 

@@ -73,7 +73,6 @@ TEST_F(BrowseWorld, AnotherPlayersPiecesAndSealsLookedUpOnTheDevserver) {
   auto second = std::make_unique<DevServerPeer>();
   ASSERT_TRUE(second->Enter(server().game_port(), "browse_b", kPeerName));
   for (auto [item, slot] : {std::pair{kWeapon, int{EquipIndex::Weapon}}, std::pair{kDress, int{EquipIndex::Dress}}}) {
-    ASSERT_EQ(Control("/dev/give?account=browse_b&item=" + std::to_string(item)), "ok 1");
     ASSERT_EQ(Control("/dev/wear?account=browse_b&slot=" + std::to_string(slot) + "&item=" + std::to_string(item)), "ok 1");
   }
   const std::string seal = R"({"slot":)" + std::to_string(EquipGuanWeiTypeIndex::itSiShengQLPos1) +
