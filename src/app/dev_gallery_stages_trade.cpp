@@ -8,12 +8,16 @@
 // offered item, so the window shows both titles, the partner's offer and the bag grid (a
 // tradeable and a bound item in the bag, the bound one absent from it). A second picture after
 // the own lock, with which the scripted partner locks: the partner's locked mark.
+// And the lookup window, opened by call over the gallery's own role with a few pieces worn.
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/auction_company/auction_company_ctrl.h"
 #include "game/auction_company/auction_company_dialogs.h"
+#include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/browse/browse_ctrl.h"
+#include "game/browse/browse_view.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/exchange/exchange_ctrl.h"
@@ -23,6 +27,7 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
 
 namespace dev_gallery_stages {
@@ -135,11 +140,47 @@ void AddExchangeStages(GalleryStages& stages) {
                }}}};
 }
 
+// The lookup window over the gallery's own role, which wears a weapon and a dress (put on in the
+// devserver's worn state, never passing the bag) and a blue dragon seal piece: the circle page, and
+// after the special group's button the seal page.
+constexpr int kBrowseWeapon = 11011, kBrowseDress = 11012, kBrowseSeal = 3001;
+
+bool BrowseReady() {
+  const EquipData* worn = EquipData::Instance;
+  const ItemRecord* weapon = worn ? worn->GetGridData(EquipIndex::Weapon) : nullptr;
+  const ItemRecord* dress = worn ? worn->GetGridData(EquipIndex::Dress) : nullptr;
+  return weapon && weapon->item_id == kBrowseWeapon && dress && dress->item_id == kBrowseDress;
+}
+
+void AddBrowseStages(GalleryStages& stages) {
+  const std::string seal = std::to_string(EquipGuanWeiTypeIndex::itSiShengQLPos1);
+  auto wear = [](int slot, int item) { return "wear?slot=" + std::to_string(slot) + "&item=" + std::to_string(item); };
+  stages[ViewName::Browse] = {
+      .controls = {wear(EquipIndex::Weapon, kBrowseWeapon), wear(EquipIndex::Dress, kBrowseDress),
+                   SendControl("SCItemEquipList", R"({"slot":)" + seal + R"(,"itemid":)" + std::to_string(kBrowseSeal) + "}")},
+      // Taken off on the client alone: a piece back in the bag would queue the new-item popup.
+      .restore = {TakeOffControl(EquipIndex::Weapon), TakeOffControl(EquipIndex::Dress),
+                  SendControl("SCItemEquipList", R"({"slot":)" + seal + R"(,"itemid":0})")},
+      .ready = BrowseReady,
+      .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(EquipIndex::Dress); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!BrowseCtrl::Instance || !GameVoManager::Instance) return false;
+        BrowseCtrl::Instance->OpenBrowseView(GameVoManager::Instance->GetMainRoleVo().name);
+        return true;
+      },
+      .pages = {{0, "special", [] {
+                   if (!BrowseCtrl::Instance || !BrowseCtrl::Instance->browse_view) return;
+                   if (Node* b = BrowseCtrl::Instance->browse_view->GetWidget("btn_sxsz")) XUI::SimulateClick(b);
+                 }}}};
+}
+
 }  // namespace
 
 void AddTradeStages(GalleryStages& stages) {
   AddAuctionStages(stages);
   AddExchangeStages(stages);
+  AddBrowseStages(stages);
 }
 
 }  // namespace dev_gallery_stages

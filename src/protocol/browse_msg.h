@@ -3,6 +3,7 @@
 // answers with one of two messages, for a role that is online and for one that is not.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,9 +31,13 @@ struct CSGetOtherOneEquipInfo {
 };
 
 // The looked-up role. name; role_id; sex; prof: its profession; level; guild_name ("" without a
-// guild); equip_list: the role's worn items, each with its worn slot in `index` (appended last,
-// so a reply without it still decodes). is_online is not sent: the client sets it from the
-// reply's kind.
+// guild); equip_list: the role's worn items, each with its worn slot in `index` and its
+// `durability_max`. Appended after equip_list (so an older peer's reply still decodes):
+// attrs: the role's attribute values keyed by OBJ_ATTR number; itemEquipList: the item id worn in
+// each item-equipment position, keyed by the position's number (EquipGuanWeiTypeIndex), 0 or
+// less for an empty one; model_id, weapon_id, wing_id: the body, weapon and wing models the
+// character display draws (0: none sent; the body then follows sex and profession).
+// is_online is not sent: the client sets it from the reply's kind.
 struct OtherRoleVo {
   std::string name;
   int64_t role_id = 0;
@@ -42,7 +47,12 @@ struct OtherRoleVo {
   std::string guild_name;
   bool is_online = false;
   std::vector<MsgItemRecord> equip_list;
-  FIELDS(name, role_id, sex, prof, level, guild_name, equip_list)
+  std::map<int32_t, int64_t> attrs;
+  std::map<int32_t, int32_t> itemEquipList;
+  int32_t model_id = 0;
+  int32_t weapon_id = 0;
+  int32_t wing_id = 0;
+  FIELDS(name, role_id, sex, prof, level, guild_name, equip_list, attrs, itemEquipList, model_id, weapon_id, wing_id)
 };
 
 // vo: the role, which is online.

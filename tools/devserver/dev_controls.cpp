@@ -93,10 +93,12 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
     if (!ParseWhole(value("offset"), o) || o < -kMaxClockOffset || o > kMaxClockOffset) return "error: bad offset";
     offset = o;
   }
-  long long worn_slot = 0, worn_series = 0;
+  long long worn_slot = 0, worn_series = 0, worn_item = 0;
   std::optional<int64_t> piece;
   if (action == "wear") {
     if (!ParseWhole(value("slot"), worn_slot) || worn_slot < 0 || worn_slot > 1000) return "error: bad slot";
+    if (!value("item").empty() && (!ParseWhole(value("item"), worn_item) || worn_item <= 0 || worn_item > 1000000))
+      return "error: bad item";
     if (!value("series").empty()) {
       if (!ParseWhole(value("series"), worn_series)) return "error: bad series";
       piece = worn_series;
@@ -148,7 +150,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
                                                                    other, killer, offset, slot, piece, give_item,
                                                                    give_num, to_scene, to_fb, to_x,
                                                                    to_y, guild_join, guild_post, kill_count,
-                                                                   charge_yuan, exchange_lock, exchange_ask, give_bind, params]() -> std::string {
+                                                                   charge_yuan, exchange_lock, exchange_ask, give_bind, params, worn_item]() -> std::string {
     try {
       if (action == "store_pay") return game->StorePay(nlohmann::json::parse(fields, nullptr, false));
       if (action == "store") return game->StoreControl(params);
@@ -194,6 +196,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
       }
       if (action == "exchange") return "ok " + std::to_string(game->ExchangeControl(account, exchange_ask, exchange_lock));
       if (action == "kill") return "ok " + std::to_string(game->Kill(account, static_cast<int>(kill_count)));
+      if (action == "wear" && worn_item > 0) return "ok " + std::to_string(game->WearItem(account, slot, static_cast<int>(worn_item)));
       if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
       if (action == "equipment") {
         const nlohmann::json lines = nlohmann::json::parse(fields.empty() ? "{}" : fields);

@@ -23,6 +23,7 @@
 #include "credentials.h"
 #include "dev_clock.h"
 #include "msg_table.h"
+#include "protocol/browse_msg.h"
 #include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
 #include "role_fuben.h"
@@ -211,6 +212,8 @@ class GameServer {
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
+  // The same with a new piece of item `item_id`, put on without passing the bag.
+  int WearItem(const std::string& account, int slot, int item_id);
   // Adds `num` of the item (bound with bind 1) to the bag of the role A plays and sends the addition.
   int Give(const std::string& account, int item_id, int64_t num, int bind = 0);
   // Takes up to `num` of the item out of the bag of the role A plays and sends the changes.
@@ -277,6 +280,8 @@ class GameServer {
   // every connection of that role; the number of connections reached.
   int ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change);
   RoleItems& ItemsOf(int64_t role_id);
+  // The lookup's record of a role: name, guild, look, attributes, worn pieces and seal list.
+  OtherRoleVo BrowseVo(const RoleListRecord& role);
   RoleScene& SceneOf(int64_t role_id, int prof);
   // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
   void StartSceneTick(const std::shared_ptr<Session>& s);

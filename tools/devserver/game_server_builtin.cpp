@@ -394,10 +394,18 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const std::string wanted = f.value("role_name", "");
     const int64_t wanted_id = f.value("role_id", int64_t{0});
     auto is_wanted = [&](const std::string& n, int64_t id) { return wanted.empty() ? id == wanted_id : n == wanted; };
+    auto record_of = [&](int64_t role_id) -> const RoleListRecord* {
+      for (const auto& [account, acc] : world_.accounts)
+        for (const RoleListRecord& r : acc.roles)
+          if (r.role_id == role_id) return &r;
+      return nullptr;
+    };
     for (const auto& other : InWorld()) {
       if (!is_wanted(other->role_name, other->role_id)) continue;
+      const RoleListRecord* r = record_of(other->role_id);
+      if (!r) continue;
       SCOtherRoleEquipList online;
-      online.vo = {other->role_name, other->role_id, other->sex, other->prof, other->level, "", false};
+      online.vo = BrowseVo(*r);
       ProtocolPool::EncodeFrame(online, frame);
       s->Send(frame);
       return;
@@ -406,7 +414,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       for (const RoleListRecord& r : acc.roles) {
         if (!is_wanted(r.role_name, r.role_id)) continue;
         SCOutlineRoleEquipList offline;
-        offline.vo = {r.role_name, r.role_id, r.sex, r.prof, r.level, "", false};
+        offline.vo = BrowseVo(r);
         ProtocolPool::EncodeFrame(offline, frame);
         s->Send(frame);
         return;

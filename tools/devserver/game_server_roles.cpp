@@ -91,6 +91,35 @@ RoleMail& GameServer::MailsOf(int64_t role_id) {
   return StateOf(world_.role_mails, role_id, [&] { return RoleMail::Starting(); });
 }
 
+OtherRoleVo GameServer::BrowseVo(const RoleListRecord& role) {
+  OtherRoleVo vo;
+  vo.name = role.role_name;
+  vo.role_id = role.role_id;
+  vo.sex = role.sex;
+  vo.prof = role.prof;
+  vo.level = static_cast<int32_t>(RoleLevel(role));
+  vo.guild_name = world_.guilds.GuildNameOf(role.role_id);
+  const GameWorld::RoleAttrs& attrs = AttrsOf(role);
+  for (const auto& [key, value] : attrs.attrs) vo.attrs[key] = value;
+  // The look the world draws: the body by profession and sex, the weapon and wing appearances.
+  vo.model_id = 100 + role.prof * 10 + role.sex;
+  auto attr = [&](OBJ_ATTR key) {
+    auto it = attrs.attrs.find(static_cast<int>(key));
+    return it == attrs.attrs.end() ? 0 : static_cast<int32_t>(it->second);
+  };
+  vo.weapon_id = attr(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
+  vo.wing_id = attr(OBJ_ATTR::ACTOR_WING_APPEARANCE);
+  const RoleItems& items = ItemsOf(role.role_id);
+  for (const auto& [slot, piece] : items.worn) {
+    MsgItemRecord r = piece;
+    r.index = slot;
+    vo.equip_list.push_back(r);
+  }
+  for (size_t pos = 0; pos < items.seal_list.size(); ++pos)
+    if (items.seal_list[pos] > 0) vo.itemEquipList[static_cast<int32_t>(pos)] = items.seal_list[pos];
+  return vo;
+}
+
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
   auto it = world_.role_items.find(role_id);
   if (it == world_.role_items.end()) {
@@ -153,6 +182,22 @@ int GameServer::ChangeItems(const std::string& account, const std::function<std:
 
 int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
   return ChangeItems(account, [&](RoleItems& items) { return items.Wear(slot, series); });
+}
+
+int GameServer::WearItem(const std::string& account, int slot, int item_id) {
+  return ChangeItems(account, [&](RoleItems& items) {
+    // A fresh piece goes straight onto the slot: the client never sees it in the bag, so no
+    // new-item notice follows it (and no deletion from the bag is told).
+    MsgItemRecord piece;
+    piece.item_id = item_id;
+    piece.num = 1;
+    piece.is_bind = 1;
+    piece.series = items.next_series++;
+    items.bag.push_back(piece);
+    std::vector<std::string> frames = items.Wear(slot, piece.series);
+    if (!frames.empty()) frames.erase(frames.begin());
+    return frames;
+  });
 }
 
 int GameServer::Give(const std::string& account, int item_id, int64_t num, int bind) {

@@ -33,7 +33,9 @@
 //   GET  /dev/wear?account=A&slot=N[&series=S]  the role A plays puts bag item S on in worn
 //                                                slot N (what was there goes back to the bag);
 //                                                without a series it takes slot N off
-//                                                -> "ok <count>"
+//                                                -> "ok <count>"; &item=I in place of the
+//                                                series puts on a new piece of item I (it does
+//                                                not pass the bag)
 //   GET  /dev/give?account=A&item=I[&num=N][&bind=1]  adds N (1) of item I (bound with bind=1)
 //                                                to the bag of the role A plays -> "ok <count>"
 //   GET  /dev/take?account=A&item=I[&num=N]      takes up to N (1) of item I out of that bag

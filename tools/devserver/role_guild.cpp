@@ -158,6 +158,11 @@ int64_t RoleGuilds::GuildOf(int64_t role_id) const {
   return it == roles_.end() ? 0 : it->second.guild_id;
 }
 
+std::string RoleGuilds::GuildNameOf(int64_t role_id) const {
+  auto it = guilds_.find(GuildOf(role_id));
+  return it == guilds_.end() ? std::string() : it->second.name;
+}
+
 std::optional<RoleGuilds::Membership> RoleGuilds::Join(const GuildRole& role, int64_t guild_id, int64_t post) {
   Guild* guild = Find(guild_id);
   if (!guild) {

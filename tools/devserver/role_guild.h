@@ -87,6 +87,8 @@ class RoleGuilds {
   std::optional<Membership> Join(const GuildRole& role, int64_t guild_id, int64_t post);
   Membership Leave(int64_t role_id);
   int64_t GuildOf(int64_t role_id) const;
+  // The name of the role's guild, "" without one.
+  std::string GuildNameOf(int64_t role_id) const;
   // The role's donations of today (SCTodayMyDonateCount): after its information and after each
   // donation.
   std::string DonateFrame(int64_t role_id) const;

@@ -54,9 +54,9 @@ struct RoleItems {
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   // The worn seal-equipment list: the item id in each seal slot, slot s at element s (0: empty).
   // Sent whole after the main role's information; /dev/send changes one slot (SCItemEquipList).
-  // A new role's list reaches every item-equipment slot (up to the last four-saints slot, 196),
-  // as a server's does: the client changes only slots its stored list reaches.
-  static constexpr size_t kSealSlots = 197;
+  // A new role's list reaches every item-equipment slot (up to the last dragon-emperor slot,
+  // 211), as a server's does: the client changes only slots its stored list reaches.
+  static constexpr size_t kSealSlots = 212;
   std::vector<int32_t> seal_list = std::vector<int32_t>(kSealSlots, 0);
   // Puts the item into the seal slot, growing the list to reach it (0 empties the slot).
   void SetSeal(int slot, int32_t item_id);

@@ -56,7 +56,8 @@ struct EquipIndex {
     Weapon1 = 30, Dress1, Helmet1, Necklace1, Bracelet1, BraceletR1, Ring1, RingR1, Girdle1, Shoes1,
     Weapon2 = 40, Dress2, Helmet2, Necklace2, Bracelet2, BraceletR2, Ring2, RingR2, Girdle2, Shoes2,
     Weapon3 = 50, Dress3, Helmet3, Necklace3, Bracelet3, BraceletR3, Ring3, RingR3, Girdle3, Shoes3,
-    itPetEquip1 = 61,
+    // One pet piece per plain set.
+    itPetEquip1 = 61, itPetEquip2, itPetEquip3, itPetEquip4,
     itGodField1Pos1 = 70, itGodField1Pos10 = 79,
     itGodField2Pos1 = 80, itGodField2Pos10 = 89,
     itGodField3Pos1 = 90, itGodField3Pos10 = 99,
@@ -64,6 +65,11 @@ struct EquipIndex {
     itRebirthWeaponPos = 110, itRebirthDressPos, itRebirthHelmetPos, itRebirthNecklacePos, itRebirthBraceletPos,
     itRebirthBraceletRPos, itRebirthRingPos, itRebirthRingRPos, itRebirthGirdlePos, itRebirthShoesPos,
     itGodCatillaPos = 124, itGodCoatPos = 125,
+    // The divine weapons, three per plain set, and the divine shields of the three circle sets
+    // (ours, to confirm with the server).
+    itShenBing1Pos1 = 126, itShenBing1Pos2, itShenBing1Pos3, itShenBing2Pos1, itShenBing2Pos2, itShenBing2Pos3,
+    itShenBing3Pos1, itShenBing3Pos2, itShenBing3Pos3, itShenBing4Pos1, itShenBing4Pos2, itShenBing4Pos3,
+    itShenDun1Pos = 138, itShenDun2Pos, itShenDun3Pos,
     // The flying-sword suit: five tiers of eight positions, a flying-sword piece worn at its
     // config's nGodDemonType.
     itYuJian1Pos1 = 200, itYuJian2Pos1 = 208, itYuJian3Pos1 = 216, itYuJian4Pos1 = 224, itYuJian5Pos1 = 232,
@@ -88,6 +94,7 @@ struct EquipIndex {
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
+static_assert(EquipIndex::itShenBing4Pos3 == 137 && EquipIndex::itShenDun3Pos == 140);
 static_assert(EquipIndex::itWarriorSpiritPosSix == 255);
 static_assert(EquipIndex::GodEquipPosEnd == 26 && EquipIndex::itGodHatsPos == 23);
 static_assert(EquipIndex::itGodDemonEightShoesPos == 319 && EquipIndex::itGoldBodyShoesPos == 330);
@@ -147,8 +154,10 @@ struct EquipGuanWeiTypeIndex {
     itSiShengBHPos1 = 173, itSiShengBHPos7 = 179,
     itSiShengZQPos1 = 180, itSiShengZQPos5 = 184,
     itSiShengXWPos1 = 185, itSiShengXWPos12 = 196,
+    // The dragon emperor's fifteen.
+    itLongHuangPos1 = 197, itLongHuangPosMax = 211,
     // The highest slot of the table.
-    ItemEquipSlotMax = itSiShengXWPos12,
+    ItemEquipSlotMax = itLongHuangPosMax,
   };
 };
 

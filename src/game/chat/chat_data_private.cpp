@@ -28,7 +28,7 @@ void ChatData::AddPrivateRole(const std::string& name, bool open) {
     ViewManager::Instance->FlushView(ViewName::Chat, ChatViewIndex::Private, "add_private",
                                      ViewValue::Map({{"name", role.name}}));
   });
-  BrowseCtrl::Instance->BrowRoleInfo(name, 0, callback);
+  BrowseCtrl::Instance->BrowRoleInfo(name, 0, callback, alive_);
 }
 
 void ChatData::RemovePrivateRole(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "base/strings.h"
 #include "config/core/module_registry.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/browse/browse_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
@@ -145,6 +146,14 @@ void ClientCmdCtrl::InitConsoleCmd() {
       return;
     }
     ExchangeCtrl::ApplyExchange(arg);
+  });
+  // No screen of the game opens the lookup window yet: the console does, by the role's name.
+  RegCmdFunc("browse", "look a role up \"browse <role name>\"", [](int, const std::string& arg) {
+    if (arg.empty()) {
+      Log("[ClientCmdCtrl] browse: no role name");
+      return;
+    }
+    if (BrowseCtrl::Instance) BrowseCtrl::Instance->OpenBrowseView(arg);
   });
   RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
     if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");

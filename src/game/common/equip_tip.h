@@ -46,6 +46,9 @@ struct EquipTip {
     // The companion window's joint-skill slots: a worn seal piece (the tip's parameter carries
     // {fromIndex = position + 1, role_attr}).
     FROM_SI_SHENG = 48,
+    // The lookup window's cells: another player's piece, only looked at (the tip's parameter
+    // carries {equipList = that player's pieces by slot or position}).
+    FROM_OTHER_ROLE = 49,
   };
 };
 

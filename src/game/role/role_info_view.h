@@ -26,6 +26,8 @@ class RoleInfoView {
     static constexpr int SS1 = 5;
     // The equipment sets: the base set and the three circle sets (circle = kind - ZS1).
     static constexpr int ZS1 = 1, ZS2 = 2, ZS3 = 3, ZS4 = 4;
+    // The dragon emperor's set (the lookup window's fifth special page shows it by this number).
+    static constexpr int LH = 9;
   };
 
   RoleInfoView(Rect placeholder, std::string form, int from_view);

@@ -49,6 +49,8 @@ TEST(EquipPositions, EveryWornPositionHasOneNumberAndEveryFamilyIsConsecutive) {
       {"god field 3", E::itGodField3Pos1, E::itGodField3Pos10},
       {"fly heaven", E::FeiShengEquipPosBegin, E::FeiShengEquipPosEnd},
       {"rebirth", E::itRebirthWeaponPos, E::itRebirthShoesPos},
+      {"divine weapons", E::itShenBing1Pos1, E::itShenBing4Pos3},
+      {"divine shields", E::itShenDun1Pos, E::itShenDun3Pos},
       {"flying sword", E::itYuJian1Pos1, E::itYuJian5Pos1 + 7},
       {"war spirit", E::itWarriorSpiritPosOne, E::itWarriorSpiritPosSix},
       {"golden body", E::itGoldBodyWeaponPos, E::itGoldBodyShoesPos},
@@ -119,6 +121,7 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"white tiger", G::itSiShengBHPos1, G::itSiShengBHPos7},
       {"red bird", G::itSiShengZQPos1, G::itSiShengZQPos5},
       {"black tortoise", G::itSiShengXWPos1, G::itSiShengXWPos12},
+      {"dragon emperor", G::itLongHuangPos1, G::itLongHuangPosMax},
   };
   EXPECT_EQ(Overlaps(families), std::vector<std::string>{});
   int highest = 0;

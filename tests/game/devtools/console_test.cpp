@@ -32,7 +32,8 @@ TEST_F(ConsoleTest, MemOverlayOnOffAndUnknownArguments) {
 }
 
 TEST_F(ConsoleTest, BuiltinsAndTable) {
-  EXPECT_EQ(cmd_->GetCmdOrder().size(), 35u);
+  EXPECT_EQ(cmd_->GetCmdOrder().size(), 36u);
+  EXPECT_EQ(cmd_->GetCmdHelp("browse"), "__look a role up \"browse <role name>\"");
   EXPECT_EQ(cmd_->GetCmdHelp("stop"), "__stop game");
   // The names of missing images over their stand-ins, for review.
   cmd_->Cmd("imgname on");
