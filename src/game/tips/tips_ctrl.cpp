@@ -57,7 +57,7 @@ TipsCtrl::~TipsCtrl() {
 void TipsCtrl::CloseTips() {
   if (!item_tip_view_) return;
   if (item_tip_view_->IsOpen()) item_tip_view_->Close();
-  else if (ItemTipService::Instance) ItemTipService::Instance->RunCloseAction(item_tip_view_->from());
+  if (ItemTipService::Instance) ItemTipService::Instance->RunAllCloseActions();
 }
 
 bool TipsCtrl::ShowCircleEquipLimitTips(int circle, const std::function<void()>& restore) {

@@ -126,3 +126,9 @@ void ItemTipService::RunCloseAction(int from) const {
   const std::function<void()> action = it->second;  // copied: the action may remove itself
   action();
 }
+
+void ItemTipService::RunAllCloseActions() const {
+  std::vector<std::function<void()>> actions;
+  for (const auto& [from, action] : close_actions_) actions.push_back(action);
+  for (const auto& action : actions) action();
+}

@@ -90,6 +90,8 @@ class ItemTipService : public Singleton<ItemTipService> {
   // runs it when it closes. An empty action removes the origin's.
   void SetFromCloseAction(int from, std::function<void()> action);
   void RunCloseAction(int from) const;
+  // Every origin's close action (the tip closes with all it opened beside it).
+  void RunAllCloseActions() const;
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }
   const ViewValue& GetLastItem() const { return last_item_; }
