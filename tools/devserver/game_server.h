@@ -234,8 +234,9 @@ class GameServer {
   // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
   // its market to every role in the world, and the watch pop-up to the roles whose watch setting
   // takes it in; with "series", changes that listing's price or removes it ("remove") and tells
-  // every session. The connections told (-1: no such listing).
-  int AuctionControl(const nlohmann::json& fields);
+  // every session. "bidder_is_player": the account's role is the new listing's bidder. The
+  // connections told (-1: no such listing).
+  int AuctionControl(const std::string& account, const nlohmann::json& fields);
   // The store in which the account's player recharged `yuan` whole yuan, and its payment notice:
   // the role's gold and first recharge change (RoleRecharge::Charge) and are sent, then the
   // scenario's "on_charge" entries; -1 when the account has no role.

@@ -628,7 +628,13 @@ bool GameServer::AuctionRequest(const std::shared_ptr<Session>& s, const std::st
   return true;
 }
 
-int GameServer::AuctionControl(const nlohmann::json& fields) {
+int GameServer::AuctionControl(const std::string& account, const nlohmann::json& given) {
+  nlohmann::json fields = given;
+  if (fields.is_object() && fields.value("bidder_is_player", false)) {
+    fields.erase("bidder_is_player");
+    for (const auto& s : SessionsOf(account))
+      if (s->role_id != 0) fields["bidder"] = s->role_id;
+  }
   // A change of a listing's price, or its removal.
   if (fields.is_object() && fields.contains("series")) {
     const int64_t series = fields.value("series", int64_t{0});

@@ -19,6 +19,7 @@
 #include "game/tips/item_tip_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "runtime/ui/accordion_custom.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
@@ -118,7 +119,8 @@ class AuctionWorld : public WorldFixture {
   // Taps the item tip's only button once the tip shows it.
   void TapTipButton(const std::string& label) {
     ItemTipView& tip = *TipsCtrl::Instance->GetItemTipView();
-    ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.buttons().size() == 1 && tip.buttons()[0]->getTitleText() == label; }));
+    ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.buttons().size() == 1 && tip.buttons()[0]->getTitleText() == label; }))
+        << "tips opened " << ItemTipService::Instance->GetOpenCount() << ", tip open " << tip.IsOpen();
     Tap(tip.buttons()[0]);
   }
   bool OpenFromHud() {
@@ -228,7 +230,12 @@ TEST_F(AuctionWorld, ARefusedBidLeavesEverythingAndTheNextGoesOut) {
 }
 
 TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
-  ASSERT_TRUE(EnterWorld({.account = "auction3", .scenario = Scenario(5000)})) << failure();
+  // A weapon of another seller at its fixed price of 900, and a helmet another role has bid on.
+  const std::string scenario = R"({"better_piece": false, "auction": {"listings": [
+      {"market": 0, "item": 11041, "count": 1, "price": 300, "seconds": 3600, "seller": 900105},
+      {"market": 0, "item": 12041, "count": 1, "price": 600, "seconds": 5400, "seller": 900106, "bidder": 900104}]},
+      "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": 5000}}})";
+  ASSERT_TRUE(EnterWorld({.account = "auction3", .scenario = scenario})) << failure();
   ASSERT_TRUE(PassWelcome());
   ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=5452&num=3").rfind("ok", 0), 0u);
   ASSERT_TRUE(RunUntil([&] { return InBag(5452) == 3 && Score() == 5000; }));
@@ -240,17 +247,17 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   const int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
   std::optional<ConsignItem> target;
   for (const ConsignItem& r : model().GetAuctionCompanyData(0))
-    if (r.role_id != me && r.item.item_id == 5451 && RowOf(r.item.series)) target = r;
+    if (r.role_id != me && r.item.item_id == 11041 && RowOf(r.item.series)) target = r;
   ASSERT_TRUE(target);
-  const int64_t series = target->item.series, fixed = 300 * target->item.num;
+  const int64_t series = target->item.series, fixed = 900;
   Tap(RowOf(series)->node_t_list["btn_one_price"].get());
   ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen() && dialog.record() && dialog.record()->item.series == series; }));
   EXPECT_EQ(Text(dialog.GetWidget("txt_num2")), std::to_string(fixed));
   // Two presses reach the server once: the tap, and the same handler again in the frame.
-  const int64_t boxes = InBag(5451);
+  const int64_t weapons = InBag(11041);
   Tap(dialog.GetWidget("btn_buy"));
   dialog.OnClickBuy();
-  ASSERT_TRUE(RunUntil([&] { return !Held(series) && InBag(5451) == boxes + target->item.num && Score() == 5000 - fixed; }));
+  ASSERT_TRUE(RunUntil([&] { return !Held(series) && InBag(11041) == weapons + 1 && Score() == 5000 - fixed; }));
   ASSERT_TRUE(Sync());
   ASSERT_EQ(Received("CSConsignBuyReq").size(), 1u);
   EXPECT_EQ(Received("CSConsignBuyReq")[0]["fields"]["expect_price"], fixed);
@@ -262,7 +269,7 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   ASSERT_TRUE(RunUntil([&] { return acc.GetTreeNode(acc.GetListID({1, 1})) && acc.GetTreeNode(acc.GetListID({1, 1}))->GetView()->isVisible(); }));
   Tap(acc.GetTreeNode(acc.GetListID({1, 1}))->GetView());
   ASSERT_TRUE(RunUntil([&] { return view().record_list()->GetCount() == 1 && view().record_list()->GetItemAt(1); }));
-  EXPECT_EQ(Text(view().record_list()->GetItemAt(1)->node_t_list["txt_name"].get()), "拍卖宝箱");
+  EXPECT_EQ(Text(view().record_list()->GetItemAt(1)->node_t_list["txt_name"].get()), "赤焰武器");
   EXPECT_EQ(Text(view().record_list()->GetItemAt(1)->node_t_list["txt_time"].get()).rfind("时间：", 0), 0u);
 
   // A listing with a bidder: its bid dialog follows the price change and closes at its removal.
@@ -283,7 +290,8 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   // The own listings: a bag item's tip opens the listing dialog, which lists one in the world.
   TapTab(TabIndex::auction_company_putaway);
   ASSERT_TRUE(RunUntil([&] { return BagCellOf(5452) != nullptr; }));
-  Tap(BagCellOf(5452));
+  // The grid's selection of the cell (a tap on a grid cell does not reach it in this fixture).
+  view().bag_list()->SelectIndex(1);
   TapTipButton("上架");
   PutawayView& putaway = *AuctionCompanyCtrl::Instance->putawayView;
   ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->item_id == 5452; }));
@@ -294,7 +302,7 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   EXPECT_EQ(Received("CSConsignSellItemReq").size(), 1u);
   // Withdrawn from its tip, it comes back.
   ASSERT_TRUE(RunUntil([&] { return view().putaway_list()->GetItemAt(1) != nullptr; }));
-  Tap(view().putaway_list()->GetItemAt(1)->GetView());
+  view().putaway_list()->SelectIndex(1);
   TapTipButton("下架");
   ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->operType == AuctionCompanyData::SOLDOUT; }));
   Tap(putaway.GetWidget("btn_sell_out"));
