@@ -96,6 +96,8 @@ class AuctionCompanyView : public XuiBaseView {
   void FlushPutawayAuction();
   void SelectPutawayListing(int index);
   void SelectPutawayBagItem(int index);
+  // What a bag change does: the sellable items rebuilt, the bag grid refilled where it stood.
+  void FillPutawayBag();
   GridScroll* putaway_list() const { return putaway_list_.get(); }
   GridScroll* bag_list() const { return bag_list_.get(); }
   const std::vector<ItemPtr>& putaway_bag_list() const { return putawayBagList; }
@@ -141,7 +143,6 @@ class AuctionCompanyView : public XuiBaseView {
   void InitMineFocus();
   void DrawFocus();
   void InitPutaway();
-  void FillPutawayBag();
   void InitTraceRecord();
   void ShowRecords(const std::vector<ConsignRecordItem>& records);
   void ReleaseOwnTabs();
