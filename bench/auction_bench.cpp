@@ -9,6 +9,10 @@
 //
 // BM_PutawayListFullBag520: the list of bag items that may be put up for sale, rebuilt over a
 // full bag of 520 records (the bag's sorted lists cached, as between two bag changes).
+//
+// BM_PutawayBagRefill520: the main window open at the own listings over a full bag of 520
+// records; what one bag change does there: the sellable items rebuilt and the four-column bag
+// grid refilled in place.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -168,5 +172,42 @@ void BM_PutawayListFullBag520(benchmark::State& state) {
   state.counters["sellable"] = static_cast<double>(sellable);
 }
 BENCHMARK(BM_PutawayListFullBag520)->Unit(benchmark::kMicrosecond);
+
+void BM_PutawayBagRefill520(benchmark::State& state) {
+  AuctionWorld w;
+  if (!w.loaded) {
+    state.SkipWithError("the shipped tables did not load");
+    return;
+  }
+  std::vector<ItemRecord> bag;
+  for (int i = 0; i < 520; ++i) {
+    ItemRecord r;
+    r.item_id = i % 3 == 0 ? kBox : i % 3 == 1 ? 5452 : 12041;
+    r.num = 1 + i % 4;
+    r.is_bind = i % 5 == 0 ? 1 : 0;
+    r.series = 1000 + i;
+    r.index = i;
+    bag.push_back(r);
+  }
+  w.items->SetDataList(bag);
+  AuctionCompanyView& window = *w.ctrl->view;
+  window.is_async_load = false;
+  w.views.Open(ViewName::AuctionCompanyView, TabIndex::auction_company_putaway);
+  w.Frames(2);
+  if (!window.bag_list() || window.putaway_bag_list().empty()) {
+    state.SkipWithError("the own listings did not show the bag");
+    return;
+  }
+  // The bag's sorted lists go stale with each change, as after a real one.
+  int64_t num = 2;
+  for (auto _ : state) {
+    num = num == 2 ? 3 : 2;
+    w.items->BagItemNumChange(1001, num);
+    window.FillPutawayBag();
+  }
+  state.counters["sellable"] = static_cast<double>(window.putaway_bag_list().size());
+  state.counters["cells"] = static_cast<double>(window.bag_list()->GetCount());
+}
+BENCHMARK(BM_PutawayBagRefill520)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

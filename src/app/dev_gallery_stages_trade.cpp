@@ -1,7 +1,10 @@
 // The gallery's trading stages: the auction house at level 80 (its function-opening row; the
 // devserver's open-server day is past the row's day 2), each market tab filled from the
-// devserver's default listings; and its three small windows, opened by call with a listing of
-// the world market.
+// devserver's default listings, and its own tabs with rows: the role holds a tradeable stack, an
+// own listing (a default one) and a listing it bids on, and buys a listing at its fixed price,
+// so the records hold a purchase; the watch tab shows a stored setting. Its three small windows
+// are opened by call: the bid and buy dialog in both modes, the listing dialog with a bag item,
+// the watch pop-up with a listing of the world market.
 // And the face-to-face trade window, reached as a player reaches it.
 // The devserver's scripted partner (a name with markup characters) asks to trade; the gallery
 // taps the HUD's trade invitation and the dialog's OK, and the partner's trade begins with one
@@ -27,8 +30,11 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/time/time_ctrl.h"
+#include "game/auction_company/auction_company_view.h"
+#include "platform/net/http_client.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/accordion_custom.h"
 
 namespace dev_gallery_stages {
 
@@ -60,6 +66,46 @@ ConsignItem WorldListing() {
 
 AuctionCompanyCtrl* Auction() { return AuctionCompanyCtrl::Instance; }
 
+// The own tabs' state: a stack to list, a listing the role bids on, a score to buy with and a
+// watch setting (weapons and helmets, every tier).
+constexpr int kSellable = 5452;
+constexpr int64_t kGalleryScore = 5000;
+constexpr int64_t kGalleryWatch = 0b101;
+std::string OwnTabControls(int64_t score, int64_t watch) {
+  return "attr?other_attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE)) +
+                                                     "\":" + std::to_string(score) + ",\"" +
+                                                     std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_CONSIGN_GUAN_ZHU)) +
+                                                     "\":" + std::to_string(watch) + "}");
+}
+// A listing of another seller on which the gallery's player is the bidder.
+std::string BidOnControl() {
+  return "auction?fields=" + HttpClient::UrlEncode("{\"item\":12041,\"price\":650,\"bidder_is_player\":true}");
+}
+
+// Buys the default fixed-price listing once (as its dialog does), so the records hold a purchase;
+// true once the purchase's record is held.
+bool PurchaseRecorded() {
+  static bool bought = false;
+  if (!Auction() || !AuctionCompanyData::Instance) return false;
+  if (!bought && ItemData::Instance &&
+      ItemData::Instance->GetItemNumInBagById(0, tagAwardType::qatActivityScore) >= kGalleryScore) {
+    bought = true;
+    Auction()->CSConsignBuyReq(kDefaultSeries, 300);
+    AuctionCompanyCtrl::CSConsignRecord(AuctionCompanyData::enCosignRecordActor, AuctionCompanyData::enCosignRecordBuy);
+  }
+  return bought && !AuctionCompanyData::Instance->GetTraceRecordData(AuctionCompanyData::enCosignRecordActor,
+                                                                      AuctionCompanyData::enCosignRecordBuy).empty();
+}
+
+// Asks for the records again after the purchase went through.
+bool RecordsAsked() {
+  static int asks = 0;
+  if (PurchaseRecorded()) return true;
+  if (++asks % 30 == 0)
+    AuctionCompanyCtrl::CSConsignRecord(AuctionCompanyData::enCosignRecordActor, AuctionCompanyData::enCosignRecordBuy);
+  return false;
+}
+
 // Asks once for the first page of each market (as their tabs ask); true once all three are held.
 // The window draws what the model holds of a market as its tab shows, so each tab's picture has
 // its rows however soon it is taken after the tab's own query. (Once a process: the gallery runs
@@ -89,18 +135,32 @@ bool MarketsHeld() {
 void AddAuctionStages(GalleryStages& stages) {
   const std::string level = LevelControl(kAuctionLevel);
   const std::string back = LevelControl(kNewRoleLevel);
-  stages[ViewName::AuctionCompanyView] = {.controls = {level},
-                                          .restore = {back},
-                                          .ready = [] { return RoleLevelIs(kAuctionLevel) && MarketsHeld(); },
-                                          .restored = [] { return RoleLevelIs(kNewRoleLevel); }};
+  stages[ViewName::AuctionCompanyView] = {
+      .controls = {level, "give?item=" + std::to_string(kSellable) + "&num=3", OwnTabControls(kGalleryScore, kGalleryWatch),
+                   BidOnControl()},
+      .restore = {back, "take?item=" + std::to_string(kSellable) + "&num=3", OwnTabControls(0, 0)},
+      .ready = [] { return RoleLevelIs(kAuctionLevel) && MarketsHeld() && BagItem(kSellable) && RecordsAsked(); },
+      .restored = [] { return RoleLevelIs(kNewRoleLevel); },
+      // The records tab opens its first group; the picture of its first entry shows the purchase.
+      .pages = {{TabIndex::auction_company_record, "buy", [] {
+                   AuctionCompanyView* v = Auction() ? Auction()->view.get() : nullptr;
+                   if (v && v->accordion()) v->accordion()->JumpItemByID(v->accordion()->GetListID({1, 1}));
+                 }}}};
   stages[ViewName::AuctionCompanyBuyView] = {
       .open = GalleryStage::Open::ByCall, .call = [] {
         if (!Auction()) return false;
         ConsignItem r = WorldListing();
+        r.bid_role_id = 900104;
         r.buyType = AuctionCompanyData::BIDDING;
         Auction()->OpenBuyView(r);
         return true;
-      }};
+      },
+      .pages = {{0, "buy", [] {
+                   if (!Auction()) return;
+                   ConsignItem r = WorldListing();
+                   r.buyType = AuctionCompanyData::BUY;
+                   Auction()->OpenBuyView(r);
+                 }}}};
   stages[ViewName::FocusTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                        if (!Auction()) return false;
                                        Auction()->OpenFocusTipsView(WorldListing());
@@ -108,9 +168,11 @@ void AddAuctionStages(GalleryStages& stages) {
                                      }};
   stages[ViewName::PutawayView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                      if (!Auction()) return false;
+                                     // A stack of the bag when the role holds one.
+                                     const ItemRecord* bag = BagItem(kSellable);
                                      const ConsignItem r = WorldListing();
-                                     Auction()->OpenPutawayView(
-                                         {r.item.item_id, r.item.num, AuctionCompanyData::PUTAWAY, r.item.series});
+                                     Auction()->OpenPutawayView(bag ? PutawayParam{bag->item_id, bag->num, AuctionCompanyData::PUTAWAY, bag->series}
+                                                                    : PutawayParam{r.item.item_id, r.item.num, AuctionCompanyData::PUTAWAY, r.item.series});
                                      return true;
                                    }};
 }

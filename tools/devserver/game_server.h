@@ -238,8 +238,11 @@ class GameServer {
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
   // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
-  // its market to every role in the world; the connections told.
-  int AuctionControl(const nlohmann::json& fields);
+  // its market to every role in the world, and the watch pop-up to the roles whose watch setting
+  // takes it in; with "series", changes that listing's price or removes it ("remove") and tells
+  // every session. "bidder_is_player": the account's role is the new listing's bidder. The
+  // connections told (-1: no such listing).
+  int AuctionControl(const std::string& account, const nlohmann::json& fields);
   // The store in which the account's player recharged `yuan` whole yuan, and its payment notice:
   // the role's gold and first recharge change (RoleRecharge::Charge) and are sent, then the
   // scenario's "on_charge" entries; -1 when the account has no role.
@@ -305,6 +308,11 @@ class GameServer {
   AuctionHouse& Auction();
   bool AuctionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   std::optional<AuctionHouse> auction_;
+  // A secondary attribute of a role (0 when it has none).
+  int64_t OtherAttrOf(int64_t role_id, int key) const;
+  // A new own listing to every session (kind 1), its market's red notice, and the watch pop-up
+  // to every other role whose watch setting takes it in.
+  void AnnounceListing(const ConsignItem& rec, int market, int64_t seller);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleRecharge& RechargeOf(int64_t role_id);

@@ -564,45 +564,196 @@ AuctionHouse& GameServer::Auction() {
   return *auction_;
 }
 
+namespace {
+
+constexpr int kScoreKey = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE);
+constexpr int kWatchKey = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_CONSIGN_GUAN_ZHU);
+
+std::string TipFrame(const std::string& text) {
+  SCSystemTipsMsg tip;
+  tip.tips_type = 256;  // a floating notice
+  tip.content = text;
+  std::string frame;
+  ProtocolPool::EncodeFrame(tip, frame);
+  return frame;
+}
+
+template <class M>
+std::string AuctionFrame(const M& msg) {
+  std::string frame;
+  ProtocolPool::EncodeFrame(msg, frame);
+  return frame;
+}
+
+std::string RemovedFrame(int64_t series) {
+  SCConsignUpdateItem gone;
+  gone.update_type = 0;
+  gone.item_guid = series;
+  return AuctionFrame(gone);
+}
+
+}  // namespace
+
+int64_t GameServer::OtherAttrOf(int64_t role_id, int key) const {
+  auto r = world_.role_attrs.find(role_id);
+  if (r == world_.role_attrs.end()) return 0;
+  auto it = r->second.other_attrs.find(key);
+  return it == r->second.other_attrs.end() ? 0 : it->second;
+}
+
+void GameServer::AnnounceListing(const ConsignItem& rec, int market, int64_t seller) {
+  SCConsignUpdateItem added;
+  added.update_type = 1;
+  added.item_guid = rec.item.series;
+  added.item = rec;
+  SCConsignRedNotice notice;
+  notice.is_guid_red = AuctionHouse::NoticeOf(market);
+  SCConsignGuanZhuItem watch;
+  watch.item = rec;
+  const std::string added_frame = AuctionFrame(added), notice_frame = AuctionFrame(notice), watch_frame = AuctionFrame(watch);
+  for (const auto& s : InWorld()) {
+    s->Send(added_frame);
+    s->Send(notice_frame);
+    if (s->role_id != seller && Auction().Watches(OtherAttrOf(s->role_id, kWatchKey), rec.item.item_id)) s->Send(watch_frame);
+  }
+}
+
 bool GameServer::AuctionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  const int64_t now = NowMiniTime();
+  auto refuse = [&](const std::string& why, const std::optional<std::string>& then = std::nullopt) {
+    std::fprintf(stderr, "devserver: %s of role %lld refused: %s\n", name.c_str(), static_cast<long long>(s->role_id), why.c_str());
+    s->Send(TipFrame(why));
+    if (then) s->Send(*then);
+    return true;
+  };
   if (name == "CSConsignInfoReq") {
-    std::string frame;
-    ProtocolPool::EncodeFrame(Auction().Query(f, NowMiniTime()), frame);
-    s->Send(frame);
+    s->Send(AuctionFrame(Auction().Query(f, now, s->role_id)));
+    return true;
+  }
+  if (name == "CSConsignRecord") {
+    s->Send(AuctionFrame(Auction().Records(s->role_id, f.value("record_page", 0), f.value("record_type", 0))));
+    return true;
+  }
+  if (name == "CSConsignSetGuanZhu") {
+    ChangeRoleAttrs(s->role_id, {}, {{kWatchKey, f.value("value", int64_t{0})}});
+    return true;
+  }
+  if (name == "CSConsignBuyReq") {
+    const int64_t series = f.value("item_guid", int64_t{0});
+    const int64_t expect = f.value("expect_price", int64_t{-1});
+    if (auto why = Auction().CheckBuy(s->role_id, series, expect, OtherAttrOf(s->role_id, kScoreKey), now)) {
+      const AuctionHouse::Listing* l = Auction().Find(series);
+      std::string then = RemovedFrame(series);
+      if (l && l->rec.sell_time > now) {
+        SCConsignUpdateItem stands;
+        stands.update_type = 2;
+        stands.item_guid = series;
+        stands.item = l->rec;
+        then = AuctionFrame(stands);
+      }
+      return refuse(*why, then);
+    }
+    const int64_t price = Auction().FixedPriceOf(series);
+    const AuctionHouse::Listing sold = *Auction().Remove(series);
+    ChangeRoleAttrs(s->role_id, {}, {{kScoreKey, OtherAttrOf(s->role_id, kScoreKey) - price}});
+    for (const std::string& frame : ItemsOf(s->role_id).AddItem(sold.rec.item.item_id, sold.rec.item.num)) s->Send(frame);
+    // The seller is paid when online; an earlier bidder gets the bid back.
+    if (OnlineRole(sold.rec.role_id))
+      ChangeRoleAttrs(sold.rec.role_id, {}, {{kScoreKey, OtherAttrOf(sold.rec.role_id, kScoreKey) + price}});
+    if (sold.rec.bid_role_id != 0 && sold.rec.bid_role_id != s->role_id)
+      ChangeRoleAttrs(sold.rec.bid_role_id, {}, {{kScoreKey, OtherAttrOf(sold.rec.bid_role_id, kScoreKey) + sold.rec.price}});
+    ConsignRecordItem trade;
+    trade.item.id = sold.rec.item.item_id;
+    trade.item.count = sold.rec.item.num;
+    trade.op_time = now;
+    trade.price = price;
+    Auction().Keep(s->role_id, 1, 1, trade);
+    Auction().Keep(sold.rec.role_id, 1, 2, trade);
+    Auction().Keep(0, 3, 2, trade);
+    const std::string gone = RemovedFrame(series);
+    for (const auto& other : InWorld()) other->Send(gone);
+    return true;
+  }
+  if (name == "CSConsignSellItemReq") {
+    const int64_t series = f.value("item_guid", int64_t{0});
+    const int64_t count = f.value("count", int64_t{0});
+    const bool guild = f.value("is_guild", 0) != 0;
+    RoleItems& items = ItemsOf(s->role_id);
+    auto it = std::find_if(items.bag.begin(), items.bag.end(), [&](const MsgItemRecord& r) { return r.series == series; });
+    if (it == items.bag.end()) return refuse("背包中没有该物品");
+    if (it->is_bind != 0) return refuse("绑定物品不能上架");
+    if (!Auction().Sellable(it->item_id)) return refuse("该物品不能上架拍卖行");
+    if (count < 1 || count > it->num) return refuse("上架数量不正确");
+    if (Auction().ListingsOf(s->role_id) >= static_cast<size_t>(AuctionHouse::kMaxListings)) return refuse("上架物品已达上限");
+    const int item_id = it->item_id;
+    for (const std::string& frame : items.TakeCount(series, count)) s->Send(frame);
+    const AuctionHouse::Listing& made = Auction().List(s->role_id, item_id, count, guild, now, scenario_.clock.mini_time_scale);
+    AnnounceListing(made.rec, made.market, s->role_id);
+    return true;
+  }
+  if (name == "CSConsignCancelReq") {
+    const int64_t series = f.value("item_guid", int64_t{0});
+    const AuctionHouse::Listing* l = Auction().Find(series);
+    if (!l || l->rec.role_id != s->role_id) return refuse("没有该上架物品");
+    if (l->rec.bid_role_id != 0) return refuse("已有人竞拍，不能下架");
+    const AuctionHouse::Listing back = *Auction().Remove(series);
+    for (const std::string& frame : ItemsOf(s->role_id).AddItem(back.rec.item.item_id, back.rec.item.num)) s->Send(frame);
+    const std::string gone = RemovedFrame(series);
+    for (const auto& other : InWorld()) other->Send(gone);
     return true;
   }
   if (name != "CSConsignAuctionReq") return false;
-  const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE);
   std::map<int64_t, int64_t> scores;
   for (const auto& [role, attrs] : world_.role_attrs)
-    if (auto it = attrs.other_attrs.find(key); it != attrs.other_attrs.end()) scores[role] = it->second;
-  AuctionHouse::BidAnswer a = Auction().Bid(s->role_id, f, scores, NowMiniTime());
-  if (a.refusal) {
-    std::fprintf(stderr, "devserver: bid of role %lld on %lld refused: %s\n", static_cast<long long>(s->role_id),
-                 static_cast<long long>(f.value("item_guid", int64_t{0})), a.refusal->c_str());
-    SCSystemTipsMsg tip;
-    tip.tips_type = 256;  // a floating notice
-    tip.content = *a.refusal;
-    std::string frame;
-    ProtocolPool::EncodeFrame(tip, frame);
-    s->Send(frame);
-    s->Send(a.update_frame);
-    return true;
-  }
-  for (const auto& [role, score] : a.scores) ChangeRoleAttrs(role, {}, {{key, score}});
+    if (auto it = attrs.other_attrs.find(kScoreKey); it != attrs.other_attrs.end()) scores[role] = it->second;
+  AuctionHouse::BidAnswer a = Auction().Bid(s->role_id, f, scores, now);
+  if (a.refusal) return refuse(*a.refusal, a.update_frame);
+  for (const auto& [role, score] : a.scores) ChangeRoleAttrs(role, {}, {{kScoreKey, score}});
   for (const auto& other : InWorld()) other->Send(a.update_frame);
   return true;
 }
 
-int GameServer::AuctionControl(const nlohmann::json& fields) {
+int GameServer::AuctionControl(const std::string& account, const nlohmann::json& given) {
+  nlohmann::json fields = given;
+  if (fields.is_object() && fields.value("bidder_is_player", false)) {
+    fields.erase("bidder_is_player");
+    for (const auto& s : SessionsOf(account))
+      if (s->role_id != 0) fields["bidder"] = s->role_id;
+  }
+  // A change of a listing's price, or its removal.
+  if (fields.is_object() && fields.contains("series")) {
+    const int64_t series = fields.value("series", int64_t{0});
+    std::string frame;
+    if (fields.value("remove", false)) {
+      if (!Auction().Remove(series)) return -1;
+      frame = RemovedFrame(series);
+    } else {
+      std::optional<ConsignItem> now = Auction().SetPrice(series, fields.value("price", int64_t{0}));
+      if (!now) return -1;
+      SCConsignUpdateItem changed;
+      changed.update_type = 2;
+      changed.item_guid = series;
+      changed.item = *now;
+      frame = AuctionFrame(changed);
+    }
+    int told = 0;
+    for (const auto& s : InWorld()) {
+      s->Send(frame);
+      ++told;
+    }
+    return told;
+  }
   const int market = Auction().Add(fields, NowMiniTime(), scenario_.clock.mini_time_scale);
+  const ConsignItem rec = Auction().listings().back().rec;
   SCConsignRedNotice notice;
   notice.is_guid_red = AuctionHouse::NoticeOf(market);
-  std::string frame;
-  ProtocolPool::EncodeFrame(notice, frame);
+  SCConsignGuanZhuItem watch;
+  watch.item = rec;
+  const std::string notice_frame = AuctionFrame(notice), watch_frame = AuctionFrame(watch);
   int told = 0;
   for (const auto& s : InWorld()) {
-    s->Send(frame);
+    s->Send(notice_frame);
+    if (s->role_id != rec.role_id && Auction().Watches(OtherAttrOf(s->role_id, kWatchKey), rec.item.item_id)) s->Send(watch_frame);
     ++told;
   }
   return told;

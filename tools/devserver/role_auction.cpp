@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <tuple>
 #include <stdexcept>
 
 #include "frame.h"
@@ -29,11 +30,27 @@ std::map<int, AuctionHouse::ItemInfo> LoadItems(const std::string& assets_dir) {
     i.pos = row.value("nGodDemonType", 0);
     i.fixed = row.value("dealMaxPrice", int64_t{0});
     i.step = row.value("onceAddPrice", int64_t{0});
+    i.deal_type = row.value("dealType", 0);
+    i.deal_price = row.value("dealPrice", int64_t{0});
     if (auto c = row.find("conds"); c != row.end() && c->is_array())
       for (const auto& cond : *c)
         if (cond.is_object() && cond.value("cond", 0) == kCircleCond) i.circle = cond.value("value", 0);
     out[row.value("id", 0)] = i;
   }
+  return out;
+}
+
+// The zhuan of the watch setting's tier rows after "全部", from the shipped filter table.
+std::vector<int> LoadTiers(const std::string& assets_dir) {
+  std::vector<int> out;
+  if (!assets_dir.empty()) {
+    std::ifstream in(assets_dir + "/scripts/config/server/config/Consign/ConsignmentConfig.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_object() && doc.contains("ConsignmentConfig") && doc["ConsignmentConfig"].contains("ZhuanList"))
+      for (const auto& row : doc["ConsignmentConfig"]["ZhuanList"])
+        if (row.is_object()) out.push_back(row.value("zhuan", 0));
+  }
+  if (out.empty()) out = {1, 2, 3};
   return out;
 }
 
@@ -65,6 +82,7 @@ AuctionHouse AuctionHouse::Starting(const std::optional<nlohmann::json>& scenari
                                     const std::string& assets_dir) {
   AuctionHouse h;
   h.items_ = LoadItems(assets_dir);
+  h.tiers_ = LoadTiers(assets_dir);
   if (scenario && !scenario->is_object()) throw std::runtime_error("auction is not an object");
   if (scenario) h.page_size_ = static_cast<int>(std::max<int64_t>(1, Int(*scenario, "page_size", 10, "auction")));
   if (scenario && scenario->contains("listings")) {
@@ -106,7 +124,7 @@ int64_t AuctionHouse::FixedPrice(const ConsignItem& r) const {
   return i.fixed * r.item.num;
 }
 
-SCConsignItemList AuctionHouse::Query(const nlohmann::json& f, int64_t now_mini) const {
+SCConsignItemList AuctionHouse::Query(const nlohmann::json& f, int64_t now_mini, int64_t role) const {
   const int market = f.value("op_type", 0);
   const int kind = f.value("consign_type", 0);
   const int sort = f.value("sort_type", 0);
@@ -116,7 +134,13 @@ SCConsignItemList AuctionHouse::Query(const nlohmann::json& f, int64_t now_mini)
   const int64_t after = f.value("last_item_guid", int64_t{0});
   std::vector<const ConsignItem*> rows;
   for (const Listing& l : listings_) {
-    if (l.market != market || l.rec.sell_time <= now_mini) continue;
+    if (l.rec.sell_time <= now_mini) continue;
+    // The own bids and own listings: every market, every kind, no filter.
+    if (market == 2 || market == 3) {
+      if ((market == 2 ? l.rec.bid_role_id : l.rec.role_id) == role && role != 0) rows.push_back(&l.rec);
+      continue;
+    }
+    if (l.market != market) continue;
     const ItemInfo i = Info(l.rec.item.item_id);
     const bool equip = i.type > 0 && i.type < kEquipTypeLimit;
     if ((kind == 0) != equip) continue;
@@ -192,4 +216,82 @@ int AuctionHouse::Add(const nlohmann::json& fields, int64_t now_mini, double min
   if (!row.contains("seller")) row["seller"] = 900199;  // another seller than the player
   listings_.push_back(Make(row, now_mini, mini_scale));
   return listings_.back().market;
+}
+
+// ---------------------------------------------------------------------------------- trading
+
+const AuctionHouse::Listing* AuctionHouse::Find(int64_t series) const {
+  auto it = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) { return l.rec.item.series == series; });
+  return it == listings_.end() ? nullptr : &*it;
+}
+
+std::optional<AuctionHouse::Listing> AuctionHouse::Remove(int64_t series) {
+  auto it = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) { return l.rec.item.series == series; });
+  if (it == listings_.end()) return std::nullopt;
+  Listing l = *it;
+  listings_.erase(it);
+  return l;
+}
+
+int64_t AuctionHouse::FixedPriceOf(int64_t series) const {
+  const Listing* l = Find(series);
+  return l ? FixedPrice(l->rec) : std::numeric_limits<int64_t>::max();
+}
+
+std::optional<std::string> AuctionHouse::CheckBuy(int64_t buyer, int64_t series, int64_t expect, int64_t score,
+                                                  int64_t now_mini) const {
+  const Listing* l = Find(series);
+  if (!l || l->rec.sell_time <= now_mini) return "该拍品已下架";
+  if (l->rec.role_id == buyer) return "不能购买自己上架的物品";
+  const int64_t fixed = FixedPrice(l->rec);
+  if (fixed == std::numeric_limits<int64_t>::max()) return "该拍品没有一口价";
+  if (fixed != expect) return "拍品价格已变动，请重新购买";
+  if (score < fixed) return "活动积分不足";
+  return std::nullopt;
+}
+
+bool AuctionHouse::Sellable(int item_id) const {
+  const ItemInfo i = Info(item_id);
+  return i.deal_type == kScoreType && i.deal_price > 0;
+}
+
+size_t AuctionHouse::ListingsOf(int64_t seller) const {
+  return static_cast<size_t>(std::count_if(listings_.begin(), listings_.end(), [&](const Listing& l) { return l.rec.role_id == seller; }));
+}
+
+const AuctionHouse::Listing& AuctionHouse::List(int64_t seller, int item_id, int64_t count, bool guild, int64_t now_mini,
+                                                double mini_scale) {
+  const int64_t price = Info(item_id).deal_price * count;
+  listings_.push_back(Make({{"market", guild ? 1 : 0}, {"item", item_id}, {"count", count}, {"price", price},
+                            {"seconds", kListingSeconds}, {"seller", seller}, {"bidder", 0}},
+                           now_mini, mini_scale));
+  return listings_.back();
+}
+
+std::optional<ConsignItem> AuctionHouse::SetPrice(int64_t series, int64_t price) {
+  auto it = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) { return l.rec.item.series == series; });
+  if (it == listings_.end()) return std::nullopt;
+  it->rec.price = std::max<int64_t>(0, price);
+  return it->rec;
+}
+
+void AuctionHouse::Keep(int64_t role, int page, int type, const ConsignRecordItem& record) {
+  records_[{page == 1 ? role : 0, page, type}].push_back(record);
+}
+
+SCConsignRecordList AuctionHouse::Records(int64_t role, int page, int type) const {
+  SCConsignRecordList out;
+  out.record_page = page;
+  out.record_type = type;
+  if (auto it = records_.find({page == 1 ? role : 0, page, type}); it != records_.end()) out.list = it->second;
+  return out;
+}
+
+bool AuctionHouse::Watches(int64_t setting, int item_id) const {
+  const ItemInfo i = Info(item_id);
+  if (i.pos < 1 || i.pos > 16 || (setting & (int64_t{1} << (i.pos - 1))) == 0) return false;
+  const int64_t tier_row = setting >> 16;  // 0: every tier
+  if (tier_row == 0) return true;
+  if (tier_row < 1 || static_cast<size_t>(tier_row) > tiers_.size()) return true;  // beyond the rows: every tier
+  return i.circle == tiers_[static_cast<size_t>(tier_row - 1)];
 }

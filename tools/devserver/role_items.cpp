@@ -545,6 +545,23 @@ std::vector<std::string> RoleItems::TakeOne(int item_id) {
   return {Frame(msg)};
 }
 
+std::vector<std::string> RoleItems::TakeCount(int64_t series, int64_t count) {
+  auto it = FindSeries(bag, series);
+  if (it == bag.end() || count < 1 || it->num < count) return {};
+  if (it->num > count) {
+    it->num -= count;
+    SCItemChangeNum msg;
+    msg.series = it->series;
+    msg.num = it->num;
+    return {Frame(msg)};
+  }
+  SCDeleteOneItem msg;
+  msg.series = series;
+  bag.erase(it);
+  Renumber(bag);
+  return {Frame(msg)};
+}
+
 std::vector<std::string> RoleItems::Destroy(const std::vector<int64_t>& series) {
   std::vector<std::string> out;
   for (int64_t one : series) {

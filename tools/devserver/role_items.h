@@ -110,6 +110,9 @@ struct RoleItems {
   // Takes the bag record of `series` out whole (a piece put on elsewhere): its SCDeleteOneItem
   // into `frames`. None when the bag does not hold it.
   std::optional<MsgItemRecord> TakeSeries(int64_t series, std::vector<std::string>& frames);
+  // Takes `count` of the stack `series` out of the bag (an auction listing): its SCItemChangeNum,
+  // or its SCDeleteOneItem when the whole stack goes. Empty when the bag holds fewer.
+  std::vector<std::string> TakeCount(int64_t series, int64_t count);
   // Puts a record back into the bag as it is (a piece taken off): its SCAddOneItemToBag.
   std::vector<std::string> PutBack(MsgItemRecord record);
   // The item table's type of an item; 0 for an item without a row.

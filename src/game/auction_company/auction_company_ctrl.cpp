@@ -5,7 +5,9 @@
 #include "base/log.h"
 #include "game/auction_company/auction_company_dialogs.h"
 #include "game/auction_company/auction_company_view.h"
+#include "game/common/equip_tip.h"
 #include "game/common/view_def.h"
+#include "runtime/ui/ui_services.h"
 #include "protocol/auction_msg.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
@@ -41,10 +43,24 @@ AuctionCompanyCtrl::AuctionCompanyCtrl()
     RemindManager::Instance->SetRemindGroup(RemindGroupName::AuctionCompany, {RemindName::AuctionCompany});
   }
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
+  RegisterTipButtons();
+  // A listing or withdrawal is answered when the bag changes by the item it names.
+  if (ItemData::Instance) {
+    bag_change_ = std::make_shared<ItemData::ChangeFn>(
+        [this](int, std::optional<int>, std::optional<int>, std::optional<int64_t> series, std::optional<int>) {
+          if (series) ListingAnswerFor(*series);
+        });
+    ItemData::Instance->NotifyDataChangeCallBack(bag_change_);
+  }
 }
 
 AuctionCompanyCtrl::~AuctionCompanyCtrl() {
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::AuctionCompany);
+  if (ItemData::Instance && bag_change_) ItemData::Instance->UnNotifyDataChangeCallBack(bag_change_);
+  if (ItemTipService::Instance) {
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_AUCTION_COMPANY, {});
+    ItemTipService::Instance->SetFromCloseAction(EquipTip::FROM_AUCTION_COMPANY, {});
+  }
   // The windows go before the model they read.
   buyView.reset();
   putawayView.reset();
@@ -136,6 +152,20 @@ void AuctionCompanyCtrl::CSConsignSellItemReq(const SellItemReq& req_info) {
   req.EncodeAndSend();
 }
 
+bool AuctionCompanyCtrl::PutawayReq(const SellItemReq& req_info) {
+  return listing_gate_.TrySend([&] {
+    pending_listing_ = req_info.series;
+    CSConsignSellItemReq(req_info);
+  });
+}
+
+bool AuctionCompanyCtrl::SoldOutReq(int64_t item_guid) {
+  return listing_gate_.TrySend([&] {
+    pending_listing_ = item_guid;
+    CSConsignCancelReq(item_guid);
+  });
+}
+
 void AuctionCompanyCtrl::CSConsignRecord(int record_page, int record_type) {
   if (!ProtocolPool::Instance) return;
   auto& req = ProtocolPool::Instance->GetProtocol<::CSConsignRecord>();
@@ -184,7 +214,52 @@ void AuctionCompanyCtrl::AnswerFor(int64_t series) {
   paid_gate_.Answered();
 }
 
+void AuctionCompanyCtrl::ListingAnswerFor(int64_t series) {
+  if (!pending_listing_ || *pending_listing_ != series) return;
+  pending_listing_.reset();
+  listing_gate_.Answered();
+}
+
+// The item tip of the own-listings tab offers one button, listing or withdrawal by the tip's
+// parameter, which opens the listing dialog with that parameter; the dialog closes with the tip.
+void AuctionCompanyCtrl::RegisterTipButtons() {
+  if (!ItemTipService::Instance) return;
+  auto open = [this](const ViewValue&, const ViewValue& param) {
+    PutawayParam p;
+    p.item_id = static_cast<int>(param["item_id"].AsInt());
+    p.num = param["num"].AsInt();
+    p.operType = static_cast<int>(param["operType"].AsInt());
+    p.series = param["series"].AsInt();
+    if (p.series == 0 || (p.operType != AuctionCompanyData::PUTAWAY && p.operType != AuctionCompanyData::SOLDOUT)) {
+      DebugLog("[AuctionCompanyCtrl] item tip: a listing parameter without series or operType; no dialog");
+      return;
+    }
+    OpenPutawayView(p);
+  };
+  auto offered_for = [](int oper) {
+    return [oper](const ViewValue& param) { return param["operType"].AsInt() == oper; };
+  };
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_AUCTION_COMPANY,
+      {{ItemTipService::TipLabel("上架"), open, offered_for(AuctionCompanyData::PUTAWAY)},
+       {ItemTipService::TipLabel("下架"), open, offered_for(AuctionCompanyData::SOLDOUT)}});
+  ItemTipService::Instance->SetFromCloseAction(EquipTip::FROM_AUCTION_COMPANY, [this] {
+    if (putawayView && putawayView->IsOpen()) putawayView->Close();
+  });
+}
+
+void AuctionCompanyCtrl::FollowBuyView(const SCConsignUpdateItem& msg) {
+  if (!buyView || !buyView->IsOpen() || !buyView->record()) return;
+  const int64_t shown = buyView->record()->item.series;
+  if (msg.update_type == AuctionCompanyData::enCosignUpdateItemChange && msg.item.item.series == shown) {
+    buyView->FollowUpdate(msg.item);
+    return;
+  }
+  if (msg.update_type == AuctionCompanyData::enCosignUpdateItemDel && msg.item_guid == shown) buyView->ListingGone();
+}
+
 void AuctionCompanyCtrl::OnSCConsignItemList(const SCConsignItemList& msg) {
+  if (msg.op_type == AuctionCompanyData::enGetConsignSelfItem && pending_listing_) ListingAnswerFor(*pending_listing_);
   if (pending_series_)
     for (const ConsignItem& r : msg.list)
       if (r.item.series == *pending_series_) {
@@ -193,12 +268,17 @@ void AuctionCompanyCtrl::OnSCConsignItemList(const SCConsignItemList& msg) {
       }
   if (std::optional<int> tab = data->SetAuctionCompanyData(msg))
     FlushMain(*tab, ViewValue::Map({{"is_add", static_cast<int64_t>(msg.is_add)}}));
+  // A dialog whose listing left every list never confirms it.
+  if (buyView && buyView->IsOpen() && buyView->record() && !data->HoldsListing(buyView->record()->item.series))
+    buyView->ListingGone();
 }
 
 void AuctionCompanyCtrl::OnSCConsignUpdateItem(const SCConsignUpdateItem& msg) {
   if (msg.update_type == AuctionCompanyData::enCosignUpdateItemDel) AnswerFor(msg.item_guid);
   else if (msg.update_type == AuctionCompanyData::enCosignUpdateItemChange) AnswerFor(msg.item.item.series);
+  ListingAnswerFor(msg.update_type == AuctionCompanyData::enCosignUpdateItemDel ? msg.item_guid : msg.item.item.series);
   for (int tab : data->UpdateAuctionCompanyData(msg, GetSelectIndex())) FlushMain(tab);
+  FollowBuyView(msg);
 }
 
 void AuctionCompanyCtrl::OnSCConsignRecordList(const SCConsignRecordList& msg) {

@@ -8,7 +8,9 @@
 //
 // A bid or a purchase spends the activity score, so both go through one gate: while one awaits
 // its answer (the update or list message that names its listing, or the gate's wait) a further
-// one sends nothing. Each carries the amount the player saw (expect_price), so a listing that
+// one sends nothing. Listing and withdrawal go through a second gate of the short interval that
+// the own-listing messages and the bag change naming the series open, so a double tap cannot
+// list the same stack twice. Each carries the amount the player saw (expect_price), so a listing that
 // moved on meanwhile is refused by the server instead of bought at an amount nobody confirmed.
 #include <cstdint>
 #include <memory>
@@ -72,6 +74,9 @@ class AuctionCompanyCtrl : public BaseController, public Singleton<AuctionCompan
   bool CSConsignBuyReq(int64_t item_guid, int64_t expect_price);
   static void CSConsignCancelReq(int64_t item_guid);
   static void CSConsignSellItemReq(const SellItemReq& req_info);
+  // The listing dialog's listing and withdrawal: through the listing gate; false when held back.
+  bool PutawayReq(const SellItemReq& req_info);
+  bool SoldOutReq(int64_t item_guid);
   static void CSConsignRecord(int record_page, int record_type);
   static void CSConsignSetGuanZhu(int64_t value);
 
@@ -86,6 +91,7 @@ class AuctionCompanyCtrl : public BaseController, public Singleton<AuctionCompan
   // The tab the main window selected last (0: none since its release).
   int GetSelectIndex() const;
   const PaidRequestGate& paid_gate() const { return paid_gate_; }
+  const PaidRequestGate& listing_gate() const { return listing_gate_; }
 
   // A listing record as a flush value: its fields by name, the record itself under "record".
   static ViewValue RecordValue(const ConsignItem& record);
@@ -100,7 +106,15 @@ class AuctionCompanyCtrl : public BaseController, public Singleton<AuctionCompan
   // The answer to the pending bid or purchase names its listing: the gate opens.
   void AnswerFor(int64_t series);
   bool SendPaid(int64_t item_guid, int64_t expect_price, bool is_buy);
+  // A message or bag change named the series: the listing gate opens when it waits on it.
+  void ListingAnswerFor(int64_t series);
+  // The bid and buy dialog follows its listing: redrawn on a change, closed when it is gone.
+  void FollowBuyView(const SCConsignUpdateItem& msg);
+  void RegisterTipButtons();
 
   PaidRequestGate paid_gate_{"[AuctionCompanyCtrl] bid or purchase"};
   std::optional<int64_t> pending_series_;
+  PaidRequestGate listing_gate_{"[AuctionCompanyCtrl] listing or withdrawal", PaidRequestGate::Wait::kInterval};
+  std::optional<int64_t> pending_listing_;
+  std::shared_ptr<ItemData::ChangeFn> bag_change_;
 };

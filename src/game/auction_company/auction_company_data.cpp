@@ -1,6 +1,7 @@
 #include "game/auction_company/auction_company_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/log.h"
 #include "game/common/view_def.h"
@@ -265,4 +266,20 @@ std::vector<ItemPtr> AuctionCompanyData::GetPutawayBagList() const {
   std::stable_sort(equips.begin(), equips.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [grade, r] : equips) out.push_back(std::move(r));
   return out;
+}
+
+int64_t AuctionCompanyData::TotalPrice(int64_t per_item, int64_t count, int64_t series) {
+  if (per_item <= 0 || count <= 0) return 0;
+  if (per_item > std::numeric_limits<int64_t>::max() / count) {
+    DebugLog("[AuctionCompanyData] listing ", series, ": price x count leaves 64 bits; shown as the largest value");
+    return std::numeric_limits<int64_t>::max();
+  }
+  return per_item * count;
+}
+
+bool AuctionCompanyData::HoldsListing(int64_t series) const {
+  for (const auto& [type, list] : auctioncompany_data)
+    for (const ConsignItem& r : list)
+      if (r.item.series == series) return true;
+  return false;
 }

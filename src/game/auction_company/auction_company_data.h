@@ -130,6 +130,12 @@ class AuctionCompanyData : public Singleton<AuctionCompanyData> {
   // by grade (equal grades in the bag's order). Items without config are skipped.
   std::vector<ItemPtr> GetPutawayBagList() const;
 
+  // price per item x count for a listing's fixed or start price; 0 when either is not above 0,
+  // and a product beyond 64 bits is the largest value (logged with the series), never wrapped.
+  static int64_t TotalPrice(int64_t per_item, int64_t count, int64_t series);
+  // Whether any stored list holds the listing.
+  bool HoldsListing(int64_t series) const;
+
   // Whether a record may be stored and drawn (price, count and end time sound); logs when not.
   static bool IsSoundRecord(const ConsignItem& rec, const char* from);
 

@@ -22,17 +22,6 @@ std::string AuctionText(const char* key) { return Language::Instance ? Language:
 
 int64_t MainRoleId() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) : 0; }
 
-// price per item x count; a product beyond 64 bits shows as the largest value (logged), never
-// wrapped.
-int64_t TotalPrice(int64_t per_item, int64_t count, int64_t series) {
-  if (per_item <= 0 || count <= 0) return 0;
-  if (per_item > std::numeric_limits<int64_t>::max() / count) {
-    DebugLog("[WorldBiddingItem] listing ", series, ": dealMaxPrice x count leaves 64 bits; shown as the largest value");
-    return std::numeric_limits<int64_t>::max();
-  }
-  return per_item * count;
-}
-
 void SetRowText(Node* n, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(n)) l->setString(text);
 }
@@ -117,7 +106,7 @@ void WorldBiddingItem::OnFlush() {
   if (Node* tips = Part("img_price_tips")) tips->setVisible(rec->bid_role_id != 0 && rec->bid_role_id == MainRoleId());
   const bool no_fixed = cfg->dealMaxPrice == AuctionCompanyData::NoOnePrice;
   SetRowText(Part("txt_one_price"),
-          no_fixed ? AuctionText("NoOnePriceTxt") : std::to_string(TotalPrice(cfg->dealMaxPrice, rec->item.num, rec->item.series)));
+          no_fixed ? AuctionText("NoOnePriceTxt") : std::to_string(AuctionCompanyData::TotalPrice(cfg->dealMaxPrice, rec->item.num, rec->item.series)));
   if (Node* one = Part("btn_one_price")) one->setGray(no_fixed);
 }
 

@@ -2,7 +2,9 @@
 // The auction window's rows. WorldBiddingItem: one listing of a market (or of the own bids):
 // the item slot, its name in the item's colour, the time left, the bid price with the leading
 // mark, the fixed price, and the bid and fixed-price buttons. FilterItem: one entry of a filter
-// drop-down.
+// drop-down. The own tabs' rows (auction_company_own_renders.cpp): PutawayItemRender, an own
+// listing; PutawayItemCell, a sellable bag item; TraceRecordItem, a trade record;
+// TraceAccordionItemRender, a group or entry of the records accordion.
 //
 // Other players' text: a listing carries item records, prices and role ids, and the names shown
 // are the item table's. Any text field of a listing record that is ever drawn as rich text goes
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "protocol/auction_msg.h"
+#include "runtime/ui/accordion_custom.h"
 #include "runtime/ui/base_render.h"
 
 class WorldBiddingItem : public BaseRender {
@@ -51,4 +54,58 @@ class FilterItem : public BaseRender {
   void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override {}
+};
+
+class PutawayItemRender : public BaseRender {
+ public:
+  static constexpr float kW = 214, kH = 136;
+  PutawayItemRender();
+  ~PutawayItemRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// The bag grid's cells are named by this grid type.
+inline constexpr const char* GRID_TYPE_AC = "auction_company";
+
+class PutawayItemCell : public BaseCell {
+ public:
+  PutawayItemCell();
+};
+
+class TraceRecordItem : public BaseRender {
+ public:
+  static constexpr float kW = 676, kH = 86;
+  TraceRecordItem();
+  ~TraceRecordItem() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// data: {bg (an image path holding "select"), title (a group's image) or caption (an entry's
+// text)}.
+class TraceAccordionItemRender : public AccordionCustomItemRender {
+ public:
+  static constexpr float kW = 210, kH = 56;
+  TraceAccordionItemRender();
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnSelectChange(bool is_select) override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void Draw(bool selected);
 };

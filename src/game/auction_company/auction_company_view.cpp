@@ -47,13 +47,23 @@ void AuctionCompanyView::LoadCallBack(int index, int loaded_times) {
     quest = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { UpdateRemainTimes(); }, 1));
   }
   if (AuctionCompanyData::IsConsignTab(index)) InitWorldAuction();
+  else if (index == TabIndex::auction_company_bidding) InitBiddingAuction();
+  else if (index == TabIndex::auction_company_focus) InitMineFocus();
+  else if (index == TabIndex::auction_company_putaway) InitPutaway();
+  else if (index == TabIndex::auction_company_record) InitTraceRecord();
 }
 
 void AuctionCompanyView::ShowIndexCallBack(int index) {
   if (tabbar_) tabbar_->ChangeToIndex(index);
-  if (last_select_index && FrameModel()) FrameModel()->ResetAuctionCompanyData(*last_select_index);
+  // The trade records stay cached until the window shows another tab than the records.
+  const bool records_again = last_select_index == TabIndex::auction_company_record && index == TabIndex::auction_company_record;
+  if (last_select_index && FrameModel() && !records_again) FrameModel()->ResetAuctionCompanyData(*last_select_index);
   last_select_index = index;
   if (AuctionCompanyData::IsConsignTab(index)) EnterWorldAuction();
+  else if (index == TabIndex::auction_company_bidding) HandleBiddingTabCallBack();
+  else if (index == TabIndex::auction_company_focus) HandleMineFocusTabCallBack();
+  else if (index == TabIndex::auction_company_putaway) HandlePutawayTabCallBack();
+  else if (index == TabIndex::auction_company_record) HandleRecordTabCallBack();
   FlushTabRemind();
 }
 
@@ -61,6 +71,9 @@ void AuctionCompanyView::OnFlush(const XuiFlushParam& param_t, int index) {
   auto it = param_t.find("all");
   if (it == param_t.end()) return;
   if (AuctionCompanyData::IsConsignTab(index)) FlushWorldAuction(it->second);
+  else if (index == TabIndex::auction_company_bidding) FlushBiddingAuction();
+  else if (index == TabIndex::auction_company_putaway) FlushPutawayAuction();
+  else if (index == TabIndex::auction_company_record) FlushTraceRecord();
 }
 
 void AuctionCompanyView::CloseCallBack() {
@@ -68,6 +81,7 @@ void AuctionCompanyView::CloseCallBack() {
 }
 
 void AuctionCompanyView::ReleaseCallBack() {
+  ReleaseOwnTabs();
   world_list_.reset();
   for (DropDown& d : list_tbl) d = DropDown();
   world_tabbar_.reset();

@@ -11,8 +11,11 @@
 //                                    with its paging, the balance of the market's currency
 //   auction_company_renders.cpp      the market row WorldBiddingItem and the drop-down row
 //                                    FilterItem
-//
-// The own-bids, own-listings, records and watch tabs show their layouts; their pages come later.
+//   auction_company_view_bidding.cpp the own bids: the listings the player has bid on
+//   auction_company_view_focus.cpp   the watch settings: position ticks and a tier
+//   auction_company_view_putaway.cpp the own listings beside the bag items that may be listed
+//   auction_company_view_record.cpp  the trade records by group and entry
+//   auction_company_own_renders.cpp  the own tabs' rows
 //
 // The window never decides a sale: its rows change only with the server's list and update
 // messages, the balance only with the role's attributes.
@@ -23,9 +26,15 @@
 #include <vector>
 
 #include "game/common/xui_base_view.h"
+#include "protocol/auction_msg.h"
 #include "runtime/models/role_data.h"
 #include "runtime/timer_quest.h"
 
+#include "game/bag/item_data.h"
+
+class AccordionCustom;
+class AccordionCustomItemRender;
+class GridScroll;
 class ListView;
 class Tabbar;
 class TabbarTwo;
@@ -62,6 +71,46 @@ class AuctionCompanyView : public XuiBaseView {
   // model's list.
   void UpdateRemainTimes();
 
+  // ---- own bids (auction_company_view_bidding.cpp)
+  void HandleBiddingTabCallBack();
+  void HandleBiddingSortInfo(int column);
+  void FlushBiddingAuction();
+  ListView* bidding_list() const { return bidding_list_.get(); }
+  bool IsBiddingSortUp(int column) const {
+    return column >= 1 && column <= 3 && biddingSortInfoList[static_cast<size_t>(column - 1)];
+  }
+
+  // ---- watch (auction_company_view_focus.cpp)
+  void HandleMineFocusTabCallBack();
+  void OnClickFocusCheck(int row);
+  void OnClickFocusDropDown();
+  void SelectFocusTier(int row);
+  void OnClickFocusReset();
+  void OnClickFocusSave();
+  bool IsFocusTicked(int row) const;
+  int focus_tier() const { return focus_tier_; }
+  bool IsFocusDropDownOpen() const { return sp_list_info.open; }
+
+  // ---- own listings (auction_company_view_putaway.cpp)
+  void HandlePutawayTabCallBack();
+  void FlushPutawayAuction();
+  void SelectPutawayListing(int index);
+  void SelectPutawayBagItem(int index);
+  // What a bag change does: the sellable items rebuilt, the bag grid refilled where it stood.
+  void FillPutawayBag();
+  GridScroll* putaway_list() const { return putaway_list_.get(); }
+  GridScroll* bag_list() const { return bag_list_.get(); }
+  const std::vector<ItemPtr>& putaway_bag_list() const { return putawayBagList; }
+  bool HasBagCallback() const { return bag_change_ != nullptr; }
+
+  // ---- records (auction_company_view_record.cpp)
+  void HandleRecordTabCallBack();
+  void OnSeclectCell(AccordionCustomItemRender* node);
+  void FlushTraceRecord();
+  AccordionCustom* accordion() const { return accordion_.get(); }
+  ListView* record_list() const { return record_list_.get(); }
+  std::optional<int> record_page, record_type;
+
   // What tests and the gallery read.
   ListView* world_list() const { return world_list_.get(); }
   TabbarTwo* tabbar() const { return tabbar_.get(); }
@@ -89,6 +138,14 @@ class AuctionCompanyView : public XuiBaseView {
   void DrawDropDown(int which);
   int MarketListType() const;
   Node* MarketWidget(const std::string& name) const;
+  void InitBiddingAuction();
+  void DrawBiddingArrows();
+  void InitMineFocus();
+  void DrawFocus();
+  void InitPutaway();
+  void InitTraceRecord();
+  void ShowRecords(const std::vector<ConsignRecordItem>& records);
+  void ReleaseOwnTabs();
 
   std::optional<int> last_select_index;
   std::vector<ListView*> updateList;
@@ -119,4 +176,29 @@ class AuctionCompanyView : public XuiBaseView {
   AttrNotifyHandle attr_handle_ = 0;
   AttrNotifyHandle other_attr_handle_ = 0;
   RoleData* attr_owner_ = nullptr;
+
+  // ---- own bids state
+  bool bidding_built = false;
+  std::array<bool, 3> biddingSortInfoList = {true, false, false};
+  std::unique_ptr<ListView> bidding_list_;
+
+  // ---- watch state
+  bool focus_built = false;
+  DropDown sp_list_info;
+  std::vector<bool> check_box_list;
+  int focus_tier_ = 1;  // the tier row chosen, from 1 ("全部")
+  std::unique_ptr<Tabbar> focus_tabbar_;
+
+  // ---- own listings state
+  bool putaway_built = false;
+  std::unique_ptr<GridScroll> putaway_list_;
+  std::unique_ptr<GridScroll> bag_list_;
+  std::vector<ItemPtr> putawayBagList;
+  std::shared_ptr<ItemData::ChangeFn> bag_change_;
+  ItemData* bag_owner_ = nullptr;
+
+  // ---- records state
+  bool record_built = false;
+  std::unique_ptr<AccordionCustom> accordion_;
+  std::unique_ptr<ListView> record_list_;
 };

@@ -27,6 +27,10 @@ struct EquipTip {
     FROM_STORAGE_ON_GUILD_STORAGE = 16,
     // The trade window's bag grid: the tip puts the item into the trade.
     FROM_EXCHANGE_BAG = 17,
+    // The auction house's own-listings tab: a bag item to list or an own listing to withdraw
+    // (the tip's parameter {item_id, num, operType, series}); the tip's button opens the listing
+    // dialog, which closes with the tip.
+    FROM_AUCTION_COMPANY = 18,
     // The refinement window's worn-piece and material slots: the tip only shows the item.
     FROM_STRENGTH = 40,
     // The awakening tab's two worn-piece cells (the tip's parameter {index = 1 or 2} tells them

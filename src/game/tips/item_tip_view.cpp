@@ -97,6 +97,10 @@ std::vector<ItemTipService::TipButton> ItemTipView::OfferedButtons() const {
   return out;
 }
 
+void ItemTipView::CloseCallBack() {
+  if (ItemTipService::Instance) ItemTipService::Instance->RunCloseAction(from_);
+}
+
 void ItemTipView::ReleaseCallBack() {
   buttons_.clear();
   cell_.reset();

@@ -32,6 +32,8 @@ class ItemTipView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const XuiFlushParam& param, int index) override;
   void ReleaseCallBack() override;
+  // What its origin closes with the tip goes too.
+  void CloseCallBack() override;
 
  private:
   void FlushButtons();

@@ -54,6 +54,12 @@ TipsCtrl::~TipsCtrl() {
   display_item_view_.reset();
 }
 
+void TipsCtrl::CloseTips() {
+  if (!item_tip_view_) return;
+  if (item_tip_view_->IsOpen()) item_tip_view_->Close();
+  if (ItemTipService::Instance) ItemTipService::Instance->RunAllCloseActions();
+}
+
 bool TipsCtrl::ShowCircleEquipLimitTips(int circle, const std::function<void()>& restore) {
   if (CirclesData::Instance && CirclesData::Instance->GetCircleLv() >= circle) return true;
   if (SystemHint::Instance && Language::Instance)

@@ -46,6 +46,9 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
                 bool is_double_click = false) {
     item_tip_.OpenItem(item, from, param, is_double_click);
   }
+  // Closes the item tip and every dialog that closes with a tip (one its button opened beside
+  // it), also when the tip itself closed already.
+  void CloseTips();
   // Performs a tip button's action on the bag record; HANDLE_USE uses one of it, after asking
   // every registered use check: a refusal or a check that takes the use over skips the use.
   static void UseItem(int handle_type, const ItemRecord& record, const ViewValue& handle_param = ViewValue(),

@@ -114,3 +114,21 @@ void DescTipService::Close() {
   title_.clear();
   if (closer_) closer_();
 }
+
+void ItemTipService::SetFromCloseAction(int from, std::function<void()> action) {
+  if (action) close_actions_[from] = std::move(action);
+  else close_actions_.erase(from);
+}
+
+void ItemTipService::RunCloseAction(int from) const {
+  auto it = close_actions_.find(from);
+  if (it == close_actions_.end()) return;
+  const std::function<void()> action = it->second;  // copied: the action may remove itself
+  action();
+}
+
+void ItemTipService::RunAllCloseActions() const {
+  std::vector<std::function<void()>> actions;
+  for (const auto& [from, action] : close_actions_) actions.push_back(action);
+  for (const auto& action : actions) action();
+}

@@ -86,6 +86,12 @@ class ItemTipService : public Singleton<ItemTipService> {
   // Runs the action, then the parameter's `func`.
   static void RunAction(const FromAction& action, const ViewValue& item, const ViewValue& param);
   const std::vector<TipButton>& GetFromButtons(int from) const;
+  // What closes with a tip of an origin (a dialog its button opened beside it); the tip window
+  // runs it when it closes. An empty action removes the origin's.
+  void SetFromCloseAction(int from, std::function<void()> action);
+  void RunCloseAction(int from) const;
+  // Every origin's close action (the tip closes with all it opened beside it).
+  void RunAllCloseActions() const;
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }
   const ViewValue& GetLastItem() const { return last_item_; }
@@ -96,6 +102,7 @@ class ItemTipService : public Singleton<ItemTipService> {
   Opener opener_;
   std::map<int, FromAction> from_actions_;
   std::map<int, std::vector<TipButton>> from_buttons_;
+  std::map<int, std::function<void()>> close_actions_;
   int open_count_ = 0;
   ViewValue last_item_;
   int last_from_ = 0;

@@ -40,12 +40,16 @@ AuctionHost::AuctionHost() {
   ConsignmentConfig = std::make_shared<const ConsignmentConfigTable>(std::move(cfg));
   role().SetAttr(OBJ_ATTR::ENTITY_ID, kMe);
   reminds_ = std::make_unique<RemindManager>();
+  sys_msg_ = std::make_unique<SysMsgService>();
+  tips_ = std::make_unique<TipsCtrl>();
   ctrl_ = std::make_unique<AuctionCompanyCtrl>();
   RunFrames(1);
 }
 
 AuctionHost::~AuctionHost() {
   ctrl_.reset();
+  tips_.reset();
+  sys_msg_.reset();
   reminds_.reset();
   ConsignmentConfig.reset();
 }

@@ -16,7 +16,9 @@
 #include "game/auction_company/auction_company_view.h"
 #include "platform/scene/label.h"
 #include "protocol/auction_msg.h"
+#include "game/tips/tips_ctrl.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/ui_services.h"
 
 namespace auction_test {
 
@@ -68,6 +70,9 @@ class AuctionHost : public ItemWindowHost {
   std::vector<CSConsignInfoReq> Queries() { return sink().Sent<CSConsignInfoReq>(); }
 
   std::unique_ptr<RemindManager> reminds_;
+  // The real item tip (its service records what it was opened with) and the error notice.
+  std::unique_ptr<SysMsgService> sys_msg_;
+  std::unique_ptr<TipsCtrl> tips_;
   std::unique_ptr<AuctionCompanyCtrl> ctrl_;
 };
 

@@ -1,6 +1,7 @@
 // The auction house against the devserver on the world fixture: reached from its HUD icon,
 // browsed, sorted, paged and bid on; a listing of another seller announced in the guild market;
-// a bid the server refuses.
+// a bid the server refuses; a fixed-price purchase with its trade record, a dialog that follows
+// its listing, a listing and its withdrawal from the own-listings tab, and the watch pop-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,12 @@
 #include "game/auction_company/auction_company_renders.h"
 #include "game/auction_company/auction_company_view.h"
 #include "game/bag/item_data.h"
+#include "game/auction_company/auction_company_dialogs.h"
 #include "game/common/view_def.h"
+#include "game/tips/item_tip_view.h"
+#include "game/tips/tips_ctrl.h"
+#include "runtime/ui/accordion_custom.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
@@ -32,6 +38,11 @@ std::string Scenario(int64_t score) {
   return R"({"better_piece": false, "auction": {"page_size": 3},
              "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": )" +
          std::to_string(score) + "}}}";
+}
+
+std::string Text(Node* n) {
+  auto* l = dynamic_cast<Label*>(n);
+  return l ? l->getString() : std::string();
 }
 
 class AuctionWorld : public WorldFixture {
@@ -87,6 +98,30 @@ class AuctionWorld : public WorldFixture {
       Step();
     }
     touches.DispatchTouch(TouchPhase::Ended, 0, at + Vec2(0, 40));
+  }
+  // The bag cell of the item in the own-listings tab's bag grid.
+  Node* BagCellOf(int item_id) {
+    if (!view().bag_list()) return nullptr;
+    for (BaseRender* r : view().bag_list()->GetAllItems())
+      if (auto* cell = dynamic_cast<BaseCell*>(r); cell && cell->GetCellItem().item_id == item_id) return cell->GetView();
+    return nullptr;
+  }
+  int64_t InBag(int item_id) { return ItemData::Instance->GetItemNumInBagById(item_id); }
+  bool Told(const std::string& part) {
+    for (const auto& [kind, text] : SystemHint::Instance->GetHistory())
+      if (text.find(part) != std::string::npos) return true;
+    return false;
+  }
+  void TapTab(int tab) {
+    Tap(view().tabbar()->GetToggle(tab));
+    ASSERT_TRUE(RunUntil([&] { return view().GetSelectIndex() == tab && view().IsLoadedIndex(tab); }));
+  }
+  // Taps the item tip's only button once the tip shows it.
+  void TapTipButton(const std::string& label) {
+    ItemTipView& tip = *TipsCtrl::Instance->GetItemTipView();
+    ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.buttons().size() == 1 && tip.buttons()[0]->getTitleText() == label; }))
+        << "tips opened " << ItemTipService::Instance->GetOpenCount() << ", tip open " << tip.IsOpen();
+    Tap(tip.buttons()[0]);
   }
   bool OpenFromHud() {
     if (!TapHudWayTo(*this, ViewName::AuctionCompanyView)) return false;
@@ -192,6 +227,102 @@ TEST_F(AuctionWorld, ARefusedBidLeavesEverythingAndTheNextGoesOut) {
   // The refusal's update opened the gate: the next bid goes out at once.
   Tap(BidButton(series));
   ASSERT_TRUE(RunUntil([&] { return Bids() == 2; }));
+}
+
+TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
+  // A weapon of another seller at its fixed price of 900, and a helmet another role has bid on.
+  const std::string scenario = R"({"better_piece": false, "auction": {"listings": [
+      {"market": 0, "item": 11041, "count": 1, "price": 300, "seconds": 3600, "seller": 900105},
+      {"market": 0, "item": 12041, "count": 1, "price": 600, "seconds": 5400, "seller": 900106, "bidder": 900104}]},
+      "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": 5000}}})";
+  ASSERT_TRUE(EnterWorld({.account = "auction3", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=5452&num=3").rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return InBag(5452) == 3 && Score() == 5000; }));
+  ASSERT_TRUE(OpenFromHud());
+  ASSERT_TRUE(RunUntil([&] { return view().world_list()->GetCount() > 0; }));
+  AuctionCompanyBuyView& dialog = *AuctionCompanyCtrl::Instance->buyView;
+
+  // The fixed price of a listing of another seller: the dialog shows it for the whole listing.
+  const int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
+  std::optional<ConsignItem> target;
+  for (const ConsignItem& r : model().GetAuctionCompanyData(0))
+    if (r.role_id != me && r.item.item_id == 11041 && RowOf(r.item.series)) target = r;
+  ASSERT_TRUE(target);
+  const int64_t series = target->item.series, fixed = 900;
+  Tap(RowOf(series)->node_t_list["btn_one_price"].get());
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen() && dialog.record() && dialog.record()->item.series == series; }));
+  EXPECT_EQ(Text(dialog.GetWidget("txt_num2")), std::to_string(fixed));
+  // Two presses reach the server once: the tap, and the same handler again in the frame.
+  const int64_t weapons = InBag(11041);
+  Tap(dialog.GetWidget("btn_buy"));
+  dialog.OnClickBuy();
+  ASSERT_TRUE(RunUntil([&] { return !Held(series) && InBag(11041) == weapons + 1 && Score() == 5000 - fixed; }));
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Received("CSConsignBuyReq").size(), 1u);
+  EXPECT_EQ(Received("CSConsignBuyReq")[0]["fields"]["expect_price"], fixed);
+  EXPECT_FALSE(dialog.IsOpen());
+
+  // The records tab's personal purchases show it with its time.
+  TapTab(TabIndex::auction_company_record);
+  AccordionCustom& acc = *view().accordion();
+  ASSERT_TRUE(RunUntil([&] { return acc.GetTreeNode(acc.GetListID({1, 1})) && acc.GetTreeNode(acc.GetListID({1, 1}))->GetView()->isVisible(); }));
+  Tap(acc.GetTreeNode(acc.GetListID({1, 1}))->GetView());
+  ASSERT_TRUE(RunUntil([&] { return view().record_list()->GetCount() == 1 && view().record_list()->GetItemAt(1); }));
+  EXPECT_EQ(Text(view().record_list()->GetItemAt(1)->node_t_list["txt_name"].get()), "赤焰武器");
+  EXPECT_EQ(Text(view().record_list()->GetItemAt(1)->node_t_list["txt_time"].get()).rfind("时间：", 0), 0u);
+
+  // A listing with a bidder: its bid dialog follows the price change and closes at its removal.
+  TapTab(TabIndex::auction_company_world);
+  ASSERT_TRUE(RunUntil([&] { return view().world_list()->GetCount() > 0; }));
+  std::optional<ConsignItem> bid_on;
+  for (const ConsignItem& r : model().GetAuctionCompanyData(0))
+    if (r.role_id != me && r.bid_role_id != 0 && r.bid_role_id != me && RowOf(r.item.series)) bid_on = r;
+  ASSERT_TRUE(bid_on);
+  const int64_t other = bid_on->item.series;
+  Tap(RowOf(other)->node_t_list["btn_bidding"].get());
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen() && dialog.record() && dialog.record()->item.series == other; }));
+  ASSERT_EQ(Control("/dev/auction?account=" + account() + "&fields={\"series\":" + std::to_string(other) + ",\"price\":777}").rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return Text(dialog.GetWidget("txt_num3")) == "777"; }));
+  ASSERT_EQ(Control("/dev/auction?account=" + account() + "&fields={\"series\":" + std::to_string(other) + ",\"remove\":true}").rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return !dialog.IsOpen() && Told("该拍品已下架或已售出"); }));
+
+  // The own listings: a bag item's tip opens the listing dialog, which lists one in the world.
+  TapTab(TabIndex::auction_company_putaway);
+  ASSERT_TRUE(RunUntil([&] { return BagCellOf(5452) != nullptr; }));
+  // The grid's selection of the cell (a tap on a grid cell does not reach it in this fixture).
+  view().bag_list()->SelectIndex(1);
+  TapTipButton("上架");
+  PutawayView& putaway = *AuctionCompanyCtrl::Instance->putawayView;
+  ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->item_id == 5452; }));
+  Tap(putaway.GetWidget("btn_world_putaway"));
+  ASSERT_TRUE(RunUntil([&] { return InBag(5452) == 2 && view().putaway_list()->GetCount() == 1; }));
+  EXPECT_FALSE(putaway.IsOpen());
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSConsignSellItemReq").size(), 1u);
+  // Withdrawn from its tip, it comes back.
+  ASSERT_TRUE(RunUntil([&] { return view().putaway_list()->GetItemAt(1) != nullptr; }));
+  view().putaway_list()->SelectIndex(1);
+  TapTipButton("下架");
+  ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->operType == AuctionCompanyData::SOLDOUT; }));
+  Tap(putaway.GetWidget("btn_sell_out"));
+  ASSERT_TRUE(RunUntil([&] { return InBag(5452) == 3 && view().putaway_list()->GetCount() == 0; }));
+
+  // The watch: weapons saved; a new weapon listing pops up with the window closed, and go-now
+  // shows it in the world market.
+  TapTab(TabIndex::auction_company_focus);
+  Tap(view().GetWidget("layout_focus.btn_check_1"));
+  Tap(view().GetWidget("layout_focus.btn_save"));
+  ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_CONSIGN_GUAN_ZHU) == 1; }));
+  view().Close();
+  ASSERT_TRUE(RunUntil([&] { return !view().IsOpen(); }));
+  ASSERT_EQ(Control("/dev/auction?account=" + account() + R"(&fields={"item":11041,"price":200,"seconds":600})").rfind("ok", 0), 0u);
+  FocusTipsView& tips = *AuctionCompanyCtrl::Instance->tipsView;
+  ASSERT_TRUE(RunUntil([&] { return tips.IsOpen() && tips.record() && tips.record()->item.item_id == 11041; }));
+  const int64_t watched = tips.record()->item.series;
+  Tap(tips.GetWidget("btn_ljqw"));
+  ASSERT_TRUE(RunUntil([&] { return view().IsOpen() && RowOf(watched) != nullptr; }));
+  EXPECT_FALSE(tips.IsOpen());
 }
 
 }  // namespace
