@@ -72,15 +72,26 @@ void ListView::AddTo(Node* parent, int z) {
   if (parent && own_view_) parent->addChild(std::move(own_view_), z);
 }
 
+std::unique_ptr<BaseRender> ListView::MakeItem() {
+  if (!factory_) return nullptr;
+  std::unique_ptr<BaseRender> item = factory_();
+  if (!item) return nullptr;
+  if (item_config_) item->SetUiConfig(*item_config_);
+  item->SetClickCallBack([this](BaseRender* clicked) {
+    const int index = clicked->GetIndex();
+    if (index != select_index_ && select_guard_ && !select_guard_()) return;
+    SelectIndex(index);
+  });
+  return item;
+}
+
 void ListView::MeasureItem() {
   if (item_size_.width > 0 && item_size_.height > 0) return;
   if (item_config_ && item_config_->w > 0 && item_config_->h > 0) {
     item_size_ = Size(item_config_->w, item_config_->h);
   } else {
-    if (!factory_) return;
-    auto probe = factory_();
+    auto probe = MakeItem();
     if (!probe) return;
-    if (item_config_) probe->SetUiConfig(*item_config_);
     item_size_ = probe->GetContentSize();
     pool_.push_back(std::move(probe));
   }
@@ -245,14 +256,8 @@ void ListView::Assign(int index) {
     } else if (factory_) {
       if (delay_create_count_ > 0 && created_this_frame_ >= delay_create_count_) return;
       ++created_this_frame_;
-      fresh = factory_();
+      fresh = MakeItem();
       if (!fresh) return;
-      if (item_config_) fresh->SetUiConfig(*item_config_);
-      fresh->SetClickCallBack([this](BaseRender* clicked) {
-        const int index = clicked->GetIndex();
-        if (index != select_index_ && select_guard_ && !select_guard_()) return;
-        SelectIndex(index);
-      });
     } else {
       return;
     }

@@ -102,6 +102,9 @@ class ListView {
   void Release(int index);
   std::pair<int, int> VisibleRange() const;
   void MeasureItem();
+  // A new item from the factory with the list's item layout and its click wired to the
+  // selection; every item the list shows is made here, the one made to measure the size too.
+  std::unique_ptr<BaseRender> MakeItem();
 
   std::unique_ptr<ScrollView> own_view_;
   NodeRef view_;

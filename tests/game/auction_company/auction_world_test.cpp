@@ -290,8 +290,7 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   // The own listings: a bag item's tip opens the listing dialog, which lists one in the world.
   TapTab(TabIndex::auction_company_putaway);
   ASSERT_TRUE(RunUntil([&] { return BagCellOf(5452) != nullptr; }));
-  // The grid's selection of the cell (a tap on a grid cell does not reach it in this fixture).
-  view().bag_list()->SelectIndex(1);
+  Tap(BagCellOf(5452));
   TapTipButton("上架");
   PutawayView& putaway = *AuctionCompanyCtrl::Instance->putawayView;
   ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->item_id == 5452; }));
@@ -302,7 +301,7 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   EXPECT_EQ(Received("CSConsignSellItemReq").size(), 1u);
   // Withdrawn from its tip, it comes back.
   ASSERT_TRUE(RunUntil([&] { return view().putaway_list()->GetItemAt(1) != nullptr; }));
-  view().putaway_list()->SelectIndex(1);
+  Tap(view().putaway_list()->GetItemAt(1)->GetView());
   TapTipButton("下架");
   ASSERT_TRUE(RunUntil([&] { return putaway.IsOpen() && putaway.record() && putaway.record()->operType == AuctionCompanyData::SOLDOUT; }));
   Tap(putaway.GetWidget("btn_sell_out"));

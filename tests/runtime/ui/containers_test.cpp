@@ -206,6 +206,23 @@ TEST_F(ContainersTest, RefreshEndRunsOnTheFrameAfterAFill) {
   EXPECT_EQ(count_seen, 3);
 }
 
+// The item a list makes to learn its item size is the first one it shows: a tap on it selects
+// it as on any other (it once came without the list's click and a tap on row 1 did nothing).
+TEST_F(ContainersTest, TheFirstItemShownAnswersATapInAListAndAGrid) {
+  auto list = MakeList();
+  auto grid = GridScroll::Create(0, 300, 320, 160, 4, [] { return std::make_unique<BaseCell>(); });
+  grid->AddTo(&ui());
+  for (ListView* l : {static_cast<ListView*>(list.get()), static_cast<ListView*>(grid.get())}) {
+    std::vector<int> selected;
+    l->SetSelectCallBack([&](BaseRender*, int index) { selected.push_back(index); });
+    l->SetDataList(l == list.get() ? Rows(3) : std::vector<ViewValue>{ViewValue::Map({{"item_id", 101}, {"num", 1}})});
+    ASSERT_NE(l->GetItemAt(1), nullptr);
+    TapNode(l->GetItemAt(1)->GetView());
+    EXPECT_EQ(selected, (std::vector<int>{1}));
+    EXPECT_EQ(l->GetSelectIndex(), 1);
+  }
+}
+
 TEST_F(ContainersTest, GridScrollKeepsColumnsAndReuses) {
   auto grid = GridScroll::Create(0, 0, 320, 160, 4, [] {
     auto c = std::make_unique<BaseCell>();
