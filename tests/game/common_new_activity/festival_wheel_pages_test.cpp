@@ -87,6 +87,10 @@ class WheelPages : public FestivalHost {
   const std::string kView22 = ViewName::CommonNewActivityView22;
   const std::string kView12 = ViewName::CommonNewActivityView12;
 
+  // The festival host's main stage took the scene over, the platform host's plain UI node with
+  // it: pages stand under the stage's UI root.
+  Node& stage() { return *stage_->GetUiRoot(); }
+
   WheelPages() {
     MakeCtrl();
     first_charge_ = std::make_unique<RecordingWindow>(ViewName::ChargeFirst);
@@ -125,7 +129,7 @@ class WheelPages : public FestivalHost {
     if (w.type == T::ConsumeTurnTable) page = std::make_unique<ConsumeTurnTableRender>(w.view, w.type, 2, rows);
     page->SetData(Record(w, draws, award_string, records));
     EXPECT_TRUE(page->IsUiCreated()) << w.name;
-    ui().addChild(page->TakeView());
+    stage().addChild(page->TakeView());
     ChargeTurnTableRender* p = page.get();
     pages_.push_back(std::move(page));
     return p;
@@ -618,7 +622,7 @@ class LanternPage : public WheelPages {
     r.xi_qi_zhi = joy;
     r.lantern_list = std::move(lanterns);
     page->SetData(Data::GetCommonLantern({kView12, T::Lantern, 0, &data()}, &r, &wheel));
-    ui().addChild(page->TakeView());
+    stage().addChild(page->TakeView());
     LanternRender* p = page.get();
     pages_.push_back(std::move(page));
     return p;
