@@ -3,6 +3,7 @@
 // that devserver scenarios are written in. Absent keys keep the member's default; unknown keys
 // are ignored; a value of the wrong kind is an error naming the field.
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -177,5 +178,18 @@ void FromJson(const nlohmann::json& j, T& out, const std::string& path) {
 
 template <class T>
 std::string DumpJson(const T& v) { return ToJson(v).dump(); }
+
+// FromJson for readers that report a bad part instead of throwing: false with the reason in
+// `error`.
+template <class T>
+bool TryFromJson(const nlohmann::json& j, T& out, const std::string& path, std::string& error) {
+  try {
+    FromJson(j, out, path);
+  } catch (const std::exception& ex) {
+    error = ex.what();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace refl

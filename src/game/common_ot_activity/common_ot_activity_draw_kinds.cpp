@@ -47,17 +47,6 @@ bool DrawReadTable(std::string_view json, T& out, std::string& error) {
   return true;
 }
 
-template <class T>
-bool DrawReadPart(const nlohmann::json& j, T& out, const std::string& path, std::string& error) {
-  try {
-    refl::FromJson(j, out, path);
-  } catch (const std::exception& ex) {
-    error = ex.what();
-    return false;
-  }
-  return true;
-}
-
 // ---- what the builders share
 
 template <class V>
@@ -403,13 +392,13 @@ bool OtGearTables<T>::ReadJson(std::string_view json, OtGearTables& out, std::st
     error = "not JSON";
     return false;
   }
-  if (j.is_object()) return DrawReadPart(j, out.single.emplace(), "", error);
+  if (j.is_object()) return refl::TryFromJson(j, out.single.emplace(), "", error);
   if (!j.is_array()) {
     error = "expected a table or a list of tables by gear";
     return false;
   }
   for (size_t g = 0; g < j.size(); ++g)
-    if (!DrawReadPart(j[g], out.gears.emplace_back(), "[" + std::to_string(g + 1) + "]", error)) return false;
+    if (!refl::TryFromJson(j[g], out.gears.emplace_back(), "[" + std::to_string(g + 1) + "]", error)) return false;
   return true;
 }
 
@@ -440,7 +429,7 @@ bool OtLuckConfig::ReadJson(std::string_view json, OtLuckConfig& out, std::strin
     error = "expected the pair {rows, points per draw}";
     return false;
   }
-  if (!DrawReadPart(j[0], out.rows, "[1]", error)) return false;
+  if (!refl::TryFromJson(j[0], out.rows, "[1]", error)) return false;
   if (j.size() == 2) out.cost = j[1].get<int64_t>();
   return true;
 }
@@ -452,7 +441,7 @@ bool OtDiceConfig::ReadJson(std::string_view json, OtDiceConfig& out, std::strin
     error = "expected a table with gearCfg and consume";
     return false;
   }
-  if (j.contains("consume") && !DrawReadPart(j["consume"], out.consume, "consume", error)) return false;
+  if (j.contains("consume") && !refl::TryFromJson(j["consume"], out.consume, "consume", error)) return false;
   if (!j.contains("gearCfg")) return true;
   const nlohmann::json& cells = j["gearCfg"];
   if (!cells.is_array()) {
@@ -462,11 +451,11 @@ bool OtDiceConfig::ReadJson(std::string_view json, OtDiceConfig& out, std::strin
   // A list of lists is per gear; a list of cells is the one board.
   if (!cells.empty() && cells[0].is_array()) {
     for (size_t g = 0; g < cells.size(); ++g)
-      if (!DrawReadPart(cells[g], out.gearCfg.gears.emplace_back(), "gearCfg[" + std::to_string(g + 1) + "]", error))
+      if (!refl::TryFromJson(cells[g], out.gearCfg.gears.emplace_back(), "gearCfg[" + std::to_string(g + 1) + "]", error))
         return false;
     return true;
   }
-  return DrawReadPart(cells, out.gearCfg.single.emplace(), "gearCfg", error);
+  return refl::TryFromJson(cells, out.gearCfg.single.emplace(), "gearCfg", error);
 }
 
 // ---- the award lookups

@@ -145,17 +145,6 @@ std::optional<OtExchangeRecord> BuildExchange(const OtBuildArgs&, const OtExchan
 
 // ---- reading
 
-template <class T>
-bool ShopReadPart(const nlohmann::json& j, T& out, const std::string& path, std::string& error) {
-  try {
-    refl::FromJson(j, out, path);
-  } catch (const std::exception& ex) {
-    error = ex.what();
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool OtDailyShopConfig::ReadJson(std::string_view json, OtDailyShopConfig& out, std::string& error) {
@@ -175,7 +164,7 @@ bool OtDailyShopConfig::ReadJson(std::string_view json, OtDailyShopConfig& out, 
       error = key + ": expected a day list named list<day>";
       return false;
     }
-    if (!ShopReadPart(rows, out.days[day], key, error)) return false;
+    if (!refl::TryFromJson(rows, out.days[day], key, error)) return false;
   }
   return true;
 }
@@ -201,7 +190,7 @@ bool OtGearGiftConfig::ReadJson(std::string_view json, OtGearGiftConfig& out, st
         error = day_at + ": expected a list of gifts or a table with giftCfg";
         return false;
       }
-      if (!ShopReadPart(gifts, days.emplace_back(), day_at, error)) return false;
+      if (!refl::TryFromJson(gifts, days.emplace_back(), day_at, error)) return false;
     }
   }
   return true;

@@ -63,18 +63,6 @@ class FestivalWheelWorld : public WorldFixture {
     return false;
   }
   size_t Requests() { return Received("CSReqBackstageActTenOp").size(); }
-  void Picture(const char* name) {
-    auto file = std::filesystem::path(::testing::TempDir()) / name;
-    if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / name;
-    auto owned = std::make_unique<SoftwareRenderer>();
-    SoftwareRenderer* soft = owned.get();
-    Director::Instance->SetRenderer(std::move(owned));
-    Step();
-    ASSERT_TRUE(soft->SavePng(file.string()));
-    Director::Instance->SetRenderer(CreateRenderer(RenderKind::Headless));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
-    if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
-  }
 };
 
 TEST_F(FestivalWheelWorld, TheRechargeWheelIsDrawnTurnedCollectedAndRedrawnFromTheHud) {
@@ -204,7 +192,7 @@ TEST_F(FestivalWheelWorld, TheLanternTabOfHostView12WithARecordHandedIn) {
   }));
   EXPECT_EQ(Shown(page->GetWidgets().at("rich_consume_num").get()), "当前喜气值：950（每次消耗100）");
   Advance(1);
-  Picture("festival_view_12_lantern.png");
+  PictureOneFrame("festival_view_12_lantern.png");
 }
 
 }  // namespace

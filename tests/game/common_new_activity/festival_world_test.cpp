@@ -127,17 +127,8 @@ TEST_F(FestivalWorld, AHostViewOpensByNameWithItsTabsAndRemainingTimeAndATapSele
   Advance(0.5);
   EXPECT_EQ(Received("CSReqBackstageActTenOp").size(), requests);
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "festival_view_1.png";
-  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "festival_view_1.png";
   // Drawn in software for this one frame only: the full-screen frame is slow to fill.
-  auto owned = std::make_unique<SoftwareRenderer>();
-  SoftwareRenderer* soft = owned.get();
-  Director::Instance->SetRenderer(std::move(owned));
-  Step();
-  ASSERT_TRUE(soft->SavePng(file.string()));
-  Director::Instance->SetRenderer(CreateRenderer(RenderKind::Headless));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
-  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+  PictureOneFrame("festival_view_1.png");
 
   // Closed and opened again within the release delay: the same strip, no new load.
   ScrollTabbar* strip = window.GetTabbar();

@@ -1,6 +1,8 @@
 #include "support/world/world_fixture.h"
 
 #include <chrono>
+#include <memory>
+#include <filesystem>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +24,8 @@
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "platform/net/http_client.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
 #include "platform/sdk/channel_kit.h"
 #include "protocol/net_msg.h"
 #include "runtime/main_loop.h"
@@ -122,6 +126,20 @@ bool WorldFixture::PassWelcome() {
     return false;
   GuideCtrl::Instance->is_auto_task = false;
   return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 1 || PassFuncOpenTips();
+}
+
+void WorldFixture::PictureOneFrame(const std::string& name) {
+  auto file = std::filesystem::path(::testing::TempDir()) / name;
+  const char* dir = std::getenv("UI_SNAPSHOT_DIR");
+  if (dir) file = std::filesystem::path(dir) / name;
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  Director::Instance->SetRenderer(CreateRenderer(RenderKind::Headless));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!dir) std::filesystem::remove(file);
 }
 
 bool WorldFixture::PassBetterHelmet() {

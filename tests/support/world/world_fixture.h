@@ -80,6 +80,10 @@ class WorldFixture : public ::testing::Test {
   // Frames until the better helmet the devserver hands a new role is worn (its quick-wear popup,
   // left alone, wears it) and that popup has closed, so it lies over no window the test presses.
   bool PassBetterHelmet();
+  // Draws one frame in software and saves it as `name` (under UI_SNAPSHOT_DIR, kept; else in the
+  // test's temporary folder, checked and removed), then draws headless again: the full-screen
+  // windows are slow to fill in software for a whole test.
+  void PictureOneFrame(const std::string& name);
   const std::string& failure() const { return failure_; }
 
   // The servers' clock reads `seconds_of_day` of today in the server's zone (the /dev/time
