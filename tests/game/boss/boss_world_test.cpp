@@ -39,8 +39,18 @@ using BossWorld = WorldFixture;
 TEST_F(BossWorld, PushedBossStateReachesTheModel) {
   ASSERT_TRUE(EnterWorld({.account = "boss1"})) << failure();
   ASSERT_TRUE(PassWelcome());
-  // The answers to the login road's boss requests are in before the test's own records, so
-  // none of them overwrites what the test pushed.
+  // The login road asks for the cross bosses of four kinds and then the treasure state, one after
+  // another: all of it is asked, and answered, before the test's own records, so none of its
+  // answers overwrites what the test pushed.
+  ASSERT_TRUE(RunUntil([&] {
+    bool last_cross = false;
+    for (const auto& r : Received()) {
+      const std::string name = r["msg"];
+      if (name == "CSCrossBossReq" && r["fields"]["param"] == 5) last_cross = true;
+      if (last_cross && name == "CSTreasureBossReq") return true;
+    }
+    return false;
+  }));
   ASSERT_TRUE(Sync());
   BossData& d = *BossCtrl::Instance->data;
 
