@@ -108,10 +108,12 @@ void AddCrossStages(GalleryStages& stages) {
   // moved on twelve days and then the role's circle raised (the HUD lays its icons out again on
   // a circle change, so the arena's icon shows), both put back after in the same order, so the
   // HUD's icons are laid out for the day of the windows after.
+  // The bare "time" control puts back the clock the devserver started with (a world may start
+  // hours off the machine's clock), which the stages after this one made their moments from.
   constexpr long long kTwelveDays = 12LL * 86400;
   GalleryStage arena{
       .controls = {"time?offset=" + std::to_string(kTwelveDays), CircleLevelControl(2, kNewRoleLevel), personal},
-      .restore = {"time?offset=0", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
       .ready = [has_record] {
         return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed;
       },
@@ -236,7 +238,7 @@ void AddCrossStages(GalleryStages& stages) {
   };
   const std::vector<std::string> tournament_controls = {CircleLevelControl(3, kNewRoleLevel),
                                                         "time?offset=" + std::to_string(kTwelveDays)};
-  const std::vector<std::string> tournament_restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"};
+  const std::vector<std::string> tournament_restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time"};
   stages[ViewName::MartialConventionView] = {
       .controls = tournament_controls,
       .restore = tournament_restore,
@@ -273,7 +275,7 @@ void AddCrossStages(GalleryStages& stages) {
     return std::to_string(((6 - weekday + 7) % 7) * 86400LL);
   };
   GalleryStage hub{.controls = {"time?offset=" + saturday_offset()},
-                   .restore = {"time?offset=0"},
+                   .restore = {"time"},
                    .ready = [] { return CrossExpeditionCtrl::Instance && CrossExpeditionData::IsCrossBossOpen(); }};
   hub.pages.push_back({.tab = TabIndex::crossexpedition_stormcity, .name = "held", .show = [] {
                          if (!CrossExpeditionCtrl::Instance) return;
