@@ -109,8 +109,6 @@ const std::vector<MayHaveFigures> kMayHaveFigures = {
     // unfolds (the HUD and the cross-server HUD that shows it).
     {"MainUi", "the folded function row's icons beyond the screen"},
     {"CrossKingBattleHud", "the same"},
-    // Not mended yet: the formation tab writes six attribute lines into a box of three.
-    {"Guild.13", "the formation's attribute lines past their box"},
 };
 
 using GalleryWorld = WorldFixture;

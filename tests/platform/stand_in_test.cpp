@@ -78,6 +78,8 @@ TEST_F(StandInTest, TheKindComesFromTheNodeAndElseFromThePath) {
       {"quality frame over a cell", nullptr, "res/xui/common/quality_3.png", StandIn::Frame},
       {"progress track", nullptr, "res/xui/mainui/pro_bg_006.png", StandIn::Bar},
       {"panel", nullptr, "res/xui/mainui/task_bg.png", StandIn::Panel},
+      {"star", nullptr, "res/xui/f_common/img_star_4.png", StandIn::Symbol},
+      {"track the stars stand on", nullptr, "res/xui/f_common/img_star_bg.png", StandIn::Panel},
       {"tab", nullptr, "res/xui/common/toggle_page.png", StandIn::Tab},
       {"check box", nullptr, "res/xui/common/tick_bg.png", StandIn::CheckBox},
       {"effect sheet", nullptr, "res/effect_ui/3.png", StandIn::EffectFrame},

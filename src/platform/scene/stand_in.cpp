@@ -54,7 +54,8 @@ std::string_view SymbolOf(std::string_view name) {
     return "→";
   }
   if (Has(name, "plus") || Ends(name, "_add") || Starts(name, "add_") || Starts(name, "btn_add")) return "+";
-  if (Has(name, "star") || Has(name, "xingxing")) return "★";
+  // A star's track ("img_star_bg") is the bar the stars stand on, not a star.
+  if ((Has(name, "star") || Has(name, "xingxing")) && !Ends(name, "_bg") && !Has(name, "_bg_")) return "★";
   if (Starts(name, "lock") || Has(name, "_lock") || Has(name, "_suo") || Ends(name, "suo")) return "锁";
   if (Has(name, "question") || Has(name, "wenhao")) return "?";
   // A button of help, rules or tips: the question mark of its art.
