@@ -472,6 +472,11 @@ void DevGallery::OpenShot() {
       way_step_ = 0;
       way_step_taps_ = 0;
       on_tab_way_ = false;
+      // A player first closes what the world put over the HUD (a quick-wear offer, a watched
+      // listing's tip), which would take the taps.
+      if (!is_open && vm)
+        for (const std::string& name : vm->GetOpenViewList())
+          if (name != ViewName::MainUi && name != shot.view_name) vm->Close(name);
       StartWayStep();
       if (!is_open) reached_view_.clear();
       state_ = State::Reaching;

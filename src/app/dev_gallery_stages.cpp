@@ -47,6 +47,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/view/view_manager.h"
@@ -295,6 +296,27 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[StorageViews::ResetPassword] = PasswordStage(StorageWay({"btn_storage_protect", "btn_xgmm"}));
   stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
   stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
+  // The cell dialog from a closed storage cell: every cell of the first page is open, so the
+  // second page's toggle, then its first closed cell.
+  GalleryStage open_cell{.way = BagWay("btn_storage")};
+  open_cell.way.push_back({.node = []() -> Node* {
+    const BagView* bag = OpenBag(true);
+    if (!bag) return nullptr;
+    Node* page = bag->GetWidget("layout_bag_storage_page.toggle_radio2");
+    return page ? page : bag->GetWidget("toggle_radio2");
+  }});
+  open_cell.way.push_back({.node = []() -> Node* {
+    const BagView* bag = OpenBag(true);
+    const BaseGrid* grid = bag ? bag->storage_grid() : nullptr;
+    if (!grid) return nullptr;
+    for (int i = 0; i < grid->GetCellCount(); ++i)
+      if (!grid->IsCellOpen(i)) {
+        const BaseRender* cell = grid->GetCell(i);
+        return cell ? cell->GetView() : nullptr;
+      }
+    return nullptr;
+  }});
+  stages[StorageViews::OpenCell] = std::move(open_cell);
   // The recycle window from the bag's recycle button, and its settings from its setting button.
   stages[ViewName::Recycle] = {.way = BagWay("btn_huishou")};
   GalleryStage recycle_setting{.way = BagWay("btn_huishou")};

@@ -16,8 +16,10 @@
 #include "game/boss/boss_popup_views.h"
 #include "game/camp_flag/camp_flag_data.h"
 #include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
 #include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common_npc_panel/common_shop_recycle_data.h"
+#include "game/cool_chat/cool_chat_ctrl.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
@@ -36,6 +38,7 @@
 #include "game/god_domain_temporal/god_domain_temporal_view.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
 #include "game/he_ji/he_ji_data.h"
+#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_icon.h"
@@ -107,6 +110,23 @@ void AddWorldStages(GalleryStages& stages) {
     if (v && v->IsBuilt()) v->SetFunctionVisible(false);
     return true;
   }};
+  // The chat window from the HUD's chat box, and the chat dressing window from the chat
+  // window's button.
+  auto chat_box = [](bool cool) {
+    std::vector<GalleryStage::Tap> way = {{.node = []() -> Node* {
+      MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+      MainuiChat* chat = hud ? hud->GetChat() : nullptr;
+      return chat ? chat->GetChatBox() : nullptr;
+    }}};
+    if (cool)
+      way.push_back({.node = []() -> Node* {
+        const auto* v = ViewManager::Instance ? dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Chat)) : nullptr;
+        return v && v->IsOpen() && v->IsLoaded() ? v->GetWidget("btn_cool_chat") : nullptr;
+      }});
+    return way;
+  };
+  stages[ViewName::Chat] = {.way = chat_box(false)};
+  stages[ViewName::CoolChat] = {.way = chat_box(true)};
   {
     // The gift reminder popup lists the reminders of three features whose windows may show. It
     // comes from the skill bar's gift button, which shows while gift reminders are up: the

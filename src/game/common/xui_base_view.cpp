@@ -130,7 +130,9 @@ void XuiBaseView::DeleteMe() {
 // ---- opening ----
 
 void XuiBaseView::Open(std::optional<int> index) {
-  opened_by_tap_ = Director::Instance && Director::Instance->GetEventDispatcher().IsDispatchingTouch();
+  opened_by_tap_ = (Director::Instance && Director::Instance->GetEventDispatcher().IsDispatchingTouch()) ||
+                   TapChainDepth() > 0;
+  first_flush_pending_ = true;
   ChangeLoadCfg();
   if (hideMainUI && !is_popup) RaiseHideCount();
   if (open_mode == OpenMode::OpenToggle) {

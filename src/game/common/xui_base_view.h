@@ -121,6 +121,8 @@ class XuiBaseView : public BaseView {
   bool IsOpen() const override { return is_popup; }
   // Whether the last Open ran while a touch was handed out: a player's tap, through whatever
   // handlers, opened the window (the gallery's index tells those from windows opened by name).
+  // A window that the first flush of a tapped window opens (a dialog that hands over to another
+  // as it learns its state) counts as opened by that tap.
   bool WasOpenedByTap() const { return opened_by_tap_; }
   // The toggle of a tab in the window's tab bar; null without a bar or a visible toggle.
   Node* GetTabToggle(int tab_index) const;
@@ -255,6 +257,7 @@ class XuiBaseView : public BaseView {
   bool is_async_load = true;
   int zorder = 0;
   bool opened_by_tap_ = false;
+  bool first_flush_pending_ = false;  // no flush has run since the last Open
   bool can_penetrate = false;
   bool is_modal = false;
   int background_opacity = 76;
@@ -304,6 +307,11 @@ class XuiBaseView : public BaseView {
   Tabbar* tabbar = nullptr;  // set by windows with a tab bar; read by OnGetUiNode
 
  private:
+  // How many first flushes of tapped windows are running (they nest when one opens another).
+  static int& TapChainDepth() {
+    static int depth = 0;
+    return depth;
+  }
   void Init();
   bool LoadUiConfig();
   void BuildRoot(int index);

@@ -40,6 +40,13 @@ void XuiBaseView::FlushIndex(int index) {
   if (it == flush_param_t.end() || !IsLoadedIndex(index)) return;
   XuiFlushParam param = std::move(it->second);
   flush_param_t.erase(it);
+  // The first flush of a window a tap opened passes the tap on to the windows it opens.
+  struct TapChain {
+    bool on;
+    explicit TapChain(bool chain) : on(chain) { TapChainDepth() += on ? 1 : 0; }
+    ~TapChain() { TapChainDepth() -= on ? 1 : 0; }
+  } chain(opened_by_tap_ && first_flush_pending_);
+  first_flush_pending_ = false;
   OnFlush(param, index);
   if (root_node) changeTopTitle(index);  // OnFlush may have released the window
 }
