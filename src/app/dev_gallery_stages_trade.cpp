@@ -12,6 +12,8 @@
 // tradeable and a bound item in the bag, the bound one absent from it). A second picture after
 // the own lock, with which the scripted partner locks: the partner's locked mark.
 // And the lookup window, opened by call over the gallery's own role with a few pieces worn.
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
@@ -82,27 +84,31 @@ std::string BidOnControl() {
   return "auction?fields=" + HttpClient::UrlEncode("{\"item\":12041,\"price\":650,\"bidder_is_player\":true}");
 }
 
-// Buys the default fixed-price listing once (as its dialog does), so the records hold a purchase;
-// true once the purchase's record is held.
-bool PurchaseRecorded() {
-  static bool bought = false;
-  if (!Auction() || !AuctionCompanyData::Instance) return false;
-  if (!bought && ItemData::Instance &&
-      ItemData::Instance->GetItemNumInBagById(0, tagAwardType::qatActivityScore) >= kGalleryScore) {
-    bought = true;
-    Auction()->CSConsignBuyReq(kDefaultSeries, 300);
-    AuctionCompanyCtrl::CSConsignRecord(AuctionCompanyData::enCosignRecordActor, AuctionCompanyData::enCosignRecordBuy);
-  }
-  return bought && !AuctionCompanyData::Instance->GetTraceRecordData(AuctionCompanyData::enCosignRecordActor,
-                                                                      AuctionCompanyData::enCosignRecordBuy).empty();
-}
+// The stage's purchase: bought once (as its dialog does), so the records hold a purchase, and the
+// records asked for again each second of real time until the purchase's record is held.
+struct StagePurchase {
+  bool bought = false;
+  std::chrono::steady_clock::time_point asked{};
+};
 
-// Asks for the records again after the purchase went through.
-bool RecordsAsked() {
-  static int asks = 0;
-  if (PurchaseRecorded()) return true;
-  if (++asks % 30 == 0)
+bool RecordsAsked(StagePurchase& p) {
+  if (!Auction() || !AuctionCompanyData::Instance) return false;
+  const auto ask_records = [&p] {
+    p.asked = std::chrono::steady_clock::now();
     AuctionCompanyCtrl::CSConsignRecord(AuctionCompanyData::enCosignRecordActor, AuctionCompanyData::enCosignRecordBuy);
+  };
+  if (!p.bought && ItemData::Instance &&
+      ItemData::Instance->GetItemNumInBagById(0, tagAwardType::qatActivityScore) >= kGalleryScore) {
+    p.bought = true;
+    Auction()->CSConsignBuyReq(kDefaultSeries, 300);
+    ask_records();
+  }
+  if (!p.bought) return false;
+  if (!AuctionCompanyData::Instance->GetTraceRecordData(AuctionCompanyData::enCosignRecordActor,
+                                                        AuctionCompanyData::enCosignRecordBuy)
+           .empty())
+    return true;
+  if (std::chrono::steady_clock::now() - p.asked >= std::chrono::seconds(1)) ask_records();
   return false;
 }
 
@@ -139,7 +145,9 @@ void AddAuctionStages(GalleryStages& stages) {
       .controls = {level, "give?item=" + std::to_string(kSellable) + "&num=3", OwnTabControls(kGalleryScore, kGalleryWatch),
                    BidOnControl()},
       .restore = {back, "take?item=" + std::to_string(kSellable) + "&num=3", OwnTabControls(0, 0)},
-      .ready = [] { return RoleLevelIs(kAuctionLevel) && MarketsHeld() && BagItem(kSellable) && RecordsAsked(); },
+      .ready = [purchase = std::make_shared<StagePurchase>()] {
+        return RoleLevelIs(kAuctionLevel) && MarketsHeld() && BagItem(kSellable) && RecordsAsked(*purchase);
+      },
       .restored = [] { return RoleLevelIs(kNewRoleLevel); },
       // The records tab opens its first group; the picture of its first entry shows the purchase.
       .pages = {{TabIndex::auction_company_record, "buy", [] {

@@ -657,11 +657,15 @@ bool GameServer::AuctionRequest(const std::shared_ptr<Session>& s, const std::st
     const AuctionHouse::Listing sold = *Auction().Remove(series);
     ChangeRoleAttrs(s->role_id, {}, {{kScoreKey, OtherAttrOf(s->role_id, kScoreKey) - price}});
     for (const std::string& frame : ItemsOf(s->role_id).AddItem(sold.rec.item.item_id, sold.rec.item.num)) s->Send(frame);
-    // The seller is paid when online; an earlier bidder gets the bid back.
-    if (OnlineRole(sold.rec.role_id))
-      ChangeRoleAttrs(sold.rec.role_id, {}, {{kScoreKey, OtherAttrOf(sold.rec.role_id, kScoreKey) + price}});
-    if (sold.rec.bid_role_id != 0 && sold.rec.bid_role_id != s->role_id)
-      ChangeRoleAttrs(sold.rec.bid_role_id, {}, {{kScoreKey, OtherAttrOf(sold.rec.bid_role_id, kScoreKey) + sold.rec.price}});
+    // The seller is paid, online or not; an earlier bidder gets the bid back. Only roles that
+    // have entered the world hold attributes: a scripted listing's seller or bidder has none, and
+    // a record made for it here would stand in for the attributes of a role entering later.
+    auto credit = [this](int64_t role_id, int64_t amount) {
+      if (world_.role_attrs.count(role_id))
+        ChangeRoleAttrs(role_id, {}, {{kScoreKey, OtherAttrOf(role_id, kScoreKey) + amount}});
+    };
+    credit(sold.rec.role_id, price);
+    if (sold.rec.bid_role_id != 0 && sold.rec.bid_role_id != s->role_id) credit(sold.rec.bid_role_id, sold.rec.price);
     ConsignRecordItem trade;
     trade.item.id = sold.rec.item.item_id;
     trade.item.count = sold.rec.item.num;

@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string BuyText(const char* key) { return Language::Instance ? Language::Instance->Text("AuctionCompany", key) : ""; }
-
 void SetLabel(Node* n, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(n)) l->setString(text);
 }
@@ -118,8 +116,8 @@ void AuctionCompanyBuyView::Draw() {
   }
   // 6. The fixed price of the whole listing.
   const std::optional<int64_t> amount = ShownAmount();
-  SetLabel(GetWidget("txt_num2"), amount ? std::to_string(*amount) : BuyText("NoOnePriceTxt"));
-  SetLabel(GetWidget("txt_price_name"), BuyText("OnePriceTxt"));
+  SetLabel(GetWidget("txt_num2"), amount ? std::to_string(*amount) : AuctionCompanyText("NoOnePriceTxt"));
+  SetLabel(GetWidget("txt_price_name"), AuctionCompanyText("OnePriceTxt"));
 }
 
 void AuctionCompanyBuyView::OnClickBidding() {
@@ -147,5 +145,5 @@ void AuctionCompanyBuyView::FollowUpdate(const ConsignItem& record) {
 void AuctionCompanyBuyView::ListingGone() {
   if (!IsOpen()) return;
   Close();
-  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(BuyText("ItemGone"));
+  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(AuctionCompanyText("ItemGone"));
 }

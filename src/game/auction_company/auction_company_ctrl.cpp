@@ -241,8 +241,8 @@ void AuctionCompanyCtrl::RegisterTipButtons() {
   };
   ItemTipService::Instance->SetFromButtons(
       EquipTip::FROM_AUCTION_COMPANY,
-      {{ItemTipService::TipLabel("上架"), open, offered_for(AuctionCompanyData::PUTAWAY)},
-       {ItemTipService::TipLabel("下架"), open, offered_for(AuctionCompanyData::SOLDOUT)}});
+      {{ItemTipService::TipLabel([] { return AuctionCompanyText("TipPutaway"); }), open, offered_for(AuctionCompanyData::PUTAWAY)},
+       {ItemTipService::TipLabel([] { return AuctionCompanyText("TipSoldOut"); }), open, offered_for(AuctionCompanyData::SOLDOUT)}});
   ItemTipService::Instance->SetFromCloseAction(EquipTip::FROM_AUCTION_COMPANY, [this] {
     if (putawayView && putawayView->IsOpen()) putawayView->Close();
   });

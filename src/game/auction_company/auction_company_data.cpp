@@ -4,9 +4,14 @@
 #include <limits>
 
 #include "base/log.h"
+#include "config/text/text_tables.h"
 #include "game/common/view_def.h"
 #include "runtime/models/role_data.h"
 #include "runtime/remind/remind_manager.h"
+
+std::string AuctionCompanyText(const char* key) {
+  return Language::Instance ? Language::Instance->Text("AuctionCompany", key) : "";
+}
 
 const int AuctionCompanyData::MaxTabIndex = TabIndex::auction_company_pelloq;
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/singleton.h"
@@ -27,6 +28,9 @@ inline constexpr const char* AuctionCompany = "AuctionCompany";
 namespace RemindGroupName {
 inline constexpr const char* AuctionCompany = "AuctionCompany";
 }
+
+// A text of the auction house's group of the text tables ("" before the tables load).
+std::string AuctionCompanyText(const char* key);
 
 class AuctionCompanyData : public Singleton<AuctionCompanyData> {
  public:

@@ -15,8 +15,6 @@
 
 namespace {
 
-std::string OwnText(const char* key) { return Language::Instance ? Language::Instance->Text("AuctionCompany", key) : ""; }
-
 void SetText(Node* n, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(n)) l->setString(text);
 }
@@ -87,7 +85,7 @@ void PutawayItemRender::OnFlush() {
   SetText(Part(node_t_list, "txt_now_bidding_num"), std::to_string(rec->price));
   SetText(Part(node_t_list, "txt_one_price_num"),
           cfg->dealMaxPrice == AuctionCompanyData::NoOnePrice
-              ? OwnText("NoOnePriceTxt")
+              ? AuctionCompanyText("NoOnePriceTxt")
               : std::to_string(AuctionCompanyData::TotalPrice(cfg->dealMaxPrice, rec->item.num, rec->item.series)));
 }
 

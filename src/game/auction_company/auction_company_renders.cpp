@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string AuctionText(const char* key) { return Language::Instance ? Language::Instance->Text("AuctionCompany", key) : ""; }
-
 int64_t MainRoleId() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) : 0; }
 
 void SetRowText(Node* n, const std::string& text) {
@@ -106,7 +104,7 @@ void WorldBiddingItem::OnFlush() {
   if (Node* tips = Part("img_price_tips")) tips->setVisible(rec->bid_role_id != 0 && rec->bid_role_id == MainRoleId());
   const bool no_fixed = cfg->dealMaxPrice == AuctionCompanyData::NoOnePrice;
   SetRowText(Part("txt_one_price"),
-          no_fixed ? AuctionText("NoOnePriceTxt") : std::to_string(AuctionCompanyData::TotalPrice(cfg->dealMaxPrice, rec->item.num, rec->item.series)));
+          no_fixed ? AuctionCompanyText("NoOnePriceTxt") : std::to_string(AuctionCompanyData::TotalPrice(cfg->dealMaxPrice, rec->item.num, rec->item.series)));
   if (Node* one = Part("btn_one_price")) one->setGray(no_fixed);
 }
 
@@ -122,7 +120,7 @@ void WorldBiddingItem::OnClickBidding() {
   AuctionCompanyCtrl* ctrl = AuctionCompanyCtrl::Instance;
   if (!has_record_ || !ctrl || !ItemData::Config(shown_.item.item_id)) return;
   if (shown_.role_id != 0 && shown_.role_id == MainRoleId()) {
-    if (SystemHint::Instance) SystemHint::Instance->FloatingLayoutText(AuctionText("bidding_tips"));
+    if (SystemHint::Instance) SystemHint::Instance->FloatingLayoutText(AuctionCompanyText("bidding_tips"));
     return;
   }
   if (shown_.bid_role_id == 0) {

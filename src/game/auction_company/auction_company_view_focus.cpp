@@ -68,7 +68,7 @@ void AuctionCompanyView::InitMineFocus() {
     auto bar = std::make_unique<Tabbar>();
     bar->CreateWithPathList(page, ph->second.origin.x, ph->second.origin.y, [](int) {}, {ResPath::GetCommon("btn_long")},
                             false, {{ResPath::GetAuctionCompany("txt_equip"), ResPath::GetAuctionCompany("txt_equip_select")}},
-                            {"装备"});
+                            {AuctionCompanyText("FocusTabEquip")});
     bar->ChangeToIndex(1);
     focus_tabbar_ = std::move(bar);
   }

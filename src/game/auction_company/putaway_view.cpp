@@ -17,16 +17,12 @@
 
 namespace {
 
-std::string PutawayText(const char* key) {
-  return Language::Instance ? Language::Instance->Text("AuctionCompany", key) : "";
-}
-
 void SetLabel(Node* n, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(n)) l->setString(text);
 }
 
 void Float(const char* key) {
-  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(PutawayText(key));
+  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(AuctionCompanyText(key));
 }
 
 void CloseTips() {
@@ -91,7 +87,7 @@ void PutawayView::DrawNumbers() {
   if (!cfg_ || !data) return;
   SetLabel(GetWidget("txt_bidding_num"), std::to_string(AuctionCompanyData::TotalPrice(dealPrice, count_num_, data->series)));
   SetLabel(GetWidget("txt_price_num"), dealMaxPrice == AuctionCompanyData::NoOnePrice
-                                           ? PutawayText("NoOnePriceTxt")
+                                           ? AuctionCompanyText("NoOnePriceTxt")
                                            : std::to_string(AuctionCompanyData::TotalPrice(dealMaxPrice, count_num_, data->series)));
 }
 

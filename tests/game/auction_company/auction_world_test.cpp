@@ -1,7 +1,8 @@
 // The auction house against the devserver on the world fixture: reached from its HUD icon,
 // browsed, sorted, paged and bid on; a listing of another seller announced in the guild market;
 // a bid the server refuses; a fixed-price purchase with its trade record, a dialog that follows
-// its listing, a listing and its withdrawal from the own-listings tab, and the watch pop-up.
+// its listing, a listing and its withdrawal from the own-listings tab, the watch pop-up, and a
+// seller paid while away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,8 @@
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "runtime/view/view_manager.h"
+#include "protocol/role_msg.h"
+#include "support/devserver_peer.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
@@ -322,6 +325,49 @@ TEST_F(AuctionWorld, BoughtListedWithdrawnAndWatched) {
   Tap(tips.GetWidget("btn_ljqw"));
   ASSERT_TRUE(RunUntil([&] { return view().IsOpen() && RowOf(watched) != nullptr; }));
   EXPECT_FALSE(tips.IsOpen());
+}
+
+// A listing of a role that has left the world: bought at its fixed price, the seller is paid
+// all the same and finds the price in its score when it comes back.
+TEST_F(AuctionWorld, ASellerAwayIsPaidAndFindsThePriceOnItsReturn) {
+  const std::string scenario = R"({"dev_accounts": true, "better_piece": false,
+      "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": 5000}}})";
+  ASSERT_TRUE(EnterWorld({.account = "auction4", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  int64_t seller = 0;
+  {
+    DevServerPeer away;
+    ASSERT_TRUE(away.Enter(server().game_port(), "auction_seller", "卖家"));
+    seller = away.role_id();
+  }
+  ASSERT_TRUE(RunUntil([&] { return Score() == 5000; }));
+  ASSERT_EQ(Control("/dev/auction?account=" + account() + R"(&fields={"item":11041,"price":300,"seconds":3600,"seller":)" +
+                    std::to_string(seller) + "}")
+                .rfind("ok", 0),
+            0u);
+  ASSERT_TRUE(OpenFromHud());
+  std::optional<ConsignItem> target;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const ConsignItem& r : model().GetAuctionCompanyData(0))
+      if (r.role_id == seller && RowOf(r.item.series)) target = r;
+    return target.has_value();
+  }));
+  const int64_t series = target->item.series;
+  AuctionCompanyBuyView& dialog = *AuctionCompanyCtrl::Instance->buyView;
+  Tap(RowOf(series)->node_t_list["btn_one_price"].get());
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen() && dialog.record() && dialog.record()->item.series == series; }));
+  Tap(dialog.GetWidget("btn_buy"));
+  ASSERT_TRUE(RunUntil([&] { return !Held(series) && Score() < 5000; }));
+  const int64_t paid = 5000 - Score();
+
+  DevServerPeer back;
+  ASSERT_TRUE(back.EnterAs(server().game_port(), "auction_seller", seller));
+  EXPECT_TRUE(back.WaitFor([&] {
+    for (const SCMainRoleAttr& m : back.Received<SCMainRoleAttr>())
+      for (const RoleAttrValue& a : m.other_attrs)
+        if (a.key == static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE) && a.value == paid) return true;
+    return false;
+  })) << "the seller's score on its return does not hold the price " << paid;
 }
 
 }  // namespace
