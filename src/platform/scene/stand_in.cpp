@@ -54,6 +54,7 @@ std::string_view SymbolOf(std::string_view name) {
     return "→";
   }
   if (Has(name, "plus") || Ends(name, "_add") || Starts(name, "add_") || Starts(name, "btn_add")) return "+";
+  if (Has(name, "minus") || Ends(name, "_reduce") || Starts(name, "btn_reduce") || Ends(name, "_sub")) return "-";
   // A star's track ("img_star_bg") is the bar the stars stand on, not a star.
   if ((Has(name, "star") || Has(name, "xingxing")) && !Ends(name, "_bg") && !Has(name, "_bg_")) return "★";
   if (Starts(name, "lock") || Has(name, "_lock") || Has(name, "_suo") || Ends(name, "suo")) return "锁";
