@@ -340,7 +340,6 @@ class XuiBaseView : public BaseView {
   bool config_failed_ = false;       // a failed read of the layout rows is not repeated
   bool hide_count_raised_ = false;   // this window holds one raise of the HUD-hide count
   bool close_btn_wired_ = false;
-  float frame_widened_ = 0;  // how far FitFrameToSideRail widened the frame
   NodeRef def_close_btn_;
   bool deleted_ = false;
 };

@@ -179,7 +179,6 @@ void XuiBaseView::FitFrameToSideRail() {
   const float room = ScreenSize().width - root->getContentSize().width;
   const float by = std::min(right - box.maxX() + kRailMargin, room);
   if (by <= 0) return;
-  frame_widened_ += by;
   Widen(root, by);
   Widen(frame, by);
   for (const char* part : {"img9_common_bg", "img_common_title_bg", "layout_common_top", "img_002_up", "img_002_dowm"})
