@@ -7,7 +7,9 @@
 #include <tuple>
 #include <stdexcept>
 
+#include "config/server/consignment_tables.h"
 #include "frame.h"
+#include "server_table.h"
 
 namespace {
 
@@ -43,13 +45,10 @@ std::map<int, AuctionHouse::ItemInfo> LoadItems(const std::string& assets_dir) {
 // The zhuan of the watch setting's tier rows after "全部", from the shipped filter table.
 std::vector<int> LoadTiers(const std::string& assets_dir) {
   std::vector<int> out;
-  if (!assets_dir.empty()) {
-    std::ifstream in(assets_dir + "/scripts/config/server/config/Consign/ConsignmentConfig.json");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_object() && doc.contains("ConsignmentConfig") && doc["ConsignmentConfig"].contains("ZhuanList"))
-      for (const auto& row : doc["ConsignmentConfig"]["ZhuanList"])
-        if (row.is_object()) out.push_back(row.value("zhuan", 0));
-  }
+  ConsignmentConfigTable table;
+  if (!assets_dir.empty() &&
+      devserver::ReadServerTable(assets_dir, server_path::kConsignmentConfig, "ConsignmentConfig", table))
+    for (const ConsignZhuanRow& row : table.ZhuanList) out.push_back(row.zhuan);
   if (out.empty()) out = {1, 2, 3};
   return out;
 }
