@@ -473,12 +473,16 @@ void DevGallery::OpenShot() {
       way_step_taps_ = 0;
       on_tab_way_ = false;
       // A player first closes what the world put over the HUD (a quick-wear offer, a watched
-      // listing's tip), which would take the taps.
-      if (!is_open && vm)
+      // listing's tip, and the window itself when a message of the stage opened it and its stage
+      // knows a way of taps to it), which would take the taps; the way then opens the window as
+      // the player's taps do.
+      const auto* own = dynamic_cast<const XuiBaseView*>(shown);
+      const bool world_opened = is_open && first_of_view && own && !own->WasOpenedByTap() && stage_ && !stage_->way.empty();
+      if ((!is_open || world_opened) && vm)
         for (const std::string& name : vm->GetOpenViewList())
-          if (name != ViewName::MainUi && name != shot.view_name) vm->Close(name);
+          if (name != ViewName::MainUi && (name != shot.view_name || world_opened)) vm->Close(name);
       StartWayStep();
-      if (!is_open) reached_view_.clear();
+      if (!is_open || world_opened) reached_view_.clear();
       state_ = State::Reaching;
       loading = false;
       Reach();
