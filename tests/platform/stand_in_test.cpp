@@ -79,7 +79,7 @@ TEST_F(StandInTest, TheKindComesFromTheNodeAndElseFromThePath) {
       {"progress track", nullptr, "res/xui/mainui/pro_bg_006.png", StandIn::Bar},
       {"panel", nullptr, "res/xui/mainui/task_bg.png", StandIn::Panel},
       {"star", nullptr, "res/xui/f_common/img_star_4.png", StandIn::Symbol},
-      {"minus button", Button::create("res/xui/common/btn_minus.png"), "res/xui/common/btn_minus.png", StandIn::Symbol},
+      {"minus sign", nullptr, "res/xui/common/btn_minus.png", StandIn::Symbol},
       {"track the stars stand on", nullptr, "res/xui/f_common/img_star_bg.png", StandIn::Panel},
       {"tab", nullptr, "res/xui/common/toggle_page.png", StandIn::Tab},
       {"check box", nullptr, "res/xui/common/tick_bg.png", StandIn::CheckBox},

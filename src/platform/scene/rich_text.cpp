@@ -170,34 +170,52 @@ void RichText::formatText() {
       case RichElement::Type::Text: {
         std::string piece;
         float w = 0;
-        // The last character of the piece: where it starts in the piece and its advance.
-        size_t last_at = 0;
-        float last_w = 0;
+        // The last two characters of the piece: where they start in the piece and their advances.
+        size_t prev_at[2] = {0, 0};
+        float prev_w[2] = {0, 0};
+        int prevs = 0;
         Utf8ForEach(e.text, [&](std::string_view ch) {
           if (ch == "\n") {
             if (!piece.empty()) add_text(e, std::move(piece));
             piece.clear();
             w = 0;
+            prevs = 0;
             new_line();
             return;
           }
           float cw = EstimateCharWidth(ch, e.font_size);
           if (wrap_width > 0 && x + w + cw > wrap_width + 0.01f && (x + w) > 0) {
-            // A closing mark never starts a line: the character before it goes down with it
-            // while the piece keeps one ("提问。" rather than a lone "。").
-            std::string carried;
-            if (IsClosingPunctuation(ch) && last_at > 0) {
-              carried = piece.substr(last_at);
-              piece.resize(last_at);
-              w -= last_w;
+            // A closing mark never starts a line: as in a label, the character before it goes
+            // down with it, and the one before that too when the one before is a mark itself
+            // ("！」"), while the piece keeps a character ("提问。" rather than a lone "。").
+            size_t cut = piece.size();
+            float carried_w = 0;
+            if (IsClosingPunctuation(ch)) {
+              for (int back = 0; back < prevs && back < 2; ++back) {
+                const int idx = prevs - 1 - back;
+                if (prev_at[idx] == 0) break;
+                const size_t end = cut;
+                cut = prev_at[idx];
+                carried_w += prev_w[idx];
+                if (!IsClosingPunctuation(std::string_view(piece).substr(cut, end - cut))) break;
+              }
             }
+            std::string carried = piece.substr(cut);
+            piece.resize(cut);
             if (!piece.empty()) add_text(e, std::move(piece));
             piece = std::move(carried);
-            w = piece.empty() ? 0 : last_w;
+            w = carried_w;
+            prevs = 0;
             new_line();
           }
-          last_at = piece.size();
-          last_w = cw;
+          if (prevs == 2) {
+            prev_at[0] = prev_at[1];
+            prev_w[0] = prev_w[1];
+            prevs = 1;
+          }
+          prev_at[prevs] = piece.size();
+          prev_w[prevs] = cw;
+          ++prevs;
           piece.append(ch);
           w += cw;
         });

@@ -197,6 +197,7 @@ TEST_F(RichTextNodeTest, WrapsOnlyWhereItsBoxHoldsLinesAndNeverBeforeAMark) {
       {"1.81%  +0.23%", 110, 24, 1, "1.81%  +0.23%"},     // one line's box: runs on
       {"1.81%  +0.23%", 110, 60, 2, "%"},                 // room for lines: wraps
       {"新来的朋友提问。", 140, 0, 2, "问。"},            // no box: wraps, the mark with its word
+      {"新来的朋友问！」", 140, 0, 2, "问！」"},          // a mark before the mark goes down too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
