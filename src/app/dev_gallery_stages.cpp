@@ -297,18 +297,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[StorageViews::Encryption] = {.way = StorageWay({"btn_storage_protect"})};
   stages[ViewName::StorageMoney] = {.way = StorageWay({"btn_save_money"})};
   // The cell dialog from a closed storage cell: every cell of the first page is open, so the
-  // second page's toggle, then its first closed cell.
+  // second page's toggle (the toggles count the pages from 0), then, once the grid shows that
+  // page, its first closed cell.
   GalleryStage open_cell{.way = BagWay("btn_storage")};
   open_cell.way.push_back({.node = []() -> Node* {
     const BagView* bag = OpenBag(true);
     if (!bag) return nullptr;
-    Node* page = bag->GetWidget("layout_bag_storage_page.toggle_radio2");
-    return page ? page : bag->GetWidget("toggle_radio2");
+    Node* page = bag->GetWidget("layout_bag_storage_page.toggle_radio1");
+    return page ? page : bag->GetWidget("toggle_radio1");
   }});
   open_cell.way.push_back({.node = []() -> Node* {
     const BagView* bag = OpenBag(true);
     const BaseGrid* grid = bag ? bag->storage_grid() : nullptr;
-    if (!grid) return nullptr;
+    if (!grid || grid->GetCurPageIndex() != 2) return nullptr;
     for (int i = 0; i < grid->GetCellCount(); ++i)
       if (!grid->IsCellOpen(i)) {
         const BaseRender* cell = grid->GetCell(i);

@@ -35,6 +35,9 @@ void ChatItemMainUIRender2::CreateChild() {
   ChatMsgRender::CreateChild();
   Layout* v = GetView();
   if (!v) return;
+  // A preview line takes no touch of its own: a tap on it is a tap on the chat box under it,
+  // which opens the chat window (a voice bubble keeps its own touch).
+  v->setTouchEnabled(false);
   auto rich = XUI::CreateRichText(kRichPos.x, kRichPos.y, max_text_w, 10);
   rich->setAnchorPoint({0, 1});
   rich->setMaxLineWidth(max_text_w);

@@ -193,6 +193,17 @@ TEST_F(ChatBar, TheBagBadgeAndTipFollowTheFreeCells) {
   EXPECT_FALSE(bar().GetBagFullTip()->IsOpen());
 }
 
+// A tap on a preview line lands on the box under it.
+TEST_F(ChatBar, ATapOnAPreviewLineOpensTheChatWindow) {
+  HudTestWindow* chat = AddWindow(ViewName::Chat);
+  BuildHud();
+  AddLine(Line(CHANNEL_TYPE::WORLD, "甲", "新来的朋友，有不懂的可以在世界频道提问。"));
+  ASSERT_EQ(bar().GetChatList()->GetCount(), 1);
+  TapNode(bar().GetChatList()->GetItemAt(1)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(chat->opened_tabs, (std::vector<int>{1}));
+}
+
 TEST_F(ChatBar, TwoTouchesWithinHalfASecondOpenTheChatWindowOnce) {
   HudTestWindow* chat = AddWindow(ViewName::Chat);
   BuildHud();
