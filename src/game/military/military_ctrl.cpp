@@ -22,13 +22,14 @@ MilitaryCtrl::MilitaryCtrl() : Singleton(this, "[MilitaryCtrl] attempt to create
     });
   }
   if (ItemData* items = ItemData::Instance) {
-    bag_handle_ = items->NotifyDataChangeCallBack(std::make_shared<ItemData::ChangeFn>(
+    bag_fn_ = std::make_shared<ItemData::ChangeFn>(
         [](int, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
           // A whole-list change names no item: nothing to recount.
           if (!item_id || !MilitaryData::IsJunLingEqMaterials(*item_id) || !RemindManager::Instance) return;
           RemindManager::Instance->DoRemind(RemindName::CrossKingMilitaryView);
           RemindManager::Instance->DoRemind(RemindName::MilitaryJunLing);
-        }));
+        });
+    bag_handle_ = items->NotifyDataChangeCallBack(bag_fn_);
   }
   if (EquipData* worn = EquipData::Instance)
     equip_handle_ = worn->NotifyDataChangeCallBack([this](int slot, int64_t, int) { OnEquipChange(slot); });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
 #include "game/military/military_data.h"
 #include "runtime/models/callback_list.h"
@@ -44,6 +45,8 @@ class MilitaryCtrl : public BaseController, public Singleton<MilitaryCtrl> {
   std::unique_ptr<MilitaryRankShopView> rank_shop_view_;
   CallbackHandle other_attr_handle_ = 0;
   CallbackHandle attr_handle_ = 0;
+  // The bag keeps its listener while this holds it.
+  std::shared_ptr<ItemData::ChangeFn> bag_fn_;
   CallbackHandle bag_handle_ = 0;
   CallbackHandle equip_handle_ = 0;
 };

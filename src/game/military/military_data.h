@@ -21,6 +21,7 @@
 #include "base/singleton.h"
 #include "config/server/decompose_item_tables.h"
 #include "config/server/military_tables.h"
+#include "config/tables/item_config.h"
 #include "game/common/common_struct.h"
 #include "protocol/military_msg.h"
 
