@@ -18,6 +18,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "protocol/boss_msg.h"
+#include "protocol/map_msg.h"
 #include "runtime/ui/list_view.h"
 #include "../cross_expedition/expedition_host.h"
 

@@ -60,7 +60,7 @@ TEST_F(MilitaryCtrlTest, OnlyTokenMaterialsRecountTheReminders) {
 TEST_F(MilitaryCtrlTest, AWornMilitaryPieceRebuildsTheSlotList) {
   model().SetMilitaryGridData();
   EXPECT_EQ(model().GetMilitaryEqList(1).strengthen_level, 0);
-  Set({.worn = {{EquipIndex::itMilitaryWeaponPos, Piece(1, 2, 0)}}});
+  Set({.worn = std::map<int, int>{{EquipIndex::itMilitaryWeaponPos, Piece(1, 2, 0)}}});
   EXPECT_EQ(model().GetMilitaryEqList(1).strengthen_level, 2);
   EXPECT_GE(ctrl().GetView()->GetFlushes(TabIndex::military_jin_jie), 1);
   EXPECT_GE(ctrl().GetView()->GetFlushes(TabIndex::military_zeng_fu), 1);

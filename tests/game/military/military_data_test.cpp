@@ -14,7 +14,7 @@ using MilitaryModel = MilitaryHost;
 TEST_F(MilitaryModel, SlotsTakeTheWornPiecesAndTheirLevels) {
   EXPECT_EQ(model().GetMilitaryEqList(3).slot, 3) << "before the list is built";
   EXPECT_FALSE(model().GetMilitaryEqList(3).item);
-  Set({.worn = {{EquipIndex::itMilitaryWeaponPos, Piece(1, 3, 0)}, {EquipIndex::itMilitaryWeaponPos + 1, Piece(2, 4, 1)},
+  Set({.worn = std::map<int, int>{{EquipIndex::itMilitaryWeaponPos, Piece(1, 3, 0)}, {EquipIndex::itMilitaryWeaponPos + 1, Piece(2, 4, 1)},
                 {EquipIndex::itMilitaryShoesPos, Piece(1, 5, 7)}}});
   model().SetMilitaryGridData();
   const MilitarySlotEntry one = model().GetMilitaryEqList(1);
@@ -50,7 +50,7 @@ TEST_F(MilitaryModel, AnAdvanceRowWithoutAwardOrAPieceWithoutConfigGivesNoAttrib
   t.LevelUpCfg[0][0][3].award.reset();
   t.MilitaryEqLvCfg[0][0].push_back(99999);
   CrossMilitaryConfig = std::make_shared<const CrossMilitaryTable>(t);
-  Set({.worn = {{EquipIndex::itMilitaryWeaponPos, 99999}}});
+  Set({.worn = std::map<int, int>{{EquipIndex::itMilitaryWeaponPos, 99999}}});
   model().SetMilitaryGridData();
   EXPECT_EQ(model().GetMilitaryEqList(1).strengthen_level, 1);
   EXPECT_FALSE(model().GetMilitaryEqCfg(1, 1)) << "an item without a config";
@@ -129,6 +129,8 @@ TEST_F(MilitaryModel, TokensTitlesAndTheReminder) {
   EXPECT_EQ(model().GetJunLingRemindNum(), 1);
   model().SetJunLIngDataList({{2}, {1}});
   EXPECT_EQ(model().GetJunLingRemindNum(), 0) << "every token at its top, whatever the bag holds";
+  EXPECT_EQ(model().GetJunLIngTitleId(), std::make_pair(302, 2)) << "the lowest level 1: the second tier next";
+  model().SetJunLIngDataList({{2}, {2}});
   EXPECT_EQ(model().GetJunLIngTitleId(), std::make_pair(302, 0)) << "the lowest level equals the tier count";
   // A token without an item config takes its name from the text list.
   JungLingEquipTable j = *JungLingEquipCfg;
