@@ -248,6 +248,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCross1v1Cfg,
              server_path::kCross1V1EliminateConfig,
              server_path::kWuDaoHuiShopConfig,
+             server_path::kCrossMilitaryConfig,
+             server_path::kJungLingEquipCfg,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,

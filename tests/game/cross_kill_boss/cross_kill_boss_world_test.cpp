@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "config/text/text_tables.h"
+#include "config/server/military_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
@@ -98,21 +99,29 @@ TEST_F(KillBossWorld, FromTheHubsGoButtonThroughALayerToTheWayHome) {
   ASSERT_TRUE(RunUntil([] { return LoginCrossCtrl::Instance->IsInCrossServer() && Scene::Instance->GetSceneId() == 410; }, 40))
       << "layer 1 on the cross server";
   ASSERT_TRUE(RunUntil([&] { return InWorld() && !enter.IsOpen(); })) << "the entry window closes";
+  // The hop's transfer screen lies over everything for its 5 s.
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleEnterExitCross); }, 30));
   ASSERT_TRUE(RunUntil([] { return KillBoss().data->HasLeftViewData(); })) << "the side panel's record";
   EXPECT_EQ(KillBoss().data->GetPersonalLeftViewData()->rank, 3);
   EXPECT_TRUE(KillBoss().data->IsCrossKillBossFuBen());
   EXPECT_EQ(KillBoss().data->GetMapLayer(), 1);
 
   // The inspire window at row 1's prices; a coin inspire raises the coin count and redraws.
+  // The boss head bar shows its inspire button over a boss target, and the devserver's layer has
+  // no boss: the window opens by its view name, as the button opens it.
   Node* inspire = MainuiCtrl::Instance->GetView()->GetHeadbar()->MonsterWidget("img_inspire_btn");
-  if (inspire && inspire->isVisible()) Tap(inspire);
-  else ViewManager::Instance->Open(ViewName::CrossKillBossComeOnView);
+  ASSERT_TRUE(inspire && inspire->isVisible()) << "the inspire button is on in the layer's head bar";
+  ViewManager::Instance->Open(ViewName::CrossKillBossComeOnView);
   CrossKillBossComeOnView& come_on = *KillBoss().GetComeOnView();
-  ASSERT_TRUE(RunUntil([&] { return come_on.IsOpen() && LabelOf(come_on, "text_coin_price") == "50000"; })) << "row 1's prices";
+  ASSERT_TRUE(RunUntil([&] { return come_on.IsOpen() && LabelOf(come_on, "text_coin_price") == "50000"; }))
+      << "row 1's prices: " << come_on.IsOpen() << " " << LabelOf(come_on, "text_coin_price");
   EXPECT_EQ(LabelOf(come_on, "text_gold_price"), "20");
   Advance(0.5);
   Tap(come_on.GetWidget("btn_inspire_coin"));
-  ASSERT_TRUE(RunUntil([] { return KillBoss().data->GetComeOnInfo() == std::make_pair(0, 1); })) << "the coin count";
+  ASSERT_TRUE(RunUntil([&] { return Received("CSDemonBossHandleReq").size() == 2; })) << "the coin inspire " << come_on.IsOpen();
+  EXPECT_EQ(Received("CSDemonBossHandleReq")[1]["fields"].value("param1", 0), 2);
+  ASSERT_TRUE(RunUntil([] { return KillBoss().data->GetComeOnInfo() == std::make_pair(0, 1); }))
+      << "the coin count " << KillBoss().data->GetComeOnInfo().second << Received("CSDemonBossHandleReq").dump();
   ASSERT_TRUE(RunUntil([&] { return LabelOf(come_on, "text_coin_price") == "100000"; }));
   EXPECT_EQ(LabelOf(come_on, "text_total"), Language::Instance->Format("CrossKillBoss", "HurtAdd2", 3));
   come_on.Close();
@@ -138,7 +147,9 @@ TEST_F(KillBossWorld, TheMilitaryStateComesFromTheDevserver) {
   MilitaryData& model = *MilitaryCtrl::Instance->data;
   MilitaryCtrl::SendCSMilitaryAllReq(2);
   MilitaryCtrl::SendCSJunLingReq(2);
-  ASSERT_TRUE(RunUntil([&] { return model.GetMilitaryEfLv(1) == 2 && model.GetJunLIngDataList().size() == 4; }));
+  ASSERT_TRUE(RunUntil([&] { return model.GetMilitaryEfLv(1) == 2 && model.GetJunLIngDataList().size() == 4; }))
+      << Received("CSMilitaryAllReq").size() << " " << Received("CSJunLingEqReq").size() << " " << model.GetMilitaryEfLv(1) << " "
+      << model.GetJunLIngDataList().size() << " " << static_cast<bool>(JungLingEquipCfg);
   // The scenario's pieces at the military positions: slots 1 to 3 at levels 1, 3 and 5.
   ASSERT_TRUE(RunUntil([] { return EquipData::Instance->GetGridData(EquipIndex::itMilitaryHelmetPos) != nullptr; }));
   model.SetMilitaryGridData();
