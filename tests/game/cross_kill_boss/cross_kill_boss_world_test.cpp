@@ -22,6 +22,8 @@
 #include "game/cross_kill_boss/cross_kill_boss_enter_view.h"
 #include "game/cross_kill_boss/cross_kill_boss_result_view.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/tips/boss_tips2_view.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
@@ -107,6 +109,13 @@ TEST_F(KillBossWorld, FromTheHubsGoButtonThroughALayerToTheWayHome) {
   EXPECT_EQ(KillBoss().data->GetMapLayer(), 1);
 
   // The inspire window at row 1's prices; a coin inspire raises the coin count and redraws.
+  // The side panel's record brought the boss tips up over the scene: a tap anywhere closes them.
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::BossTips2); })) << "the boss tips";
+  BossTips2View& tips = *TipsCtrl::Instance->GetBossTips2View();
+  ASSERT_TRUE(RunUntil([&] { return tips.GetRootNode() != nullptr; }));
+  Advance(0.5);
+  Tap(tips.GetRootNode());
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::BossTips2); })) << "the tips close";
   // The boss head bar shows its inspire button over a boss target, and the devserver's layer has
   // no boss: the window opens by its view name, as the button opens it.
   Node* inspire = MainuiCtrl::Instance->GetView()->GetHeadbar()->MonsterWidget("img_inspire_btn");
