@@ -6,7 +6,9 @@
 // running, pictured over the arena scene and put back after; the tournament's window with the
 // devserver's bracket once its gold lines are drawn, and its round rewards; the expedition hub's
 // window on the coming Saturday with the devserver's three servers, every tab and a held city,
-// and its siege side panel over a pushed record.
+// and its siege side panel over a pushed record; the demon-boss instance's entry window with
+// its four doors over the shipped area rows, its inspire window over a pushed count record and its
+// result window over a pushed result, on its first count.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -25,6 +27,10 @@
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
+#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
+#include "game/cross_kill_boss/cross_kill_boss_enter_view.h"
+#include "game/cross_kill_boss/cross_kill_boss_result_view.h"
+#include "runtime/ui/list_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -296,6 +302,42 @@ void AddCrossStages(GalleryStages& stages) {
         if (!CrossExpeditionCtrl::Instance) return false;
         CrossExpeditionCtrl::Instance->GetStormcityLeftView()->OpenView();
         return true;
+      }};
+
+  // The demon-boss instance's entry window: one door per shipped layer, each with its area row's
+  // point condition, pictured once the four doors are drawn.
+  auto kill_boss = [] { return CrossKillBossCtrl::Instance; };
+  stages[ViewName::CrossKillBossEnterView] = {
+      .ready = [kill_boss] { return kill_boss() != nullptr; },
+      .settled = [kill_boss] {
+        ListView* doors = kill_boss() ? kill_boss()->GetEnterView()->GetDoorList() : nullptr;
+        return doors && doors->GetItemAt(4) != nullptr;
+      }};
+  // The inspire window over the devserver's count record of one gold and two coin inspires.
+  stages[ViewName::CrossKillBossComeOnView] = {
+      .controls = {send("SCDemonBossHandleResp", R"({"op_type":2,"infoList":{"count1":1,"count2":2}})")},
+      .ready = [kill_boss] { return kill_boss() && kill_boss()->data->GetComeOnInfo() == std::make_pair(1, 2); }};
+  // The result window, opened by the controller over a result record as the hub's handler hands
+  // it over (group 1, row 2 of the rewards), pictured while it shows its first count: the stage
+  // opens it itself, since a pushed result would open it and start its count before the
+  // picture. Closing it stops the count, so no way home is asked.
+  stages["CrossKillBossResultView"] = {
+      .ready = [kill_boss] { return kill_boss() != nullptr; },
+      .open = GalleryStage::Open::ByCall,
+      .call = [kill_boss] {
+        if (!kill_boss()) return false;
+        MsgDemonBossLeftInfo result;
+        result.awardIndex = 1;
+        result.awardSubIndex = 2;
+        result.totalStar = 12;
+        result.serverRank = 2;
+        kill_boss()->OpenResultView(result);
+        return true;
+      },
+      .window = [kill_boss]() -> XuiBaseView* { return kill_boss() ? kill_boss()->GetResultView() : nullptr; },
+      .settled = [kill_boss] {
+        CrossKillBossResultView* v = kill_boss() ? kill_boss()->GetResultView() : nullptr;
+        return v && v->GetRewardList() && v->GetCount() == CrossKillBossResultView::kCountFrom;
       }};
 
   // The HUD in the arena: the role is put into the arena scene, whose loading applies the arena

@@ -170,7 +170,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CrossKingBattleTop", "CrossKingBattleLoading", "CrossKingBattleCountDown",
                              "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud",
                              "AuctionCompanyView.1", "AuctionCompanyView.2", "AuctionCompanyView.3",
-                             "AuctionCompanyBuyView", "FocusTipsView", "PutawayView"}) {
+                             "AuctionCompanyBuyView", "FocusTipsView", "PutawayView",
+                             "CrossKillBossEnterView", "CrossKillBossComeOnView", "CrossKillBossResultView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

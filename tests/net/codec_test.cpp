@@ -313,6 +313,9 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
                                                // the expedition hub's block: requests from 14101, server messages from 14151
                                                {"CSDemonBossMatchInfoReq", 14101},      {"CSEnterCrossVillageReq", 14106},
                                                {"SCDemonBossMatchInfoResp", 14151},     {"SCCrossVillageState", 14156},
+                                               // the military track's block: requests from 14201, server messages from 14251
+                                               {"CSMilitaryAllReq", 14201},             {"CSJunLingEqReq", 14202},
+                                               {"SCMilitaryShopInfo", 14251},           {"SCJunLingEqInfo", 14253},
                                                // the myth store's request in the myth's own block, and the growth tracks' area
                                                {"SCMythBattleCallBack", 15052},         {"CSBuyItemMythShop", 15202},
                                                {"SCOpResult", 28051}};

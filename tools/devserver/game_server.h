@@ -45,6 +45,7 @@
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
+#include "role_military.h"
 #include "role_auction.h"
 #include "role_mounts.h"
 #include "role_festival.h"
@@ -151,6 +152,7 @@ struct GameWorld {
   std::map<int64_t, RoleMartialConvention> role_martial_convention;
   // Each role's expedition hub: its match list, siege and village.
   std::map<int64_t, RoleCrossExpedition> role_cross_expedition;
+  std::map<int64_t, RoleMilitary> role_military;
   // Where the next hop to the cross server leads each account, and where its role left home.
   std::map<std::string, CrossDestination> cross_destinations;
   // The two game ports: the home server's and the cross server's (id 10000).
@@ -392,6 +394,11 @@ class GameServer {
   RoleCrossExpedition& CrossExpeditionOf(int64_t role_id);
   // The expedition hub's requests (game_server_expedition.cpp); false when `name` is none of them.
   bool ExpeditionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The military track (game_server_military.cpp): its state, the worn pieces a new role's
+  // worn equipment gets, and its requests; false when `name` is none of them.
+  RoleMilitary& MilitaryOf(int64_t role_id);
+  void StockMilitaryWorn(int64_t role_id, RoleItems& items);
+  bool MilitaryRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // On the cross server in one of the hub's scenes: the totem fight's end (totem scene only).
   void SendExpeditionCrossFrames(const std::shared_ptr<Session>& s, const CrossDestination& d);
   bool IsCrossServer() const { return server_id_ >= 10000; }

@@ -219,7 +219,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (ExpeditionRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
+  } else if (ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
     return;
   } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
     for (auto& out : *ot) s->Send(std::move(out));

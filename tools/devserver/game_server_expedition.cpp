@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kCrossServerId = 10000;
+constexpr int kCrossServerId = 10000, kHomeServerId = 1;
 // The hub's own cross-server scenes of the village and the weekend boss.
 constexpr int kVillageScene = 440, kWeekendBossScene = 109;
 
@@ -25,6 +25,24 @@ const TotemTable& Totem(const std::string& assets_dir) {
   static const TotemTable t = [&] {
     TotemTable read;
     devserver::ReadServerTable(assets_dir, "CrossExpedition/CrossTotemConfig", "CrossTotemConfig", read);
+    return read;
+  }();
+  return t;
+}
+
+// The demon-boss layers' scenes from the shipped table (the four layer scenes without it).
+struct DemonBossLayers {
+  struct Row {
+    int32_t sceneId = 0;
+    FIELDS(sceneId)
+  };
+  std::vector<Row> bossList{{410}, {411}, {412}, {413}};
+  FIELDS(bossList)
+};
+const DemonBossLayers& Layers(const std::string& assets_dir) {
+  static const DemonBossLayers t = [&] {
+    DemonBossLayers read;
+    devserver::ReadServerTable(assets_dir, "CrossExpedition/DemonBossConfig", "DemonBossConfig", read);
     return read;
   }();
   return t;
@@ -85,14 +103,42 @@ bool GameServer::ExpeditionRequest(const std::shared_ptr<Session>& s, const std:
     return true;
   }
   if (name == "CSDemonBossHandleReq") {
-    std::fprintf(stderr, "devserver: demon-boss request %d (%d) of role %lld logged\n", f.value("opType", 0), f.value("param1", 0),
-                 static_cast<long long>(s->role_id));
+    RoleCrossExpedition& hub = CrossExpeditionOf(s->role_id);
+    const int op = f.value("opType", 0), param = f.value("param1", 0);
+    const auto& layers = Layers(world_.assets_dir).bossList;
+    if (op == 1) {
+      if (param >= 1 && static_cast<size_t>(param) <= layers.size()) hop(CrossDestination::Kind::DemonBoss, layers[static_cast<size_t>(param - 1)].sceneId);
+      else std::fprintf(stderr, "devserver: demon-boss layer %d has no scene\n", param);
+    } else if (op == 2 && IsCrossServer()) {
+      // 1 a gold inspire, 2 a coin inspire: granted at once.
+      if (param == 1) ++hub.inspire_gold;
+      else if (param == 2) ++hub.inspire_coin;
+      s->Send(hub.DemonBossFrame(2));
+    } else if (op == 3 || op == 4) {
+      s->Send(hub.DemonBossFrame(op));
+    } else {
+      std::fprintf(stderr, "devserver: demon-boss request %d (%d) of role %lld logged\n", op, param, static_cast<long long>(s->role_id));
+    }
+    return true;
+  }
+  if (name == "CSWorldBossBackReq" && IsCrossServer()) {
+    // Out of a demon-boss layer: home. Elsewhere the boss scenes' own way back answers.
+    auto it = world_.cross_destinations.find(s->account);
+    if (it == world_.cross_destinations.end() || it->second.kind != CrossDestination::Kind::DemonBoss) return false;
+    it->second.returning = true;
+    Transmit(s->account, kHomeServerId, world_.home_port);
     return true;
   }
   return false;
 }
 
 void GameServer::SendExpeditionCrossFrames(const std::shared_ptr<Session>& s, const CrossDestination& d) {
+  if (d.kind == CrossDestination::Kind::DemonBoss) {
+    const RoleCrossExpedition& hub = CrossExpeditionOf(s->role_id);
+    s->Send(hub.DemonBossFrame(5));
+    s->Send(hub.DemonBossFrame(2));
+    return;
+  }
   if (d.kind != CrossDestination::Kind::Totem) return;
   SCCrossTotemInfo end;
   end.msgType = 1;

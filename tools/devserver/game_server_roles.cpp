@@ -126,6 +126,7 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
     it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
     RoleEquipSys::StockItems(it->second, scenario_.equip_sys);
     RoleMars::StockLifeStones(it->second, scenario_.mars);
+    StockMilitaryWorn(role_id, it->second);
   }
   return it->second;
 }

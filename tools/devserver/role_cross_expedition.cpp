@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame.h"
+#include "json_merge.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ int IntField(const nlohmann::json& j, const char* key, int def) {
 
 RoleCrossExpedition RoleCrossExpedition::Starting(const std::optional<nlohmann::json>& scenario) {
   RoleCrossExpedition r;
+  r.demon_panel.personal = {3, 125000, {{1001, "魔王杀手", 320000, 3}, {1002, "破军", 180000, 2}}};
+  r.demon_panel.server = {2, 5, {{1001, 8}, {1002, 5}}};
+  r.demon_rank = {{1001, "魔王杀手", 320000}, {1002, "破军", 180000}};
   if (!scenario) return r;
   const nlohmann::json& j = *scenario;
   if (!j.is_object()) throw std::runtime_error("expedition is not an object");
@@ -33,6 +37,16 @@ RoleCrossExpedition RoleCrossExpedition::Starting(const std::optional<nlohmann::
   if (j.contains("open_time")) {
     if (!j["open_time"].is_string()) throw std::runtime_error("expedition.open_time is no text");
     r.view.openTime = j["open_time"].get<std::string>();
+  }
+  if (j.contains("demon_panel")) {
+    if (!j["demon_panel"].is_object()) throw std::runtime_error("expedition.demon_panel is not an object");
+    r.demon_panel = {};
+    refl::FromJson(j["demon_panel"], r.demon_panel, "expedition.demon_panel");
+  }
+  if (j.contains("demon_rank")) {
+    if (!j["demon_rank"].is_array()) throw std::runtime_error("expedition.demon_rank is no list");
+    r.demon_rank.clear();
+    refl::FromJson(j["demon_rank"], r.demon_rank, "expedition.demon_rank");
   }
   if (j.contains("holder")) {
     const nlohmann::json& h = j["holder"];
@@ -57,4 +71,18 @@ std::string RoleCrossExpedition::ViewFrame() const { return Frame(view); }
 std::string RoleCrossExpedition::ClaimFrame(int row) {
   if (row >= 1 && row < 63) award_flag |= int64_t{1} << row;
   return Frame(SCCrossGuildHcWarInfo{award_flag, points});
+}
+
+std::string RoleCrossExpedition::DemonBossFrame(int op) const {
+  SCDemonBossHandleResp msg;
+  msg.op_type = op;
+  MsgDemonBossLeftInfo info;
+  if (op == 5) info = demon_panel;
+  if (op == 2) {
+    info.count1 = inspire_gold;
+    info.count2 = inspire_coin;
+  }
+  if (op == 3 || op == 4) info.rankList = demon_rank;
+  msg.infoList = std::move(info);
+  return Frame(msg);
 }

@@ -11,6 +11,11 @@
 //   "open_time"    the siege's opening-time text
 //   "points"       the player's siege points (0)
 //   "village"      the village's state, above 0 open (1)
+//   "demon_panel"  the demon-boss side panel sent on entering a layer (a SCDemonBossHandleResp
+//                  infoList: personal {rank, myHurt, list}, server {rank, myStar, list}); a
+//                  panel of two servers without it
+//   "demon_rank"   the demon-boss weekly ranking's rows (serverId, playerName, point) answering
+//                  ops 3 and 4 (two rows without it)
 // A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
 #include <optional>
@@ -28,6 +33,11 @@ struct RoleCrossExpedition {
   int64_t points = 0;
   int64_t award_flag = 0;
   int village = 1;
+  // The demon-boss instance: the side panel, the ranking rows and the inspires bought (gold,
+  // coin), which the layer's scene keeps.
+  MsgDemonBossLeftInfo demon_panel;
+  std::vector<MsgDemonBossRankRow> demon_rank;
+  int inspire_gold = 0, inspire_coin = 0;
 
   static RoleCrossExpedition Starting(const std::optional<nlohmann::json>& scenario);
   // The siege's and the village's states, sent after the main role's information.
@@ -36,4 +46,6 @@ struct RoleCrossExpedition {
   std::string ViewFrame() const;
   // Claims point-award row `row` (from 1): its bit is set; the info answer.
   std::string ClaimFrame(int row);
+  // SCDemonBossHandleResp of an op: 5 the side panel, 2 the inspire counts, 3 and 4 the ranking.
+  std::string DemonBossFrame(int op) const;
 };

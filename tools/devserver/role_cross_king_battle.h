@@ -67,8 +67,8 @@ struct RoleCrossKingBattle {
 // shared world per account from the order to the hop until the role is back home.
 struct CrossDestination {
   // The arena's fight, or one of the expedition hub's scenes (the totem fight, the village, the
-  // weekend boss).
-  enum class Kind { Arena, Totem, Village, WeekendBoss };
+  // weekend boss, a demon-boss layer).
+  enum class Kind { Arena, Totem, Village, WeekendBoss, DemonBoss };
   Kind kind = Kind::Arena;
   int scene_id = 0;
   int home_scene_id = 0, home_x = 0, home_y = 0, home_fb_id = 0;

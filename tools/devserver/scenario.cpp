@@ -13,6 +13,7 @@
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
+#include "role_military.h"
 #include "role_auction.h"
 #include "role_mounts.h"
 #include "role_festival.h"
@@ -207,6 +208,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("expedition")) {
       RoleCrossExpedition::Starting(j["expedition"]);
       expedition = j["expedition"];
+    }
+    if (j.contains("military")) {
+      RoleMilitary::Starting(j["military"]);
+      military = j["military"];
     }
     if (j.contains("first_charge") || j.contains("charge_state") || j.contains("director") || j.contains("daily_charge")) {
       if (j.contains("first_charge")) first_charge = j["first_charge"];

@@ -62,6 +62,7 @@
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
 // "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
+// "military": {...} every role's military track: worn pieces, amplify levels, shop, tokens (role_military.h).
 // "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
 // every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
 // [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
@@ -140,6 +141,7 @@ struct Scenario {
   std::optional<nlohmann::json> arena;
   std::optional<nlohmann::json> tournament;
   std::optional<nlohmann::json> expedition;
+  std::optional<nlohmann::json> military;
   std::optional<nlohmann::json> first_charge;
   std::optional<nlohmann::json> charge_state;
   std::vector<ScenarioSend> on_charge;

@@ -2325,6 +2325,69 @@ def decompose_award(id_, type_, lo, hi, **kw):
     return dict(id=id_, type=type_, minCount=lo, maxCount=hi, **kw)
 
 
+# --------------------------------------------------------------------------------------------
+# Cross: the military rank track. Ten slots; per profession p a block of 40 items from
+# 7540 + 40 (p - 1): the eight pieces of advance level l (1..5) at block + 8 (l - 1) + k, where
+# k is the piece of the slot (slots 5 and 6 wear one piece, 7 and 8 another). The level-1 pieces
+# are the slots' placeholders. Materials, currencies and the four command tokens around them.
+
+MILITARY_SLOT_PIECE = (0, 1, 2, 3, 5, 5, 4, 4, 6, 7)  # by slot - 1
+MILITARY_ADVANCE_STONE, MILITARY_ADVANCE_ESSENCE = 7663, 7665
+MILITARY_AMPLIFY_STONE, MILITARY_PROTECT = 7666, 7664
+MILITARY_SERVICE, MILITARY_GRADE2_COINS = 7539, (7660, 7661, 7662)
+JUN_LING_TOKENS = (7535, 7536, 7537, 7538)
+JUN_LING_MATERIALS = (7667, 7668, 7669)
+MILITARY_TOP_AMPLIFY, MILITARY_LIMIT_LEVEL, JUN_LING_TOP = 30, 5, 10
+
+
+def military_piece(prof, level, k):
+    return 7540 + 40 * (prof - 1) + 8 * (level - 1) + k
+
+
+def gen_military():
+    slots, levels = range(1, 11), range(1, 6)
+    level_up = [[[{"consume": [{"id": MILITARY_ADVANCE_STONE, "count": 5 * lv}] +
+                   ([{"id": MILITARY_ADVANCE_ESSENCE, "count": lv - 2}] if lv >= 3 else []),
+                   "award": {"id": military_piece(prof, lv, MILITARY_SLOT_PIECE[slot - 1])}}
+                  for lv in levels] for slot in slots] for prof in (1, 2, 3)]
+    strong_consumes = [[{"prob": max(100 - 3 * (lv - 1), 20),
+                         "consumes": [{"id": MILITARY_AMPLIFY_STONE, "count": 1 + lv // 3}],
+                         "proconsume": [{"id": MILITARY_PROTECT, "count": 1 + lv // 10}] if lv >= MILITARY_LIMIT_LEVEL else []}
+                        for lv in range(1, MILITARY_TOP_AMPLIFY + 1)] for _ in slots]
+    shop = []
+    for grade in (1, 2):
+        for k in range(1, 5):
+            pos = (grade - 1) * 4 + k
+            price = [{"type": 0, "id": MILITARY_SERVICE, "count": 50 * k}] if grade == 1 else \
+                [{"type": 0, "id": MILITARY_GRADE2_COINS[(k - 1) % 3], "count": 10 * k}]
+            # a limited row and an unlimited one, with and without a rank
+            shop.append({"posIdx": pos, "LayOut": grade, "awards": [item([MILITARY_ADVANCE_STONE, MILITARY_AMPLIFY_STONE,
+                                                                           MILITARY_PROTECT, JUN_LING_MATERIALS[0]][k - 1], k)],
+                         "consumes": price, "maxCount": 5 * k if k % 2 else 0, "NeedLevel": (grade - 1) * 3 + k - 1})
+    write("Cross/CrossMilitaryConfig", {"CrossMilitaryConfig": {
+        "LevelCfg": [{"level": lv, "value": 100 * lv * lv} for lv in range(1, 11)],
+        "ShopitemList": shop,
+        "MilitaryEqLvCfg": [[[military_piece(prof, lv, k) for k in range(8)] for lv in levels] for prof in (1, 2, 3)],
+        "LevelUpCfg": level_up,
+        "MilitaryStrong": {
+            "StrongAttrCfg": [[attr_list([(5, 100 * lv * slot), (9, 5 * lv)]) for lv in range(1, MILITARY_TOP_AMPLIFY + 1)]
+                              for slot in slots],
+            "Strongconsumes": strong_consumes,
+            "StrongSuitAttr": [{"level": t, "attrs": attr_list([(5, 50 * t)])} for t in (10, 30, 60, 100, 200, 300)]},
+        "JinJieEffectId": [1100 + lv for lv in levels],
+        "LimitLevel": MILITARY_LIMIT_LEVEL}})
+    mats = JUN_LING_MATERIALS
+    write("Cross/JungLingEquipCfg", {"JungLingEquipCfg": {
+        "ItemIDList": list(JUN_LING_TOKENS),
+        "AttrCfg": [[attr_list([(5, 200 * lv * t), (21, 10 * lv)]) for lv in range(1, JUN_LING_TOP + 1)] for t in range(1, 5)],
+        # one material up to level 3, two up to 7, three from 8
+        "Consume": [[{"consume": [{"id": mats[0], "count": lv * t}] + ([{"id": mats[1], "count": lv}] if lv >= 4 else []) +
+                      ([{"id": mats[2], "count": lv - 7}] if lv >= 8 else [])} for lv in range(1, JUN_LING_TOP + 1)]
+                    for t in range(1, 5)],
+        "SuitAttrCfg": [{"level": lv, "titleId": 300 + lv} for lv in (1, 3, 5, 8, 10)],
+        "EffIDList": [[1200 + lv for lv in range(1, JUN_LING_TOP + 1)] for _ in range(4)]}})
+
+
 def gen_decompose():
     black_iron, soul_bead = 604, 605
     write("item/DecomposeItemConfig", {"DecomposeItemConfig": {
@@ -2335,7 +2398,10 @@ def gen_decompose():
                   "awards": [decompose_award(black_iron, 0, 1, 1, bind=1), decompose_award(soul_bead, 0, 2, 2)]},
         },
         "WingEquipDecomposeCfg": {"2476": {"awards": [decompose_award(soul_bead, 0, 1, 3)]}},
-        "MilitatyDecomposeCfg": {"2479": [decompose_award(black_iron, 0, 3, 3), decompose_award(0, 3, 500, 800)]},
+        "MilitatyDecomposeCfg": dict([("2479", [decompose_award(black_iron, 0, 3, 3), decompose_award(0, 3, 500, 800)])] + [
+            (str(military_piece(prof, lv, k)), [decompose_award(MILITARY_ADVANCE_STONE, 0, lv, lv, job=prof),
+                                                decompose_award(0, 3, 200 * lv, 300 * lv)])
+            for prof in (1, 2, 3) for lv in range(1, 6) for k in range(8)]),
         "ElementRuneDecomposeCfg": {
             "801": {"awards": [decompose_award(0, 4, 100, 100)]},
             "821": [decompose_award(soul_bead, 0, 1, 2)],
@@ -2946,6 +3012,10 @@ def boss_award(i):
     return [item(46001 + i % 10, 1, bind=1), res(4, 20000 * (1 + i % 5))]
 
 
+# The demon-boss instance's layer scenes, in layer order.
+DEMON_BOSS_LAYERS = (410, 411, 412, 413)
+
+
 def boss_areas():
     """The boss areas of TeleportSceneConfig: scene -> enterCond. Together they use every key."""
     a = {}
@@ -2970,6 +3040,10 @@ def boss_areas():
     a[378] = {"levelLimit": 70, "tcOtherPoint": 100}
     a[379] = {"levelLimit": 75, "tcWuPoint": 100, "tcShuPoint": 100, "tcWeiPoint": 100}
     a[381] = {"levelLimit": 80, "shEquipPoint": 300}
+    # the demon-boss layers: the first open to every server's heroes, then one per country
+    for scene, cond in zip(DEMON_BOSS_LAYERS, ({"openServerDay": 3, "tcOtherPoint": 200}, {"tcWuPoint": 300},
+                                               {"tcShuPoint": 400}, {"tcWeiPoint": 500})):
+        a[scene] = cond
     for g, scene in enumerate((384, 385, 386)):
         a[scene] = {"ymTowerFloor": 10 * g}
     a[388] = {"freeSVip": 0}
@@ -3499,10 +3573,16 @@ def gen_fuben_activity():
     """The activity scenes and special dungeons the dungeon model reads."""
     # the expedition hub's activities by type: demon boss, totem fight, weekend boss
     write("CrossExpedition/DemonBossConfig", {"DemonBossConfig": {
-        "bossList": [{"sceneId": s} for s in (176, 177)],
+        "bossList": [{"sceneId": s} for s in DEMON_BOSS_LAYERS],
         "activeAwards": [[item(107, 3), item(605, 1), res(5, 200)], [item(600, 1), res(4, 50000)],
                          [item(188, 1), item(33, 2), res(5, 100)]],
-        "opentime": ["每日 12:00-12:30", "周二、周四 20:00-20:30", "周六、周日 21:00-21:30"]}})
+        "opentime": ["每日 12:00-12:30", "周二、周四 20:00-20:30", "周六、周日 21:00-21:30"],
+        # five gold inspires, three coin inspires
+        "zsInspire": [{"needCount": 20 * k, "addHurt": 5 * k, "guildGx": 10 * k} for k in range(1, 6)],
+        "ybInspire": [{"needCount": 50000 * k, "addHurt": 3 * k} for k in range(1, 4)],
+        # by the server's place (awardIndex), then the player's (awardSubIndex)
+        "serverConsignAwards": [[{"awards": [item(107, 4 - g - r), item(605, 1), res(5, 300 // (g + 1) // (r + 1))]}
+                                 for r in range(3)] for g in range(3)]}})
     # the storm-city siege: its palace and castle scenes, and per city the holding guild's awards
     write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {
         "huangGongId": 498, "brakmoorId": 497, "openLevel": 70,
@@ -3628,6 +3708,7 @@ def main():
     gen_appraisal()
     gen_hua_shen()
     gen_decompose()
+    gen_military()
     gen_equip_pos_strong()
     gen_equip_refine()
     gen_equip_pos_inject_soul()

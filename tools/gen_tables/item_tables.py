@@ -266,6 +266,33 @@ def god_equip_rows():
             for pos in range(1, 11) for lv in range(1, GOD_EQUIP_TOP[pos - 1] + 1)]
 
 
+# The military rank track (the server tables' generator writes its tables over these ids): per
+# profession p a block of 40 pieces of type 79 from 7540 + 40 (p - 1), the eight pieces of
+# advance level l at block + 8 (l - 1) + k; the level-1 pieces are the slots' placeholders. Beside
+# them the track's currencies, materials and the four command tokens (type 135).
+MILITARY_PIECES = ["军魂剑", "军魂甲", "军魂盔", "军魂链", "军魂戒", "军魂镯", "军魂带", "军魂靴"]
+PROF_NAMES = ["战士", "法师", "道士"]
+
+
+def military_rows():
+    rows = []
+    for p in range(1, 4):
+        for lv in range(1, 6):
+            for k, name in enumerate(MILITARY_PIECES):
+                rows.append(item(7540 + 40 * (p - 1) + 8 * (lv - 1) + k, "%s·%s%s阶" % (name, PROF_NAMES[p - 1], STEPS[lv - 1]),
+                                 79, min(lv + 1, 6), grade=20 * lv, nGodDemonType=k + 1,
+                                 staitcAttrs=equip_attrs(k, 30 * lv + 5 * p)))
+    rows += [item(7539, "军功", 102, 3, dup=9999), item(7660, "军资·铜", 102, 2, dup=9999),
+             item(7661, "军资·银", 102, 3, dup=9999), item(7662, "军资·金", 102, 4, dup=9999),
+             item(7663, "军魂石", 102, 3, dup=999), item(7664, "增幅保护符", 102, 4, dup=999),
+             item(7665, "军魂精华", 102, 4, dup=999), item(7666, "增幅石", 102, 3, dup=999),
+             item(7667, "令牌碎片", 102, 3, dup=999), item(7668, "令牌精华", 102, 4, dup=999),
+             item(7669, "令牌魂晶", 102, 5, dup=999)]
+    rows += [item(7535 + t, name, 135, 4, grade=30, nGodDemonType=t + 1, staitcAttrs=[{"type": HP, "value": 500 * (t + 1)}])
+             for t, name in enumerate(["虎符", "兵符", "帅印", "将令"])]
+    return rows
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -556,6 +583,7 @@ def gen_items(write):
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())
+    std = sorted(std + military_rows(), key=lambda r: r["id"])
     write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})
     write("scripts/config/item/StdItems2", std2)
     write("scripts/config/item/StdItems3", std3)

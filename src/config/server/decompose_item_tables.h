@@ -30,7 +30,8 @@ struct DecomposeAward {
   int32_t type = 0;
   std::optional<int64_t> minCount;
   std::optional<int64_t> maxCount;
-  FIELDS(id, type, minCount, maxCount)
+  std::optional<int32_t> job;  // the military rows' first award: the profession the item is for
+  FIELDS(id, type, minCount, maxCount, job)
 };
 using DecomposeAwardList = std::vector<DecomposeAward>;
 

@@ -46,13 +46,31 @@ struct DemonBossRow {
   int32_t sceneId = 0;
   FIELDS(sceneId)
 };
+// An inspire bought in a demon-boss scene, one row per purchase in order: its price (gold for the
+// gold inspire, coin for the coin inspire), the damage bonus it adds and, for gold, the guild
+// contribution it gives.
+struct DemonBossInspireRow {
+  int32_t needCount = 0;
+  int32_t addHurt = 0;
+  int32_t guildGx = 0;
+  FIELDS(needCount, addHurt, guildGx)
+};
+// A row of the instance's result rewards.
+struct DemonBossConsignRow {
+  AwardList awards;
+  FIELDS(awards)
+};
 struct DemonBossTable {
   std::vector<DemonBossRow> bossList;  // one per map layer, in layer order
   // By the hub's activity type (element type - 1: demon boss, totem, weekend boss): the awards
   // its page shows and its opening-time text.
   std::vector<AwardList> activeAwards;
   std::vector<std::string> opentime;
-  FIELDS(bossList, activeAwards, opentime)
+  std::vector<DemonBossInspireRow> zsInspire;  // the gold inspire
+  std::vector<DemonBossInspireRow> ybInspire;  // the coin inspire
+  // The result's rewards: groups (the result's awardIndex) of rows (its awardSubIndex).
+  std::vector<std::vector<DemonBossConsignRow>> serverConsignAwards;
+  FIELDS(bossList, activeAwards, opentime, zsInspire, ybInspire, serverConsignAwards)
 };
 
 // A point award of the siege: claimable from targetVal points.

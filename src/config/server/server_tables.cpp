@@ -50,6 +50,7 @@
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
 #include "config/server/cross_king_battle_tables.h"
+#include "config/server/military_tables.h"
 #include "config/server/martial_convention_tables.h"
 #include "config/server/fuben_activity_tables.h"
 #include "config/server/scene_activity_tables.h"
@@ -166,6 +167,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
   RegisterCrossKingBattleTables(registry);
+  RegisterMilitaryTables(registry);
   RegisterMartialConventionTables(registry);
   RegisterFubenActivityTables(registry);
   RegisterBagSortTable(registry);
@@ -246,6 +248,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCross1v1Cfg,
              server_path::kCross1V1EliminateConfig,
              server_path::kWuDaoHuiShopConfig,
+             server_path::kCrossMilitaryConfig,
+             server_path::kJungLingEquipCfg,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,

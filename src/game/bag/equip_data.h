@@ -91,9 +91,13 @@ struct EquipIndex {
     itQingLongPos1 = 358, itQingLongPos8 = 365,
     itBaiHuPos1 = 366, itBaiHuPos8 = 373,
     itXuanWuPos1 = 374, itXuanWuPos8 = 381,
+    // The military track's ten slots, weapon first, shoes last (ours, to confirm with the server).
+    itMilitaryWeaponPos = 400, itMilitaryDressPos, itMilitaryHelmetPos, itMilitaryNecklacePos, itMilitaryBraceletPos,
+    itMilitaryBraceletRPos, itMilitaryRingPos, itMilitaryRingRPos, itMilitaryGirdlePos, itMilitaryShoesPos,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
+static_assert(EquipIndex::itMilitaryShoesPos - EquipIndex::itMilitaryWeaponPos == 9);
 static_assert(EquipIndex::itShenBing4Pos3 == 137 && EquipIndex::itShenDun3Pos == 140);
 static_assert(EquipIndex::itWarriorSpiritPosSix == 255);
 static_assert(EquipIndex::GodEquipPosEnd == 26 && EquipIndex::itGodHatsPos == 23);

@@ -271,6 +271,9 @@ inline constexpr const char* AuctionCompanyBuyView = "AuctionCompanyBuyView";
 inline constexpr const char* CrossActivityPopUpView = "CrossActivityPopUpView";
 inline constexpr const char* CrossActivityPopUpView2 = "CrossActivityPopUpView2";
 inline constexpr const char* CrossStormcityLeftView = "CrossStormcityLeftView";
+// The demon-boss instance's inspire window and the military rank shop.
+inline constexpr const char* CrossKillBossComeOnView = "CrossKillBossComeOnView";
+inline constexpr const char* MilitaryRankShop = "MilitaryRankShop";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -382,6 +385,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"wing_decompose_view", 3},
     {"collect_decompose_view", 1},
     {"military_decompose", 3},
+    // The military window's advance, amplify and command-token tabs beside its decompose tab.
+    {"military_jin_jie", 1},
+    {"military_zeng_fu", 2},
+    {"military_jun_ling", 4},
     {"rune_decompose_view", 1},
     {"pets_fenjie_view", 4},
     // The shared ranking dialog of the activity dungeons: by place, thresholds, reward sets.
@@ -605,6 +612,9 @@ inline constexpr int crossexpedition_activity = Of("crossexpedition_activity");
 inline constexpr int crossexpedition_stormcity = Of("crossexpedition_stormcity");
 inline constexpr int crossexpedition_map = Of("crossexpedition_map");
 inline constexpr int crossexpedition_village = Of("crossexpedition_village");
+inline constexpr int military_jin_jie = Of("military_jin_jie");
+inline constexpr int military_zeng_fu = Of("military_zeng_fu");
+inline constexpr int military_jun_ling = Of("military_jun_ling");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

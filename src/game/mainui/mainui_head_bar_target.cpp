@@ -27,10 +27,10 @@
 #include "runtime/ui/role_head_cell.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
+#include "game/common/view_def.h"
 
 namespace {
 
-constexpr const char* kCrossKillBossComeOnView = "CrossKillBossComeOnView";
 constexpr const char* kBubbleText = "购买战神大礼可加速\n打boss";
 constexpr int kSegments = 10;
 constexpr float kBarScaleX = 0.74f, kBarScaleY = 0.8f;
@@ -117,7 +117,7 @@ void MainuiHeadBar::BuildTargetHeads() {
     auto inspire = XUI::CreateImageView(40, 40, ResPath::GetMainui("img_gw"), true);
     monster_nodes_["img_inspire_btn"] = tex->addChild(std::move(inspire), 10);
     XUI::AddClickEventListener(monster_nodes_["img_inspire_btn"].get(), [] {
-      if (ViewManager::Instance) ViewManager::Instance->Open(kCrossKillBossComeOnView);
+      if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossKillBossComeOnView);
     });
     auto back = XUI::CreateImageView(0, 40, ResPath::GetMainui("btn_back"), true);
     monster_nodes_["img_return_btn"] = tex->addChild(std::move(back), 10);

@@ -5,6 +5,8 @@
 
 #include "config/server/cross_king_battle_tables.h"
 #include "config/server/cross_totem_table.h"
+#include "config/server/decompose_item_tables.h"
+#include "config/server/military_tables.h"
 #include "config/server/fuben_activity_tables.h"
 #include "config/server/martial_convention_tables.h"
 #include "config/server/fuben_cfg_tables.h"
@@ -14,7 +16,13 @@
 #include "support/test_host.h"
 #include "support/test_paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -105,6 +113,122 @@ TEST_F(CrossKingBattleTablesTest, TheShippedExpeditionHub) {
   EXPECT_EQ(DemonBossConfig->activeAwards.size(), 3u) << "one list per activity type";
   EXPECT_EQ(DemonBossConfig->opentime.size(), 3u);
   EXPECT_FALSE(DemonBossConfig->bossList.empty());
+}
+
+// The demon-boss instance's layers and inspires, and the military track's tables with the items
+// they name.
+class MilitaryTablesTest : public TestHost {
+ protected:
+  MilitaryTablesTest() : registry_(ShippedServerRegistry()) {
+    for (std::string_view m : {server_path::kDemonBossConfig, server_path::kCrossMilitaryConfig, server_path::kJungLingEquipCfg,
+                               server_path::kDecomposeItemConfig})
+      EXPECT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
+    std::ifstream in(std::string(test_paths::AssetsDir()) + "/scripts/config/item/StdItems.json");
+    const nlohmann::json items = nlohmann::json::parse(in);
+    for (const auto& [id, row] : items.items()) item_types_[std::stoi(id)] = row.value("type", -1);
+  }
+  ~MilitaryTablesTest() override {
+    DemonBossConfig.reset();
+    CrossMilitaryConfig.reset();
+    JungLingEquipCfg.reset();
+    DecomposeItemConfig.reset();
+  }
+  bool Known(int id) const { return item_types_.count(id) != 0; }
+  std::unique_ptr<ModuleRegistry> registry_;
+  std::map<int, int> item_types_;
+};
+
+TEST_F(MilitaryTablesTest, TheDemonBossLayersAndInspires) {
+  ASSERT_TRUE(DemonBossConfig);
+  const DemonBossTable& t = *DemonBossConfig;
+  ASSERT_EQ(t.bossList.size(), 4u);
+  for (size_t i = 0; i < t.bossList.size(); ++i) EXPECT_EQ(t.bossList[i].sceneId, 410 + static_cast<int>(i));
+  EXPECT_EQ(t.zsInspire.size(), 5u);
+  EXPECT_EQ(t.ybInspire.size(), 3u);
+  for (const auto* rows : {&t.zsInspire, &t.ybInspire})
+    for (const DemonBossInspireRow& r : *rows) EXPECT_GT(r.needCount, 0);
+  ASSERT_FALSE(t.serverConsignAwards.empty());
+  for (const auto& group : t.serverConsignAwards)
+    for (const DemonBossConsignRow& r : group) EXPECT_FALSE(r.awards.empty());
+}
+
+TEST_F(MilitaryTablesTest, TheMilitaryTablesCoverEverySlotAndNameKnownItems) {
+  ASSERT_TRUE(CrossMilitaryConfig);
+  const CrossMilitaryTable& m = *CrossMilitaryConfig;
+  EXPECT_EQ(m.LimitLevel, 5);
+  ASSERT_EQ(m.MilitaryEqLvCfg.size(), 3u);
+  for (const auto& levels : m.MilitaryEqLvCfg) {
+    ASSERT_EQ(levels.size(), 5u);
+    for (const auto& ids : levels)
+      for (int id : ids) EXPECT_EQ(item_types_[id], 79) << "a military piece " << id;
+  }
+  ASSERT_EQ(m.LevelUpCfg.size(), 3u);
+  for (const auto& slots : m.LevelUpCfg) {
+    ASSERT_EQ(slots.size(), 10u);
+    for (const auto& levels : slots) {
+      ASSERT_EQ(levels.size(), 5u) << "levels 1 to 5";
+      for (const MilitaryLevelUpRow& r : levels) {
+        ASSERT_TRUE(r.award);
+        EXPECT_TRUE(Known(r.award->id)) << r.award->id;
+        ASSERT_FALSE(r.consume.empty());
+        for (const MilitaryMaterial& c : r.consume) EXPECT_TRUE(Known(c.id)) << c.id;
+      }
+    }
+  }
+  EXPECT_TRUE(std::any_of(m.LevelUpCfg[0][0].begin(), m.LevelUpCfg[0][0].end(), [](const auto& r) { return r.consume.size() == 2; }));
+  const MilitaryStrongTable& strong = m.MilitaryStrong;
+  ASSERT_EQ(strong.Strongconsumes.size(), 10u);
+  ASSERT_EQ(strong.StrongAttrCfg.size(), 10u);
+  for (size_t s = 0; s < 10; ++s) {
+    ASSERT_EQ(strong.Strongconsumes[s].size(), 30u) << "a cost row per level up to the top";
+    EXPECT_EQ(strong.StrongAttrCfg[s].size(), 30u);
+    for (size_t lv = 0; lv < 30; ++lv) {
+      const MilitaryStrongConsumeRow& r = strong.Strongconsumes[s][lv];
+      EXPECT_EQ(r.proconsume.empty(), static_cast<int>(lv) + 1 < m.LimitLevel) << "protection from the limit level on";
+      for (const MilitaryMaterial& c : r.consumes) EXPECT_TRUE(Known(c.id)) << c.id;
+      for (const MilitaryMaterial& c : r.proconsume) EXPECT_TRUE(Known(c.id)) << c.id;
+    }
+  }
+  EXPECT_FALSE(strong.StrongSuitAttr.empty());
+  EXPECT_EQ(m.JinJieEffectId.size(), 5u);
+  std::set<int> layouts;
+  for (const MilitaryShopRow& r : m.ShopitemList) {
+    layouts.insert(r.LayOut);
+    for (const AwardEntry& a : r.awards) EXPECT_TRUE(Known(a.id)) << a.id;
+    for (const ConsumeEntry& c : r.consumes) EXPECT_TRUE(Known(c.id)) << c.id;
+  }
+  EXPECT_EQ(layouts, (std::set<int>{1, 2}));
+  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount == 0; }));
+  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount > 0; }));
+  for (int id : {7539, 7660, 7661, 7662, 7664}) EXPECT_TRUE(Known(id)) << id;
+
+  ASSERT_TRUE(JungLingEquipCfg);
+  const JungLingEquipTable& j = *JungLingEquipCfg;
+  ASSERT_EQ(j.ItemIDList.size(), 4u);
+  for (int id : j.ItemIDList) EXPECT_EQ(item_types_[id], 135) << id;
+  ASSERT_EQ(j.Consume.size(), 4u);
+  ASSERT_EQ(j.AttrCfg.size(), 4u);
+  std::set<size_t> kinds;
+  for (const auto& levels : j.Consume)
+    for (const JunLingConsumeRow& r : levels) {
+      kinds.insert(r.consume.size());
+      for (const MilitaryMaterial& c : r.consume) EXPECT_TRUE(Known(c.id)) << c.id;
+    }
+  EXPECT_EQ(kinds, (std::set<size_t>{1, 2, 3})) << "rows of one, two and three materials";
+  EXPECT_FALSE(j.SuitAttrCfg.empty());
+  EXPECT_EQ(j.EffIDList.size(), 4u);
+
+  ASSERT_TRUE(DecomposeItemConfig);
+  size_t military_rows = 0;
+  for (const auto& [id, awards] : DecomposeItemConfig->MilitatyDecomposeCfg) {
+    EXPECT_TRUE(Known(id)) << id;
+    if (item_types_[id] == 79 && id != 2479) {
+      ++military_rows;
+      ASSERT_FALSE(awards.empty());
+      EXPECT_TRUE(awards.front().job.has_value()) << id;
+    }
+  }
+  EXPECT_EQ(military_rows, 120u) << "every military piece";
 }
 
 }  // namespace

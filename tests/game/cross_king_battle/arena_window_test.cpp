@@ -205,7 +205,7 @@ TEST_F(ArenaWindow, RedDotsAreKeptWhileClosedAndDrawnAtTheNextOpeningOrRebuild) 
   ViewManager::Instance->Close(ViewName::CrossKingBattle);
   RunFrames(2);
   // Counts that change while the window is closed.
-  MilitaryData::Instance->jun_ling_upgradable = true;
+  SetJunLingUpgradable(true);
   reminds().DoRemind(RemindName::CrossKingMilitaryView);
   GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::PowerTask), 2);
   GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("SomethingElse"), 4);

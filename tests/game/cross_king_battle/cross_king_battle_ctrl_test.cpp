@@ -196,7 +196,7 @@ TEST_F(KingBattleCtrlTest, TheArenaClosedClosesItsWindowsAndTheRules) {
 }
 
 TEST_F(KingBattleCtrlTest, TheGroupCountsTheArenaAndTheMilitaryTrack) {
-  MilitaryData::Instance->jun_ling_upgradable = true;
+  SetJunLingUpgradable(true);
   reminds().DoRemind(RemindName::CrossKingMilitaryView);
   reminds().DoRemind(RemindName::CrossKingBattleView);
   RunFrames(2);

@@ -229,7 +229,7 @@ TEST_F(KingBattleModel, TheMilitaryCountAddsTheWheelAndTheCommandTokens) {
     wheel.remine_times = c.left;
     wheel.total_times = c.total;
     wheel.gifts = c.gifts;
-    MilitaryData::Instance->jun_ling_upgradable = c.tokens;
+    SetJunLingUpgradable(c.tokens);
     EXPECT_EQ(CrossKingBattleData::GetCrossKingMilitaryNum(), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingMilitaryView), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingBattleView), 0) << c.what;

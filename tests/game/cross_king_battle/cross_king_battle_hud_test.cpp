@@ -320,7 +320,7 @@ TEST_F(KingBattleHud, ATeardownLeavesNothingAndARebuiltControllerMakesOneOfEach)
   RunFrames(2);
   EXPECT_EQ(Ours(), (std::vector<int>{0, 0, 0})) << "the exit buttons and the offline panel go";
   EXPECT_EQ(RoleData::Instance->AttrCallbackCount(), attr_callbacks);
-  MilitaryData::Instance->jun_ling_upgradable = true;
+  SetJunLingUpgradable(true);
   EXPECT_EQ(reminds().DoRemind(RemindName::CrossKingMilitaryView), 0) << "its counters are unregistered";
   EXPECT_EQ(ViewManager::Instance->GetView(ViewName::CrossKingBattleLoading), nullptr);
   Inject(SCCrossKingBattleOfflineTime{static_cast<int64_t>(ServerMini()) + 60});  // nobody handles it

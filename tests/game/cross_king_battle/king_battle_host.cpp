@@ -11,6 +11,7 @@
 #include "support/test_paths.h"
 #include "config/server/relive_tables.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
+#include "config/server/military_tables.h"
 #include "game/military/military_ctrl.h"
 #include "game/military_turntable/military_turntable_ctrl.h"
 #include "runtime/time_service.h"
@@ -76,6 +77,17 @@ KingBattleHost::~KingBattleHost() {
   GlobalConfig.reset();
   CrossExpeditionConfig.reset();
   Cross1V1EliminateConfig.reset();
+  JungLingEquipCfg.reset();
+}
+
+void KingBattleHost::SetJunLingUpgradable(bool upgradable) {
+  constexpr int kToken = 7535;
+  JungLingEquipTable tokens;
+  tokens.ItemIDList = {kToken};
+  tokens.Consume = {{JunLingConsumeRow{}}};
+  JungLingEquipCfg = std::make_shared<const JungLingEquipTable>(tokens);
+  MilitaryData::Instance->jun_ling_data.clear();
+  if (upgradable) MilitaryData::Instance->jun_ling_data.push_back({0, kToken, "虎符"});
 }
 
 void KingBattleHost::RebuildKing() {

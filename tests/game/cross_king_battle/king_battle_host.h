@@ -68,6 +68,9 @@ class KingBattleHost : public RealHudHost {
   // A rival whose fight ends `seconds` after the server's whole second now (the model's clock
   // counts from the server's time).
   void SetRivalEnd(double seconds);
+  // A command token whose next level can be paid (its level costs nothing), or none: the military
+  // model's command-token count is then 1 or 0.
+  void SetJunLingUpgradable(bool upgradable);
 
  private:
   std::unique_ptr<ModuleRegistry> registry_;

@@ -257,6 +257,15 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
         ASSERT_EQ(table->records.size(), 9u);
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
       }
+      if (name == "cross_kill_boss_ui_cfg") {
+        // The demon-boss entry window with its door template, and the inspire window.
+        static const std::map<size_t, std::vector<const char*>> nodes = {
+            {1, {"layout_cross_kill_boss_enter", "btn_close_window", "ph_fuben_list", "ph_fuben_item", "rich_enter_tips"}},
+            {2, {"layout_cross_kill_boss_come_on", "btn_close_window", "ph_attr_list", "ph_attr_item", "text_total",
+                 "text_coin_price", "btn_inspire_coin", "text_gold_price", "btn_inspire_gold"}}};
+        ASSERT_EQ(table->records.size(), 2u);
+        for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
+      }
       if (Node* n = e.node.get()) n->removeFromParent();
     }
   }

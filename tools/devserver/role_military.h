@@ -1,0 +1,36 @@
+#pragma once
+// A role's military rank track as the devserver keeps it, scripted and without game rules: the
+// military pieces it wears (put into the role's worn equipment at the military positions, slot s
+// at 400 + s - 1, as the client numbers them), the amplify level of each slot, the rank shop's
+// purchase counts and the command tokens' levels.
+//
+// The development default: profession-1 pieces in slots 1 to 3 at advance levels 1, 3 and 5,
+// amplify levels 2, 1 and 1 in slots 1 to 3, nothing bought, four tokens at level 0. A
+// scenario's "military" object changes any of it for every new role:
+//   "worn"    {"<slot>": item id} the pieces worn by slot (1..10)
+//   "amplify" {"<slot>": level}   the amplify levels
+//   "shop"    {"<posIdx>": count} the purchase counts
+//   "tokens"  [level, ...]        the command tokens' levels in token order
+// A field of another kind throws std::runtime_error naming it.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct RoleMilitary {
+  static constexpr int kFirstPos = 400;
+
+  std::map<int, int> worn{{1, 7540}, {2, 7541 + 16}, {3, 7542 + 32}};
+  std::map<int32_t, int32_t> amplify{{1, 2}, {2, 1}, {3, 1}};
+  std::map<int32_t, int32_t> shop;
+  std::vector<int32_t> tokens{0, 0, 0, 0};
+
+  static RoleMilitary Starting(const std::optional<nlohmann::json>& scenario);
+  // The answers of CSMilitaryAllReq 1 and 2 and of CSJunLingEqReq 2.
+  std::string ShopFrame() const;
+  std::string LevelFrame() const;
+  std::string TokenFrame() const;
+};
