@@ -8,7 +8,9 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_func.h"
+#include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "runtime/models/role_data.h"
 
 const std::array<GodEquipData::SlotRow, 10> GodEquipData::kSlots = {{
     {GOD_EQUIP_STRENGTH_INDEX::GodWeapon, EquipIndex::itGodWeaponPos, ItemType::itGodWeapon},

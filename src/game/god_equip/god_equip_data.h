@@ -14,8 +14,7 @@
 
 #include "base/singleton.h"
 #include "config/server/god_equip_tables.h"
-
-struct ItemStaticAttr;
+#include "config/tables/item_config.h"
 
 // A god position's strengthen record: `pos` is the worn position.
 struct GodCastStrengthRecord {

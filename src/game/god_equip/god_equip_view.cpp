@@ -9,6 +9,8 @@
 // sends the workshop's god-cast request. Levels above 30 draw the third grade's stars.
 #include "game/god_equip/god_equip_view.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/log.h"
@@ -22,10 +24,12 @@
 #include "game/god_equip/god_cast_render.h"
 #include "game/role/role_rule_tips_view.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
 namespace {

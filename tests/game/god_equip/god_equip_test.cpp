@@ -416,7 +416,9 @@ TEST_F(GodEquipModel, SlotsPositionsAndItemTypes) {
     SCOPED_TRACE(c.position);
     EXPECT_EQ(GodEquipData::GetGodEquipStrengthIndexByEquipPos(c.position), c.slot);
     EXPECT_EQ(GodEquipData::GetGodEquipIndexByEquipIndex(c.position), c.slot > 0 ? std::optional<int>(c.slot) : std::nullopt);
-    if (c.slot > 0) EXPECT_EQ(GodEquipData::GetGodEquipIndex(c.slot), c.position);
+    if (c.slot > 0) {
+      EXPECT_EQ(GodEquipData::GetGodEquipIndex(c.slot), c.position);
+    }
   }
   EXPECT_EQ(GodEquipData::GetGodEquipIndex(0), -1);
   EXPECT_EQ(GodEquipData::GetGodEquipIndex(11), -1);
@@ -645,8 +647,8 @@ TEST_F(GodCastTab, ShowingATabEmptiesTheSharedDecomposeSelection) {
   r.num = 1;
   workshop_->SetComposeEquipemnt(r);
   ASSERT_FALSE(workshop_->GetComposeEquipemnt().empty());
-  view().ChangeToIndex(TabIndex::godequip_decompose);
-  Step(0);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodEquip, TabIndex::godequip_decompose));
+  ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == TabIndex::godequip_decompose; }, 5));
   Step(0);
   EXPECT_EQ(view().GetShowIndex(), TabIndex::godequip_decompose);
   EXPECT_TRUE(workshop_->GetComposeEquipemnt().empty());

@@ -22,6 +22,8 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
