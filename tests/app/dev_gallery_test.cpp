@@ -172,7 +172,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CrossKingBattleTop", "CrossKingBattleLoading", "CrossKingBattleCountDown",
                              "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud",
                              "AuctionCompanyView.1", "AuctionCompanyView.2", "AuctionCompanyView.3",
-                             "AuctionCompanyBuyView", "FocusTipsView", "PutawayView"}) {
+                             "AuctionCompanyBuyView", "FocusTipsView", "PutawayView", "GodEquip.1", "GodEquip.2"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
