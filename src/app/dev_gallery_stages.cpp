@@ -585,5 +585,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddRechargeStages(stages);
   AddOperationStages(stages);
   AddTradeStages(stages);
+  AddGrowthStages(stages);
   return stages;
 }

@@ -22,6 +22,7 @@ void AddCrossStages(GalleryStages& stages);
 void AddRechargeStages(GalleryStages& stages);
 void AddOperationStages(GalleryStages& stages);
 void AddTradeStages(GalleryStages& stages);
+void AddGrowthStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

@@ -171,7 +171,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud",
                              "AuctionCompanyView.1", "AuctionCompanyView.2", "AuctionCompanyView.3",
                              "AuctionCompanyBuyView", "FocusTipsView", "PutawayView",
-                             "CrossKillBossEnterView", "CrossKillBossComeOnView", "CrossKillBossResultView"}) {
+                             "CrossKillBossEnterView", "CrossKillBossComeOnView", "CrossKillBossResultView",
+                             "GodEquip.1", "GodEquip.2"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

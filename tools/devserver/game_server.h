@@ -41,6 +41,7 @@
 #include "role_equipment.h"
 #include "role_huashen.h"
 #include "role_jinglian.h"
+#include "role_god_equip.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
@@ -113,6 +114,8 @@ struct GameWorld {
   std::map<int64_t, RoleHuaShen> role_huashen;
   // Each role's rebirth refine levels (the scenario's or all 0).
   std::map<int64_t, RoleJingLian> role_jinglian;
+  // Each role's god equipment levels (the scenario's "god_equip" or none).
+  std::map<int64_t, RoleGodEquip> role_god_equip;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -343,6 +346,10 @@ class GameServer {
   RoleEquipment& EquipmentOf(int64_t role_id);
   RoleHuaShen& HuaShenOf(int64_t role_id);
   RoleJingLian& JingLianOf(int64_t role_id);
+  // The god equipment (game_server_god_equip.cpp): a role's state, and its requests (false when
+  // `name` is none of them).
+  RoleGodEquip& GodEquipOf(int64_t role_id);
+  bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();

@@ -163,6 +163,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
     s->Send(JingLianOf(it->role_id).DataFrame());
+    for (auto& out : GodEquipOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -470,6 +471,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
   } else if (ExchangeRequest(s, name, f)) {
+  } else if (GodEquipRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {
   } else if (AuctionRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {

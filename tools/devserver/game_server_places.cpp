@@ -271,6 +271,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       frames = EquipmentOf(role_id).Replace(lines);
       for (auto& f : HuaShenOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       for (auto& f : JingLianOf(role_id).Replace(lines)) frames.push_back(std::move(f));
+      for (auto& f : GodEquipOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
       if (lines.contains("wraithstone")) {
         RoleWraithstone& gems = WraithstoneOf(role_id);

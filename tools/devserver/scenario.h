@@ -131,6 +131,8 @@ struct Scenario {
   std::optional<nlohmann::json> equip_sys;
   std::optional<nlohmann::json> three_countries;
   std::optional<nlohmann::json> equipment;
+  // Every role's god equipment levels (role_god_equip.h).
+  std::optional<nlohmann::json> god_equip;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> set_stone;
   std::optional<nlohmann::json> soul_rebuild;

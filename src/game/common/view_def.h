@@ -379,8 +379,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"compose_view_Upgrade2", 15},
     {"spiritual_compose", 1},
     {"spiritual_split", 2},
-    // The decompose and strengthen pages of the windows sharing the decompose selection.
-    {"godequip_decompose", 4},
+    // The god equipment window: god cast, and its decompose page (one of the windows sharing
+    // the decompose selection).
+    {"godequip_shenzhu", 1},
+    {"godequip_decompose", 2},
+    // The decompose and strengthen pages of the other windows sharing the decompose selection.
     {"wing_qianghua_view", 2},
     {"wing_decompose_view", 3},
     {"collect_decompose_view", 1},
@@ -543,6 +546,7 @@ inline constexpr int compose_view_Upgrade = Of("compose_view_Upgrade");
 inline constexpr int compose_view_Upgrade2 = Of("compose_view_Upgrade2");
 inline constexpr int spiritual_compose = Of("spiritual_compose");
 inline constexpr int spiritual_split = Of("spiritual_split");
+inline constexpr int godequip_shenzhu = Of("godequip_shenzhu");
 inline constexpr int godequip_decompose = Of("godequip_decompose");
 inline constexpr int mounts_qianghua_view = Of("mounts_qianghua_view");
 inline constexpr int mounts_decompose_view = Of("mounts_decompose_view");

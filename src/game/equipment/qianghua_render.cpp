@@ -48,7 +48,7 @@ NodeRef QianghuaRender::AddSelectFrame(Layout* view, int z) {
   return view->addChild(std::move(frame), z);
 }
 
-void QianghuaRender::CreateSelectEffect() { select_ = AddSelectFrame(GetView(), 99); }
+void QianghuaRender::CreateSelectEffect() { select_ = AddSelectFrame(GetView(), SelectFrameZ()); }
 
 void QianghuaRender::OnSelectChange(bool is_select) {
   if (Node* f = select_.get()) f->setVisible(is_select);

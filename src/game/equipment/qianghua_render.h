@@ -40,6 +40,8 @@ class QianghuaRender : public BaseRender {
   void OnSelectChange(bool is_select) override;
   // The picture number drawn for a record: its worn slot's.
   virtual int PictureNumber(const EQUIP_STRENGTHEN_INFO& record) const;
+  // The z-order of the selection frame in the cell.
+  virtual int SelectFrameZ() const { return 99; }
 
  private:
   LabelPlace label_place_ = LabelPlace::None;

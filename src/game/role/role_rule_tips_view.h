@@ -43,6 +43,8 @@ inline constexpr int LifeStoneSuit = 181;
 inline constexpr int RideEquipStreng = 182;
 // The companion's joint-skill suits (the seal slots' eight positions).
 inline constexpr int HeJiSuit = 191;
+// The god equipment's god-cast strengthen totals.
+inline constexpr int GodCast = 201;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

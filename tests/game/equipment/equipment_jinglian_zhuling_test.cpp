@@ -337,7 +337,7 @@ TEST_F(GodCastLookups, TheCastLevelIsTheGodEquipmentModelsRecordOfTheWornSlot) {
   EXPECT_EQ(EquipmentData::GetOneGoldCastStrength(1).strengthen_level, 6);
   EXPECT_EQ(EquipmentData::GetOneGoldCastStrength(3).strengthen_level, 2);
   EXPECT_EQ(EquipmentData::GetOneGoldCastStrength(2).strengthen_level, 0) << "no record";
-  EXPECT_EQ(EquipmentData::GetOneGoldCastStrength(2).slot, 20);
+  EXPECT_EQ(EquipmentData::GetOneGoldCastStrength(2).pos, 20);
 }
 
 }  // namespace

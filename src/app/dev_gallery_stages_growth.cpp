@@ -1,0 +1,64 @@
+// The gallery's stages of the special equipment sets and growth tracks.
+#include <string>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "game/bag/equip_data.h"
+#include "game/common/view_def.h"
+#include "game/equipment/equipment_data.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+// The god pieces of the growth tracks' development scenario, worn at the ten god positions,
+// and the materials of slot 1's next strengthen level.
+struct WornGodPiece {
+  int position;
+  int item_id;
+};
+constexpr WornGodPiece kGodPieces[] = {{19, 5311}, {20, 5322}, {21, 5331}, {22, 5341},  {23, 5351},
+                                       {24, 5361}, {25, 5371}, {26, 5381}, {124, 5391}, {125, 5401}};
+constexpr int kGodCastStone = 5040, kGodCastEssence = 5126;
+// Slot 1 in the middle of the strengthen table, slot 10 at its top (10).
+constexpr const char* kGodLevels = R"({"god_equip":{"strengthen":[5,4,5,6,5,4,5,6,5,10]}})";
+constexpr const char* kNoGodLevels = R"({"god_equip":{"strengthen":[0,0,0,0,0,0,0,0,0,0]}})";
+// The god equipment opens from circle 3 at level 100 (on the gallery clock's fourth day).
+constexpr int kGodEquipCircle = 3, kGodEquipLevel = 100;
+
+std::string GodEquipLevels(const char* lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+
+bool RoleCircleIs(int circle) {
+  return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
+}
+
+}  // namespace
+
+void AddGrowthStages(GalleryStages& stages) {
+  // The god equipment window on its god-cast tab: the scenario's worn god pieces and levels, and
+  // the bag holding slot 1's next materials.
+  GalleryStage god{.controls = {GodEquipLevels(kGodLevels), CircleLevelControl(kGodEquipCircle, kGodEquipLevel),
+                                "give?item=" + std::to_string(kGodCastStone) + "&num=60",
+                                "give?item=" + std::to_string(kGodCastEssence) + "&num=3"},
+                   .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), GodEquipLevels(kNoGodLevels)},
+                   .ready = [] {
+                     return RoleCircleIs(kGodEquipCircle) && BagItem(kGodCastEssence) && EquipData::Instance &&
+                            EquipData::Instance->GetGridData(kGodPieces[9].position) &&
+                            EquipmentData::GetOneGoldCastStrength(10).strengthen_level == 10;
+                   },
+                   .restored = [] {
+                     return RoleCircleIs(kNewRoleCircle) && EquipData::Instance &&
+                            !EquipData::Instance->GetGridData(kGodPieces[9].position) &&
+                            EquipmentData::GetOneGoldCastStrength(10).strengthen_level == 0;
+                   }};
+  int series = 990301;
+  for (const WornGodPiece& p : kGodPieces) {
+    god.controls.push_back(WearPieceControl(p.position, p.item_id, series++));
+    god.restore.push_back(TakeOffControl(p.position));
+  }
+  stages[ViewName::GodEquip] = std::move(god);
+}
+
+}  // namespace dev_gallery_stages

@@ -1,0 +1,140 @@
+// Strengthening god equipment against the devserver with the growth tracks' development
+// scenario (circle 3, level 100, a server open seven days, the ten god pieces worn and their
+// levels): the HUD icon "36" opens the god equipment window on its god-cast tab at slot 1 with
+// the devserver's levels; the strengthen button sends the slot, the answer raises its label and
+// stars and plays the level effect once; slot 10 works the same; the total-attributes button
+// opens the rule window at its god-cast page and the decompose tab opens as an empty page.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/equipment/equipment_data.h"
+#include "game/god_equip/god_cast_render.h"
+#include "game/god_equip/god_equip_ctrl.h"
+#include "game/god_equip/god_equip_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/host/animate_sprite.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+std::string ShippedScenario() {
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/growth_tracks.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class GodEquipWorld : public WorldFixture {
+ protected:
+  GodEquipView& view() { return *GodEquipCtrl::Instance->GetView(); }
+  const GodEquipView::GodCastTab& tab() { return view().GetGodCastTab(); }
+  std::string LevelText(int slot) {
+    auto it = tab().god_cast_cells.find(slot);
+    return it != tab().god_cast_cells.end() && it->second->level_label() ? it->second->level_label()->getString() : "";
+  }
+  std::string StarPicture(size_t k) {
+    return k < tab().stars.size() && tab().stars[k].as<ImageView>() ? tab().stars[k].as<ImageView>()->getTexturePath()
+                                                                    : "";
+  }
+  int LevelEffects() {
+    int n = 0;
+    if (Node* root = view().GetRootNode())
+      for (const auto& child : root->getChildren())
+        if (auto* s = dynamic_cast<AnimateSprite*>(child.get()); s && s->isVisible() &&
+                                                                 s->GetSheet() == "res/effect_ui/907.png" &&
+                                                                 s->getPosition() == Vec2(450, 420))
+          ++n;
+    return n;
+  }
+  void ForgetEffects() {
+    if (Node* root = view().GetRootNode())
+      for (const auto& child : root->getChildren())
+        if (auto* s = dynamic_cast<AnimateSprite*>(child.get())) s->setVisible(false);
+  }
+  bool Still() {
+    Node* root = view().GetRootNode();
+    return root && root->getNumberOfRunningActions() == 0;
+  }
+  int Level(int slot) { return EquipmentData::GetOneGoldCastStrength(slot).strengthen_level; }
+};
+
+TEST_F(GodEquipWorld, TheHudIconOpensTheGodCastTabAndTwoSlotsAreStrengthened) {
+  const std::string scenario = ShippedScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "godequip1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([&] { return GodEquipCtrl::Instance && Level(1) == 5 && Level(10) == 5; }))
+      << "the login road's god-equipment levels";
+
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  MainUiIcon* icon = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    if (!v || !v->GetIconbar()) return false;
+    for (MainUiIcon* i : v->GetIconbar()->top1_list())
+      if (i->GetRow()->view_name == ViewName::GodEquip && i->GetRow()->res == "36" && i->IsVisible()) icon = i;
+    return icon != nullptr;
+  }));
+  MainuiCtrl::Instance->GetView()->GetIconbar()->OnClickIcon(icon);
+  ASSERT_TRUE(RunUntil([&] { return view().IsOpen() && tab().god_cast_cells.size() == 10 && Still(); }));
+  EXPECT_EQ(view().GetShowIndex(), TabIndex::godequip_shenzhu);
+  EXPECT_EQ(tab().god_cast_slot, 1);
+  const char* expected[] = {"+ 5", "+ 4", "+ 5", "+ 6", "+ 5", "+ 4", "+ 5", "+ 6", "+ 5", "+ 5"};
+  for (int s = 1; s <= 10; ++s) EXPECT_EQ(LevelText(s), expected[s - 1]) << s;
+  EXPECT_EQ(StarPicture(4), ResPath::GetFCommon("img_star_3"));
+  EXPECT_EQ(StarPicture(5), ResPath::GetFCommon("img_star_4"));
+  EXPECT_GT(tab().next_attr_list->GetCount(), 0);
+  // The scenario's bag holds slot 1's next materials.
+  EXPECT_EQ(tab().material_cells[0]->GetCellItem().item_id, 5040);
+  EXPECT_EQ(tab().material_cells[1]->GetCellItem().item_id, 5126);
+
+  // Slot 1 strengthened.
+  ForgetEffects();
+  ASSERT_TRUE(Sync());
+  const size_t before = Received("CSGodEquipStrengthen").size();
+  Tap(view().GodCastWidget("btn_streng"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGodEquipStrengthen").size() == before + 1; }));
+  const nlohmann::json sent = Received("CSGodEquipStrengthen").back()["fields"];
+  EXPECT_EQ(sent.value("type", -1), 1);
+  EXPECT_EQ(sent.value("index", -1), 1);
+  ASSERT_TRUE(RunUntil([&] { return LevelText(1) == "+ 6"; }));
+  EXPECT_EQ(StarPicture(5), ResPath::GetFCommon("img_star_3"));
+  EXPECT_EQ(LevelEffects(), 1);
+  EXPECT_EQ(Level(1), 6) << "the workshop's god-cast lookup reads the new level";
+
+  // Slot 10 picked and strengthened the same way.
+  Tap(tab().god_cast_cells.at(10)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return tab().god_cast_slot == 10; }));
+  ForgetEffects();
+  Tap(view().GodCastWidget("btn_streng"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGodEquipStrengthen").size() == before + 2; }));
+  EXPECT_EQ(Received("CSGodEquipStrengthen").back()["fields"].value("index", -1), 10);
+  ASSERT_TRUE(RunUntil([&] { return LevelText(10) == "+ 6"; }));
+  EXPECT_EQ(LevelText(1), "+ 6");
+  EXPECT_EQ(LevelEffects(), 1);
+
+  // The total attributes open the rule window at its god-cast page (a later feature's window:
+  // the open is asked by name); the decompose tab opens as an empty page.
+  Tap(view().GodCastWidget("btn_total_attr"));
+  Step();
+  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::godequip_decompose)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == TabIndex::godequip_decompose; }));
+  EXPECT_TRUE(view().IsOpen());
+}
+
+}  // namespace
