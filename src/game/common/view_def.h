@@ -492,6 +492,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"three_day_charge", 3},
     {"single_charge", 4},
     {"multi_stage_charge", 5},
+    // The must-buy window's stage tabs.
+    {"must_buy_18", 1},
+    {"must_buy_30", 2},
+    {"must_buy_58", 3},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -605,6 +609,9 @@ inline constexpr int crossexpedition_activity = Of("crossexpedition_activity");
 inline constexpr int crossexpedition_stormcity = Of("crossexpedition_stormcity");
 inline constexpr int crossexpedition_map = Of("crossexpedition_map");
 inline constexpr int crossexpedition_village = Of("crossexpedition_village");
+inline constexpr int must_buy_18 = Of("must_buy_18");
+inline constexpr int must_buy_30 = Of("must_buy_30");
+inline constexpr int must_buy_58 = Of("must_buy_58");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -117,7 +117,7 @@ TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheSt
   // Real money: the break-shield stage 1 at its shipped price, its delivery held so that the
   // answer alone is seen to change nothing.
   ChannelKit& kit = ChannelKit::Get();
-  const int64_t yuan = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(1);
+  const int64_t yuan = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(1).value_or(0);
   EXPECT_EQ(Control("/dev/store?hold=1"), "ok 0");
   ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan), PurchaseRequestResult::Paid);
   ASSERT_EQ(kit.CallCount("call_agent_pay"), 1u);
@@ -146,7 +146,7 @@ TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheSt
 
   // Cancelled by the player: the next press pays again.
   EXPECT_EQ(Control("/dev/store?answer=cancel"), "ok 0");
-  const int64_t yuan2 = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(2);
+  const int64_t yuan2 = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(2).value_or(0);
   const size_t pays = kit.CallCount("call_agent_pay");
   ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan2), PurchaseRequestResult::Paid);
   ASSERT_TRUE(RunUntil([&] { return !IsPurchasePending(ChargeRmbId::BreakShieldGift); }));
