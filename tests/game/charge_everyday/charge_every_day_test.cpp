@@ -27,8 +27,9 @@ class ChargeEveryDay : public ChargeFirstHost {
     for (auto p : {server_path::kDailyChargeConfig, server_path::kRechargeHaoLiConfig, server_path::kMultiStageRechargeCfg,
                    server_path::kCumulativeChargeCfg})
       EXPECT_TRUE(registry().Require(ServerModule(p)).is_loaded_mark()) << p;
-    window_ = std::make_unique<RecordingWindow>(ViewName::ChargeEveryDay);
+    // The recording window takes the name over from the controller's own window.
     ctrl_ = std::make_unique<ChargeEveryDayCtrl>();
+    window_ = std::make_unique<RecordingWindow>(ViewName::ChargeEveryDay);
   }
   ~ChargeEveryDay() override {
     ctrl_.reset();
