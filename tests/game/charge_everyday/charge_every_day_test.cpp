@@ -324,7 +324,9 @@ TEST_F(ChargeEveryDayWindow, TheDailyTabListsItsGradesAndClaimsAReachedOne) {
   EXPECT_EQ(codes.front(), 1);
   EXPECT_EQ(codes.back(), 2);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), list->GetCount() - 2);
-  EXPECT_FALSE(RowNode(list, list->GetCount() - 1, "btn_draw") && RowNode(list, list->GetCount(), "btn_draw")->isVisible());
+  ASSERT_TRUE(RowNode(list, 1, "btn_draw"));
+  EXPECT_TRUE(dynamic_cast<Widget*>(RowNode(list, 1, "btn_draw"))->isEnabled());
+  EXPECT_FALSE(dynamic_cast<Widget*>(RowNode(list, 2, "btn_draw"))->isEnabled()) << "unreached: disabled";
 
   sink().ClearSent();
   auto* row1 = dynamic_cast<AwardInfoListRender*>(list->GetItemAt(1));
