@@ -1,14 +1,22 @@
 // The gallery's recharge stages: the first-recharge window after the devserver's store has taken
 // a first recharge of 6 yuan (day 1 claimable: its red dot, the claim button and its showcase),
 // the charge-again popup while its offer runs, and the luxury gift window after a first recharge
-// with the first luxury gift bought and the second not (tab 1 shows its bought image).
+// with the first luxury gift bought and the second not (tab 1 shows its bought image); the daily
+// recharge window on its daily tab with one grade claimable and one claimed; the direct
+// purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
+// 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought.
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/view_def.h"
+#include "game/charge_everyday/charge_every_day_ctrl.h"
+#include "game/common/function_icon_flag.h"
+#include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 #include "game/god_rich/god_rich_ctrl.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/obj_attr.h"
 #include "protocol/charge_msg.h"
 
 namespace dev_gallery_stages {
@@ -17,11 +25,28 @@ namespace {
 
 ChargeFirstData* First() { return ChargeFirstCtrl::Instance ? &ChargeFirstCtrl::Instance->GetData() : nullptr; }
 
-// A whole director-gift table: the first luxury gift's word as given, every other type 0.
-std::string DirectorTable(int luxury_word) {
+// A whole director-gift table: the first luxury gift's, the break-shield's and the must-buy
+// gift's words as given, the second luxury gift's 0.
+std::string DirectorTable(int luxury_word, int shield_word = 0, int must_word = 0) {
   return R"({"receiveType":0,"nType":0,"buy_state":0,"gift_info":{"1":)" + std::to_string(luxury_word) +
-         R"(,"2":0,"3":0,"4":0}})";
+         R"(,"2":0,"3":)" + std::to_string(shield_word) + R"(,"4":)" + std::to_string(must_word) + "}}";
 }
+
+// The role's icon-open flags set to these bits.
+std::string IconBits(int64_t bits) {
+  return "attr?attrs=%7B%7D&other_attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)) +
+                               "\":" + std::to_string(bits) + "}");
+}
+
+std::string DirectState(int free, int daily) {
+  return SendControl("SCDirectBuyGiftState", R"({"nState":1,"nFreeState":)" + std::to_string(free) +
+                                                 R"(,"nDailyState":)" + std::to_string(daily) +
+                                                 R"(,"nWeekState":0,"nStageAward":1,"nStageAwardWeek":1})");
+}
+
+ChargeEveryDayData* Daily() { return ChargeEveryDayCtrl::Instance ? ChargeEveryDayCtrl::Instance->data.get() : nullptr; }
+GiftDirectPurchaseData* Direct() { return GiftDirectPurchaseCtrl::Instance ? GiftDirectPurchaseCtrl::Instance->data.get() : nullptr; }
 
 GodRichData* Gifts() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->data.get() : nullptr; }
 
@@ -50,6 +75,31 @@ void AddRechargeStages(GalleryStages& stages) {
                Gifts()->GetGiftFlag(DirectGiftType::GodLuxury, 1) == 1 && Gifts()->IsOpen();
       },
       .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::GodLuxury, 1) == 0; }};
+  // One daily grade claimed, the next reached and claimable (the shipped list's first two yb
+  // are 6 and 30 yuan).
+  stages[ViewName::ChargeEveryDay] = {
+      .controls = {SendControl("SCEveryDayChargeDataRet", R"({"every_day_cur_grade":1,"every_day_type":1,"every_day_index":1,"every_day_charge_count":3000,"every_day_grade_list":[1,0,0,0]})")},
+      .restore = {SendControl("SCEveryDayChargeDataRet", R"({"every_day_cur_grade":1,"every_day_type":1,"every_day_index":1,"every_day_charge_count":0,"every_day_grade_list":[0,0,0,0]})")},
+      .ready = [] { return Daily() && Daily()->GetEveryDayChargeCount() == 3000; },
+      .restored = [] { return Daily() && Daily()->GetEveryDayChargeCount() == 0; }};
+  stages[ViewName::GiftDirectPurchase] = {
+      .controls = {DirectState(1, 1)},
+      .restore = {DirectState(0, 0)},
+      .ready = [] { return Direct() && Direct()->GetBuyInfo(GiftDirectPurchaseData::Daily, 1) == 1; },
+      .restored = [] { return Direct() && Direct()->GetBuyInfo(GiftDirectPurchaseData::Daily, 1) == 0; }};
+  stages[ViewName::BreakShieldGift] = {
+      .controls = {SendControl("SCDirectorGiftInfo", DirectorTable(0, 1, 0))},
+      .restore = {SendControl("SCDirectorGiftInfo", DirectorTable(0))},
+      .ready = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::BreakShield, 1) == 1; },
+      .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::BreakShield, 1) == 0; }};
+  stages[ViewName::MustBuyView] = {
+      .controls = {IconBits(int64_t{1} << static_cast<int>(FunctionIconFlag::GmGift)),
+                   SendControl("SCDirectorGiftInfo", DirectorTable(0, 0, 1))},
+      .restore = {IconBits(0), SendControl("SCDirectorGiftInfo", DirectorTable(0))},
+      .ready = [] {
+        return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 1 && IsFunctionIconOpen(FunctionIconFlag::GmGift);
+      },
+      .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 0; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -25,6 +25,7 @@ enum : uint16_t {
   CSNewRechargeGiftReq = 7008,
   CSMultiStageRechargeReq = 7009,
   CSEveryDayChargeDataReq = 7010,
+  CSDirectBuyGiftStateReq = 7011,
   SCHeavenGoodGiftInfo = 7051,
   SCFirstChargeInformation = 7064,
   SCChargeState = 7065,
@@ -257,6 +258,12 @@ struct CSEveryDayChargeDataReq {
   NO_FIELDS()
 };
 
+// Claims the direct-purchase free gift; the server answers with SCDirectBuyGiftState.
+struct CSDirectBuyGiftStateReq {
+  MSG_CLASS(CSDirectBuyGiftStateReq)
+  NO_FIELDS()
+};
+
 // The messages of this header, each named once: charge_msg.cpp registers them and charge_msg_codec.cpp
 // compiles their codec, which every other user of this header only calls.
 #define CHARGE_MESSAGES(X)                                                                                      \
@@ -264,5 +271,5 @@ struct CSEveryDayChargeDataReq {
       X(CSGetFirstChargeGiftReq) X(CSReqGetOne) X(CSSendSetChargeMode) X(SCDirectorGiftInfo)                   \
       X(CSBuyDirectorGiftReq) X(SCEveryDayChargeDataRet) X(SCRechargeGiftInfo) X(SCNewRechargeGiftInfo)         \
       X(SCMultiStageChargeInfo) X(CSEveryDayChargeDrawAwardReq) X(CSRechargeGiftReq) X(CSNewRechargeGiftReq)    \
-      X(CSMultiStageRechargeReq) X(CSEveryDayChargeDataReq)
+      X(CSMultiStageRechargeReq) X(CSEveryDayChargeDataReq) X(CSDirectBuyGiftStateReq)
 CHARGE_MESSAGES(MSG_CODEC_EXTERN)

@@ -39,11 +39,18 @@ struct SCFeiShengGiftInfoAndData {
   FIELDS(nState)
 };
 
-// The direct-buy gift: nState above 0 while it is offered.
+// The direct-buy gift: nState above 0 while it is offered; the free gift's state (above 0:
+// claimed); the daily and weekly bought words (bit i - 1: row index i bought); the award set
+// numbers the daily and the weekly rows give.
 struct SCDirectBuyGiftState {
   MSG_CLASS(SCDirectBuyGiftState)
   int32_t nState = 0;
-  FIELDS(nState)
+  int32_t nFreeState = 0;
+  int64_t nDailyState = 0;
+  int64_t nWeekState = 0;
+  int32_t nStageAward = 1;
+  int32_t nStageAwardWeek = 1;
+  FIELDS(nState, nFreeState, nDailyState, nWeekState, nStageAward, nStageAwardWeek)
 };
 
 // The blood-pack offer: nState 0 when it ends, any other value while it runs.

@@ -273,7 +273,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
   } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode" ||
              name == "CSBuyDirectorGiftReq" || name == "CSEveryDayChargeDrawAwardReq" || name == "CSRechargeGiftReq" ||
-             name == "CSNewRechargeGiftReq" || name == "CSMultiStageRechargeReq") {
+             name == "CSNewRechargeGiftReq" || name == "CSMultiStageRechargeReq" || name == "CSDirectBuyGiftStateReq") {
     int64_t gold_cost = 0;
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
     if (gold_cost != 0) {

@@ -316,7 +316,7 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
   return StateOf(world_.role_recharge, role_id,
                  [&] {
                    return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state, scenario_.director,
-                                                 scenario_.daily_charge);
+                                                 scenario_.daily_charge, scenario_.direct_buy);
                  });
 }
 
@@ -376,7 +376,8 @@ DevStore& GameServer::Store() {
                              : 1);
     else
       std::fprintf(stderr, "devserver: store: no break-shield table; its stages are not for sale\n");
-    world_.store = DevStore::Read(scenario_.store, RoleOtActivity::InvestActType(world_.assets_dir), stages);
+    world_.store = DevStore::Read(scenario_.store, RoleOtActivity::InvestActType(world_.assets_dir), stages,
+                                  ShippedStoreProducts(world_.assets_dir));
   }
   return *world_.store;
 }
@@ -387,6 +388,8 @@ int GameServer::Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& 
   for (const DevStore::Delivery& d : deliveries) {
     if (d.director) {
       frames.push_back(RechargeOf(role_id).SetDirectorStage(d.director->first, d.director->second));
+    } else if (d.direct_buy) {
+      frames.push_back(RechargeOf(role_id).SetDirectBuy(d.direct_buy->first, d.direct_buy->second));
     } else if (!d.send.empty()) {
       for (const nlohmann::json& m : d.send) {
         const MsgCodecEntry* e = table_.ByName(m["msg"].get<std::string>());

@@ -22,7 +22,8 @@ constexpr uint32_t kAllDays = (1u << RoleRecharge::kDays) - 1;
 RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_charge,
                                     const std::optional<nlohmann::json>& charge_state,
                                     const std::optional<nlohmann::json>& director,
-                                    const std::optional<nlohmann::json>& daily_charge) {
+                                    const std::optional<nlohmann::json>& daily_charge,
+                                    const std::optional<nlohmann::json>& direct_buy) {
   RoleRecharge r;
   if (first_charge) {
     if (!first_charge->is_object()) throw std::runtime_error("first_charge is not an object");
@@ -79,6 +80,10 @@ RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_c
     if (r.single_gear && r.single_gear->actType == kThreeDayActType) r.single_gear->actType = kThreeDayActType + 1;
     read("multi_stage", r.multi_stage);
   }
+  if (direct_buy) {
+    if (!direct_buy->is_object()) throw std::runtime_error("direct_buy is not an object");
+    refl::FromJson(*direct_buy, r.direct_buy, "direct_buy");
+  }
   return r;
 }
 
@@ -89,7 +94,16 @@ std::vector<std::string> RoleRecharge::LoginFrames() const {
   if (three_day) out.push_back(Frame(*three_day));
   if (single_gear) out.push_back(Frame(*single_gear));
   if (multi_stage) out.push_back(Frame(*multi_stage));
+  out.push_back(DirectBuyFrame());
   return out;
+}
+
+std::string RoleRecharge::DirectBuyFrame() const { return Frame(direct_buy); }
+
+std::string RoleRecharge::SetDirectBuy(int32_t type, int index) {
+  int64_t& word = type == 1 ? direct_buy.nDailyState : direct_buy.nWeekState;
+  if (index >= 1 && index <= 32) word |= int64_t{1} << (index - 1);
+  return DirectBuyFrame();
 }
 
 std::string RoleRecharge::DirectorTableFrame() const {
@@ -149,6 +163,10 @@ std::vector<std::string> RoleRecharge::Apply(const std::string& name, const nloh
     }
     if (gold_cost) *gold_cost = director_price.count(type) ? director_price[type] : 0;
     return {SetDirectorStage(type, 1)};
+  }
+  if (name == "CSDirectBuyGiftStateReq") {
+    direct_buy.nFreeState = 1;
+    return {DirectBuyFrame()};
   }
   if (name == "CSEveryDayChargeDrawAwardReq") {
     SCEveryDayChargeDataRet& m = every_day ? *every_day : every_day.emplace();

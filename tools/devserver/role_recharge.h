@@ -29,6 +29,11 @@
 // family's message: CSEveryDayChargeDrawAwardReq {i} grade i's entry, CSRechargeGiftReq {i}
 // statsAry[i], CSNewRechargeGiftReq {t, i} bit i of that family's nGetFlag,
 // CSMultiStageRechargeReq {s, d} bit d - 1 of stage s's reward word.
+//
+// The direct purchases: SCDirectBuyGiftState (open, the free gift unclaimed, nothing bought,
+// both stage awards 1; or those fields of the scenario's "direct_buy" object), sent after the
+// main role's information. CSDirectBuyGiftStateReq claims the free gift (free state 1) and
+// answers with the state; a store delivery sets a row's bit (SetDirectBuy).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,6 +43,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/charge_msg.h"
+#include "protocol/offer_state_msg.h"
 
 struct RoleRecharge {
   // The client's FunctionIconFlag::FIFFirstCharge: the bit of the icon-open flags that opens the
@@ -59,18 +65,27 @@ struct RoleRecharge {
   std::optional<SCRechargeGiftInfo> gift;
   std::optional<SCNewRechargeGiftInfo> three_day, single_gear;
   std::optional<SCMultiStageChargeInfo> multi_stage;
+  SCDirectBuyGiftState direct_buy = [] {
+    SCDirectBuyGiftState m;
+    m.nState = 1;
+    return m;
+  }();
 
   // The scenario's records when it has them; throws std::runtime_error for ones that do not fit.
   static RoleRecharge Starting(const std::optional<nlohmann::json>& first_charge,
                                const std::optional<nlohmann::json>& charge_state,
                                const std::optional<nlohmann::json>& director = std::nullopt,
-                               const std::optional<nlohmann::json>& daily_charge = std::nullopt);
+                               const std::optional<nlohmann::json>& daily_charge = std::nullopt,
+                               const std::optional<nlohmann::json>& direct_buy = std::nullopt);
   // What follows the main role's information: the director table and the daily families held.
   std::vector<std::string> LoginFrames() const;
   std::string DirectorTableFrame() const;
   std::string DirectorChangeFrame(int32_t type) const;
   // Sets stage `stage`'s bit of the type's word; the one-type change.
   std::string SetDirectorStage(int32_t type, int stage);
+  // Sets bit index - 1 of the daily (type 1) or weekly (type 2) direct-purchase word; the state.
+  std::string SetDirectBuy(int32_t type, int index);
+  std::string DirectBuyFrame() const;
   // A daily family's message sent to the role (by name, as JSON fields) becomes its state.
   void Keep(const std::string& name, const nlohmann::json& fields);
   std::string InfoFrame() const;

@@ -1,6 +1,7 @@
 #include "role_store.h"
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "protocol/charge_msg.h"
@@ -15,6 +16,16 @@ DevStore::Delivery ReadDelivery(const nlohmann::json& j, const std::string& wher
       throw std::runtime_error(where + ".director needs a whole type and a stage from 1 to 32");
     DevStore::Delivery out;
     out.director = std::make_pair(d["type"].get<int32_t>(), d["stage"].get<int>());
+    return out;
+  }
+  if (j.is_object() && j.contains("direct_buy")) {
+    const nlohmann::json& d = j["direct_buy"];
+    const std::string type = d.is_object() && d.contains("type") && d["type"].is_string() ? d["type"].get<std::string>() : "";
+    if ((type != "Daily" && type != "Week") || !d.contains("index") || !d["index"].is_number_integer() ||
+        d["index"].get<int>() < 1 || d["index"].get<int>() > 32)
+      throw std::runtime_error(where + ".direct_buy needs a type Daily or Week and an index from 1 to 32");
+    DevStore::Delivery out;
+    out.direct_buy = std::make_pair(type == "Daily" ? 1 : 2, d["index"].get<int>());
     return out;
   }
   if (j.is_object() && j.contains("send")) {
@@ -48,7 +59,8 @@ bool ValidAnswer(const std::string& a) { return a == "paid" || a == "cancel" || 
 }  // namespace
 
 DevStore DevStore::Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type,
-                        const std::vector<int64_t>& break_shield_yuan) {
+                        const std::vector<int64_t>& break_shield_yuan,
+                        const std::map<int32_t, std::vector<Offer>>& shipped) {
   DevStore s;
   Delivery bought;
   bought.view = "CommonNewActivityView29";
@@ -62,6 +74,7 @@ DevStore DevStore::Read(const std::optional<nlohmann::json>& section, int32_t in
     stage.director = std::make_pair(static_cast<int32_t>(DirectGiftType::BreakShield), static_cast<int>(i + 1));
     stages.push_back({break_shield_yuan[i] * kUnitsPerYuan, {stage}});
   }
+  for (const auto& [product, offers] : shipped) s.products[product] = offers;
   if (!section) return s;
   const nlohmann::json& j = *section;
   if (!j.is_object()) throw std::runtime_error("store is not an object");
@@ -161,4 +174,43 @@ std::string DevStore::Control(const std::map<std::string, std::string>& params, 
     held.clear();
   }
   return "ok " + std::to_string(released.size());
+}
+
+std::map<int32_t, std::vector<DevStore::Offer>> ShippedStoreProducts(const std::string& assets_dir) {
+  std::map<int32_t, std::vector<DevStore::Offer>> out;
+  auto read = [&](const char* file, const char* name) {
+    std::ifstream in(assets_dir + "/scripts/config/server/config/GodRich/" + file);
+    nlohmann::json t = nlohmann::json::parse(in, nullptr, false);
+    if (!t.is_object() || !t.contains(name) || !t[name].is_object()) {
+      std::fprintf(stderr, "devserver: store: no %s; its offers are not for sale\n", file);
+      return nlohmann::json::object();
+    }
+    return t[name];
+  };
+  const nlohmann::json direct = read("DirectBuyGiftCfg.json", "DirectBuyGiftCfg");
+  const std::pair<const char*, ChargeRmbId> kinds[] = {{"dailyGift", ChargeRmbId::DirectBuyGiftDay},
+                                                       {"weeklyGift", ChargeRmbId::DirectBuyGiftWeek}};
+  for (const auto& [key, product] : kinds) {
+    if (!direct.contains(key) || !direct[key].is_array()) continue;
+    for (const nlohmann::json& row : direct[key]) {
+      if (!row.is_object() || !row.contains("rmbCount") || !row["rmbCount"].is_number_integer() || !row.contains("index") ||
+          !row["index"].is_number_integer())
+        continue;
+      DevStore::Delivery d;
+      d.direct_buy = std::make_pair(product == ChargeRmbId::DirectBuyGiftDay ? 1 : 2, row["index"].get<int>());
+      out[static_cast<int32_t>(product)].push_back({row["rmbCount"].get<int64_t>(), {d}});
+    }
+  }
+  const nlohmann::json must = read("OpenServerGiftCfg.json", "OpenServerGiftCfg");
+  if (must.contains("gift") && must["gift"].is_array()) {
+    std::vector<DevStore::Offer>& stages = out[static_cast<int32_t>(ChargeRmbId::ChargeRmbIdOpenGift)];
+    for (size_t i = 0; i < must["gift"].size(); ++i) {
+      const nlohmann::json& row = must["gift"][i];
+      if (!row.is_object() || !row.contains("payRmb") || !row["payRmb"].is_number_integer()) continue;
+      DevStore::Delivery d;
+      d.director = std::make_pair(static_cast<int32_t>(DirectGiftType::OpenGift), static_cast<int>(i + 1));
+      stages.push_back({row["payRmb"].get<int64_t>() * kUnitsPerYuan, {d}});
+    }
+  }
+  return out;
 }

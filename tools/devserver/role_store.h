@@ -8,10 +8,14 @@
 //   operation host view, which then goes out as that act type's Info;
 // - {"director": {"type": T, "stage": s}}: bit s - 1 of the role's director-gift word of type T
 //   is set and the one-type change goes out;
-// - {"send": [{"msg", "fields"}]}: those messages go out to the role.
+// - {"send": [{"msg", "fields"}]}: those messages go out to the role;
+// - {"direct_buy": {"type": "Daily" | "Week", "index": i}}: bit i - 1 of the role's daily or
+//   weekly direct-purchase word is set and the direct-purchase state goes out.
 // Built in: FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each
 // delivering view 29's CelInvestType entry with buyFlag 1; BreakShieldGift, one offer per stage
-// of the shipped break-shield table at its payRmb x 100, delivering that stage's director bit. A
+// of the shipped break-shield table at its payRmb x 100, delivering that stage's director bit;
+// and the products of the shipped tables the game server hands over (`shipped`: the
+// direct-purchase rows and the must-buy stages). A
 // scenario's "store": {"products": {"<product>": [{"price": units, "deliver": [...]}]}, "answer":
 // "paid"|"cancel"|"fail"|"none"} replaces the products it names and sets the answer.
 //
@@ -41,6 +45,7 @@ struct DevStore {
     nlohmann::json set = nlohmann::json::object();
     std::optional<std::pair<int32_t, int>> director;  // type, stage
     std::vector<nlohmann::json> send;                  // {"msg", "fields"}
+    std::optional<std::pair<int32_t, int>> direct_buy;  // buy type (1 daily, 2 weekly), row index
   };
   struct Offer {
     int64_t price = 0;
@@ -62,7 +67,8 @@ struct DevStore {
   // that does not fit. `invest_act_type`: view 29's CelInvestType act type; `break_shield_yuan`:
   // the shipped break-shield stages' prices in yuan.
   static DevStore Read(const std::optional<nlohmann::json>& section, int32_t invest_act_type,
-                       const std::vector<int64_t>& break_shield_yuan = {});
+                       const std::vector<int64_t>& break_shield_yuan = {},
+                       const std::map<int32_t, std::vector<Offer>>& shipped = {});
 
   // One payment; `role_is_account` tells whether the request's role is the account's.
   Verdict Pay(const nlohmann::json& request, bool role_is_account);
@@ -76,3 +82,8 @@ struct DevStore {
   std::set<std::string> paid_orders;  // account + "\n" + order
   std::map<int64_t, std::set<std::pair<int32_t, size_t>>> delivered;  // role -> (product, offer)
 };
+
+// The products of the shipped gift tables under `assets_dir`: every direct-purchase row at its
+// rmbCount (delivering its bit), every must-buy stage at its payRmb x 100 (delivering its
+// director bit). A table that is missing or unreadable offers nothing, with a line.
+std::map<int32_t, std::vector<DevStore::Offer>> ShippedStoreProducts(const std::string& assets_dir);

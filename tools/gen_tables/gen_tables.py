@@ -135,13 +135,16 @@ MIDDLE_ICONS = [
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
     ("51", "top2", 1, "Liveness", None, "LivenessGroup", {"special": True}),
     ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstView", {}),
-    ("283", "top2", 1, "MustBuyView", None, "MustBuyGroup", {}),
+    # The must-buy gift's icon, at which its tips hang; its group holds the five must-buy reminders.
+    ("283", "top2", 1, "MustBuyView", None, "GMMustBuyOutSideGroup", {}),
+    # The break-shield gift, open while a stage is for sale.
+    ("291", "top2", 1, "BreakShieldGift", None, None, {}),
     # The luxury gift window, open while a luxury gift is left to buy (no reminder of its own).
     ("290", "top2", 1, "GodRichView", None, None, {}),
     ("45", "top2", 1, "Welfare", None, "WelfareGroup", {}),
     ("46", "top2", 1, "Boss", "boss_personal", "BossGroup", {"remind_group2": "BossTip"}),
     ("47", "top2", 1, "Fuben", None, "FubenGroup", {}),
-    ("48", "top2", 1, "DailyRecharge", None, "DailyRechargeGroup", {}),
+    ("48", "top2", 1, "ChargeEveryDay", None, "ChargeEveryDayView", {}),
     ("49", "top2", 1, "OpenServerActivity", None, "OpenServerActivityGroup", {}),
     ("52", "top2", 2, "TreasureHunt", None, "TreasureHuntGroup", {}),
     ("53", "top2", 2, "RuneHunt", None, "RuneHuntGroup", {}),
@@ -168,7 +171,7 @@ MIDDLE_ICONS = [
     ("76", "top2", 4, "GuildBossView", None, "GuildBossGroup", {}),
     ("77", "top2", 4, "GuildHelpView", None, "GuildHelpGroup", {}),
     ("78", "top2", 5, "VipFreeView", None, "VipFreeGroup", {}),
-    ("79", "top2", 5, "DirectBuyView", None, "DirectBuyGroup", {}),
+    ("79", "top2", 5, "GiftDirectPurchase", None, "GiftDirectPurchase", {}),
     ("80", "top2", 5, "ConsumeRankView", None, "ConsumeRankGroup", {}),
     ("81", "top2", 5, "InvestView", None, "InvestGroup", {}),
     ("82", "top2", 5, "SevenChallengeView", None, "SevenChallengeGroup", {}),

@@ -6,7 +6,10 @@
 // - GodRich/BreakShieldGiftCfg: the break-shield gift's stages, each with its price in yuan;
 // - EveryDayCharge/DailyChargeConfig: the daily grades, by configuration set and grade list;
 // - EveryDayCharge/RechargeHaoLiConfig: the three-day and single gear recharges;
-// - EveryDayCharge/MultiStageRechargeCfg: the multi-stage recharge's stages and their day rows.
+// - EveryDayCharge/MultiStageRechargeCfg: the multi-stage recharge's stages and their day rows;
+// - GodRich/OpenServerGiftCfg: the open-server must-buy gift's stages (the break-shield rows'
+//   shape, without the left pair), each with its price in yuan;
+// - GodRich/DirectBuyGiftCfg: the direct purchases' free gift and their daily and weekly rows.
 // A fashion pair is [model id, model kind] (the kinds: EffectToPath).
 #include <cstdint>
 #include <map>
@@ -29,6 +32,8 @@ inline constexpr std::string_view kBreakShieldGiftCfg = "GodRich/BreakShieldGift
 inline constexpr std::string_view kDailyChargeConfig = "EveryDayCharge/DailyChargeConfig";
 inline constexpr std::string_view kRechargeHaoLiConfig = "EveryDayCharge/RechargeHaoLiConfig";
 inline constexpr std::string_view kMultiStageRechargeCfg = "EveryDayCharge/MultiStageRechargeCfg";
+inline constexpr std::string_view kOpenServerGiftCfg = "GodRich/OpenServerGiftCfg";
+inline constexpr std::string_view kDirectBuyGiftCfg = "GodRich/DirectBuyGiftCfg";
 }  // namespace server_path
 
 struct GodLuxuryGiftRow {
@@ -102,6 +107,22 @@ struct MultiStageRechargeTable {
   std::map<int32_t, std::vector<MultiStageDayRow>> list;  // by stage (the file's "list1", ...)
 };
 
+// A direct-purchase row: its index (its bought bit plus 1, also its picture number), its price in
+// game-currency units (none: it cannot be bought), whether it takes the weekly award set, and its
+// award lists by award set (the file's "awards1", "awards2", ...; the first entry of each is the
+// headline award).
+struct DirectBuyGiftRow {
+  int32_t index = 0;
+  std::optional<int64_t> rmbCount;
+  int32_t isWeek = 0;
+  std::map<int32_t, AwardList> awards;
+};
+struct DirectBuyGiftTable {
+  AwardList freeGift;  // the first is the free gift
+  std::vector<DirectBuyGiftRow> dailyGift;
+  std::vector<DirectBuyGiftRow> weeklyGift;
+};
+
 // The loaded globals; null until their module has loaded.
 extern TableGlobal<GodLuxuryGiftTable> GodLuxuryGiftCfg;
 extern TableGlobal<GodLuxuryGiftTable> GodLuxuryGiftCfg2;
@@ -109,6 +130,8 @@ extern TableGlobal<BreakShieldGiftTable> BreakShieldGiftCfg;
 extern TableGlobal<std::vector<DailyChargeSet>> DailyChargeConfig;
 extern TableGlobal<RechargeHaoLiTable> RechargeHaoLiConfig;
 extern TableGlobal<MultiStageRechargeTable> MultiStageRechargeCfg;
+extern TableGlobal<DirectBuyGiftTable> DirectBuyGiftCfg;
+extern TableGlobal<BreakShieldGiftTable> OpenServerGiftCfg;
 
 // The number of a key made of `prefix` and a number from 1 ("list3" -> 3), or 0.
 int32_t NumberedKey(std::string_view key, std::string_view prefix);

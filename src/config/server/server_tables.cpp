@@ -263,6 +263,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDailyChargeConfig,
              server_path::kRechargeHaoLiConfig,
              server_path::kMultiStageRechargeCfg,
+             server_path::kDirectBuyGiftCfg,
+             server_path::kOpenServerGiftCfg,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -1,5 +1,6 @@
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 
+#include "game/charge_everyday/charge_every_day_view.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/status.h"
@@ -23,7 +24,9 @@ int32_t ThreeDayActType() { return RechargeHaoLiConfig ? RechargeHaoLiConfig->Ac
 
 }  // namespace
 
-ChargeEveryDayCtrl::ChargeEveryDayCtrl() : Singleton(this, "[ChargeEveryDayCtrl]:Attempt to create singleton twice!") {
+ChargeEveryDayCtrl::ChargeEveryDayCtrl()
+    : Singleton(this, "[ChargeEveryDayCtrl]:Attempt to create singleton twice!"),
+      view_(std::make_unique<ChargeEveryDayView>()) {
   RegisterProtocol(&ChargeEveryDayCtrl::OnEveryDayChargeDataRet);
   RegisterProtocol(&ChargeEveryDayCtrl::OnRechargeGiftInfo);
   RegisterProtocol(&ChargeEveryDayCtrl::OnNewRechargeGiftInfo);
@@ -43,6 +46,8 @@ ChargeEveryDayCtrl::ChargeEveryDayCtrl() : Singleton(this, "[ChargeEveryDayCtrl]
 }
 
 ChargeEveryDayCtrl::~ChargeEveryDayCtrl() {
+  if (view_) view_->DeleteMe();
+  view_.reset();
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : kRemindNames) rm->UnRegisterCheckRemind(name);
 }

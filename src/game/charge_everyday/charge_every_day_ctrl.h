@@ -11,6 +11,8 @@
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 
+class ChargeEveryDayView;
+
 namespace RemindGroupName {
 // The group of the daily recharge window's HUD icon.
 inline constexpr const char* ChargeEveryDayView = "ChargeEveryDayView";
@@ -45,9 +47,12 @@ class ChargeEveryDayCtrl : public BaseController, public Singleton<ChargeEveryDa
   int GetRemindMaxNum();
 
   std::unique_ptr<ChargeEveryDayData> data = std::make_unique<ChargeEveryDayData>();
+  ChargeEveryDayView* GetView() const { return view_.get(); }
 
  private:
   void OnPassDay();
+
+  std::unique_ptr<ChargeEveryDayView> view_;
 
   FunOpenCheck fun_open_check_{ViewName::ChargeEveryDay, [this] { return IsEveryDayChargeOpen(); }};
 };

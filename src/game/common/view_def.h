@@ -502,6 +502,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"three_day_charge", 3},
     {"single_charge", 4},
     {"multi_stage_charge", 5},
+    // The must-buy window's stage tabs.
+    {"must_buy_18", 1},
+    {"must_buy_30", 2},
+    {"must_buy_58", 3},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -619,6 +623,9 @@ inline constexpr int crossexpedition_village = Of("crossexpedition_village");
 inline constexpr int military_jin_jie = Of("military_jin_jie");
 inline constexpr int military_zeng_fu = Of("military_zeng_fu");
 inline constexpr int military_jun_ling = Of("military_jun_ling");
+inline constexpr int must_buy_18 = Of("must_buy_18");
+inline constexpr int must_buy_30 = Of("must_buy_30");
+inline constexpr int must_buy_58 = Of("must_buy_58");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

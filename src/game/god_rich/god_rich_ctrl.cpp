@@ -5,7 +5,11 @@
 
 #include "base/log.h"
 #include "game/common/view_def.h"
+#include "game/god_rich/break_shield_gift_view.h"
 #include "game/god_rich/god_rich_view.h"
+#include "game/god_rich/kf_must_buy_view.h"
+#include "runtime/models/scene.h"
+#include "config/core/config_global.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
@@ -34,12 +38,16 @@ GodRichCtrl::GodRichCtrl()
       data(std::make_unique<GodRichData>()),
       view_(std::make_unique<GodRichView>()),
       break_shield_data(std::make_unique<BreakShieldGiftData>()),
-      must_buy_data(std::make_unique<KFMustBuyData>()) {
+      break_shield_view(std::make_unique<BreakShieldGiftView>()),
+      must_buy_data(std::make_unique<KFMustBuyData>()),
+      must_buy_view(std::make_unique<KFMustBuyView>()) {
   RegisterProtocol(&GodRichCtrl::OnSCDirectorGiftInfo);
   RegisterProtocol<CSBuyDirectorGiftReq>();
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : kMustBuyReminds)
       rm->RegisterCheckRemind([this](const std::string& n) { return GetMustBuyRemindNum(n); }, name);
+  if (RemindManager* rm = RemindManager::Instance)
+    rm->SetRemindGroup(RemindGroupName::GMMustBuyOutSideGroup, {std::begin(kMustBuyReminds), std::end(kMustBuyReminds)});
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { OnSceneLoadingEnter(); });
 }
@@ -47,14 +55,45 @@ GodRichCtrl::GodRichCtrl()
 GodRichCtrl::~GodRichCtrl() {
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : kMustBuyReminds) rm->UnRegisterCheckRemind(name);
+  if (must_buy_view) must_buy_view->DeleteMe();
+  must_buy_view.reset();
   must_buy_data.reset();
+  if (break_shield_view) break_shield_view->DeleteMe();
+  break_shield_view.reset();
   break_shield_data.reset();
   if (view_) view_->DeleteMe();
   view_.reset();
   data.reset();
 }
 
-int GodRichCtrl::GetMustBuyRemindNum(const std::string&) const { return 0; }
+int GodRichCtrl::GetMustBuyRemindNum(const std::string& remind_name) const {
+  if (!must_buy_data) return 0;
+  if (remind_name == RemindName::KFMustBuyOutSide) return must_buy_data->GetIsFirstLogin();
+  const int tab = remind_name == RemindName::KFMustBuy18   ? 1
+                  : remind_name == RemindName::KFMustBuy30 ? 2
+                  : remind_name == RemindName::KFMustBuy58 ? 3
+                                                           : 0;
+  if (tab == 0) return 0;
+  must_buy_data->GetMustBuyRed();
+  return must_buy_data->GetRedList(tab);
+}
+
+void GodRichCtrl::OnRecvMainRoleInfo() {
+  if (!must_buy_data) return;
+  must_buy_data->SetIsFirstLogin(1);
+  if (RemindManager* rm = RemindManager::Instance)
+    for (const char* n : {RemindName::KFMustBuy18, RemindName::KFMustBuy30, RemindName::KFMustBuy58}) rm->DoRemind(n);
+}
+
+void GodRichCtrl::OnSceneLoadingEnter() {
+  if (!must_buy_data || !must_buy_view) return;
+  const std::optional<int> task = must_buy_data->GetCurMainTaskId();
+  if (!task || *task == 0) return;
+  const int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
+  auto row = Config.GmMustBuyTip.find(*task);
+  if (row == Config.GmMustBuyTip.end() || !row->second.tags.count(scene_id)) return;
+  must_buy_view->OpenFirstGMTips(*task, scene_id);
+}
 
 void GodRichCtrl::OnSCDirectorGiftInfo(const SCDirectorGiftInfo& msg) {
   std::vector<int32_t> changed;

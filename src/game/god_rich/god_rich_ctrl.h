@@ -17,6 +17,8 @@
 
 struct SCDirectorGiftInfo;
 class GodRichView;
+class BreakShieldGiftView;
+class KFMustBuyView;
 
 namespace RemindName {
 inline constexpr const char* KFMustBuy18 = "KFMustBuy18";
@@ -25,6 +27,11 @@ inline constexpr const char* KFMustBuy58 = "KFMustBuy58";
 inline constexpr const char* KFMustBuy108 = "KFMustBuy108";
 inline constexpr const char* KFMustBuyOutSide = "KFMustBuyOutSide";
 }  // namespace RemindName
+
+namespace RemindGroupName {
+// The group of the must-buy HUD icon: the five must-buy reminders.
+inline constexpr const char* GMMustBuyOutSideGroup = "GMMustBuyOutSideGroup";
+}  // namespace RemindGroupName
 
 class GodRichCtrl : public BaseController, public Singleton<GodRichCtrl> {
  public:
@@ -37,19 +44,23 @@ class GodRichCtrl : public BaseController, public Singleton<GodRichCtrl> {
   void OnSCDirectorGiftInfo(const SCDirectorGiftInfo& msg);
   // Buys the director gift of that type.
   static void CSGodRichReq(int32_t type);
-  // The must-buy reminders' counts: none is counted before the must-buy window exists.
+  // The must-buy reminders' counts: a tab count (after the red list is rebuilt), 0 for
+  // KFMustBuy108, the first-login flag for KFMustBuyOutSide.
   int GetMustBuyRemindNum(const std::string& remind_name) const;
   GodRichView* GetView() const { return view_.get(); }
 
-  // Made in this order: the model, the luxury window, the break-shield and must-buy models.
+  // Made in this order: the model, the luxury window, the break-shield model and window, the
+  // must-buy model and window.
   std::unique_ptr<GodRichData> data;
   std::unique_ptr<GodRichView> view_;
   std::unique_ptr<BreakShieldGiftData> break_shield_data;
+  std::unique_ptr<BreakShieldGiftView> break_shield_view;
   std::unique_ptr<KFMustBuyData> must_buy_data;
+  std::unique_ptr<KFMustBuyView> must_buy_view;
 
  private:
-  // The must-buy gift's steps on the role's arrival and on a scene's load; it has no tip to
-  // raise while its window does not exist.
-  void OnRecvMainRoleInfo() {}
-  void OnSceneLoadingEnter() {}
+  // The must-buy gift's steps: on the role's arrival the first-login flag and the tab counts;
+  // on a scene's load the scene-entry tip of the current main task for the scene entered.
+  void OnRecvMainRoleInfo();
+  void OnSceneLoadingEnter();
 };

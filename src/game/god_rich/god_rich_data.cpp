@@ -9,12 +9,17 @@
 #include "game/common/res_path_anim.h"
 #include "game/god_rich/break_shield_gift_data.h"
 #include "game/god_rich/kf_must_buy_data.h"
+#include "game/god_rich/kf_must_buy_view.h"
 #include "game/login/agent_adapter.h"
 #include "platform/device/platform_adapter.h"
 #include "protocol/charge_msg.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/view/view_manager.h"
+#include "config/core/config_global.h"
+#include "game/mainui/mainui_task.h"
+#include "platform/device/device_store.h"
+#include "runtime/remind/remind_manager.h"
 
 // ---- GodRichData ----
 
@@ -126,21 +131,43 @@ std::pair<int, bool> BreakShieldGiftData::GetCurChargeState() const {
   return {1, false};
 }
 
-int64_t BreakShieldGiftData::GetBreakShieldRmb(int stage) const {
+AwardList BreakShieldGiftData::GetBreakShieldAwardCfg(std::optional<int> stage) const {
+  const int s = stage.value_or(GetCurChargeState().first);
+  const BreakShieldGiftRow* row = BreakShieldGiftCfg ? Nth(BreakShieldGiftCfg->gift, s) : nullptr;
+  return row ? row->awards : AwardList{};
+}
+
+std::optional<int64_t> BreakShieldGiftData::GetBreakShieldRmb(int stage) const {
   const BreakShieldGiftRow* row = BreakShieldGiftCfg ? Nth(BreakShieldGiftCfg->gift, stage) : nullptr;
-  if (!row) return 98;
-  return row->payRmb.value_or(1);
+  if (!row) return std::nullopt;
+  return row->payRmb;
+}
+
+std::vector<int32_t> BreakShieldGiftData::getRightFashionId(int stage) const {
+  const BreakShieldGiftRow* row = BreakShieldGiftCfg ? Nth(BreakShieldGiftCfg->gift, stage) : nullptr;
+  return row ? row->rightFashionId : std::vector<int32_t>{};
+}
+
+std::vector<int32_t> BreakShieldGiftData::getLeftFashionId(int stage) const {
+  const BreakShieldGiftRow* row = BreakShieldGiftCfg ? Nth(BreakShieldGiftCfg->gift, stage) : nullptr;
+  return row ? row->leftFashionId : std::vector<int32_t>{};
 }
 
 bool BreakShieldGiftData::IsOpen() const {
   if (!GetCurChargeState().second) return false;
   if (IsFunctionIconOpen(FunctionIconFlag::BreakShield)) return true;
+  auto limit = Config.FunctionIconLimit.find(static_cast<int32_t>(FunctionIconFlag::BreakShield));
+  if (limit == Config.FunctionIconLimit.end()) return false;
   const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const int open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  return level >= limit_level && open_day >= limit_open_day;
+  return level >= limit->second.level && open_day >= limit->second.openDay;
 }
 
 // ---- KFMustBuyData ----
+
+KFMustBuyData::KFMustBuyData() : Singleton(this, "[KFMustBuyData]:Attempt to create singleton twice!") {}
+
+int32_t KFMustBuyData::GetDirectType() const { return DirectGiftType::OpenGift; }
 
 std::string KFMustBuyData::OpenFlagKey() {
   const AgentAdapter& agent = AgentAdapter::Get();
@@ -149,10 +176,86 @@ std::string KFMustBuyData::OpenFlagKey() {
   return plat + "gmmust_open_flag" + std::to_string(id);
 }
 
-bool KFMustBuyData::IsOpen() {
-  if (!IsFunctionIconOpen(FunctionIconFlag::GmGift)) return false;
-  ShareValue flag = PlatformAdapter::GetShareValueByKey(OpenFlagKey());
+std::string KFMustBuyData::TabKey(int n) {
+  const int64_t role = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().GetNowRole() : 0;
+  if (role == 0) return "";
+  return std::to_string(role) + "must_buy_tabbar" + std::to_string(n);
+}
+
+bool KFMustBuyData::FirstTipShown() {
+  const ShareValue flag = PlatformAdapter::GetShareValueByKey(OpenFlagKey());
   const int64_t* set = std::get_if<int64_t>(&flag);
-  if ((!set || *set != 1) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::MustBuyTipView);
-  return std::any_of(gift_bought.begin(), gift_bought.end(), [](bool b) { return !b; });
+  return set && *set == 1;
+}
+
+int KFMustBuyData::GetStageCount() const {
+  return OpenServerGiftCfg ? static_cast<int>(OpenServerGiftCfg->gift.size()) : 0;
+}
+
+bool KFMustBuyData::IsOpen() {
+  const bool bit = IsFunctionIconOpen(FunctionIconFlag::GmGift);
+  if (bit && !FirstTipShown()) ArmMustBuyFirstTip(kFirstTipDelay);
+  if (!bit) return false;
+  const GodRichData* gifts = GodRichData::Instance;
+  for (int stage = 1; stage <= GetStageCount(); ++stage) {
+    const std::optional<int> flag = gifts ? gifts->GetGiftFlag(GetDirectType(), stage) : std::nullopt;
+    if (flag != 1) return true;
+  }
+  return false;
+}
+
+int KFMustBuyData::GetChargeState(int index) const {
+  const std::optional<int> flag =
+      GodRichData::Instance ? GodRichData::Instance->GetGiftFlag(GetDirectType(), index) : std::nullopt;
+  return flag.value_or(1);
+}
+
+const BreakShieldGiftRow* KFMustBuyData::GetCurCfg(int index) const {
+  if (!OpenServerGiftCfg) return nullptr;
+  if (const BreakShieldGiftRow* row = Nth(OpenServerGiftCfg->gift, index)) return row;
+  return Nth(OpenServerGiftCfg->gift, 1);
+}
+
+std::optional<int64_t> KFMustBuyData::GetMustBuyRmb(int index) const {
+  const BreakShieldGiftRow* row = OpenServerGiftCfg ? Nth(OpenServerGiftCfg->gift, index) : nullptr;
+  if (!row) return std::nullopt;
+  return row->payRmb;
+}
+
+std::vector<int32_t> KFMustBuyData::GetRightFashionId(int index) const {
+  const BreakShieldGiftRow* row = OpenServerGiftCfg ? Nth(OpenServerGiftCfg->gift, index) : nullptr;
+  return row ? row->rightFashionId : std::vector<int32_t>{};
+}
+
+void KFMustBuyData::IsClickTabbar(int index) {
+  const std::string key = TabKey(index);
+  if (key.empty() || !DeviceStore::Instance) return;
+  if (DeviceStore::Instance->GetData(key) == std::optional<std::string>("1")) return;
+  DeviceStore::Instance->SetData(key, "1");
+}
+
+void KFMustBuyData::GetMustBuyRed() {
+  red_list.clear();
+  if (TabKey(1).empty()) return;
+  for (int i = 1; i <= kTabs; ++i) {
+    const std::optional<std::string> seen = DeviceStore::Instance ? DeviceStore::Instance->GetData(TabKey(i)) : std::nullopt;
+    red_list.push_back(seen == std::optional<std::string>("1") ? 0 : 1);
+  }
+}
+
+int KFMustBuyData::GetRedList(int i) const {
+  return i >= 1 && static_cast<size_t>(i) <= red_list.size() ? red_list[static_cast<size_t>(i - 1)] : 0;
+}
+
+void KFMustBuyData::SetIsFirstLogin(int state) {
+  isLogin = state;
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind("KFMustBuyOutSide");
+}
+
+std::optional<int> KFMustBuyData::GetCurMainTaskId() const {
+  const MainuiTask* task = MainuiTask::Instance;
+  const TaskList* list = task ? task->GetTaskList() : nullptr;
+  if (!list) return std::nullopt;
+  if (list->empty() || !list->front()) return 0;
+  return list->front()->task_id;
 }

@@ -32,6 +32,8 @@ Rect GodRichPh(const XuiPhList& ph, const char* name, Rect fallback) {
   return it != ph.end() ? it->second : fallback;
 }
 
+}  // namespace
+
 ModelAnimate::PathFunc GodRichPath(ResPath::ModelPathFunc fn) {
   return [fn](int id, const std::string& action, int dir) {
     const AnimRes r = fn(id, action, dir, 0, false);
@@ -40,8 +42,6 @@ ModelAnimate::PathFunc GodRichPath(ResPath::ModelPathFunc fn) {
   };
 }
 
-// Shows a fashion pair {model id, kind} on the model; an incomplete pair or an unknown kind
-// hides it.
 void ShowFashion(ModelAnimate& model, const std::vector<int32_t>& pair) {
   ModelAnimate::PathFunc path = pair.size() >= 2 ? EffectToPath(pair[1]) : ModelAnimate::PathFunc{};
   if (!path) {
@@ -56,8 +56,6 @@ void ShowFashion(ModelAnimate& model, const std::vector<int32_t>& pair) {
   model.Show(pair[0]);
   model.SetVisible(true);
 }
-
-}  // namespace
 
 GodRichView::GodRichView() : XuiBaseView(ViewName::GodRichView) {
   texture_path_list = {"res/xui/heaven_good_gift.png"};

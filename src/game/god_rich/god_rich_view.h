@@ -7,9 +7,13 @@
 // neither. The buy sends CSBuyDirectorGiftReq for the shown gift and the window changes only
 // with the server's next director-gift message. A release drops the models, the grid and the
 // strip; the next opening shows tab 1.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "game/common/res_path_anim.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/ui/model_animate.h"
 
 class BaseGrid;
 class ModelAnimate;
@@ -17,6 +21,12 @@ class RichText;
 namespace config_other {
 struct Point;
 }
+
+// The showcase models of the director-gift windows: a path builder of a kind that declares the
+// stand-in size of a model without art, and a fashion pair {model id, kind} shown on a model (an
+// incomplete pair or an unknown kind hides it).
+ModelAnimate::PathFunc GodRichPath(ResPath::ModelPathFunc fn);
+void ShowFashion(ModelAnimate& model, const std::vector<int32_t>& pair);
 
 class GodRichView : public XuiBaseView {
  public:

@@ -4,6 +4,7 @@
 // the claims as they are sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 #include "config/server/recharge_gift_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
+#include "game/charge_everyday/charge_every_day_view.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/status.h"
@@ -27,8 +33,9 @@ class ChargeEveryDay : public ChargeFirstHost {
     for (auto p : {server_path::kDailyChargeConfig, server_path::kRechargeHaoLiConfig, server_path::kMultiStageRechargeCfg,
                    server_path::kCumulativeChargeCfg})
       EXPECT_TRUE(registry().Require(ServerModule(p)).is_loaded_mark()) << p;
-    window_ = std::make_unique<RecordingWindow>(ViewName::ChargeEveryDay);
+    // The recording window takes the name over from the controller's own window.
     ctrl_ = std::make_unique<ChargeEveryDayCtrl>();
+    window_ = std::make_unique<RecordingWindow>(ViewName::ChargeEveryDay);
   }
   ~ChargeEveryDay() override {
     ctrl_.reset();
@@ -278,6 +285,92 @@ TEST_F(ChargeEveryDay, ClaimsAreSentAsAsked) {
   EXPECT_EQ(SentLastFields<CSRechargeGiftReq>(sink()), (nlohmann::json{{"index", 0}}));
   EXPECT_EQ(SentLastFields<CSNewRechargeGiftReq>(sink()), (nlohmann::json{{"actType", 1}, {"index", 2}}));
   EXPECT_EQ(SentLastFields<CSMultiStageRechargeReq>(sink()), (nlohmann::json{{"onType", 2}, {"onDay", 0}}));
+}
+
+// The daily recharge window itself (the controller's, given its name back).
+class ChargeEveryDayWindow : public ChargeEveryDay {
+ protected:
+  ChargeEveryDayWindow() { ViewManager::Instance->RegisterView(daily().GetView(), ViewName::ChargeEveryDay); }
+  ChargeEveryDayView& w() { return *daily().GetView(); }
+  bool OpenAt(std::optional<int> tab, const char* widget) {
+    ViewManager::Instance->Open(ViewName::ChargeEveryDay, tab);
+    for (int i = 0; i < 30 && !w().GetWidget(widget); ++i) RunFrames(1);
+    RunFrames(3);
+    return w().IsOpen() && w().GetWidget(widget);
+  }
+  Node* RowNode(ListView* list, int i, const char* name) {
+    BaseRender* r = list ? list->GetItemAt(i) : nullptr;
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find(name);
+    return it != r->node_t_list.end() ? it->second.get() : nullptr;
+  }
+};
+
+TEST_F(ChargeEveryDayWindow, TheDailyTabListsItsGradesAndClaimsAReachedOne) {
+  m().SetIsFirstLogin(1);
+  SCEveryDayChargeDataRet msg;
+  msg.every_day_charge_count = 3000;
+  msg.every_day_grade_list = {1, 0, 0, 0};
+  Send(msg);
+  ASSERT_TRUE(OpenAt(std::nullopt, "btn_goto_cost"));
+  EXPECT_EQ(w().GetShowIndex(), TabIndex::charge_everyday) << "no tab: the daily tab";
+  EXPECT_EQ(m().GetIsFirstLogin(), 0) << "the first layout load clears the login flag";
+  ListView* list = w().GetList(TabIndex::charge_everyday);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), static_cast<int>(m().GetEveryDayChargeGradeConfig()->size()));
+  // Sorted unclaimed first: grade 2 (3000, reached), then the unreached ones, grade 1 last.
+  std::vector<int> codes;
+  for (int i = 1; i <= list->GetCount(); ++i) codes.push_back(AwardInfoListRender::RowCode(list->GetDataList()[i - 1]));
+  EXPECT_EQ(codes.front(), 1);
+  EXPECT_EQ(codes.back(), 2);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), list->GetCount() - 2);
+  ASSERT_TRUE(RowNode(list, 1, "btn_draw"));
+  EXPECT_TRUE(dynamic_cast<Widget*>(RowNode(list, 1, "btn_draw"))->isEnabled());
+  EXPECT_FALSE(dynamic_cast<Widget*>(RowNode(list, 2, "btn_draw"))->isEnabled()) << "unreached: disabled";
+
+  sink().ClearSent();
+  auto* row1 = dynamic_cast<AwardInfoListRender*>(list->GetItemAt(1));
+  ASSERT_TRUE(row1);
+  row1->OnClickDraw();
+  EXPECT_EQ(SentLastFields<CSEveryDayChargeDrawAwardReq>(sink()), (nlohmann::json{{"index", 2}}));
+  auto* row2 = dynamic_cast<AwardInfoListRender*>(list->GetItemAt(2));
+  ASSERT_TRUE(row2);
+  sink().ClearSent();
+  row2->OnClickDraw();
+  EXPECT_TRUE(sink().Sent<CSEveryDayChargeDrawAwardReq>().empty()) << "an unreached row does not claim";
+
+  // A reopening within the release delay keeps the layouts: the flag stays.
+  w().Close();
+  RunFrames(2);
+  m().SetIsFirstLogin(1);
+  ASSERT_TRUE(OpenAt(std::nullopt, "btn_goto_cost"));
+  EXPECT_EQ(m().GetIsFirstLogin(), 1);
+}
+
+TEST_F(ChargeEveryDayWindow, AHiddenTabStillShowsItsContentAndTheDotsFollowEveryReminder) {
+  SCNewRechargeGiftInfo gear;
+  gear.actType = 77;
+  gear.isOpen = 1;
+  gear.nDayCount = 2;
+  gear.nChargeFlag = 0b1110;
+  Send(gear);
+  ASSERT_TRUE(OpenAt(TabIndex::single_charge, "btn_single_goto_cost"));
+  EXPECT_FALSE(w().IsTabShown(TabIndex::single_charge)) << "its toggle stays hidden";
+  ASSERT_TRUE(w().GetList(TabIndex::single_charge));
+  EXPECT_EQ(w().GetList(TabIndex::single_charge)->GetCount(), static_cast<int>(m().GetSingleChargeGradeConfig().size()));
+  EXPECT_GT(w().GetList(TabIndex::single_charge)->GetCount(), 0);
+
+  // Three-day closed: its toggle hidden and its list empty.
+  Send(ThreeDay(0, 3, 0));
+  EXPECT_FALSE(w().IsTabShown(TabIndex::three_day_charge));
+  // A daily grade reached: the daily dot appears on the reminder change.
+  EXPECT_FALSE(w().GetTabbar()->GetRemindByIndex(TabIndex::charge_everyday));
+  SCEveryDayChargeDataRet msg;
+  msg.every_day_charge_count = 600;
+  msg.every_day_grade_list = {0, 0, 0, 0};
+  Send(msg);
+  RunFrames(2);
+  EXPECT_TRUE(w().GetTabbar()->GetRemindByIndex(TabIndex::charge_everyday));
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "config/server/recharge_gift_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "game/god_rich/god_rich_ctrl.h"
+#include "game/god_rich/break_shield_gift_view.h"
 #include "game/god_rich/god_rich_view.h"
+#include "game/god_rich/kf_must_buy_view.h"
+#include "runtime/view/view_manager.h"
 #include "game/login/sdk_manager.h"
 #include "game/recharge/real_money_purchase.h"
 #include "platform/sdk/channel_kit.h"
@@ -32,10 +35,12 @@ class GodRichHost : public ChargeFirstHost {
       EXPECT_TRUE(registry().Require(ServerModule(p)).is_loaded_mark()) << p;
     ChannelKit::Reset();
     ResetRealMoneyPurchases();
-    break_shield_ = std::make_unique<RecordingWindow>(ViewName::BreakShieldGift);
-    must_buy_ = std::make_unique<RecordingWindow>(ViewName::MustBuyView);
     sdk_ = std::make_unique<SdkManager>();
     god_ = std::make_unique<GodRichCtrl>();
+    // The recording windows take the names over from the controller's own windows
+    // (UseRealWindows gives them back).
+    break_shield_ = std::make_unique<RecordingWindow>(ViewName::BreakShieldGift);
+    must_buy_ = std::make_unique<RecordingWindow>(ViewName::MustBuyView);
   }
   ~GodRichHost() override {
     god_.reset();
@@ -50,6 +55,13 @@ class GodRichHost : public ChargeFirstHost {
   }
 
   GodRichCtrl& god() { return *god_; }
+  // The controller's break-shield and must-buy windows answer their names again.
+  void UseRealWindows() {
+    break_shield_.reset();
+    must_buy_.reset();
+    ViewManager::Instance->RegisterView(god_->break_shield_view.get(), ViewName::BreakShieldGift);
+    ViewManager::Instance->RegisterView(god_->must_buy_view.get(), ViewName::MustBuyView);
+  }
   GodRichData& gifts() { return *god_->data; }
   SdkManager& sdk() { return *sdk_; }
   RecordingWindow& break_shield_window() { return *break_shield_; }

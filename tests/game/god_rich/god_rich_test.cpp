@@ -179,7 +179,7 @@ TEST_F(GodRich, TheBreakShieldStagesAreReadFromItsWord) {
   PushChange(DirectGiftType::BreakShield, 7);
   EXPECT_FALSE(bs.IsOpen()) << "every stage bought";
   EXPECT_EQ(bs.GetBreakShieldRmb(1), BreakShieldGiftCfg->gift[0].payRmb.value());
-  EXPECT_EQ(bs.GetBreakShieldRmb(9), 98) << "no such stage";
+  EXPECT_EQ(bs.GetBreakShieldRmb(9), std::nullopt) << "no such stage: no price";
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
+#include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
+#include "game/gift_direct_purchase/gift_direct_purchase_view.h"
+#include "game/god_rich/break_shield_gift_view.h"
 #include "game/god_rich/god_rich_ctrl.h"
+#include "runtime/ui/list_view.h"
 #include "game/god_rich/god_rich_view.h"
 #include "game/login/sdk_manager.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -32,13 +36,14 @@ namespace {
 
 constexpr int64_t kLuxuryPrice = 300, kLuxury2Price = 500;
 
-MainUiIcon* LuxuryIcon() {
+MainUiIcon* IconOf(const char* view_name) {
   MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
   if (!v || !v->GetIconbar()) return nullptr;
   for (MainUiIcon* i : v->GetIconbar()->top2_list())
-    if (i->GetRow() && i->GetRow()->view_name == ViewName::GodRichView && i->IsVisible()) return i;
+    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
   return nullptr;
 }
+MainUiIcon* LuxuryIcon() { return IconOf(ViewName::GodRichView); }
 
 class GodRichWorld : public WorldFixture {
  protected:
@@ -117,7 +122,7 @@ TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheSt
   // Real money: the break-shield stage 1 at its shipped price, its delivery held so that the
   // answer alone is seen to change nothing.
   ChannelKit& kit = ChannelKit::Get();
-  const int64_t yuan = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(1);
+  const int64_t yuan = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(1).value_or(0);
   EXPECT_EQ(Control("/dev/store?hold=1"), "ok 0");
   ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan), PurchaseRequestResult::Paid);
   ASSERT_EQ(kit.CallCount("call_agent_pay"), 1u);
@@ -146,7 +151,7 @@ TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheSt
 
   // Cancelled by the player: the next press pays again.
   EXPECT_EQ(Control("/dev/store?answer=cancel"), "ok 0");
-  const int64_t yuan2 = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(2);
+  const int64_t yuan2 = GodRichCtrl::Instance->break_shield_data->GetBreakShieldRmb(2).value_or(0);
   const size_t pays = kit.CallCount("call_agent_pay");
   ASSERT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan2), PurchaseRequestResult::Paid);
   ASSERT_TRUE(RunUntil([&] { return !IsPurchasePending(ChargeRmbId::BreakShieldGift); }));
@@ -154,6 +159,69 @@ TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheSt
   EXPECT_EQ(RequestRealMoneyPurchase(RealMoneyCaller::BreakShieldGift, yuan2), PurchaseRequestResult::Paid);
   EXPECT_EQ(kit.CallCount("call_agent_pay"), pays + 2);
   EXPECT_EQ(Flag(DirectGiftType::BreakShield, 2), 0);
+}
+
+// The direct purchases against the devserver: the icon with its dot opens the daily page; the
+// free claim's answer shows the claimed mark; a held payment of daily row 1 leaves its buy button
+// until the store's delivery shows the bought image, and a second press meanwhile asks nothing;
+// a cancelled payment of row 2 lets it be pressed again. The break-shield icon opens stage 1.
+TEST_F(GodRichWorld, ADirectPurchasePaidAtTheStoreAndTheFreeGiftClaimed) {
+  ASSERT_TRUE(EnterWorld({.account = "direct_buy1"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  GiftDirectPurchaseCtrl& ctrl = *GiftDirectPurchaseCtrl::Instance;
+  GiftDirectPurchaseView& w = *ctrl.GetView();
+  ASSERT_TRUE(RunUntil([&] { return ctrl.data->GetIsOpen(); })) << "the state after the role";
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::GiftDirectPurchase) && ShownOnStage(IconOf(ViewName::GiftDirectPurchase)->GetTextureNode()); }));
+  EXPECT_EQ(ctrl.data->GetRemindNum(), 1);
+  Tap(IconOf(ViewName::GiftDirectPurchase)->GetTextureNode());
+  auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+  ASSERT_TRUE(RunUntil([&] { return w.IsOpen() && w.GetPageList() && w.GetPageList()->GetItemAt(2); }));
+  ASSERT_TRUE(RunUntil([&] { return still(w.GetRealRootNode()) && still(w.GetRootNode()); }));
+  EXPECT_EQ(w.GetCurType(), GiftDirectPurchaseData::Daily);
+
+  Tap(w.GetFreeCell()->GetView());
+  ASSERT_TRUE(RunUntil([&] { return ctrl.data->GetBuyInfo(GiftDirectPurchaseData::Free, 0) == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(w.GetWidget("img_free_item")); }));
+  EXPECT_FALSE(Received("CSDirectBuyGiftStateReq").empty());
+
+  auto row_node = [&](int i, const char* name) -> Node* {
+    BaseRender* r = w.GetPageList()->GetItemAt(i);
+    auto it = r ? r->node_t_list.find(name) : decltype(r->node_t_list.end()){};
+    return r && it != r->node_t_list.end() ? it->second.get() : nullptr;
+  };
+  ChannelKit& kit = ChannelKit::Get();
+  const size_t pays = kit.CallCount("call_agent_pay");
+  EXPECT_EQ(Control("/dev/store?hold=1"), "ok 0");
+  Tap(row_node(1, "btn_buy"));
+  ASSERT_EQ(kit.CallCount("call_agent_pay"), pays + 1);
+  const nlohmann::json info = nlohmann::json::parse(kit.calls().back().arg1.value_or("{}"));
+  EXPECT_EQ(info["amount"], 600);
+  EXPECT_EQ(info["product"], static_cast<int32_t>(ChargeRmbId::DirectBuyGiftDay));
+  ASSERT_TRUE(RunUntil([&] { return LogHas("paid: waiting for its delivery"); }));
+  EXPECT_TRUE(ShownOnStage(row_node(1, "btn_buy"))) << "the kit's answer is no delivery";
+  Tap(row_node(1, "btn_buy"));
+  EXPECT_EQ(kit.CallCount("call_agent_pay"), pays + 1) << "a second press asks nothing";
+  EXPECT_EQ(Control("/dev/store?release=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(row_node(1, "img_get")); }));
+  EXPECT_FALSE(IsPurchasePending(ChargeRmbId::DirectBuyGiftDay));
+
+  EXPECT_EQ(Control("/dev/store?hold=0"), "ok 0");
+  EXPECT_EQ(Control("/dev/store?answer=cancel"), "ok 0");
+  Tap(row_node(2, "btn_buy"));
+  ASSERT_TRUE(RunUntil([&] { return !IsPurchasePending(ChargeRmbId::DirectBuyGiftDay); }));
+  Tap(row_node(2, "btn_buy"));
+  EXPECT_EQ(kit.CallCount("call_agent_pay"), pays + 3) << "cancelled: pressed again";
+  EXPECT_EQ(ctrl.data->GetBuyInfo(GiftDirectPurchaseData::Daily, 2), 0);
+  w.Close();
+  ASSERT_TRUE(RunUntil([&] { return !w.IsOpen(); }));
+
+  // The break-shield gift's icon opens its first stage.
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::BreakShieldGift) && ShownOnStage(IconOf(ViewName::BreakShieldGift)->GetTextureNode()); }));
+  Tap(IconOf(ViewName::BreakShieldGift)->GetTextureNode());
+  BreakShieldGiftView& bs = *GodRichCtrl::Instance->break_shield_view;
+  ASSERT_TRUE(RunUntil([&] { return bs.IsOpen() && bs.GetWidget("btn_break_shield_buy"); }));
+  EXPECT_EQ(bs.GetCurStage(), 1);
 }
 
 }  // namespace

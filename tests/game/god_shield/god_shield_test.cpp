@@ -13,11 +13,13 @@
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/alert.h"
 #include "game/god_shield/god_shield_ctrl.h"
+#include "runtime/view/view_manager.h"
 #include "game/god_shield/god_shield_data.h"
 #include "game/god_shield/god_shield_view.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "protocol/fuben_msg.h"
+#include "runtime/view/view_manager.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/list_view.h"
@@ -203,6 +205,8 @@ TEST_F(GodShield, EnteringWithoutTicketsOffersTheOpenRechargeAndSendsTheEntryInE
     }
     std::unique_ptr<ChargeEveryDayCtrl> daily;
     if (c.daily_ctrl) daily = std::make_unique<ChargeEveryDayCtrl>();
+    // The recording window answers the daily window's name, not the controller's own window.
+    ViewManager::Instance->RegisterView(charge_daily_.get(), ViewName::ChargeEveryDay);
     sink().ClearSent();
     charge_daily_->opened_tabs.clear();
     OpenWindow();
