@@ -202,6 +202,11 @@ CELEBRATION = [("LoginAward", "LoginAward"), ("DailyTotalRecharge", "DailyTotalR
                ("ConsumeRank", "ConsumeRank")]
 
 
+# Pages taller than the page area under the window's top band hide the band (show_top,
+# show_title_bg, title image): the marble board stands as high as on the operation windows.
+TITLE_VIS = {"Marble": [0, 1, 0]}
+
+
 def gen_festival(write):
     desc = {name: (dec, res or name) for name, dec, res in PAGE_TYPES}
     layouts = page_layouts()
@@ -210,7 +215,10 @@ def gen_festival(write):
         rows = []
         for page in pages:
             dec, res = desc[page]
-            rows.append({"ui": list(layouts[page]), "ActType": page, "TabRes": tab_res(res), "dec": dec})
+            row = {"ui": list(layouts[page]), "ActType": page, "TabRes": tab_res(res), "dec": dec}
+            if page in TITLE_VIS:
+                row["TitleVis"] = TITLE_VIS[page]
+            rows.append(row)
         table["CommonNewActivityView%d" % view] = {
             "ui_cfg": rows,
             "def_tab": 1,

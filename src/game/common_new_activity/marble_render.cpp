@@ -221,6 +221,8 @@ void MarbleRender::OnFlush() {
   if (!holes_drawn_) {
     holes_drawn_ = true;
     CreateHoles();
+    // The remaining time shows at once, not a second after the page came.
+    Update();
   }
 }
 
