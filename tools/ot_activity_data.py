@@ -108,7 +108,7 @@ TAB_ROWS = {
          ("RechargeRankType", 18, {}), ("CumulativeConsumeType", 24, {}), ("ConsumeRankType", 38, {}),
          ("DayRechargeAwardType", 9, {}), ("CelInvestType", 10, {}), ("TreasureGiftType", 34, {}),
          ("RedPacketType", 12, {}), ("DayConsumeType", 41, {}), ("TurntableType", 42, {"showType": 1}),
-         ("BossInvadeType", 47, {}), ("HappyMarbleType", 51, {}), ("DiamondRepayType", 21, {}),
+         ("BossInvadeType", 47, {}), ("HappyMarbleType", 51, {"topBgID": 0}), ("DiamondRepayType", 21, {}),
          ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
     30: [("OnlineAwardType", 23, {}), ("TimelimitDiscountType", 20, {}), ("DiscountGiftType", 19, {}),
          ("YBRebateType", 26, {}), ("CondTurntableType", 40, {})],

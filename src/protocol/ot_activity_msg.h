@@ -26,6 +26,7 @@ enum : uint16_t {
   CSReqCommonNewActivityView34 = 22007,
   CSReqCommonNewActivityView35 = 22008,
   CSFestitalTurnTableReq = 22009,
+  CSReqOSCelGiftHandle = 22010,
   SCTurntableMultiDrawInfo = 22051,
   SCFestitalTurnTableInfo = 22052,
   SCOTCommonNewActivityView28_State = 22053,
@@ -44,6 +45,7 @@ enum : uint16_t {
   SCOTCommonNewActivityView34_Info = 22066,
   SCServerRevelryState = 22067,
   SCServerRevelryInfo = 22068,
+  SCOSCelGiftHandle = 22069,
 };
 }  // namespace msg_type
 
@@ -152,6 +154,32 @@ struct CSFestitalTurnTableReq {
   NO_FIELDS()
 };
 
+// The open-server carnival's extras, by op type (1 the gift gears, 2 the boss first kills):
+// `nInfo` is the op's state, kept as its bytes and read by the op's own type: op 1 a list of
+// whole numbers, one per gift, bit j - 1 set when gear j is bought (OtCelGiftGears); op 2 a list
+// by first-kill index of OtCelFirstKillFlag (OtCelFirstKills). Each message replaces its op's
+// state and leaves the other's.
+struct SCOSCelGiftHandle {
+  MSG_CLASS(SCOSCelGiftHandle)
+  int32_t opType = 0;
+  RawRecord nInfo;
+  FIELDS(opType, nInfo)
+};
+using OtCelGiftGears = std::vector<int64_t>;
+struct OtCelFirstKillFlag {
+  int32_t killFlag = 0;   // 1: the boss has had its first kill
+  int32_t awardFlag = 0;  // 1: its reward has been taken
+  FIELDS(killFlag, awardFlag)
+};
+using OtCelFirstKills = std::vector<OtCelFirstKillFlag>;
+// Buys gift `nIndex`'s current gear (op 1) or takes first-kill reward `nIndex` (op 2).
+struct CSReqOSCelGiftHandle {
+  MSG_CLASS(CSReqOSCelGiftHandle)
+  int32_t opType = 2;
+  int32_t nIndex = 0;
+  FIELDS(opType, nIndex)
+};
+
 // The messages of this header, each named once, in two parts: ot_activity_msg.cpp and
 // ot_activity_msg_2.cpp register them, ot_activity_msg_codec.cpp and ot_activity_msg_codec_2.cpp
 // compile their codec, which every other user of this header only calls.
@@ -159,7 +187,8 @@ struct CSFestitalTurnTableReq {
   X(CSReqCommonNewActivityView28) X(CSReqCommonNewActivityView29) X(CSReqCommonNewActivityView30)                  \
   X(CSReqCommonNewActivityView31) X(CSReqCommonNewActivityView32) X(CSReqCommonNewActivityView33)                  \
   X(CSReqCommonNewActivityView34) X(CSReqCommonNewActivityView35) X(CSFestitalTurnTableReq)                        \
-  X(SCTurntableMultiDrawInfo) X(SCFestitalTurnTableInfo) X(SCServerRevelryState) X(SCServerRevelryInfo)
+  X(SCTurntableMultiDrawInfo) X(SCFestitalTurnTableInfo) X(SCServerRevelryState) X(SCServerRevelryInfo)         \
+  X(SCOSCelGiftHandle) X(CSReqOSCelGiftHandle)
 #define OT_ACTIVITY_MESSAGES_2(X)                                                                                  \
   X(SCOTCommonNewActivityView28_State) X(SCOTCommonNewActivityView28_Info) X(SCOTCommonNewActivityView29_State)    \
   X(SCOTCommonNewActivityView29_Info) X(SCOTCommonNewActivityView30_State) X(SCOTCommonNewActivityView30_Info)     \

@@ -271,6 +271,7 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
     out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},
                             {"record", 1}};
     out.marble = DefaultMarble(assets_dir);
+    out.carnival = Carnival{{1, 1, 1}, {{1, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}};
     return out;
   }
   const nlohmann::json& s = *section;
@@ -336,6 +337,27 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
       }
     }
   }
+  if (s.contains("carnival")) {
+    const nlohmann::json& c = s["carnival"];
+    if (!c.is_object()) throw std::runtime_error("operation.carnival is not an object");
+    Carnival carnival;
+    if (c.contains("gifts")) {
+      if (!c["gifts"].is_array()) throw std::runtime_error("operation.carnival.gifts is not a list");
+      for (const auto& g : c["gifts"]) {
+        if (!g.is_number_integer()) throw std::runtime_error("operation.carnival.gifts holds a value that is not whole");
+        carnival.gifts.push_back(g.get<int64_t>());
+      }
+    }
+    if (c.contains("kills")) {
+      if (!c["kills"].is_array()) throw std::runtime_error("operation.carnival.kills is not a list");
+      for (const auto& k : c["kills"]) {
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number_integer() || !k[1].is_number_integer())
+          throw std::runtime_error("operation.carnival.kills holds a value that is not [killFlag, awardFlag]");
+        carnival.kills.emplace_back(k[0].get<int32_t>(), k[1].get<int32_t>());
+      }
+    }
+    out.carnival = std::move(carnival);
+  }
   if (s.contains("festival_records")) {
     SCFestitalTurnTableInfo check;
     try {
@@ -351,6 +373,7 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
 RoleOtActivity RoleOtActivity::Starting(const Section& section) {
   RoleOtActivity r;
   r.views = section.views;
+  r.carnival = section.carnival;
   return r;
 }
 
@@ -362,7 +385,25 @@ std::vector<std::string> RoleOtActivity::StateFrames(int64_t now_mini, double mi
     const int64_t end = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(it->second.end_s) * mini_per_second));
     out.push_back(vm.state(it->second, end));
   }
+  if (carnival) {
+    out.push_back(CarnivalFrame(1));
+    out.push_back(CarnivalFrame(2));
+  }
   return out;
+}
+
+std::string RoleOtActivity::CarnivalFrame(int32_t op) const {
+  SCOSCelGiftHandle m;
+  m.opType = op;
+  if (op == 1) {
+    OtCelGiftGears gifts(carnival->gifts.begin(), carnival->gifts.end());
+    netcodec::EncodeBody(gifts, m.nInfo.bytes);
+  } else {
+    OtCelFirstKills kills;
+    for (const auto& [kill, award] : carnival->kills) kills.push_back({kill, award});
+    netcodec::EncodeBody(kills, m.nInfo.bytes);
+  }
+  return Frame(m);
 }
 
 std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string& name, const nlohmann::json& f,
@@ -371,6 +412,25 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
     SCFestitalTurnTableInfo info;
     refl::FromJson(section.festival_records, info);
     return std::vector<std::string>{Frame(info)};
+  }
+  if (name == "CSReqOSCelGiftHandle") {
+    if (!carnival) return std::vector<std::string>{};
+    const int32_t op = f.value("opType", 2), index = f.value("nIndex", 0);
+    if (op == 1 && index >= 1 && static_cast<size_t>(index) <= carnival->gifts.size()) {
+      int64_t& bits = carnival->gifts[static_cast<size_t>(index) - 1];
+      // The lowest gear not bought is the next.
+      for (int j = 0; j < 62; ++j)
+        if (!((bits >> j) & 1)) {
+          bits |= int64_t{1} << j;
+          break;
+        }
+      return std::vector<std::string>{CarnivalFrame(1)};
+    }
+    if (op == 2 && index >= 1 && static_cast<size_t>(index) <= carnival->kills.size()) {
+      carnival->kills[static_cast<size_t>(index) - 1].second = 1;
+      return std::vector<std::string>{CarnivalFrame(2)};
+    }
+    return std::vector<std::string>{};
   }
   const ViewMessages* vm = RequestOf(name);
   if (!vm) return std::nullopt;

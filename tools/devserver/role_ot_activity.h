@@ -39,12 +39,20 @@
 // View 31's dial ten-draw (param1 10, param2 0) is answered with SCTurntableMultiDrawInfo
 // {nType 1, tItems {3, 3, 9}} after its Info.
 // The default entries of the draw kinds hold draws or points enough to light their tabs.
+// The open-server carnival's extras ("carnival": {"gifts": [1, 1, 1], "kills": [[1, 1], [1, 0]]}:
+// each gift's bought gears as bits, each first kill's {killFlag, awardFlag}) go out as
+// SCOSCelGiftHandle op 1 and op 2 after the views' States; CSReqOSCelGiftHandle op 1 (gift k)
+// sets gift k's next gear's bit and answers op 1, op 2 (index i) sets kill i's awardFlag and
+// answers op 2. The default section carries three gifts with their first gear bought and five
+// first kills, the first taken and the second claimable; a scenario's section only when it
+// names them.
 // CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
 // recorded and answered by nothing: the hunt's own answers are not scripted here.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -82,11 +90,16 @@ struct RoleOtActivity {
     std::vector<MarbleSlot> slots;
     std::vector<std::string> log;
   };
+  struct Carnival {
+    std::vector<int64_t> gifts;
+    std::vector<std::pair<int32_t, int32_t>> kills;  // killFlag, awardFlag
+  };
   struct Section {
     std::map<std::string, View> views;
     std::vector<Reply> replies;
     nlohmann::json festival_records = nlohmann::json::object();
     Marble marble;
+    std::optional<Carnival> carnival;
   };
 
   // The scenario's section, checked whole (throws naming the field that does not fit); without
@@ -111,6 +124,7 @@ struct RoleOtActivity {
   static int32_t InvestActType(const std::string& assets_dir);
 
   std::map<std::string, View> views;
+  std::optional<Carnival> carnival;
   size_t marble_next = 0;                 // the script's next slot
   std::vector<int32_t> marble_pending;    // won by the last draw, granted by the next collect
 
@@ -118,5 +132,7 @@ struct RoleOtActivity {
   // View 29's marble board: a draw (1, n), a collect (2, n) or a redraw (3, n); nothing for any
   // other request.
   std::optional<std::string> MarbleAnswer(View& view, int32_t act, int32_t p1, int32_t p2, const Marble& script);
+  // The carnival extras' state of an op as its message.
+  std::string CarnivalFrame(int32_t op) const;
   std::optional<std::string> DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2);
 };

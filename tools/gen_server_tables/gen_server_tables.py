@@ -697,6 +697,18 @@ def gen_backstage():
 
 OT_TABLE_EXTRAS = {
     "gatheringGiftConfig": {"payScore": 100},  # points per draw of the view's turntable
+    # The open-server carnival's extras: three gift packs of two to four gears, bought one gear
+    # after another with diamonds, and a reward for the first kill of each of five bosses (two
+    # of them naming the wild-boss entry their go button selects).
+    "OSCelActivityConfig": {
+        "GiftList": [
+            [{"needZs": z, "awards": ot_activity_data._awards(2, g * 4 + k)} for k, z in enumerate(prices)]
+            for g, prices in enumerate([[98, 198], [168, 328, 648], [88, 188, 388, 888]])],
+        "BossFirstKill": [
+            dict({"index": i, "bossId": boss, "awards": ot_activity_data._awards(2, 20 + i)}, **extra)
+            for i, (boss, extra) in enumerate([(10, {}), (40, {"tabIndex": 2}), (70, {}), (120, {"tabIndex": 3}),
+                                               (140, {})], start=1)],
+    },
 }
 
 

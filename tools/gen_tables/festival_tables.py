@@ -109,10 +109,12 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg): they keep the record numbers the
-# others are counted by and take theirs from this table.
+# The pages that ship their own layout (festival_wheel_ui_cfg; the marble board is the operation
+# pages' board, with their layout): they keep the record numbers the others are counted by and take
+# theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
-               "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4)}
+               "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
+               "Marble": ("ot_activity_ui_cfg", 48)}
 
 
 def snake(name):
@@ -200,6 +202,11 @@ CELEBRATION = [("LoginAward", "LoginAward"), ("DailyTotalRecharge", "DailyTotalR
                ("ConsumeRank", "ConsumeRank")]
 
 
+# Pages taller than the page area under the window's top band hide the band (show_top,
+# show_title_bg, title image): the marble board stands as high as on the operation windows.
+TITLE_VIS = {"Marble": [0, 1, 0]}
+
+
 def gen_festival(write):
     desc = {name: (dec, res or name) for name, dec, res in PAGE_TYPES}
     layouts = page_layouts()
@@ -208,7 +215,10 @@ def gen_festival(write):
         rows = []
         for page in pages:
             dec, res = desc[page]
-            rows.append({"ui": list(layouts[page]), "ActType": page, "TabRes": tab_res(res), "dec": dec})
+            row = {"ui": list(layouts[page]), "ActType": page, "TabRes": tab_res(res), "dec": dec}
+            if page in TITLE_VIS:
+                row["TitleVis"] = TITLE_VIS[page]
+            rows.append(row)
         table["CommonNewActivityView%d" % view] = {
             "ui_cfg": rows,
             "def_tab": 1,

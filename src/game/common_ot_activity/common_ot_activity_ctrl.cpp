@@ -4,11 +4,13 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -60,6 +62,7 @@ CommonOTActivityCtrl::CommonOTActivityCtrl() : Singleton(this, "[CommonOTActivit
   data = std::make_unique<CommonOTActivityData>();
   tips_view = std::make_unique<OtItemTipsView>();
   RegisterAllProtocols();
+  RegisterSpActRed();
   item_change_callback_ = std::make_shared<ItemData::ChangeFn>(
       [this](int type, std::optional<int> id, std::optional<int> cell, std::optional<int64_t> series,
              std::optional<int> reason) { OnItemChangeCallBack(type, id, cell, series, reason); });
@@ -77,6 +80,7 @@ CommonOTActivityCtrl::CommonOTActivityCtrl() : Singleton(this, "[CommonOTActivit
 }
 
 CommonOTActivityCtrl::~CommonOTActivityCtrl() {
+  if (sp_act_red_registered_ && RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::BossFirstKill);
   if (item_data_ && ItemData::Instance == item_data_) item_data_->UnNotifyDataChangeCallBack(item_change_callback_);
   if (gold_registered_ && RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(gold_handle_);
   for (auto& view : view_list_) view->DeleteMe();
@@ -104,6 +108,36 @@ void CommonOTActivityCtrl::RegisterAllProtocols() {
   RegisterView<SCOTCommonNewActivityView33_State, SCOTCommonNewActivityView33_Info>();
   RegisterView<SCOTCommonNewActivityView34_State, SCOTCommonNewActivityView34_Info>();
   RegisterView<SCServerRevelryState, SCServerRevelryInfo>();
+  RegisterSpActProtocols();
+}
+
+void CommonOTActivityCtrl::RegisterSpActProtocols() { RegisterProtocol(&CommonOTActivityCtrl::OnSCOSCelGiftHandle); }
+
+void CommonOTActivityCtrl::RegisterSpActRed() {
+  if (!RemindManager::Instance) return;
+  RemindManager::Instance->AddRemindToGroup(ViewName::CommonNewActivityView32, RemindName::BossFirstKill);
+  RemindManager::Instance->RegisterCheckRemind(
+      [this](const std::string& name) { return GetSpActRemindNum(name).value_or(0); }, RemindName::BossFirstKill);
+  sp_act_red_registered_ = true;
+}
+
+std::optional<int> CommonOTActivityCtrl::GetSpActRemindNum(const std::string& remind_name) const {
+  if (remind_name != RemindName::BossFirstKill || !data) return std::nullopt;
+  return data->GetCelGiftRedNum(CommonOTActivityData::CelGiftType::BossFirstKillInfo);
+}
+
+void CommonOTActivityCtrl::OSCelGiftHandleReq(int32_t opType, int32_t nIndex) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSReqOSCelGiftHandle>();
+  req.opType = opType;
+  req.nIndex = nIndex;
+  req.EncodeAndSend();
+}
+
+void CommonOTActivityCtrl::OnSCOSCelGiftHandle(const SCOSCelGiftHandle& msg) {
+  if (!data->HandleOSCelGiftData(msg)) return;
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::BossFirstKill);
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::CommonNewActivityView32);
 }
 
 template <class State>

@@ -25,6 +25,11 @@
 class CommonOTActivityView;
 struct OtHostView;
 
+// The carnival's first-kill reward, a member of view 32's red-dot group.
+namespace RemindName {
+inline constexpr const char* BossFirstKill = "BossFirstKill";
+}  // namespace RemindName
+
 class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTActivityCtrl> {
  public:
   CommonOTActivityCtrl();
@@ -42,6 +47,13 @@ class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTAct
 
   void OnSCTurntableMultiDrawInfo(const SCTurntableMultiDrawInfo& msg);
   void OnSCFestitalTurnTableInfo(const SCFestitalTurnTableInfo& msg);
+  // ---- the open-server carnival's extras
+  // Buys gift nIndex's current gear (op 1) or takes first-kill reward nIndex (op 2).
+  void OSCelGiftHandleReq(int32_t opType = CommonOTActivityData::CelGiftType::BossFirstKillInfo, int32_t nIndex = 0);
+  // Stores the op's state, recounts the first-kill dot and redraws view 32.
+  void OnSCOSCelGiftHandle(const SCOSCelGiftHandle& msg);
+  // The count of the carnival's own red dots (the first kill's); none for any other name.
+  std::optional<int> GetSpActRemindNum(const std::string& remind_name) const;
   // The State and the Info handlers of every host view (bound per message class).
   template <class State>
   void OnState(const State& msg);
@@ -66,6 +78,8 @@ class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTAct
     std::optional<int32_t> nGear;
   };
   void RegisterAllProtocols();
+  void RegisterSpActProtocols();
+  void RegisterSpActRed();
   template <class State, class Info>
   void RegisterView();
   void HandleState(const OtHostView& host, const OtState& state);
@@ -78,4 +92,5 @@ class CommonOTActivityCtrl : public BaseController, public Singleton<CommonOTAct
   ItemData* item_data_ = nullptr;  // where the callback is registered
   AttrNotifyHandle gold_handle_{};
   bool gold_registered_ = false;
+  bool sp_act_red_registered_ = false;
 };

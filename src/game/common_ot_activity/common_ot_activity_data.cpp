@@ -15,6 +15,7 @@
 #include "game/common/common_func.h"
 #include "game/common/view_def.h"
 #include "game/common_ot_activity/ot_host_views.h"
+#include "game/login_reward/login_reward_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/models/role_data.h"
 #include "runtime/remind/remind_manager.h"
@@ -102,8 +103,16 @@ bool CommonOTActivityData::OpenByState(const std::string& view_name) const {
 }
 
 bool CommonOTActivityData::IsSpActOpen() const {
-  for (const OtHostView& host : OtHostViews())
-    if (host.carnival) return OpenByState(host.view_name) || login_reward_unclaimed || celebration_gift_unclaimed;
+  // Open by the server (and the level gate), or while a reward of the carnival is left to take:
+  // a seven-day login reward (the login-reward model has not counted them all taken), a gift
+  // gear, a first-kill reward.
+  for (const OtHostView& host : OtHostViews()) {
+    if (!host.carnival) continue;
+    if (OpenByState(host.view_name)) return true;
+    const LoginRewardData* login = LoginRewardCtrl::Instance ? LoginRewardCtrl::Instance->data.get() : nullptr;
+    if (login && !login->is_receive_all) return true;
+    return !IsCelGiftAllClear(CelGiftType::BuyCelGift) || !IsCelGiftAllClear(CelGiftType::BossFirstKillInfo);
+  }
   return false;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -147,10 +148,49 @@ class CommonOTActivityData : public Singleton<CommonOTActivityData> {
   static constexpr int BossKillMapInfo[2] = {28, 129};
   static bool IsSpActBoss(int scene_id) { return scene_id == BossKillMapInfo[1]; }
 
-  // Stand-ins that keep view 32 open while a carnival reward is left, until the carnival's own
-  // model takes their place (the gate's tests set them).
-  bool login_reward_unclaimed = false;
-  bool celebration_gift_unclaimed = false;
+  // ---- the open-server carnival's extras (common_ot_activity_cel_gift.cpp): gift packs of
+  // several gears bought one after another, and a reward per boss's first kill. Their state comes
+  // only in SCOSCelGiftHandle, each message replacing its own op's, and lives as long as the model
+  // (a dropped connection keeps it).
+  struct CelGiftType {
+    static constexpr int32_t BuyCelGift = 1;
+    static constexpr int32_t BossFirstKillInfo = 2;
+  };
+  // A first-kill row as the page shows it: 1 not killed yet, 2 killed with the reward to take,
+  // 3 taken; `tabIndex` the wild-boss entry its go button selects.
+  struct CelFirstKillRow {
+    int32_t bossIndex = 0;
+    std::string bossName;
+    AwardList awards;
+    int32_t tabIndex = 5;
+    int32_t awardStatus = 1;
+  };
+  // The state of one op: the bought flags of each gift by gear (op 1), or the first-kill rows
+  // in display order (op 2).
+  struct CelGiftEntry {
+    std::vector<std::vector<int32_t>> gears;
+    std::vector<CelFirstKillRow> kills;
+  };
+  // Stores the op's state; false (one error line naming the op and the codec's reason, the state
+  // of both ops kept) for an unknown op or an nInfo of another shape.
+  bool HandleOSCelGiftData(const SCOSCelGiftHandle& msg);
+  // The op's state; null before its first message.
+  const CelGiftEntry* GetCelGiftData(int32_t op_type) const;
+  // The gears of gift `gift` (from 1) in the carnival's table; 0 without an index or a row.
+  int GetGerNumByIndex(std::optional<int32_t> gift) const;
+  // (current gear, highest bought gear): the first gear not bought (the last when all are) and
+  // the end of the leading run of bought ones; (0, 0) for a gift without flags.
+  std::pair<int, int> GetSpActnGear(int32_t gift) const;
+  // Every gear bought; also true for a gift without flags, false without an index.
+  bool IsSpActAllBuy(std::optional<int32_t> gift) const;
+  // The price and awards of the gift's current gear; 0 and none without one.
+  int64_t GetZSNum(int32_t gift) const;
+  AwardList GetSpActAwards(int32_t gift) const;
+  // 1 while a first kill has its reward to take (op 2); 0 otherwise and for op 1.
+  int GetCelGiftRedNum(int32_t op_type) const;
+  // Nothing left to take for the op (true without its state).
+  bool IsCelGiftAllClear(int32_t op_type) const;
+  static bool IsSpActView(const std::string& view_name);
 
  private:
   // The red dot of one sub-activity; its name is formed only where RemindManager needs it.
@@ -165,6 +205,8 @@ class CommonOTActivityData : public Singleton<CommonOTActivityData> {
   };
 
   bool OpenByState(const std::string& view_name) const;
+  // The carnival's server table (OSCelActivityConfig); null when it cannot be had.
+  std::shared_ptr<const ActServerTable> CelTable() const;
   // The page kind of a record (its view_type) in the configuration's kinds table.
   const OtKindRow* KindOf(const OtActivityInfo& record) const;
   // The gear of a record's entry, when it has one.
@@ -197,4 +239,6 @@ class CommonOTActivityData : public Singleton<CommonOTActivityData> {
   mutable std::shared_ptr<const OtPageConfig> page_cfg_;
   mutable bool page_cfg_read_ = false;
   std::vector<FunOpenCheck> fun_open_checks_;
+  std::optional<CelGiftEntry> cel_gears_;  // op 1
+  std::optional<CelGiftEntry> cel_kills_;  // op 2
 };

@@ -6,18 +6,27 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/act_server_table.h"
+#include "game/common_ot_activity/common_ot_activity_data.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
+#include "game/login_reward/login_reward_ctrl.h"
 
 namespace {
 
-// The carnival's extra tabs: gift k not all bought, first kills not all cleared, seven-day
-// rewards left. Their rules come with the carnival's own model; until then each tab stays hidden.
-bool CelGiftLeft1() { return false; }
-bool CelGiftLeft2() { return false; }
-bool CelGiftLeft3() { return false; }
-bool FirstKillLeft() { return false; }
-bool LoginRewardLeft() { return false; }
+// The carnival's extra tabs, shown while something is left on them: gift k not all bought, first
+// kills not all cleared, seven-day rewards left (the login-reward model not counting them all
+// taken).
+bool CelGiftLeft(int32_t gift) {
+  return CommonOTActivityData::Instance && !CommonOTActivityData::Instance->IsSpActAllBuy(gift);
+}
+bool CelGiftLeft1() { return CelGiftLeft(1); }
+bool CelGiftLeft2() { return CelGiftLeft(2); }
+bool CelGiftLeft3() { return CelGiftLeft(3); }
+bool FirstKillLeft() {
+  return CommonOTActivityData::Instance &&
+         !CommonOTActivityData::Instance->IsCelGiftAllClear(CommonOTActivityData::CelGiftType::BossFirstKillInfo);
+}
+bool LoginRewardLeft() { return LoginRewardCtrl::Instance && !LoginRewardCtrl::Instance->data->is_receive_all; }
 
 struct NamedOpenFunc {
   const char* name;

@@ -1,4 +1,5 @@
 // The page column of the kinds table: each built page class under the kinds it draws.
+#include "game/common_new_activity/marble_render.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
@@ -22,4 +23,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   for (int id : {24, ACT_ITEM::TotalRechargeView2}) AddPage<TotalConsumeView>(kinds, id);
   AddPage<OtSingleRechargeView>(kinds, 14);
   AddPage<OTTouZiView>(kinds, 10);
+  AddPage<MarbleRender>(kinds, 51);
 }

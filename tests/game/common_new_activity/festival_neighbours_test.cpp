@@ -45,6 +45,10 @@ class FestivalNeighbours : public FestivalHost {
   FestivalNeighbours() {
     FakeBoard::last = nullptr;
     real_host_window = true;
+    // The fake board in the shipped board's place.
+    kinds = ShippedEdited([](int type, FestivalPageKind& k) {
+      if (type == T::Marble) k.make_page = nullptr;
+    });
     kinds.Fill(T::Marble, {.make_page = &MarbleFestivalPage<FakeBoard>::Make});
     FestivalActEntry six;
     for (int type : {T::LoginAward, T::DailyRecharge, T::ConsumeRank, T::Marble}) {

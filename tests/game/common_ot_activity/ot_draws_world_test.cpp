@@ -12,6 +12,8 @@
 #include "game/common/view_def.h"
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
+#include "game/common/tips_reward_view.h"
+#include "game/common_new_activity/marble_render.h"
 #include "game/common_ot_activity/ot_item_tips_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -19,9 +21,11 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
@@ -35,6 +39,13 @@ MainUiIcon* IconOf(const char* view_name) {
   for (MainUiIcon* i : v->GetIconbar()->top2_list())
     if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
   return nullptr;
+}
+
+std::string TextOf(const RichText* r) {
+  std::string out;
+  if (r)
+    for (const auto& e : r->getElements()) out += e.text;
+  return out;
 }
 
 bool Still(const Node* n) {
@@ -125,6 +136,42 @@ TEST_F(OtDrawsWorld, AMultiDrawOpensThePopupItsOnceButtonDrawsAgainAndATapOutsid
   TapAt(tips->GetWidget("layout_tips_show"), {-40, -40});  // beside the panel
   ASSERT_TRUE(RunUntil([&] { return !tips->IsOpen(); }));
   EXPECT_TRUE(v31->IsOpen()) << "only the popup closes";
+}
+
+// View 29's marble board, reached by its HUD icon and its tab: a launch draws, the spin flies the
+// ball and the collect leaves on landing; its answer opens the popup with the scripted award and
+// the draws left; the popup's ten button redraws; the log's crafted name shows as plain text.
+TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
+  ASSERT_TRUE(EnterWorld({.account = "ot_marble"})) << failure();
+  ASSERT_TRUE(PassWelcome() && PassBetterHelmet()) << failure();
+  CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
+  ASSERT_TRUE(v29);
+  v29->GetTabbar()->SelectIndex(MarbleRender::kCountdownTab);
+  MarbleRender* page = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    page = dynamic_cast<MarbleRender*>(v29->GetShownPage());
+    return page && page->Marble() && page->Marble()->nCanNum == 12 && page->GetLogList()->GetItemAt(1);
+  })) << "the marble tab with its twelve draws";
+  EXPECT_EQ(TextOf(dynamic_cast<MarbleTableRenderItem*>(page->GetLogList()->GetItemAt(1))->GetText()), "{wordcolor;ff2828;坏人};弹中了高级转移石") << "the crafted name as text";
+
+  const int act = *MarbleRender::HappyMarbleType();
+  Tap(page->GetLaunchButton());
+  ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 1}, {"param2", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; })) << "the spin came";
+  Node* ball = page->GetBall();
+  const Vec2 launch = ball->getPosition();
+  Step(0.3);
+  EXPECT_NE(ball->getPosition().y, launch.y) << "the ball flies";
+  ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 2}, {"param2", 1}}))
+      << "the collect on landing";
+  TipsRewardView* popup = page->GetPopup();
+  ASSERT_TRUE(RunUntil([&] { return popup->IsOpen() && !page->b_runAction; }));
+  ASSERT_EQ(popup->GetRewardData().size(), 1u);
+  EXPECT_EQ(popup->GetRewardData()[0]["id"].AsInt(), 158) << "the script's first slot";
+  ASSERT_TRUE(RunUntil([&] { return page->Marble()->nCanNum == 11; }));
+  EXPECT_NE(TextOf(dynamic_cast<RichText*>(page->node_t_list["rich_op_number"].get())).find("11"), std::string::npos);
+  popup->ClickTen();
+  ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 3}, {"param2", 10}}));
 }
 
 }  // namespace

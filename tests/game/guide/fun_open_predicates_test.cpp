@@ -14,7 +14,7 @@
 #include "game/heaven_good_gift/heaven_good_gift_data.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
-#include "game/login_reward/login_reward_data.h"
+#include "game/login_reward/login_reward_ctrl.h"
 #include "game/merge_server/merge_server_ctrl.h"
 #include "game/mounts/mounts_data.h"
 #include "runtime/models/role_data.h"
@@ -38,7 +38,8 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
   };
   HeavenGoodGiftData gift;
   GodPacketCtrl packets;
-  LoginRewardData login;
+  LoginRewardCtrl login_ctrl;  // the carnival's open rule reads its model
+  LoginRewardData& login = *login_ctrl.data;
   GhostEquipmentData ghost;  // no blood-vessel table loaded: thresholds 0
   CommonOTActivityData ot;
   const int blood_tab = *TabIndex::Find("ghost_equipment_blood");
@@ -95,9 +96,15 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
          return open;
        }, true},
       {"window 32: closed, but a login-day reward unclaimed", [&] {
-         ot.login_reward_unclaimed = true;
+         login.day_flags = {1, 1, 1, 0};
+         login.RecountReceiveAll();
          return Ask(ViewName::CommonNewActivityView32).allowed;
        }, true},
+      {"window 32: closed, every login-day reward taken and no extras known", [&] {
+         login.day_flags = {1, 1, 1};
+         login.RecountReceiveAll();
+         return Ask(ViewName::CommonNewActivityView32).allowed;
+       }, false},
   };
   for (Case& c : cases) EXPECT_EQ(c.ask(), c.expected) << c.name;
 
