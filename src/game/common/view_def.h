@@ -492,6 +492,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"three_day_charge", 3},
     {"single_charge", 4},
     {"multi_stage_charge", 5},
+    // The treasure hunt window's strip: the hunt, its draw warehouse, the exchange and the wishes.
+    {"explore_main", 1},
+    {"explore_store", 2},
+    {"explore_change", 3},
+    {"explore_xuyuan", 4},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -605,6 +610,10 @@ inline constexpr int crossexpedition_activity = Of("crossexpedition_activity");
 inline constexpr int crossexpedition_stormcity = Of("crossexpedition_stormcity");
 inline constexpr int crossexpedition_map = Of("crossexpedition_map");
 inline constexpr int crossexpedition_village = Of("crossexpedition_village");
+inline constexpr int explore_main = Of("explore_main");
+inline constexpr int explore_store = Of("explore_store");
+inline constexpr int explore_change = Of("explore_change");
+inline constexpr int explore_xuyuan = Of("explore_xuyuan");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.
