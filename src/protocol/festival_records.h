@@ -200,6 +200,37 @@ struct FestivalGiftBuyRecord {
   FIELDS(open_day)
 };
 
+// The hunt milestones' record (host windows 7 and 27): `nXunbaoTimes` the hunts made while the
+// festival runs, `tXunbaoFlags` per milestone row (0 not claimed, 1 claimed).
+struct FestivalAllXunbaoRecord {
+  int64_t nXunbaoTimes = 0;
+  std::vector<int32_t> tXunbaoFlags;
+  FIELDS(nXunbaoTimes, tXunbaoFlags)
+};
+// The Qixi hunt's record (host window 20): `nActorCount` the draws made, `tAwardsTag` per count
+// gift (2 claimed), and the last draw's rare rewards `tRareAwards` (item ids) with
+// `bIsPlayEffect` 1 when the draw's particles fly.
+struct FestivalQixiXunbaoRecord {
+  int64_t nActorCount = 0;
+  std::vector<int32_t> tAwardsTag;
+  std::vector<int32_t> tRareAwards;
+  int32_t bIsPlayEffect = 0;
+  FIELDS(nActorCount, tAwardsTag, tRareAwards, bIsPlayEffect)
+};
+// A dice board's record (the dragon treasure of host window 16, the happy chessboard of 15):
+// `nCellIndex` the figure's cell (from 1; 0 before the first roll), `nDiceNum` the face of the
+// roll whose reward is not taken yet (0 none), `nLeftTimes` the rolls left; the dragon
+// treasure's `nRound` (the lap, from 1) and `tStatusList` (the indexes of the lap's big rewards
+// taken).
+struct FestivalDiceRecord {
+  int32_t nCellIndex = 0;
+  int32_t nDiceNum = 0;
+  int32_t nLeftTimes = 0;
+  int32_t nRound = 0;
+  std::vector<int32_t> tStatusList;
+  FIELDS(nCellIndex, nDiceNum, nLeftTimes, nRound, tStatusList)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -209,7 +240,9 @@ struct FestivalGiftBuyRecord {
   X(GoFishing, FestivalFishingRecord) X(LimitXunbao, FestivalLimitXunbaoRecord)                     \
   X(YuanbaoRebate, FestivalYuanbaoRebateRecord) X(SmashedTgg, FestivalSmashedTggRecord)             \
   X(Fireworks, FestivalFireworksRecord) X(HewTree, FestivalHewTreeRecord)                           \
-  X(QiXiXunbao, FestivalRareDrawRecord) X(Christmas, FestivalRareDrawRecord)                        \
+  X(QiXiXunbao, FestivalQixiXunbaoRecord) X(Christmas, FestivalRareDrawRecord)                      \
+  X(AllXunbao, FestivalAllXunbaoRecord) X(DragonTreasure, FestivalDiceRecord)                       \
+  X(HappyChessboard, FestivalDiceRecord)                                                            \
   X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see

@@ -49,6 +49,7 @@
 #include "role_military.h"
 #include "role_auction.h"
 #include "role_mounts.h"
+#include "role_explore.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
@@ -177,6 +178,9 @@ struct GameWorld {
   std::optional<RoleOtActivity::Section> ot_section;
   std::map<int64_t, RoleFestival> role_festival;
   std::optional<RoleFestival::Section> festival_section;
+  // Each role's draw warehouse (the scenario's explore section, read once).
+  std::map<int64_t, RoleExplore> role_explore;
+  std::optional<std::vector<std::pair<int32_t, int64_t>>> explore_section;
   // The store of the channel kit's payments (made at its first payment or control).
   std::optional<DevStore> store;
   // Each role's purchases by store row.
@@ -334,6 +338,7 @@ class GameServer {
   const RoleOtActivity::Section& OtSection();
   RoleFestival& FestivalOf(int64_t role_id);
   const RoleFestival::Section& FestivalSection();
+  RoleExplore& ExploreOf(int64_t role_id);
   // The server's clock in Unix seconds (the machine's, moved by /dev/time).
   int64_t NowUnix() const;
   // The server time in the unit of the messages' time fields.

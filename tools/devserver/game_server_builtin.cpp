@@ -86,8 +86,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->account.empty()) {
     // Nothing but the login before the login.
     return;
+  } else if (s->role_id && name == "CSReturnWarehouseDataReq") {
+    s->Send(ExploreOf(s->role_id).WarehouseFrame());
+  } else if (s->role_id && name == "CSMovetoBagReq") {
+    for (auto& out : ExploreOf(s->role_id).MoveToBag(f.value("series", int64_t{0}), ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (IsFestivalRequest(name)) {
-    if (auto festival = s->role_id ? FestivalOf(s->role_id).Handle(name, f, FestivalSection()) : std::nullopt) {
+    if (auto festival = s->role_id ? FestivalOf(s->role_id).Handle(name, f, FestivalSection(), &ExploreOf(s->role_id)) : std::nullopt) {
       for (auto& out : *festival) s->Send(std::move(out));
     } else if (festival_unanswered_.insert(name).second)
       std::fprintf(stderr, "devserver: %s has no built-in answer\n", name.c_str());

@@ -281,6 +281,11 @@ RoleFestival& GameServer::FestivalOf(int64_t role_id) {
   return StateOf(world_.role_festival, role_id, [&] { return RoleFestival::Starting(FestivalSection()); });
 }
 
+RoleExplore& GameServer::ExploreOf(int64_t role_id) {
+  if (!world_.explore_section) world_.explore_section = RoleExplore::Read(scenario_.explore);
+  return StateOf(world_.role_explore, role_id, [&] { return RoleExplore::Starting(*world_.explore_section); });
+}
+
 int64_t GameServer::NowUnix() const {
   using namespace std::chrono;
   const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "msg_table.h"
 #include "protocol/festival_info_msg.h"
+#include "role_explore.h"
 
 namespace {
 
@@ -84,10 +85,14 @@ RawRecord EncodeDraw(const RoleFestival::Draw& d, const nlohmann::json& fields, 
 }
 
 bool IsConsumeWheel(const RoleFestival::Draw& d) { return d.kind == "ConsumeTurnTable"; }
+bool IsLimitHunt(const RoleFestival::Draw& d) { return d.kind == "LimitXunbao"; }
+bool IsQixiHunt(const RoleFestival::Draw& d) { return d.kind == "QiXiXunbao"; }
+bool IsDice(const RoleFestival::Draw& d) { return d.kind == "DragonTreasure"; }
 bool IsLantern(const RoleFestival::Draw& d) { return d.kind == "Lantern"; }
 
 RoleFestival::Draw ReadDraw(const nlohmann::json& j, const std::string& where) {
-  static const char* const kKinds[] = {"ChargeTurnTable", "LoveBento", "Marble", "ConsumeTurnTable", "Lantern"};
+  static const char* const kKinds[] = {"ChargeTurnTable", "LoveBento", "Marble", "ConsumeTurnTable", "Lantern",
+                                       "LimitXunbao", "QiXiXunbao", "DragonTreasure"};
   if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string())
     throw std::runtime_error(where + " names no draw page kind");
   RoleFestival::Draw d;
@@ -111,6 +116,8 @@ RoleFestival::Draw ReadDraw(const nlohmann::json& j, const std::string& where) {
       slot.type = activity_section::OptionalInt(e, "type", at).value_or(0);
       slot.id = activity_section::OptionalInt(e, "id", at).value_or(0);
       slot.count = activity_section::OptionalInt(e, "count", at).value_or(1);
+      slot.face = activity_section::OptionalInt(e, "face", at).value_or(0);
+      slot.cell = activity_section::OptionalInt(e, "cell", at).value_or(0);
       d.slots.push_back(slot);
     }
   }
@@ -123,6 +130,68 @@ RoleFestival::Draw ReadDraw(const nlohmann::json& j, const std::string& where) {
   }
   EncodeDraw(d, d.fields, where);  // the fields fit the kind
   return d;
+}
+
+// The hunts' and the dice board's scripts (see RoleFestival::Draw); nothing for the wheels.
+std::optional<std::vector<std::string>> AnswerHunt(const ViewMessages& vm, RoleFestival::View& view, int32_t n_type,
+                                                   RoleFestival::Draw& d, int32_t p1, RoleExplore* explore) {
+  nlohmann::json answer;
+  auto next = [&]() -> std::optional<RoleFestival::Slot> {
+    if (d.slots.empty()) return std::nullopt;
+    return d.slots[d.next++ % d.slots.size()];
+  };
+  if (IsLimitHunt(d)) {
+    if (p1 == 1) {
+      // The won slot goes out with the record and is not stored.
+      d.pending.clear();
+      if (auto slot = next()) d.pending.push_back(*slot);
+      answer = d.fields;
+      answer["nIndex"] = d.pending.empty() ? 0 : d.pending.front().index;
+    } else if (p1 == 2) {
+      for (const RoleFestival::Slot& slot : d.pending) {
+        nlohmann::json flags = d.fields.value("tFlagLists", nlohmann::json::array());
+        while (static_cast<int32_t>(flags.size()) < slot.index) flags.push_back(0);
+        if (slot.index > 0) flags[static_cast<size_t>(slot.index - 1)] = 2;
+        d.fields["tFlagLists"] = flags;
+        nlohmann::json records = d.fields.value("tServerRecords", nlohmann::json::array());
+        records.push_back({{"sName", d.log.empty() ? std::string("玩家") : d.log.front()}, {"nItemID", slot.id},
+                           {"nItemNum", slot.count}});
+        d.fields["tServerRecords"] = records;
+      }
+      d.pending.clear();
+      answer = d.fields;
+    } else {
+      return std::nullopt;
+    }
+  } else if (IsQixiHunt(d)) {
+    if (p1 != 2) return std::nullopt;  // a gift's claim: the replies answer it
+    std::vector<int32_t> rare;
+    if (auto slot = next()) {
+      rare.push_back(slot->id);
+      if (explore) explore->Add(slot->id, slot->count);
+    }
+    d.fields["nActorCount"] = d.fields.value("nActorCount", int64_t{0}) + 1;
+    answer = d.fields;
+    answer["tRareAwards"] = rare;
+    answer["bIsPlayEffect"] = 1;
+  } else if (IsDice(d)) {
+    if (p1 == 1) {
+      if (auto slot = next()) {
+        d.fields["nDiceNum"] = slot->face;
+        d.fields["nCellIndex"] = slot->cell;
+      }
+      d.fields["nLeftTimes"] = std::max<int64_t>(0, d.fields.value("nLeftTimes", int64_t{0}) - 1);
+    } else if (p1 == 2) {
+      d.fields["nDiceNum"] = 0;
+    } else {
+      return std::nullopt;
+    }
+    answer = d.fields;
+  } else {
+    return std::nullopt;
+  }
+  view.records[n_type] = EncodeDraw(d, d.fields, "festival draw");
+  return std::vector<std::string>{vm.info(view, n_type, {{n_type, EncodeDraw(d, answer, "festival draw")}})};
 }
 
 // A scripted draw's answer: the spin or collect record (one Info of its type), and the
@@ -242,6 +311,29 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                 {"slots", nlohmann::json::array({{{"index", 2}, {"id", 33}, {"count", 5}},
                                                                  {{"index", 4}, {"id", 301}, {"count", 1}}})}}}}}},
              "festival default", out.views["CommonNewActivityView22"]);
+    // The hunt milestones of views 7 (type 5) and 27 (type 6); the dragon treasure of 16 (type
+    // 4) with its rolls; the limited hunt of 19 (type 3) with a log line whose name holds
+    // markup; the Qixi hunt of 20 (type 4), whose draws fill the warehouse.
+    ReadView({{"records", {{"5", {{"kind", "AllXunbao"}, {"fields", {{"nXunbaoTimes", 60}, {"tXunbaoFlags", {1, 0, 0, 0, 0}}}}}}}}},
+             "festival default", out.views["CommonNewActivityView7"]);
+    ReadView({{"records", {{"6", {{"kind", "AllXunbao"}, {"fields", {{"nXunbaoTimes", 120}, {"tXunbaoFlags", {1, 1, 0}}}}}}}}},
+             "festival default", out.views["CommonNewActivityView27"]);
+    ReadView({{"draws", {{"4", {{"kind", "DragonTreasure"},
+                                {"fields", {{"nCellIndex", 5}, {"nLeftTimes", 6}, {"nRound", 1}, {"tStatusList", {1}}}},
+                                {"slots", nlohmann::json::array({{{"face", 3}, {"cell", 8}}, {{"face", 2}, {"cell", 10}},
+                                                                 {{"face", 6}, {"cell", 16}}})}}}}}},
+             "festival default", out.views["CommonNewActivityView16"]);
+    ReadView({{"draws", {{"3", {{"kind", "LimitXunbao"},
+                                {"fields", {{"tFlagLists", {0, 2}}, {"nResetTimes", 1},
+                                            {"tServerRecords", {{{"sName", "路人丙"}, {"nItemID", 33}, {"nItemNum", 5}}}}}},
+                                {"slots", nlohmann::json::array({{{"index", 3}, {"id", 33}, {"count", 5}},
+                                                                 {{"index", 6}, {"id", 600}, {"count", 2}}})},
+                                {"log", {"{btn;1;领奖;1;1}"}}}}}}},
+             "festival default", out.views["CommonNewActivityView19"]);
+    ReadView({{"draws", {{"4", {{"kind", "QiXiXunbao"},
+                                {"fields", {{"nActorCount", 20}, {"tAwardsTag", {2, 1, 1, 1}}}},
+                                {"slots", nlohmann::json::array({{{"id", 2552}, {"count", 1}}, {{"id", 303}, {"count", 1}}})}}}}}},
+             "festival default", out.views["CommonNewActivityView20"]);
     return out;
   }
   const nlohmann::json& s = *section;
@@ -292,7 +384,7 @@ std::vector<std::string> RoleFestival::StateFrames(int64_t now_unix) const {
 }
 
 std::optional<std::vector<std::string>> RoleFestival::Handle(const std::string& name, const nlohmann::json& f,
-                                                             const Section& section) {
+                                                             const Section& section, RoleExplore* explore) {
   const ViewMessages* vm = RequestOf(name);
   if (!vm) return std::nullopt;
   std::vector<std::string> out;
@@ -308,8 +400,14 @@ std::optional<std::vector<std::string>> RoleFestival::Handle(const std::string& 
     return out;
   }
   const int32_t p1 = f.value("n_parm_1", 0), p2 = f.value("n_parm_2", 0);
-  if (auto draw = view.draws.find(n_type); draw != view.draws.end() && (p1 == 1 || p1 == 2))
-    return AnswerDraw(*vm, view, n_type, draw->second, p1, p2);
+  if (auto draw = view.draws.find(n_type); draw != view.draws.end()) {
+    RoleFestival::Draw& d = draw->second;
+    if (IsLimitHunt(d) || IsQixiHunt(d) || IsDice(d)) {
+      if (auto out = AnswerHunt(*vm, view, n_type, d, p1, explore)) return out;
+    } else if (p1 == 1 || p1 == 2) {
+      return AnswerDraw(*vm, view, n_type, d, p1, p2);
+    }
+  }
   for (const Reply& r : section.replies) {
     if (r.view != vm->view || r.n_type != n_type || (r.n_parm_1 && *r.n_parm_1 != p1) || (r.n_parm_2 && *r.n_parm_2 != p2))
       continue;

@@ -42,6 +42,7 @@
 #include "base/raw_record.h"
 
 class MsgTable;
+struct RoleExplore;
 
 struct RoleFestival {
   // A scripted draw page (a wheel, the bento, the consumption wheel, the lantern, the marble
@@ -51,10 +52,19 @@ struct RoleFestival {
   // left lowered by n (never below 0); a collect (2, n) with the collect record (`type` n,
   // `awardString` grown by the won indexes, `records` the log), the consumption wheel's awards
   // in SCConsumeTurntableAwards. No game rules: the script decides.
+  //
+  // The hunts and the dice board: the limited hunt's draw (1) is answered with the record and
+  // the next slot's `index` as `nIndex` (not stored), its collect (2) with that slot's flag 2 and
+  // a record line (the first `log` text as the name, the slot's item); the Qixi hunt's draw (2,
+  // k) with `nActorCount` up by one, the next slot's item as `tRareAwards` and `bIsPlayEffect` 1,
+  // the item going into the warehouse (its claims (1, k) go to the replies); the dragon
+  // treasure's roll (1) with the next slot's `face` and `cell` as `nDiceNum` and `nCellIndex`
+  // and `nLeftTimes` lowered by one, its take-reward (2) with `nDiceNum` 0.
   struct Slot {
     int32_t LibID = 0, pos = 0, index = 0;
     int32_t type = 0, id = 0;
     int64_t count = 1;
+    int32_t face = 0, cell = 0;  // a dice roll's face and the cell it reaches
   };
   struct Draw {
     std::string kind;
@@ -93,9 +103,10 @@ struct RoleFestival {
 
   // The State of every listed view; `now_unix` the server's Unix seconds.
   std::vector<std::string> StateFrames(int64_t now_unix) const;
-  // The answer to one of the festival requests; nothing for any other message.
+  // The answer to one of the festival requests; nothing for any other message. A Qixi draw
+  // puts its scripted items into `explore`'s warehouse.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields,
-                                                 const Section& section);
+                                                 const Section& section, RoleExplore* explore = nullptr);
   // Merges `fields` ({"<view name>": {"nState", "end_s", "open_day", "records"}}) into the held
   // views (throws naming the field that does not fit, changing nothing) and gives, per named
   // view, its State and its Info of type 0.

@@ -17,6 +17,7 @@
 #include "role_military.h"
 #include "role_auction.h"
 #include "role_mounts.h"
+#include "role_explore.h"
 #include "role_festival.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
@@ -296,6 +297,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("festival")) {
       RoleFestival::Read(j["festival"], table);  // checked whole at load
       festival = j["festival"];
+    }
+    if (j.contains("explore")) {
+      RoleExplore::Read(j["explore"]);  // checked whole at load
+      explore = j["explore"];
     }
     if (j.contains("store")) {
       DevStore::Read(j["store"], 0);  // checked whole at load

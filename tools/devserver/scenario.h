@@ -71,6 +71,8 @@
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
+// "explore": {"warehouse"} every role's starting draw warehouse (role_explore.h; absent: empty).
+// "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
@@ -164,6 +166,7 @@ struct Scenario {
   } role_attrs;
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
+  std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;
   std::optional<nlohmann::json> daily_charge;

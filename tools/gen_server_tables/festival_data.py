@@ -133,6 +133,51 @@ def consume_cfg():
             "clientShowAwards": [{"type": 0, "id": i, "count": 1} for i in (2552, 303, 24, 23)]}
 
 
+def _award(item, count=1):
+    return {"type": 0, "id": item, "count": count}
+
+
+# The hunt milestones of views 7 and 27: five counts (the page's bar knows five steps).
+def milestones_cfg():
+    return [{"count": c, "awards": [_award(item, n)]} for c, item, n in
+            [(10, 23, 2), (50, 33, 10), (100, 301, 1), (200, 600, 5), (500, 2552, 1)]]
+
+
+# The Qixi hunt: four count gifts, three draw buttons, twelve showcase items.
+def qixi_hunt_cfg():
+    return {"drawAwards": [{"count": c, "awards": [_award(item, n)]} for c, item, n in
+                           [(10, 23, 2), (30, 33, 10), (60, 301, 1), (100, 2552, 1)]],
+            "drawCost": [{"needYB": 20, "count": 1}, {"needYB": 180, "count": 10}, {"needYB": 850, "count": 50}],
+            "clientShowLib": [_award(i) for i in (2552, 303, 24, 23, 310, 600, 301, 308, 33, 30, 2551, 672)]}
+
+
+# The limited hunt wheel: eight slots, three board resets, 88 gold a draw.
+def limit_hunt_cfg():
+    return {"AwardTableLib": [_award(i, n) for i, n in
+                              [(2552, 1), (23, 2), (33, 5), (301, 1), (24, 1), (600, 2), (303, 1), (30, 10)]],
+            "turnTableLoop": 3, "consumes": [{"type": 10, "id": 0, "count": 88}]}
+
+
+# The dragon treasure: a ring of 28 cells (every seventh a box), a roll for 50 gold, three laps
+# of big rewards. The happy chessboard: a ring of 20 cells.
+_RING_ITEMS = [(23, 1), (33, 5), (30, 10), (301, 1), (24, 1), (600, 2)]
+
+
+def dragon_cfg():
+    cells = []
+    for c in range(1, 29):
+        item, n = _RING_ITEMS[c % len(_RING_ITEMS)]
+        cells.append({"awards": _award(0, 1) if c % 7 == 0 else _award(item, n)})
+    laps = [[{"index": k, "awards": _award(item, 1)} for k, item in enumerate(lap, start=1)]
+            for lap in ([2552, 303], [2551, 310], [672, 308])]
+    return {"consumeOnce": 50, "awardItems": cells, "bigItems": laps}
+
+
+def chess_cfg():
+    cells = [{"awards": [_award(*_RING_ITEMS[c % len(_RING_ITEMS)])]} for c in range(1, 21)]
+    return {"consumeOnce": 0, "awardItems": cells}
+
+
 # table -> {list key: content}, written over the empty lists.
 CONTENT = {
     "BackStageActTenConfig": {"RechargeTurntableCfg": wheel_cfg(100)},
@@ -141,4 +186,10 @@ CONTENT = {
     "LanternFestivalConfig": {"RechargeTurntableCfg": wheel_cfg(100, [(98, 100), (328, 350), (648, 700)])},
     "MotherDayConfig": {"rechargeTurntableCfg": wheel_cfg(60)},
     "GhostFestivalConfig": {"consumeTurntableCfg": consume_cfg()},
+    "BackSatgeTwentyOneConfig": {"xunbaoAward": milestones_cfg()},
+    "XianBaoCompeteConfig": {"RuneDrawCfg": milestones_cfg()},
+    "QixiFestivaConfig": {"QixiTreasureCfg": qixi_hunt_cfg()},
+    "BackstageActThirtyConfig": {"TurnTableConfig": limit_hunt_cfg()},
+    "TwentyNineActConfig": {"dragonCityCfg": dragon_cfg()},
+    "ChildDayActConfig": {"happyChessCfg": chess_cfg()},
 }

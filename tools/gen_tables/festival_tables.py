@@ -109,11 +109,13 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg; the marble board is the operation
-# pages' board, with their layout): they keep the record numbers the others are counted by and take
-# theirs from this table.
+# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_; the marble board is
+# the operation pages' board, with their layout): they keep the record numbers the others are
+# counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
+               "DragonTreasure": ("festival_dice_ui_cfg", 1), "HappyChessboard": ("festival_dice_ui_cfg", 2),
+               "LimitXunbao": ("festival_hunt_ui_cfg", 1), "QiXiXunbao": ("festival_hunt_ui_cfg", 2),
                "Marble": ("ot_activity_ui_cfg", 48)}
 
 

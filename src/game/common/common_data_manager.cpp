@@ -67,6 +67,14 @@ AttrListF CommonDataManager::GetAttrByJob(const AttrListF& list) {
   return out;
 }
 
+AwardList CommonDataManager::GetAttrByJob(const AwardList& list) {
+  const int64_t prof = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
+  AwardList out;
+  for (const AwardEntry& a : list)
+    if (!a.job || *a.job == 0 || *a.job == prof) out.push_back(a);
+  return out;
+}
+
 AttrListF CommonDataManager::AddAttr(const AttrListF& a, AttrListF b) {
   for (const AttrEntryF& add : a) {
     auto it = std::find_if(b.begin(), b.end(), [&](const AttrEntryF& r) { return r.type == add.type; });

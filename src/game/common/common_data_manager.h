@@ -82,6 +82,8 @@ class CommonDataManager {
   // The records of the role's profession: those with its job and those for every profession
   // (no job, or 0). Without a role only the latter.
   static AttrListF GetAttrByJob(const AttrListF& list);
+  // The award entries of the role's profession, by the same rule (AwardEntry::job).
+  static AwardList GetAttrByJob(const AwardList& list);
   // b with the records of a added by type: a type already in b adds to that record, a new type is
   // appended in a's order. An empty b starts a sum.
   static AttrListF AddAttr(const AttrListF& a, AttrListF b);

@@ -76,13 +76,17 @@ bool RemonveRemindEffect(Node* node) {
   return true;
 }
 
-std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool, bool, bool) {
+std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool with_index, bool with_bind,
+                                             bool by_job) {
+  const int64_t prof = by_job && RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
   std::vector<AwardData> out;
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     const AwardEntry& e = list[i];
+    if (by_job && e.job && *e.job != 0 && *e.job != prof) continue;
     const int id = e.IsItem() ? e.id : AwardItemId(e.type).value_or(0);
-    out.push_back(AwardData{e.type, id, e.count, e.bind.value_or(0), static_cast<int>(i) + 1, e.effect});
+    out.push_back(AwardData{e.type, id, e.count, with_bind ? e.bind.value_or(0) : 0,
+                            with_index ? static_cast<int>(i) + 1 : 0, e.effect});
   }
   return out;
 }

@@ -44,12 +44,13 @@ struct AwardData {
   int id = 0;
   int64_t count = 0;
   int is_bind = 0;
-  int index = 0;  // the choice number (from 1, in table order)
+  int index = 0;  // the choice number (from 1, in table order); 0 when not numbered
   std::optional<int> effect;
 };
-// The award converter: table award entries to reward records, in table order. The flags are
-// the callers' (numbered choices, bind kept, filtered by profession); this converter always
-// numbers the choices and keeps the bind, and keeps every profession's entries. A resource
+// The award converter: table award entries to reward records, in table order. `with_index`
+// numbers the choices (their table place, from 1; else 0), `with_bind` keeps the entry's bind
+// (else unbound), `by_job` keeps only the entries of the role's profession and those for every
+// profession (no job, or 0; without a role only the latter). A resource
 // entry (any kind but an item) becomes the virtual item that stands for its kind in a cell
 // (tagAwardItemIdDef; id 0 for a kind without one), keeping its kind in `type`.
 std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool with_index = true,

@@ -506,6 +506,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"must_buy_18", 1},
     {"must_buy_30", 2},
     {"must_buy_58", 3},
+    // The treasure hunt window's strip: the hunt, its draw warehouse, the exchange and the wishes.
+    {"explore_main", 1},
+    {"explore_store", 2},
+    {"explore_change", 3},
+    {"explore_xuyuan", 4},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -626,6 +631,10 @@ inline constexpr int military_jun_ling = Of("military_jun_ling");
 inline constexpr int must_buy_18 = Of("must_buy_18");
 inline constexpr int must_buy_30 = Of("must_buy_30");
 inline constexpr int must_buy_58 = Of("must_buy_58");
+inline constexpr int explore_main = Of("explore_main");
+inline constexpr int explore_store = Of("explore_store");
+inline constexpr int explore_change = Of("explore_change");
+inline constexpr int explore_xuyuan = Of("explore_xuyuan");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -119,6 +119,22 @@ void CommonNewActivityCtrl::DoRemindZhenBaoCome() {
       RemindManager::Instance->DoRemind(FormatText("%s_%d", view_name, type));
 }
 
+void CommonNewActivityCtrl::OnDrawWarehouseChanged() {
+  const int type = CommonNewActivityData::CommonTabType::QiXiXunbao;
+  for (int view = 1; view <= kFestivalHostViews; ++view) {
+    const std::string_view name = FestivalViewName(view);
+    if (const CommonNewActivityData::Entry* e = data->GetEntry(name, type)) {
+      // Copies: the recount may not read through the entry it replaces.
+      const CommonNewActivityData::Entry entry = *e;
+      data->SetCommonNewActivityRemindNum(name, type, entry.actData, entry.sever_config);
+      if (RemindManager::Instance && IsFestivalRemindName(view, type))
+        RemindManager::Instance->DoRemind(FormatText("%s_%d", name, type));
+    }
+  }
+  DoRemindZhenBaoCome();
+  FlushView();
+}
+
 void CommonNewActivityCtrl::SendRefreshProtocol(std::string_view view_name) {
   if (!data->GetIsOpen(view_name)) return;
   using T = CommonNewActivityData::CommonTabType;

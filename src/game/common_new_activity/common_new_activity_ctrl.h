@@ -83,6 +83,10 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::optional<int> GetRemindNum(const std::string& remind_name) const;
   // Recounts the treasure-arrival red dot of every host window that has one.
   void DoRemindZhenBaoCome();
+  // The draw warehouse changed (its list arrived or items went into the bag): the stored Qixi
+  // hunt pages recount their red dots and the treasure arrival's are recounted, and the host
+  // window redraws its shown page, whose store glow follows the warehouse.
+  void OnDrawWarehouseChanged();
   // Asks the server again for the draw pages of windows 9 and 20, while they are open.
   void SendRefreshProtocol(std::string_view view_name);
   // The fireworks show, only in the festival's scene.

@@ -178,6 +178,11 @@ void CommonNewActivityCtrl::RunRowExtra(const FestivalPageRow& row, FestivalReco
       }
       return;
     case FestivalRowExtra::QiXiXunbao:
+      if (const auto* r = record.As<FestivalQixiXunbaoRecord>()) {
+        OpenRareTipsOfIds(r->tRareAwards);
+        if (r->bIsPlayEffect == 1) FlyDrawParticles(PackParticles(DrawIndex()));
+      }
+      return;
     case FestivalRowExtra::Christmas:
       if (const auto* r = record.As<FestivalRareDrawRecord>()) {
         OpenRareTipsOfIds(r->tRareAwards);

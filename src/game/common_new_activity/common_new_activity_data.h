@@ -38,6 +38,12 @@
 #include "protocol/festival_records.h"
 #include "runtime/view/view_value.h"
 
+struct XunbaoMilestoneRow;
+struct QixiXunbaoConfig;
+struct LimitXunbaoConfig;
+struct DragonTreasureConfig;
+struct HappyChessConfig;
+
 class CommonNewActivityData : public Singleton<CommonNewActivityData> {
  public:
   // The page types. The numbers that the red-dot names and the host windows' page lists fix
@@ -275,6 +281,27 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   static int GetCommonConsumeTurnTableRemidNum(const FestivalCall& call, const FestivalConsumeWheelRecord* r,
                                                const ConsumeWheelConfig* c);
   static int GetCommonLanternNum(const FestivalCall& call, const FestivalLanternRecord* r, const WheelDrawConfig* c);
+
+  // ---- the treasure-hunt pages' and dice boards' records and red dots (festival_kinds_hunt.cpp,
+  // festival_kinds_dice.cpp; the records are festival_hunt_records.h's) ----
+  static FestivalPageRecord GetCommonAllXunbao(const FestivalCall& call, const FestivalAllXunbaoRecord* r,
+                                               const std::vector<XunbaoMilestoneRow>* c);
+  static int GetCommonAllXunbaoNum(const FestivalCall& call, const FestivalAllXunbaoRecord* r,
+                                   const std::vector<XunbaoMilestoneRow>* c);
+  static FestivalPageRecord GetCommonQiXiXunbao(const FestivalCall& call, const FestivalQixiXunbaoRecord* r,
+                                                const QixiXunbaoConfig* c);
+  // A claimable gift, or an item waiting in the draw warehouse.
+  static int GetCommonQiXiXunbaoRemidNum(const FestivalCall& call, const FestivalQixiXunbaoRecord* r,
+                                         const QixiXunbaoConfig* c);
+  static FestivalPageRecord GetCommonLimitXunbao(const FestivalCall& call, const FestivalLimitXunbaoRecord* r,
+                                                 const LimitXunbaoConfig* c);
+  static FestivalPageRecord GetCommonDragonTreasure(const FestivalCall& call, const FestivalDiceRecord* r,
+                                                    const DragonTreasureConfig* c);
+  static FestivalPageRecord GetCommonHappyChessBoard(const FestivalCall& call, const FestivalDiceRecord* r,
+                                                     const HappyChessConfig* c);
+  static int GetCommonDragonTreasureRemidNum(const FestivalCall& call, const FestivalDiceRecord* r,
+                                             const DragonTreasureConfig* c);
+  static int GetCommonHappyChessRemidNum(const FestivalCall& call, const FestivalDiceRecord* r, const HappyChessConfig* c);
 
   // The card-flip page's reward table, built by its page record's builder on first use (the
   // builders see a const store) and kept for the store's life.

@@ -35,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/container_traits.h"
 #include "config/server/act_server_table.h"
 #include "game/common/kind_registry.h"
 
@@ -135,6 +136,9 @@ struct FestivalKindColumns {
 // A record or config type with FIELDS.
 template <class T>
 concept FestivalFieldsType = requires(const T& t) { t.fields_apply([](const auto&...) {}); };
+// A config read from a table: a type with FIELDS, or a list of rows with FIELDS.
+template <class T>
+concept FestivalConfigType = FestivalFieldsType<T> || (refl::IsVector<T>::value && FestivalFieldsType<typename T::value_type>);
 
 // The typed decode and config-read columns (festival_page_kinds_typed.h, included by the files
 // that fill kinds with a record or a config).
@@ -160,7 +164,7 @@ bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKin
   // record without them is stored by hand).
   if constexpr (FestivalFieldsType<Record>)
     row.decode = {&FestivalDecodeRecord<Record>, reinterpret_cast<FestivalRecordDecode::Generic>(typed.on_receive)};
-  if constexpr (FestivalFieldsType<Config>) row.read_config = &FestivalReadConfig<Config>;
+  if constexpr (FestivalConfigType<Config>) row.read_config = &FestivalReadConfig<Config>;
   return kinds.Fill(page_type, row);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // ExploreCtrl: the treasure hunt's controller: its model, its front-page request and its reward
-// tip, which the festival draw pages open for their rare rewards as well, and the opening of the
-// first hunt window the gate allows.
+// tip, which the festival draw pages open for their rare rewards as well, the opening of the
+// first hunt window the gate allows, and the draw warehouse's requests and messages. Either
+// warehouse message tells the festival controller (OnDrawWarehouseChanged), whose Qixi hunt and
+// treasure-arrival red dots and store glows follow the warehouse.
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "game/explore/explore_data.h"
 
 class ExploreTip;
+struct SCWearHouseDataFrom;
+struct SCMoveToBag;
 
 class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
  public:
@@ -18,6 +22,13 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   int GetAllRemind() const { return data->parts_remind + data->GetIsFirstLogin(); }
   // Asks for the hunt's front page.
   void SendFirstPageDataReq();
+  // Asks for the draw warehouse's contents.
+  void SendReturnWarehouseDataReq();
+  // Moves the warehouse item `series` into the bag; 0 moves every item.
+  void SendMovetoBagReq(int64_t series);
+  // The warehouse's whole list; the items that went into the bag.
+  void OnWearHouseDataFrom(const SCWearHouseDataFrom& msg);
+  void OnMoveToBag(const SCMoveToBag& msg);
   // Shows the rewards in the reward tip; when the tip closes, the items fly into the open hunt
   // windows (FlyIntoHuntWindows).
   void OpenTips(std::vector<ExploreRewardItem> rewards);
@@ -30,4 +41,7 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
 
   std::unique_ptr<ExploreData> data = std::make_unique<ExploreData>();
   std::unique_ptr<ExploreTip> explore_tip;
+
+ private:
+  void OnWarehouseChanged();
 };

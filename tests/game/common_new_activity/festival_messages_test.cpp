@@ -207,7 +207,11 @@ TEST_F(FestivalMessages, TheRowsOwnStepsRunOnceOnArrivalBeforeTheStore) {
     ExploreCtrl::Instance->explore_tip->SetData({});
     const size_t before = Flights().size();
     SetDraw(c.index);
-    Info(c.view, c.type, {{c.type, Raw(c.record)}});
+    // The Qixi hunt's record carries its draw counts before the rare rewards.
+    Info(c.view, c.type,
+         {{c.type, c.view == 20 ? Raw(FestivalQixiXunbaoRecord{.tRareAwards = c.record.tRareAwards,
+                                                              .bIsPlayEffect = c.record.bIsPlayEffect})
+                                : Raw(c.record)}});
     std::vector<int> ids;
     for (const ExploreRewardItem& t : Tips()) ids.push_back(t.item_id);
     EXPECT_EQ(ids, c.tips);

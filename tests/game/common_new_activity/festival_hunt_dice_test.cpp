@@ -1,0 +1,494 @@
+// The treasure-hunt records (milestones, the Qixi hunt, the limited hunt), the draw warehouse
+// and its red dot, the award converter's flags, and the dice boards: their records, the roll on
+// the manual clock (the request's second, the walk, the wrap, the arrival), the stores of other
+// pages during a roll, no answer, the close call, and the two direction tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "festival_host.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/common_func.h"
+#include "game/common_new_activity/festival_dice_pages.h"
+#include "game/common_new_activity/festival_hunt_records.h"
+#include "platform/scene/widgets.h"
+#include "protocol/explore_msg.h"
+#include "protocol/festival_msg.h"
+#include "protocol/msg_registry.h"
+#include "runtime/ui/model_animate.h"
+
+namespace {
+
+using Data = CommonNewActivityData;
+
+AwardEntry Award(int id, int count = 1, std::optional<int> job = std::nullopt) {
+  AwardEntry a;
+  a.id = id;
+  a.count = count;
+  a.job = job;
+  return a;
+}
+
+// p1 of every festival request of this class sent since the last clear.
+std::vector<int> SentP1(const MessageSink& sink, uint16_t type) {
+  std::vector<int> out;
+  for (const auto& f : sink.sent()) {
+    if (f.type != type) continue;
+    std::string reason;
+    const std::optional<nlohmann::json> j = protocol::Messages().ByType(type)->from_body(f.body, reason);
+    if (j) out.push_back((*j)["n_parm_1"].get<int>());
+  }
+  return out;
+}
+
+class HuntRecords : public FestivalHost {
+ protected:
+  HuntRecords() {
+    MakeCtrl();
+    role().SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  }
+  const std::string kView7 = ViewName::CommonNewActivityView7;
+  const std::string kView20 = ViewName::CommonNewActivityView20;
+};
+
+TEST_F(HuntRecords, MilestoneStatesBarAndRedDot) {
+  const FestivalCall call{kView7, T::AllXunbao, 0, &data()};
+  auto rows = [](std::vector<int64_t> counts) {
+    XunbaoMilestoneConfig c;
+    for (int64_t n : counts) c.push_back({n, {Award(23)}});
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int64_t> counts;
+    int64_t hunts;
+    std::vector<int32_t> flags;
+    std::vector<int32_t> states;
+    int bar, dot;
+  };
+  const Case cases[] = {
+      {"35 hunts, row 1 unclaimed", {10, 50, 100}, 35, {0, 0, 0}, {1, 0, 0}, 10, 1},
+      {"35 hunts, row 1 claimed", {10, 50, 100}, 35, {1, 0, 0}, {2, 0, 0}, 10, 0},
+      {"100 hunts, nothing claimed", {10, 50, 100}, 100, {0, 0, 0}, {1, 1, 1}, 49, 1},
+      {"a short flag list reads 0", {10, 50, 100}, 60, {1}, {2, 1, 0}, 27, 1},
+      {"no row reached", {10, 50, 100}, 5, {}, {0, 0, 0}, 0, 0},
+      {"a sixth row reached", {1, 2, 3, 4, 5, 6}, 6, {}, {1, 1, 1, 1, 1, 1}, 0, 1},
+      {"the fifth row reached", {1, 2, 3, 4, 5, 6}, 5, {}, {1, 1, 1, 1, 1, 0}, 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const XunbaoMilestoneConfig cfg = rows(c.counts);
+    const FestivalAllXunbaoRecord r{c.hunts, c.flags};
+    const FestivalPageRecord built = Data::GetCommonAllXunbao(call, &r, &cfg);
+    const auto* p = built.As<AllXunbaoPageRecord>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tXunbaoFlags, c.states);
+    EXPECT_EQ(p->nPercent, c.bar);
+    EXPECT_EQ(Data::GetCommonAllXunbaoNum(call, &r, &cfg), c.dot);
+  }
+  const FestivalAllXunbaoRecord r{100, {}};
+  EXPECT_FALSE(Data::GetCommonAllXunbao(call, &r, nullptr).As<AllXunbaoPageRecord>()->nPercent) << "the default record";
+  EXPECT_EQ(Data::GetCommonAllXunbaoNum(call, nullptr, nullptr), 0);
+}
+
+TEST_F(HuntRecords, QixiGiftsBarAndTheWarehouseDot) {
+  const FestivalCall call{kView20, T::QiXiXunbao, 0, &data()};
+  QixiXunbaoConfig cfg;
+  cfg.drawAwards = {{10, {Award(23)}}, {30, {Award(33, 1, 2), Award(34, 1, 1)}}, {60, {Award(301, 1, 0)}}};
+  cfg.clientShowLib = {Award(2552)};
+  // Tag 1 is "not yet": it reads claimable once the count is reached.
+  FestivalQixiXunbaoRecord r{.nActorCount = 20, .tAwardsTag = {2, 1, 1}};
+  const FestivalPageRecord built = Data::GetCommonQiXiXunbao(call, &r, &cfg);
+  const auto* p = built.As<QixiXunbaoPageRecord>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->tGiftList.size(), 3u);
+  EXPECT_EQ(p->tGiftList[0].status, 2);
+  EXPECT_EQ(p->tGiftList[1].status, 1) << "30 draws not reached";
+  EXPECT_EQ(p->nMaxCount, 60);
+  EXPECT_FALSE(p->tCostCfg);
+  // The second gift keeps only profession 1's award; the third's job 0 is everyone's.
+  ASSERT_EQ(p->tGiftList[1].row.awards.size(), 1u);
+  EXPECT_EQ(p->tGiftList[1].row.awards[0].id, 34);
+  EXPECT_EQ(p->tGiftList[2].row.awards.size(), 1u);
+  EXPECT_EQ(cfg.drawAwards[1].awards.size(), 2u) << "the config is not changed";
+  EXPECT_EQ(QixiXunbaoPercent(p->tGiftList, 20), 50) << "W/3 + W/6";
+  EXPECT_EQ(Data::GetCommonQiXiXunbaoRemidNum(call, &r, &cfg), 0);
+  r.nActorCount = 30;
+  EXPECT_EQ(Data::GetCommonQiXiXunbao(call, &r, &cfg).As<QixiXunbaoPageRecord>()->tGiftList[1].status, 0);
+  EXPECT_EQ(Data::GetCommonQiXiXunbaoRemidNum(call, &r, &cfg), 1);
+
+  // Every gift claimed: the dot follows the warehouse, through its messages.
+  cfg.drawAwards.resize(1);
+  r.tAwardsTag = {2};
+  data().SetCommonNewActivityTypeData(kView20, T::QiXiXunbao, KindValuePtr::Make(r), KindValuePtr::Make(cfg));
+  EXPECT_EQ(data().GetCommonNewActivityRemindNum(kView20, T::QiXiXunbao), 0);
+  MsgItemRecord item;
+  item.item_id = 23;
+  item.series = 77;
+  TakeHostFlushKeys();
+  ExploreCtrl::Instance->OnWearHouseDataFrom(SCWearHouseDataFrom{{item}});
+  EXPECT_EQ(data().GetCommonNewActivityRemindNum(kView20, T::QiXiXunbao), 1);
+  EXPECT_EQ(TakeHostFlushKeys(), std::vector<std::string>{"all"}) << "the glow follows";
+  ExploreCtrl::Instance->OnMoveToBag(SCMoveToBag{{12345}});
+  EXPECT_EQ(ExploreCtrl::Instance->data->GetWearHouseAllData().size(), 1u) << "a series it does not hold";
+  ExploreCtrl::Instance->OnMoveToBag(SCMoveToBag{{77}});
+  EXPECT_TRUE(ExploreCtrl::Instance->data->GetWearHouseAllData().empty());
+  EXPECT_EQ(data().GetCommonNewActivityRemindNum(kView20, T::QiXiXunbao), 0);
+  EXPECT_EQ(Data::GetCommonQiXiXunbaoRemidNum(call, nullptr, &cfg), 0);
+}
+
+TEST_F(HuntRecords, TheWarehouseRequests) {
+  sink().ClearSent();
+  ExploreCtrl::Instance->SendReturnWarehouseDataReq();
+  ExploreCtrl::Instance->SendMovetoBagReq(0);
+  ExploreCtrl::Instance->SendMovetoBagReq(42);
+  std::vector<uint16_t> types;
+  std::vector<int64_t> series;
+  for (const auto& f : sink().sent()) {
+    types.push_back(f.type);
+    if (f.type != msg_type::CSMovetoBagReq) continue;
+    std::string reason;
+    const std::optional<nlohmann::json> j = protocol::Messages().ByType(f.type)->from_body(f.body, reason);
+    if (j) series.push_back((*j)["series"].get<int64_t>());
+  }
+  EXPECT_EQ(types, (std::vector<uint16_t>{msg_type::CSReturnWarehouseDataReq, msg_type::CSMovetoBagReq,
+                                          msg_type::CSMovetoBagReq}));
+  EXPECT_EQ(series, (std::vector<int64_t>{0, 42}));
+}
+
+TEST_F(HuntRecords, LimitedHuntSlotsCarryTheirOwnFlags) {
+  const FestivalCall call{ViewName::CommonNewActivityView19, T::LimitXunbao, 0, &data()};
+  LimitXunbaoConfig cfg;
+  cfg.AwardTableLib = {Award(1), Award(2), Award(3)};
+  cfg.turnTableLoop = 3;
+  cfg.consumes = {Award(0, 88)};
+  const FestivalLimitXunbaoRecord r{{0, 2}, 1, 0, {{"{btn;1;x;1;1}", 23, 2}}};
+  const FestivalPageRecord built = Data::GetCommonLimitXunbao(call, &r, &cfg);
+  const auto* p = built.As<LimitXunbaoPageRecord>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->tAwardList.size(), 3u);
+  EXPECT_EQ(p->tAwardList[1].flag, 2);
+  EXPECT_EQ(p->tAwardList[2].flag, 0) << "past the flag list";
+  EXPECT_EQ(p->nConsume, 88);
+  EXPECT_EQ(p->nLeftResetTimes, 2);
+  EXPECT_EQ(p->nTotalResetTimes, 3);
+  EXPECT_EQ(p->tServerRecords.size(), 1u);
+  const FestivalLimitXunbaoRecord other{{2, 0}, 0, 0, {}};
+  EXPECT_EQ(Data::GetCommonLimitXunbao(call, &other, &cfg).As<LimitXunbaoPageRecord>()->tAwardList[1].flag, 0)
+      << "no build's flags stay behind";
+}
+
+TEST_F(HuntRecords, TheConverterFlagsAndTheAwardOverload) {
+  const std::vector<AwardEntry> list = {Award(1, 1, 1), Award(2, 1, 2), Award(3, 1, 0), Award(4)};
+  std::vector<AwardEntry> bound = list;
+  bound[3].bind = 1;
+  struct Case {
+    const char* what;
+    int prof;
+    bool with_index, with_bind, by_job;
+    std::vector<int> ids, indexes;
+    int last_bind;
+  };
+  const Case cases[] = {
+      {"every flag, profession 1", 1, true, true, true, {1, 3, 4}, {1, 3, 4}, 1},
+      {"every flag, profession 2", 2, true, true, true, {2, 3, 4}, {2, 3, 4}, 1},
+      {"not by profession", 1, true, true, false, {1, 2, 3, 4}, {1, 2, 3, 4}, 1},
+      {"unnumbered and unbound", 1, false, false, true, {1, 3, 4}, {0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    role().SetAttr(OBJ_ATTR::ACTOR_PROF, c.prof);
+    std::vector<int> ids, indexes;
+    const auto out = CommonFunc::ChangeDataListByParam(bound, c.with_index, c.with_bind, c.by_job);
+    for (const auto& a : out) {
+      ids.push_back(a.id);
+      indexes.push_back(a.index);
+    }
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(indexes, c.indexes);
+    EXPECT_EQ(out.back().is_bind, c.last_bind);
+    if (c.by_job) {
+      std::vector<int> kept;
+      for (const AwardEntry& a : CommonDataManager::GetAttrByJob(bound)) kept.push_back(a.id);
+      EXPECT_EQ(kept, c.ids) << "the award overload keeps the same entries";
+    }
+  }
+}
+
+// ------------------------------------------------------------------------------ dice boards
+
+DragonTreasureConfig DragonRing(int cells, int laps) {
+  DragonTreasureConfig c;
+  c.consumeOnce = 50;
+  for (int k = 1; k <= cells; ++k) c.awardItems.push_back({Award(k % 7 == 0 ? 0 : 20 + k)});
+  for (int lap = 1; lap <= laps; ++lap) c.bigItems.push_back({{1, Award(100 * lap + 1)}, {2, Award(100 * lap + 2)}});
+  return c;
+}
+
+TEST_F(HuntRecords, DragonLapSetsAndTakenRewards) {
+  const FestivalCall call{ViewName::CommonNewActivityView16, T::DragonTreasure, 9, &data()};
+  const DragonTreasureConfig cfg = DragonRing(28, 3);
+  struct Case {
+    int round;
+    int first_id;
+  };
+  for (const Case& c : {Case{1, 101}, Case{2, 201}, Case{3, 301}, Case{9, 301}, Case{0, 101}, Case{-4, 101}}) {
+    SCOPED_TRACE(c.round);
+    const FestivalDiceRecord r{.nCellIndex = 3, .nLeftTimes = 2, .nRound = c.round, .tStatusList = {2, 7}};
+    const FestivalPageRecord built = Data::GetCommonDragonTreasure(call, &r, &cfg);
+    const auto* p = built.As<DicePageRecord>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->tBigRewardList.size(), 2u);
+    EXPECT_EQ(p->tBigRewardList[0].row.awards.id, c.first_id);
+    EXPECT_EQ(p->tBigRewardList[0].nStatus, 0);
+    EXPECT_EQ(p->tBigRewardList[1].nStatus, 1) << "index 7 names no reward and is ignored";
+    EXPECT_EQ(p->tRewardList.size(), 28u);
+    EXPECT_EQ(p->entry, 9u);
+  }
+  const FestivalDiceRecord r{.nLeftTimes = 1};
+  EXPECT_EQ(Data::GetCommonDragonTreasureRemidNum(call, &r, &cfg), 1);
+  EXPECT_EQ(Data::GetCommonDragonTreasureRemidNum(call, &r, nullptr), 0);
+  const FestivalDiceRecord none{};
+  EXPECT_EQ(Data::GetCommonDragonTreasureRemidNum(call, &none, &cfg), 0);
+  EXPECT_TRUE(Data::GetCommonDragonTreasure(call, nullptr, &cfg).As<DicePageRecord>()->tRewardList.empty());
+}
+
+class DiceBoards : public FestivalHost {
+ protected:
+  const std::string kView15 = ViewName::CommonNewActivityView15;
+  const std::string kView16 = ViewName::CommonNewActivityView16;
+
+  DiceBoards() {
+    MakeCtrl();
+    role().SetAttr(OBJ_ATTR::ACTOR_SEX, 1);
+    dragon = DragonRing(28, 2);
+    for (int k = 1; k <= 20; ++k) chess.awardItems.push_back({{Award(40 + k)}});
+  }
+  ~DiceBoards() override {
+    for (auto& p : pages_) p->DeleteMe();
+  }
+  Node& stage() { return *stage_->GetUiRoot(); }
+
+  // Stores the board's record and hands the page its rebuilt record, as the host window does.
+  void Store(const std::string& view, int type, FestivalDiceRecord r) {
+    const KindValuePtr cfg = type == T::DragonTreasure ? KindValuePtr::Make(dragon) : KindValuePtr::Make(chess);
+    data().SetCommonNewActivityTypeData(view, type, KindValuePtr::Make(r), cfg);
+  }
+  void Redraw(DiceBoardRender* page) { page->SetData(data().GetCommonNewActivityTypeData(page->GetName(), page->GetType())); }
+  DiceBoardRender* Make(const std::string& view, int type, FestivalDiceRecord r) {
+    Store(view, type, r);
+    std::vector<FestivalLayoutRow> rows = {{"festival_dice_ui_cfg", type == T::DragonTreasure ? 1 : 2, {4}}};
+    std::unique_ptr<DiceBoardRender> page;
+    if (type == T::DragonTreasure) page = std::make_unique<DragonTreasureRender>(view, type, 4, rows);
+    else page = std::make_unique<HappyChessboardRender>(view, type, 4, rows);
+    page->SetData(data().GetCommonNewActivityTypeData(view, type));
+    EXPECT_TRUE(page->IsUiCreated());
+    stage().addChild(page->TakeView());
+    DiceBoardRender* p = page.get();
+    pages_.push_back(std::move(page));
+    return p;
+  }
+  uint16_t Request(const DiceBoardRender* page) const {
+    return page->GetType() == T::DragonTreasure ? msg_type::CSDragonTreasureReq : msg_type::CSChildrenDayReq;
+  }
+  std::vector<int> Sent(const DiceBoardRender* page) { return SentP1(sink(), Request(page)); }
+  Vec2 FigureAt(const DiceBoardRender* page) const {
+    const Vec2 p = page->GetFigure()->GetView()->getPosition();
+    return Vec2(p.x, p.y - page->PosY());
+  }
+  // Moves the clock to just past a whole second.
+  void ToSecondStart() { Advance(std::ceil(Now()) - Now() + 0.01); }
+
+  DragonTreasureConfig dragon;
+  HappyChessConfig chess;
+  std::vector<std::unique_ptr<CommonActivityRender>> pages_;
+};
+
+TEST_F(DiceBoards, TheRequestGoesOutOnTheFirstTickAfterTheSecondChanges) {
+  DiceBoardRender* page = Make(kView16, T::DragonTreasure, {.nCellIndex = 2, .nLeftTimes = 3});
+  struct Case {
+    const char* what;
+    double into_second;  // where in its second the click falls
+    double before, after;  // no request by `before` s after the click, a request by `after`
+  };
+  for (const Case& c : {Case{"just before the second", 0.95, 0.0, 0.15}, Case{"just after it", 0.02, 0.9, 1.1}}) {
+    SCOPED_TRACE(c.what);
+    ToSecondStart();
+    Advance(c.into_second - 0.01);
+    sink().ClearSent();
+    page->OnClickLotteryBtn();
+    EXPECT_TRUE(page->GetDieLayer()->isVisible());
+    if (c.before > 0) Advance(c.before);
+    EXPECT_TRUE(Sent(page).empty());
+    Advance(c.after - c.before);
+    EXPECT_EQ(Sent(page), std::vector<int>{1});
+    EXPECT_TRUE(page->IsRequestOut());
+    // The answer ends this roll: no roll, a hidden die.
+    Store(kView16, T::DragonTreasure, {.nCellIndex = 2, .nLeftTimes = 3});
+    Redraw(page);
+    EXPECT_FALSE(page->IsCycling());
+    EXPECT_FALSE(page->GetDieLayer()->isVisible());
+  }
+}
+
+TEST_F(DiceBoards, ARollWalksCellByCellWrapsAndTakesTheReward) {
+  for (int type : {T::DragonTreasure, T::HappyChessboard}) {
+    SCOPED_TRACE(type);
+    const std::string& view = type == T::DragonTreasure ? kView16 : kView15;
+    const int last = type == T::DragonTreasure ? 28 : 20;
+    DiceBoardRender* page = Make(view, type, {.nCellIndex = last - 1, .nLeftTimes = 2});
+    EXPECT_EQ(FigureAt(page), page->CellSpot(last - 1));
+    ToSecondStart();
+    sink().ClearSent();
+    page->OnClickLotteryBtn();
+    Advance(1.05);
+    ASSERT_EQ(Sent(page), std::vector<int>{1});
+    // Face 3 from the last cell but one: to the last cell, then cells 1 and 2.
+    Store(view, type, {.nCellIndex = 2, .nDiceNum = 3, .nLeftTimes = 1});
+    Redraw(page);
+    EXPECT_FALSE(page->IsCycling());
+    EXPECT_TRUE(page->GetDieLayer()->isVisible()) << "until the figure arrives";
+    EXPECT_NE(dynamic_cast<ImageView*>(page->GetDieImage())->getTexturePath().find("dice_white_3"), std::string::npos);
+    Advance(0.41);
+    EXPECT_FALSE(page->GetDieImage()->isVisible());
+    std::vector<int> cells;
+    for (int tick = 0; tick < 8 && page->IsWalking(); ++tick) {
+      Advance(0.5);
+      cells.push_back(page->GetCurCell());
+    }
+    // n + 1 ticks for the three cells: the first steps onto the cell the figure stands on.
+    EXPECT_EQ(cells, (std::vector<int>{last, 1, 2, 2}));
+    EXPECT_EQ(Sent(page), (std::vector<int>{1, 2}));
+    EXPECT_EQ(FigureAt(page), page->CellSpot(2));
+    EXPECT_FALSE(page->GetDieLayer()->isVisible());
+  }
+}
+
+TEST_F(DiceBoards, CellZeroStandsOnCellOneAndAnUnknownCellJumps) {
+  DiceBoardRender* page = Make(kView15, T::HappyChessboard, {.nCellIndex = 0, .nLeftTimes = 1});
+  EXPECT_EQ(FigureAt(page), page->CellSpot(1));
+  EXPECT_EQ(page->CellSpot(0), page->CellSpot(1));
+  ToSecondStart();
+  sink().ClearSent();
+  page->OnClickLotteryBtn();
+  Advance(1.05);
+  // A cell beyond the ring: the figure stands at cell 1's spot and the reward is asked at once.
+  Store(kView15, T::HappyChessboard, {.nCellIndex = 99, .nDiceNum = 9, .nLeftTimes = 0});
+  Redraw(page);
+  Advance(1);
+  EXPECT_FALSE(page->IsWalking());
+  EXPECT_EQ(Sent(page), (std::vector<int>{1, 2}));
+  EXPECT_EQ(FigureAt(page), page->CellSpot(1));
+  // No roll left: a notice, nothing sent.
+  sink().ClearSent();
+  page->OnClickLotteryBtn();
+  EXPECT_FALSE(page->IsCycling());
+  EXPECT_TRUE(Sent(page).empty());
+}
+
+TEST_F(DiceBoards, AnotherPagesStoreLeavesTheRollRunning) {
+  DiceBoardRender* page = Make(kView16, T::DragonTreasure, {.nCellIndex = 1, .nLeftTimes = 2});
+  ToSecondStart();
+  sink().ClearSent();
+  page->OnClickLotteryBtn();
+  // While cycling, before the request: another page of the window is stored and redrawn.
+  data().SetCommonNewActivityTypeData(kView16, T::DailyRecharge, {}, {});
+  Redraw(page);
+  EXPECT_TRUE(page->IsCycling());
+  EXPECT_TRUE(Sent(page).empty()) << "no take-reward for nothing";
+  Advance(1.05);
+  EXPECT_EQ(Sent(page), std::vector<int>{1});
+  // While the request is out: a flood of other stores.
+  for (int k = 0; k < 5; ++k) {
+    data().SetCommonNewActivityTypeData(kView16, T::DailyRecharge, {}, {});
+    Redraw(page);
+  }
+  EXPECT_TRUE(page->IsRequestOut());
+  EXPECT_TRUE(page->IsCycling());
+  // The real answer then walks and takes its reward.
+  Store(kView16, T::DragonTreasure, {.nCellIndex = 2, .nDiceNum = 1, .nLeftTimes = 1});
+  Redraw(page);
+  Advance(0.41 + 0.5 * 2 + 0.01);
+  EXPECT_EQ(Sent(page), (std::vector<int>{1, 2}));
+  EXPECT_EQ(page->GetCurCell(), 2);
+}
+
+TEST_F(DiceBoards, TheOwnRecordBeforeTheRequestEndsTheRoll) {
+  DiceBoardRender* page = Make(kView16, T::DragonTreasure, {.nCellIndex = 1, .nLeftTimes = 2});
+  ToSecondStart();
+  sink().ClearSent();
+  page->OnClickLotteryBtn();
+  Store(kView16, T::DragonTreasure, {.nCellIndex = 1, .nLeftTimes = 2});
+  Redraw(page);
+  EXPECT_FALSE(page->IsCycling());
+  EXPECT_EQ(Sent(page), std::vector<int>{2});
+}
+
+TEST_F(DiceBoards, NoAnswerEndsTheRollAfterTheWait) {
+  DiceBoardRender* page = Make(kView16, T::DragonTreasure, {.nCellIndex = 1, .nLeftTimes = 2});
+  ToSecondStart();
+  page->OnClickLotteryBtn();
+  Advance(1.05);
+  ASSERT_TRUE(page->IsRequestOut());
+  Advance(AnswerWait::TimeoutSeconds() + 0.2);
+  EXPECT_FALSE(page->IsRequestOut());
+  EXPECT_FALSE(page->IsCycling());
+  EXPECT_FALSE(page->GetDieLayer()->isVisible()) << "the page takes touches again";
+}
+
+TEST_F(DiceBoards, TheCloseCallAsksOnlyWhileARollIsPending) {
+  DiceBoardRender* page = Make(kView15, T::HappyChessboard, {.nCellIndex = 4, .nLeftTimes = 2});
+  sink().ClearSent();
+  page->OnFlushRoleDice();
+  EXPECT_TRUE(Sent(page).empty()) << "nothing pending";
+  EXPECT_EQ(FigureAt(page), page->CellSpot(4));
+  ToSecondStart();
+  page->OnClickLotteryBtn();
+  Advance(0.2);
+  page->OnFlushRoleDice();
+  EXPECT_EQ(Sent(page), std::vector<int>{2});
+  EXPECT_FALSE(page->IsCycling());
+  EXPECT_FALSE(page->GetDieLayer()->isVisible());
+}
+
+TEST_F(DiceBoards, TheDragonBoardRefreshesOnlyWithoutAPendingReward) {
+  DragonTreasureRender* page =
+      static_cast<DragonTreasureRender*>(Make(kView16, T::DragonTreasure, {.nCellIndex = 3, .nLeftTimes = 1, .nRound = 1}));
+  ASSERT_EQ(page->GetCells().size(), 28u);
+  auto gray = [&](size_t k) { return page->GetCells()[k]->GetView()->isGray(); };
+  EXPECT_TRUE(gray(2));
+  EXPECT_FALSE(gray(3));
+  EXPECT_NE(page->GetCells()[6]->icon()->getTexturePath().find("img_close_box"), std::string::npos);
+  // A pending reward: the board stays as it was.
+  Store(kView16, T::DragonTreasure, {.nCellIndex = 8, .nDiceNum = 5, .nLeftTimes = 0, .nRound = 2});
+  Redraw(page);
+  EXPECT_FALSE(gray(5));
+  EXPECT_NE(page->GetCells()[6]->icon()->getTexturePath().find("img_close_box"), std::string::npos);
+  Store(kView16, T::DragonTreasure, {.nCellIndex = 8, .nDiceNum = 0, .nLeftTimes = 0, .nRound = 2});
+  Redraw(page);
+  EXPECT_TRUE(gray(7));
+  EXPECT_NE(page->GetCells()[6]->icon()->getTexturePath().find("img_open_box"), std::string::npos);
+}
+
+TEST_F(DiceBoards, BothDirectionTables) {
+  DragonTreasureRender dragon_page(kView16, T::DragonTreasure, 4, {});
+  HappyChessboardRender chess_page(kView15, T::HappyChessboard, 4, {});
+  using D = DiceBoardRender;
+  struct Case {
+    const DiceBoardRender* page;
+    std::vector<int> cells;
+    int facing;
+  };
+  const Case cases[] = {
+      {&dragon_page, {0, 1, 6, 26}, D::kRight}, {&dragon_page, {7, 11, 22, 25, 28, 40}, D::kDown},
+      {&dragon_page, {12, 17, 21}, D::kLeft},   {&dragon_page, {13, 16, 27}, D::kUp},
+      {&chess_page, {0, 4, 14, 18}, D::kRight}, {&chess_page, {10, 13}, D::kDown},
+      {&chess_page, {6, 9}, D::kLeft},          {&chess_page, {5, 19, 20, 30}, D::kUp},
+  };
+  for (const Case& c : cases)
+    for (int cell : c.cells) EXPECT_EQ(c.page->Direction(cell), c.facing) << c.page->GetName() << " cell " << cell;
+}
+
+}  // namespace
