@@ -114,7 +114,8 @@ FIRST_PAGE_LAYOUT = 4
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
                "DragonTreasure": ("festival_dice_ui_cfg", 1), "HappyChessboard": ("festival_dice_ui_cfg", 2),
-               "LimitXunbao": ("festival_hunt_ui_cfg", 1), "QiXiXunbao": ("festival_hunt_ui_cfg", 2)}
+               "LimitXunbao": ("festival_hunt_ui_cfg", 1), "QiXiXunbao": ("festival_hunt_ui_cfg", 2),
+               "AllXunbao": ("festival_hunt_ui_cfg", 3)}
 
 
 def snake(name):
