@@ -1,9 +1,12 @@
 // The devserver's festival activities: the States of the section's views after the role's
 // information, a view's Info of type 0 with every held record, a scenario reply matched on its
 // view, type and numbers (its records replace the held ones), the held record as it is
-// otherwise, records written by their kind's fields, and the default section that lists none.
+// otherwise, records written by their kind's fields, the default section that lists none, and
+// the draw warehouse with the hunts' and the dice board's scripts.
 #include <gtest/gtest.h>
 
+#include "protocol/bag_msg.h"
+#include "protocol/explore_msg.h"
 #include "protocol/festival_info_msg.h"
 #include "protocol/festival_msg.h"
 #include "runtime/net/msg_codec.h"
@@ -173,3 +176,84 @@ TEST(DevserverFestival, ASectionThatDoesNotFitIsRefusedAtLoad) {
 }
 
 }  // namespace
+
+// The warehouse, the dice roll and the two hunts' scripts: a roll answered by the scripted face
+// and cell with a roll less, the take-reward with no face; the limited hunt's slot not stored
+// and its collect greying the slot; a Qixi draw filling the warehouse, which moves into the bag.
+constexpr const char* kHuntScenario = R"({"dev_accounts": true, "explore": {"warehouse": [{"item_id": 23, "num": 2}]},
+  "festival": {"views": {
+    "CommonNewActivityView16": {"draws": {"4": {"kind": "DragonTreasure", "fields": {"nCellIndex": 2, "nLeftTimes": 3},
+                                                "slots": [{"face": 4, "cell": 6}]}}},
+    "CommonNewActivityView19": {"draws": {"3": {"kind": "LimitXunbao", "fields": {"tFlagLists": [0]},
+                                                "slots": [{"index": 3, "id": 33, "count": 5}], "log": ["{btn;1;x;1;1}"]}}},
+    "CommonNewActivityView20": {"draws": {"4": {"kind": "QiXiXunbao", "fields": {"nActorCount": 1},
+                                                "slots": [{"id": 301, "count": 1}]}}}}}})";
+
+TEST(DevserverFestival, TheWarehouseAndTheHuntAndDiceScripts) {
+  DevServerProcess server(test_paths::DevserverPath(), kHuntScenario);
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "hunt_peer", "寻宝"));
+
+  CSDragonTreasureReq roll;
+  roll.n_type = 4;
+  roll.n_parm_1 = 1;
+  p.Send(roll);
+  roll.n_parm_1 = 2;
+  p.Send(roll);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCDragonTreasureInfo>().size() == 2; }));
+  const auto rolled = RecordOf<FestivalDiceRecord>(p.Received<SCDragonTreasureInfo>()[0].tData[4]);
+  EXPECT_EQ(rolled.nDiceNum, 4);
+  EXPECT_EQ(rolled.nCellIndex, 6);
+  EXPECT_EQ(rolled.nLeftTimes, 2);
+  const auto taken = RecordOf<FestivalDiceRecord>(p.Received<SCDragonTreasureInfo>()[1].tData[4]);
+  EXPECT_EQ(taken.nDiceNum, 0);
+  EXPECT_EQ(taken.nCellIndex, 6);
+
+  CSSingleDayActReq hunt;
+  hunt.n_type = 3;
+  hunt.n_parm_1 = 1;
+  p.Send(hunt);
+  hunt.n_parm_1 = 2;
+  p.Send(hunt);
+  hunt.n_parm_1 = 0;
+  hunt.n_type = 0;
+  p.Send(hunt);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCSingleDayActInfo>().size() == 3; }));
+  EXPECT_EQ(RecordOf<FestivalLimitXunbaoRecord>(p.Received<SCSingleDayActInfo>()[0].tData[3]).nIndex, 3);
+  const auto collected = RecordOf<FestivalLimitXunbaoRecord>(p.Received<SCSingleDayActInfo>()[1].tData[3]);
+  EXPECT_EQ(collected.nIndex, 0);
+  EXPECT_EQ(collected.tFlagLists, (std::vector<int32_t>{0, 0, 2}));
+  ASSERT_EQ(collected.tServerRecords.size(), 1u);
+  EXPECT_EQ(collected.tServerRecords[0].sName, "{btn;1;x;1;1}");
+  EXPECT_EQ(RecordOf<FestivalLimitXunbaoRecord>(p.Received<SCSingleDayActInfo>()[2].tData[3]).nIndex, 0)
+      << "the won slot is not stored";
+
+  CSQixiActReq draw;
+  draw.n_type = 4;
+  draw.n_parm_1 = 2;
+  draw.n_parm_2 = 1;
+  p.Send(draw);
+  p.Send(CSReturnWarehouseDataReq{});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCWearHouseDataFrom>().empty(); }));
+  const auto qixi = RecordOf<FestivalQixiXunbaoRecord>(p.Received<SCQixiActInfo>()[0].tData[4]);
+  EXPECT_EQ(qixi.tRareAwards, std::vector<int32_t>{301});
+  EXPECT_EQ(qixi.bIsPlayEffect, 1);
+  EXPECT_EQ(qixi.nActorCount, 2);
+  const std::vector<MsgItemRecord> list = p.Received<SCWearHouseDataFrom>()[0].storage_list;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].item_id, 23);
+  EXPECT_EQ(list[1].item_id, 301);
+
+  CSMovetoBagReq one;
+  one.series = list[0].series;
+  p.Send(one);
+  p.Send(CSMovetoBagReq{});
+  p.Send(CSReturnWarehouseDataReq{});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCWearHouseDataFrom>().size() == 2; }));
+  ASSERT_EQ(p.Received<SCMoveToBag>().size(), 2u);
+  EXPECT_EQ(p.Received<SCMoveToBag>()[0].item_list, std::vector<int64_t>{list[0].series});
+  EXPECT_EQ(p.Received<SCMoveToBag>()[1].item_list, std::vector<int64_t>{list[1].series});
+  EXPECT_TRUE(p.Received<SCWearHouseDataFrom>()[1].storage_list.empty());
+  EXPECT_GE(p.Received<SCAddOneItemToBag>().size(), 2u) << "the items go into the bag";
+}

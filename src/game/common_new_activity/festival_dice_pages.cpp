@@ -139,7 +139,8 @@ void DiceBoardRender::InitView() {
   figure_->SetRoleVo(kFigureBody + sex);
   figure_->SetScale(kFigureScale);
   figure_->Show("stand", kDown);
-  if (Node* v = figure_->GetView()) v->setLocalZOrder(20);
+  // Below the cells, whose counts stay readable where the figure stands.
+  if (Node* v = figure_->GetView()) v->setLocalZOrder(5);
   PlaceFigure(r ? r->nCellIndex : 0);
 
   // The cells, once: a board first built from no rows stays empty.

@@ -15,6 +15,7 @@
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/heaven_treasure/heaven_treasure_ctrl.h"
+#include "game/time/time_util.h"
 #include "game/tips/tips_ctrl.h"
 #include "core/render_unit.h"
 #include "platform/host/animate_sprite.h"
@@ -251,6 +252,125 @@ void QixiXunbaoRender::OnClickStore() {
   if (!ViewManager::Instance) return;
   ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_main);
   ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_main, "flush_store");
+}
+
+// ------------------------------------------------------------------------ the hunt milestones
+
+AllXunbaoRender::AllXunbaoRender(std::string_view view_name, int page_type, int tab, std::vector<FestivalLayoutRow> rows)
+    : FestivalPage(view_name, page_type, tab, std::move(rows)) {}
+
+AllXunbaoRender::~AllXunbaoRender() { DeleteMe(); }
+
+bool AllXunbaoRender::IsRuneView() const { return FestivalViewNumber(GetName()) == kRuneView; }
+
+void AllXunbaoRender::InitView() {
+  Node* root = GetView();
+  if (!root) return;
+  Node* holder = HuntFind(node_t_list, "layout_treasure_cell_widget");
+  if (!holder) holder = root;
+  if (const AllXunbaoPageRecord* r = GetRecord()) {
+    for (size_t i = 1; i <= r->tConfig.size(); ++i) {
+      auto ph = ph_list.find(Str("ph_treasure_cell_0", i));
+      if (ph == ph_list.end()) break;
+      auto cell = std::make_unique<BaseCell>();
+      cell->SetPosition(ph->second.origin.x + ph->second.size.width / 2 - BaseCell::kSize / 2,
+                        ph->second.origin.y + ph->second.size.height / 2 - BaseCell::kSize / 2);
+      cell->AddTo(holder, 99);
+      cell->SetCellBg(ResPath::GetFcarnivalCelebration("treasure_icon_bg"));
+      const XunbaoMilestoneRow& row = r->tConfig[i - 1];
+      const std::vector<CommonFunc::AwardData> awards = CommonFunc::ChangeDataListByParam(row.awards, true, true);
+      if (!awards.empty()) cell->SetData(awards.front());
+      cell->SetClickCallBack([this, i](BaseRender*) { OnClickRow(i); });
+      if (auto* count = dynamic_cast<Label*>(HuntFind(node_t_list, Str("lbl_treasure_cell_0", i)))) count->setString(Str(row.count));
+      if (Node* mark = HuntFind(node_t_list, Str("img_get_", i))) {
+        mark->setVisible(false);
+        mark->setLocalZOrder(999);
+      }
+      cells_.push_back(std::move(cell));
+      effects_.emplace_back();
+    }
+  }
+  if (auto* rich = dynamic_cast<RichText*>(HuntFind(node_t_list, "rich_treasure_bless_got")))
+    RichTextUtil::ParseRichText(rich, HuntText("TanBao"), kFontSize);
+  if (auto* bar = dynamic_cast<LoadingBar*>(HuntFind(node_t_list, "prog9_progress"))) {
+    bar_ = std::make_unique<ProgressBar>();
+    bar_->SetView(bar);
+    bar_->SetPercent(0);
+  }
+  if (auto* title = dynamic_cast<ImageView*>(HuntFind(node_t_list, "img_top_bg")))
+    title->loadTexture(ResPath::GetFOpenServerActivity(IsRuneView() ? "activity_title_13" : "activity_title_12"));
+  if (IsRuneView())
+    if (auto* time = dynamic_cast<RichText*>(HuntFind(node_t_list, "rich_find_remTime"))) RichTextUtil::ParseRichText(time, "", kFontSize);
+  XUI::AddClickEventListener(HuntFind(node_t_list, "btn_goto_explore"), [this] { OnClickGoto(); }, true);
+}
+
+void AllXunbaoRender::OnFlush() {
+  const AllXunbaoPageRecord* r = GetRecord();
+  if (!r) return;
+  if (auto* times = dynamic_cast<Label*>(HuntFind(node_t_list, "lbl_treasure_cur_zhufu_value"))) {
+    times->setString(Str(r->nXunbaoTimes));
+    times->setTextColor(Color4B{COLOR3B.COLOR_FF3934.r, COLOR3B.COLOR_FF3934.g, COLOR3B.COLOR_FF3934.b, 255});
+  }
+  if (bar_) bar_->SetPercent(static_cast<float>(r->nPercent.value_or(0)));
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    const int state = k < r->tXunbaoFlags.size() ? r->tXunbaoFlags[k] : 0;
+    BaseCell& cell = *cells_[k];
+    if (state == 1 && !effects_[k]) {
+      const AnimRes res = ResPath::GetEffectUiAnimPath(kClaimEffect);
+      auto eff = AnimateSprite::create(res.path, res.name, AnimateSprite::kEndlessLoops, FrameTime::Effect);
+      eff->setPosition(BaseCell::kSize / 2, BaseCell::kSize / 2);
+      if (Node* v = cell.GetView()) effects_[k] = v->addChild(std::move(eff), 100);
+    }
+    if (Node* eff = effects_[k].get()) eff->setVisible(state == 1);
+    cell.SetIsShowTips(state == 0);
+    cell.MakeGray(state == 2);
+    if (auto* w = dynamic_cast<Widget*>(cell.GetView())) w->setTouchEnabled(state != 2);
+    if (Node* mark = HuntFind(node_t_list, Str("img_get_", k + 1))) mark->setVisible(state == 2);
+  }
+  for (size_t i = 0; i < r->tConfig.size(); ++i) {
+    auto name = r->tNameList.find(i);
+    if (name == r->tNameList.end()) break;
+    if (auto* label = dynamic_cast<Label*>(HuntFind(node_t_list, Str("lbl_treasure_cell_item_name_0", i + 1))))
+      label->setString(name->second);
+  }
+}
+
+void AllXunbaoRender::Update() {
+  Node* root = GetView();
+  if (!root || !root->isVisible() || IsRuneView() || !CommonNewActivityData::Instance) return;
+  auto* time = dynamic_cast<RichText*>(HuntFind(node_t_list, "rich_find_remTime"));
+  if (!time) return;
+  const int64_t left = CommonNewActivityData::Instance->GetRemainTime(GetName());
+  if (left <= 0) {
+    RichTextUtil::ParseRichText(time, "", kFontSize);
+    return;
+  }
+  const TimeUtil::DHMS t = TimeUtil::Format2TableDHMS(left);
+  RichTextUtil::ParseRichText(
+      time, Language::Instance ? Language::Instance->Format(kHuntTab, "ActivityOpenLab", t.day, t.hour, t.min, t.s) : "",
+      kFontSize, Color3B{COLOR4B.COLOR_FFE9B9.r, COLOR4B.COLOR_FFE9B9.g, COLOR4B.COLOR_FFE9B9.b});
+}
+
+void AllXunbaoRender::OnClickRow(size_t i) {
+  const AllXunbaoPageRecord* r = GetRecord();
+  if (!r || i < 1 || i > r->tXunbaoFlags.size()) return;
+  const int state = r->tXunbaoFlags[i - 1];
+  if (state == 1 && CommonNewActivityCtrl::Instance)
+    CommonNewActivityCtrl::Instance->SendActivityProtocol(GetName(), GetType(), static_cast<int>(i), 0);
+  else if (state == 2 && i <= cells_.size())
+    cells_[i - 1]->MakeGray(true);
+}
+
+void AllXunbaoRender::OnClickGoto() {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->Close(GetName());
+  ViewManager::Instance->Open(IsRuneView() ? ViewName::ExploreRune : ViewName::Explore);
+}
+
+void AllXunbaoRender::ReleaseCallBack() {
+  cells_.clear();
+  effects_.clear();
+  bar_.reset();
 }
 
 // ------------------------------------------------------------------------ the limited hunt

@@ -104,6 +104,36 @@ class QixiXunbaoRender : public FestivalPage<QixiXunbaoPageRecord> {
   std::unique_ptr<ProgressBar> bar_;
 };
 
+// The hunt milestones: a cell per row with its count and name, the bar, the hunts made, the
+// remaining time and the button to the hunt (the rune hunt in host view 27).
+class AllXunbaoRender : public FestivalPage<AllXunbaoPageRecord> {
+ public:
+  static constexpr int kRuneView = 27, kClaimEffect = 45;
+  static constexpr float kFontSize = 18;
+  AllXunbaoRender(std::string_view view_name, int page_type, int tab, std::vector<FestivalLayoutRow> rows);
+  ~AllXunbaoRender() override;
+
+  void Update() override;
+  // A press on row i (from 1).
+  void OnClickRow(size_t i);
+  void OnClickGoto();
+
+  const std::vector<std::unique_ptr<BaseCell>>& GetCells() const { return cells_; }
+  ProgressBar* GetBar() const { return bar_.get(); }
+  const XuiNodeList& GetWidgets() const { return node_t_list; }
+  bool IsRuneView() const;
+
+ protected:
+  void InitView() override;
+  void OnFlush() override;
+  void ReleaseCallBack() override;
+
+ private:
+  std::vector<std::unique_ptr<BaseCell>> cells_;
+  std::vector<NodeRef> effects_;
+  std::unique_ptr<ProgressBar> bar_;
+};
+
 class LimitXunbaoRender : public FestivalPage<LimitXunbaoPageRecord> {
  public:
   static constexpr float kResetFontSize = 18, kCostScale = 0.8f;

@@ -144,4 +144,5 @@ void RegisterHuntKinds(FestivalPageKinds& kinds) {
   FillFestivalKind<FestivalQixiXunbaoRecord, QixiXunbaoConfig>(
       kinds, T::QiXiXunbao, {.build = &HuntData::GetCommonQiXiXunbao, .count = &HuntData::GetCommonQiXiXunbaoRemidNum});
   kinds.Fill(T::QiXiXunbao, {.make_page = &MakeHuntPage<QixiXunbaoRender>});
+  kinds.Fill(T::AllXunbao, {.make_page = &MakeHuntPage<AllXunbaoRender>});
 }

@@ -12,7 +12,9 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/common_func.h"
 #include "game/common_new_activity/festival_dice_pages.h"
+#include "game/common_new_activity/festival_hunt_pages.h"
 #include "game/common_new_activity/festival_hunt_records.h"
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
@@ -489,6 +491,211 @@ TEST_F(DiceBoards, BothDirectionTables) {
   };
   for (const Case& c : cases)
     for (int cell : c.cells) EXPECT_EQ(c.page->Direction(cell), c.facing) << c.page->GetName() << " cell " << cell;
+}
+
+// ------------------------------------------------------------------------------ hunt pages
+
+class HuntPages : public FestivalHost {
+ protected:
+  const std::string kView19 = ViewName::CommonNewActivityView19;
+  const std::string kView20 = ViewName::CommonNewActivityView20;
+
+  HuntPages() {
+    MakeCtrl();
+    role().SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+    limit.AwardTableLib = {Award(1), Award(2), Award(3), Award(4), Award(5), Award(6), Award(7), Award(8)};
+    limit.turnTableLoop = 2;
+    limit.consumes = {Award(0, 88)};
+    qixi.drawAwards = {{10, {Award(23)}}, {30, {Award(33)}}, {60, {Award(301)}}};
+    qixi.drawCost = std::vector<QixiCostRow>{{20, 1}, {180, 10}};
+    for (int k = 0; k < 12; ++k) qixi.clientShowLib.push_back(Award(30 + k));
+    explore_window_ = std::make_unique<RecordingWindow>(ViewName::Explore);
+    store_window_ = std::make_unique<RecordingWindow>(ViewName::TreasureStoreView);
+    treasure_ = std::make_unique<HeavenTreasureCtrl>();
+  }
+  ~HuntPages() override {
+    for (auto& p : pages_) p->DeleteMe();
+  }
+  Node& stage() { return *stage_->GetUiRoot(); }
+
+  template <class Page>
+  Page* Make(const std::string& view, int type, int tab, int record, KindValuePtr actData, KindValuePtr config) {
+    data().SetCommonNewActivityTypeData(view, type, std::move(actData), std::move(config));
+    auto page = std::make_unique<Page>(view, type, tab, std::vector<FestivalLayoutRow>{{"festival_hunt_ui_cfg", record, {tab}}});
+    page->SetData(data().GetCommonNewActivityTypeData(view, type));
+    EXPECT_TRUE(page->IsUiCreated());
+    stage().addChild(page->TakeView());
+    Page* p = page.get();
+    pages_.push_back(std::move(page));
+    return p;
+  }
+  LimitXunbaoRender* MakeLimit(std::vector<int32_t> flags = {}) {
+    return Make<LimitXunbaoRender>(kView19, T::LimitXunbao, 3, 1, KindValuePtr::Make(FestivalLimitXunbaoRecord{flags, 0, 0, {}}),
+                                   KindValuePtr::Make(limit));
+  }
+  QixiXunbaoRender* MakeQixi(FestivalQixiXunbaoRecord r) {
+    return Make<QixiXunbaoRender>(kView20, T::QiXiXunbao, 4, 2, KindValuePtr::Make(r), KindValuePtr::Make(qixi));
+  }
+  // (p1, p2) of the requests of this class.
+  std::vector<std::pair<int, int>> Sent(uint16_t type) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& f : sink().sent()) {
+      if (f.type != type) continue;
+      std::string reason;
+      const std::optional<nlohmann::json> j = protocol::Messages().ByType(type)->from_body(f.body, reason);
+      if (j) out.emplace_back((*j)["n_parm_1"].get<int>(), (*j)["n_parm_2"].get<int>());
+    }
+    return out;
+  }
+  using Requests = std::vector<std::pair<int, int>>;
+
+  LimitXunbaoConfig limit;
+  QixiXunbaoConfig qixi;
+  std::unique_ptr<RecordingWindow> explore_window_, store_window_;
+  std::unique_ptr<HeavenTreasureCtrl> treasure_;
+  std::vector<std::unique_ptr<CommonActivityRender>> pages_;
+};
+
+TEST_F(HuntPages, TheLimitedHuntTurnsFromWhereThePointerRestsAndCollects) {
+  LimitXunbaoRender* page = MakeLimit({0, 2});
+  ASSERT_NE(page->GetPointer(), nullptr);
+  ASSERT_EQ(page->GetSlots().size(), 8u);
+  EXPECT_TRUE(page->GetSlots()[1]->GetCell()->GetView()->isGray());
+  EXPECT_TRUE(page->GetSlots()[1]->GetMark()->isVisible());
+  EXPECT_FALSE(page->GetSlots()[0]->GetMark()->isVisible());
+  EXPECT_EQ(page->GetCostNumber()->GetText(), "88");
+  sink().ClearSent();
+  // A result for a page that did not ask: nothing turns, nothing is collected.
+  page->PlayTurnTable(3);
+  EXPECT_FALSE(page->IsTurning());
+  page->OnClickDraw();
+  page->OnClickDraw();
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq), (Requests{{1, 0}, {1, 0}})) << "a press while asked draws again";
+  page->GetPointer()->setRotation(100);
+  page->PlayTurnTable(3);
+  EXPECT_TRUE(page->IsTurning());
+  page->OnClickDraw();
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq).size(), 2u) << "a press while turning sends nothing";
+  Advance(5.1);
+  EXPECT_NEAR(page->GetPointer()->getRotation(), 100 + 2150, 1e-3);
+  EXPECT_NEAR(std::fmod(page->GetPointer()->getRotation(), 360.0), 90, 1e-3);
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq).back(), std::make_pair(2, 0));
+  EXPECT_FALSE(page->IsTurning());
+}
+
+TEST_F(HuntPages, TheLimitedHuntSkipsAndStopsOnClosing) {
+  LimitXunbaoRender* page = MakeLimit();
+  sink().ClearSent();
+  // With skip on the result is collected at once, the pointer stays.
+  page->OnClickSkip();
+  EXPECT_TRUE(page->GetWidgets().at("img_skip")->isVisible());
+  page->OnClickDraw();
+  page->PlayTurnTable(5);
+  EXPECT_FALSE(page->IsTurning());
+  EXPECT_EQ(page->GetPointer()->getRotation(), 0);
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq), (Requests{{1, 0}, {2, 0}}));
+  // Closing the window while the pointer turns: back to 0 and collected.
+  page->OnClickSkip();
+  page->OnClickDraw();
+  page->PlayTurnTable(4);
+  Advance(1);
+  ASSERT_TRUE(page->IsTurning());
+  page->DirectStopTurn();
+  EXPECT_EQ(page->GetPointer()->getRotation(), 0);
+  EXPECT_FALSE(page->IsTurning());
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq).back(), std::make_pair(2, 0));
+  const size_t sent = Sent(msg_type::CSSingleDayActReq).size();
+  Advance(5);
+  EXPECT_EQ(Sent(msg_type::CSSingleDayActReq).size(), sent) << "the stopped turn collects nothing more";
+  // A fresh page starts with skip off.
+  EXPECT_FALSE(MakeLimit()->IsSkip());
+}
+
+TEST_F(HuntPages, QixiDrawsAskForTheWarehouseAndKeepTheFlyPath) {
+  QixiXunbaoRender* page = MakeQixi({.nActorCount = 20, .tAwardsTag = {2, 1, 1}});
+  ASSERT_EQ(page->GetGifts().size(), 3u);
+  EXPECT_EQ(page->GetShowCells().size(), 12u);
+  EXPECT_EQ(page->GetWidgets().at("lbl_cost_1")->getName(), "lbl_cost_1");
+  EXPECT_EQ(dynamic_cast<Label*>(page->GetWidgets().at("lbl_cost_2").get())->getString(), "180");
+  EXPECT_EQ(dynamic_cast<Label*>(page->GetWidgets().at("lbl_cost_3").get())->getString(), "0") << "no third cost row: as laid out";
+  struct Case {
+    int k;
+    float start_x;
+  };
+  for (const Case& c : {Case{1, 568 - 52}, Case{2, 568 + 96}, Case{3, 568 + 244}}) {
+    const auto [start, end] = page->FlyPath(c.k, 1136, 640);
+    EXPECT_FLOAT_EQ(start.x, c.start_x) << c.k;
+    EXPECT_FLOAT_EQ(start.y, 320 - 230);
+    EXPECT_FLOAT_EQ(end.x, 568 + 330 + 70);
+    EXPECT_FLOAT_EQ(end.y, 320 - 26 - 120);
+  }
+  sink().ClearSent();
+  page->OnClickDraw(2);
+  EXPECT_EQ(Sent(msg_type::CSQixiActReq), (Requests{{2, 2}}));
+  EXPECT_EQ(sink().SentCount(msg_type::CSReturnWarehouseDataReq), 1u);
+  EXPECT_EQ(HeavenTreasureCtrl::Instance->data->GetCurIndex(), 2);
+  const auto [start, end] = HeavenTreasureCtrl::Instance->data->GetXunbaoEffectPos();
+  EXPECT_EQ(start, page->FlyPath(2, HandleRenderUnit->GetWidth(), HandleRenderUnit->GetHeight()).first);
+}
+
+TEST_F(HuntPages, QixiGiftsClaimOnlyWhenReachedAndTheStoreLeadsToTheWarehouse) {
+  QixiXunbaoRender* page = MakeQixi({.nActorCount = 20, .tAwardsTag = {2, 1, 1}});
+  GiftItemRender* second = page->GetGifts()[1].get();
+  EXPECT_FALSE(second->GetEffect() && second->GetEffect()->isVisible()) << "not reached: no effect";
+  EXPECT_FALSE(second->GetReceived()->isVisible());
+  EXPECT_TRUE(page->GetGifts()[0]->GetReceived()->isVisible());
+  sink().ClearSent();
+  page->OnClickGift(2);
+  EXPECT_TRUE(Sent(msg_type::CSQixiActReq).empty()) << "the item tip opens instead";
+  // Reached: the effect plays and a press claims it.
+  data().SetCommonNewActivityTypeData(kView20, T::QiXiXunbao,
+                                      KindValuePtr::Make(FestivalQixiXunbaoRecord{.nActorCount = 30, .tAwardsTag = {2, 1, 1}}),
+                                      KindValuePtr::Make(qixi));
+  page->SetData(data().GetCommonNewActivityTypeData(kView20, T::QiXiXunbao));
+  ASSERT_NE(second->GetEffect(), nullptr);
+  EXPECT_TRUE(second->GetEffect()->isVisible());
+  page->OnClickGift(2);
+  EXPECT_EQ(Sent(msg_type::CSQixiActReq), (Requests{{1, 2}}));
+  // The store button: the hunt window's warehouse, never the store window.
+  page->OnClickStore();
+  EXPECT_TRUE(explore_window_->IsOpen());
+  ASSERT_FALSE(explore_window_->opened_tabs.empty());
+  EXPECT_EQ(explore_window_->opened_tabs.back(), 1) << "the hunt window's first tab, explore_main";
+  ASSERT_FALSE(explore_window_->flushes.empty());
+  EXPECT_EQ(explore_window_->flushes.back().key, "flush_store");
+  EXPECT_FALSE(store_window_->IsOpen());
+}
+
+TEST_F(HuntPages, MilestoneCellsByStateAndTheGoToButtonByView) {
+  XunbaoMilestoneConfig rows = {{10, {Award(23)}}, {50, {Award(33)}}, {100, {Award(301)}}};
+  auto* rune_window = new RecordingWindow(ViewName::ExploreRune);
+  std::unique_ptr<RecordingWindow> rune(rune_window);
+  struct Case {
+    int view;
+    const char* title;
+    RecordingWindow* leads_to;
+  };
+  const Case cases[] = {{7, "activity_title_12", explore_window_.get()}, {27, "activity_title_13", rune_window}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    const std::string view(FestivalViewName(c.view));
+    auto* page = Make<AllXunbaoRender>(view, T::AllXunbao, 6, 3,
+                                       KindValuePtr::Make(FestivalAllXunbaoRecord{60, {1, 0, 0}}), KindValuePtr::Make(rows));
+    ASSERT_EQ(page->GetCells().size(), 3u);
+    EXPECT_TRUE(page->GetCells()[0]->GetView()->isGray()) << "claimed";
+    EXPECT_TRUE(page->GetWidgets().at("img_get_1")->isVisible());
+    EXPECT_FALSE(page->GetCells()[1]->GetView()->isGray());
+    EXPECT_FALSE(page->GetWidgets().at("img_get_2")->isVisible());
+    EXPECT_NE(dynamic_cast<ImageView*>(page->GetWidgets().at("img_top_bg").get())->getTexturePath().find(c.title), std::string::npos);
+    sink().ClearSent();
+    page->OnClickRow(1);
+    page->OnClickRow(3);
+    page->OnClickRow(2);
+    const uint16_t request = c.view == 7 ? msg_type::CSReqLuckyKoi : msg_type::CSXianbaoReq;
+    EXPECT_EQ(Sent(request), (Requests{{2, 0}})) << "only the claimable row";
+    page->OnClickGoto();
+    EXPECT_TRUE(c.leads_to->IsOpen());
+  }
 }
 
 }  // namespace
