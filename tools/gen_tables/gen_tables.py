@@ -171,7 +171,7 @@ MIDDLE_ICONS = [
     ("76", "top2", 4, "GuildBossView", None, "GuildBossGroup", {}),
     ("77", "top2", 4, "GuildHelpView", None, "GuildHelpGroup", {}),
     ("78", "top2", 5, "VipFreeView", None, "VipFreeGroup", {}),
-    ("79", "top2", 5, "GiftDirectPurchase", None, "GiftDirectPurchase", {}),
+    ("79", "top2", 2, "GiftDirectPurchase", None, "GiftDirectPurchase", {}),
     ("80", "top2", 5, "ConsumeRankView", None, "ConsumeRankGroup", {}),
     ("81", "top2", 5, "InvestView", None, "InvestGroup", {}),
     ("82", "top2", 5, "SevenChallengeView", None, "SevenChallengeGroup", {}),

@@ -24,7 +24,8 @@
 namespace {
 
 constexpr float kBigCellScale = 0.8f;
-constexpr float kSmallCellSize = 80 * DSmallCell::kScale;
+// A small cell keeps its place at its full size in the list (its picture is scaled).
+constexpr float kSmallCellSize = 80;
 constexpr float kSmallCellSpace = 4;
 constexpr float kRowSpace = 6;
 constexpr float kTabSpace = 5;

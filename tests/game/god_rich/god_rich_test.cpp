@@ -171,6 +171,10 @@ TEST_F(GodRich, TheBreakShieldStagesAreReadFromItsWord) {
   ASSERT_EQ(bs.GetStageLong(), 3);
   EXPECT_EQ(bs.GetCurChargeState(), std::make_pair(1, false)) << "no word: nothing for sale";
   EXPECT_FALSE(bs.IsOpen());
+  // The role at the shipped limits of the function-icon table.
+  const auto& limit = Config.FunctionIconLimit.at(static_cast<int32_t>(FunctionIconFlag::BreakShield));
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, limit.level);
+  SetOpenDays(limit.openDay);
   PushTable({{DirectGiftType::BreakShield, 1}});
   EXPECT_EQ(bs.GetCurChargeState(), std::make_pair(2, true));
   EXPECT_FALSE(bs.GetCurChargeState(1));

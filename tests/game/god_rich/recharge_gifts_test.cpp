@@ -179,6 +179,7 @@ TEST_F(RechargeGifts, BreakShieldStagesButtonsAndLimits) {
 
   PushTable({{DirectGiftType::BreakShield, 0b1}});
   w.Close();
+  w.Release();
   RunFrames(2);
   ASSERT_TRUE(OpenView(ViewName::BreakShieldGift, w, "btn_break_shield_buy"));
   EXPECT_EQ(w.GetCurStage(), 1) << "opens on stage 1 though it is bought";
@@ -231,6 +232,8 @@ TEST_F(RechargeGifts, EveryShippedStageHasAPrice) {
 
 TEST_F(RechargeGifts, MustBuyEntryAndTabDotsKeptOnTheDevice) {
   KFMustBuyData& mb = *god().must_buy_data;
+  std::unique_ptr<GameVoManager> vo;
+  if (!GameVoManager::Instance) vo = std::make_unique<GameVoManager>();
   EXPECT_FALSE(mb.IsOpen()) << "no icon bit";
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, int64_t{1} << static_cast<int>(FunctionIconFlag::GmGift));
   EXPECT_TRUE(mb.IsOpen()) << "the bit and no word: open";
