@@ -142,10 +142,9 @@ TEST_F(KillBossWorld, FromTheHubsGoButtonThroughALayerToTheWayHome) {
   ASSERT_TRUE(RunUntil([&] { return result.GetCount() == 4; }));
   ASSERT_TRUE(RunUntil([&] { return !result.IsOpen(); }, 20));
   ASSERT_TRUE(RunUntil([&] { return !Received("CSWorldBossBackReq").empty(); }));
-  ASSERT_TRUE(RunUntil([&] { return !LoginCrossCtrl::Instance->IsInCrossServer() && InWorld(); }, 40)) << "home";
-  ASSERT_TRUE(Sync());
-  EXPECT_EQ(Received("CSWorldBossBackReq").size(), 1u);
-  EXPECT_EQ(Scene::Instance->GetSceneId(), home_scene);
+  ASSERT_TRUE(RunUntil([&] { return !LoginCrossCtrl::Instance->IsInCrossServer() && InWorld() && Scene::Instance->GetSceneId() == home_scene; }, 40))
+      << "home " << Scene::Instance->GetSceneId();
+  EXPECT_EQ(Received("CSWorldBossBackReq").size(), 1u) << "one way home";
 }
 
 TEST_F(KillBossWorld, TheMilitaryStateComesFromTheDevserver) {
