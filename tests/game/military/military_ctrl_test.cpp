@@ -13,8 +13,12 @@ namespace {
 class MilitaryCtrlTest : public MilitaryHost {
  protected:
   MilitaryCtrlTest() {
-    RemindManager::Instance->RegisterCheckRemind([this](const std::string&) { return ++arena_counts_, 0; },
-                                                 RemindName::CrossKingMilitaryView);
+    RemindManager::Instance->RegisterCheckRemind(
+        [this](const std::string&) {
+          ++arena_counts_;
+          return 0;
+        },
+        RemindName::CrossKingMilitaryView);
   }
   ~MilitaryCtrlTest() override { RemindManager::Instance->UnRegisterCheckRemind(RemindName::CrossKingMilitaryView); }
   int arena_counts_ = 0;
