@@ -5,6 +5,7 @@
 #include "game/bag/equip_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/god_equip/god_equip_data.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"

@@ -419,6 +419,8 @@ def consumable_rows():
         item(502, "高级转移石", 102, 4, dup=99),
         item(4801, "强化石", 102, 2, dup=999), item(4802, "淬炼石", 102, 3, dup=999),
         item(4901, "御灵石", 102, 3, dup=999), item(4902, "高级御灵石", 102, 4, dup=999),
+        # the god equipment's strengthen materials (Equip/GodEquipConfig's position costs)
+        item(5040, "神铸石", 0, 3, dup=999), item(5126, "神铸精华", 0, 4, dup=999),
         # appraisal: two appraisal items, the primary and the higher wash stone, the line-move charm
         item(4911, "鉴定符", 102, 3, dup=999), item(4912, "高级鉴定符", 102, 4, dup=999),
         item(4913, "初级洗炼石", 102, 3, dup=999), item(4914, "高级洗炼石", 102, 4, dup=999),

@@ -21,7 +21,7 @@
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/qiang_hua_next_attr_item.h"
 #include "game/equipment/strengthen_pane.h"
-#include "game/god_equip/god_cast_render.h"
+#include "game/equipment/god_cast_render.h"
 #include "game/role/role_rule_tips_view.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/layout_record.h"

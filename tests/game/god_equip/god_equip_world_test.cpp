@@ -13,7 +13,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
-#include "game/god_equip/god_cast_render.h"
+#include "game/equipment/god_cast_render.h"
 #include "game/god_equip/god_equip_ctrl.h"
 #include "game/god_equip/god_equip_view.h"
 #include "game/mainui/mainui_ctrl.h"

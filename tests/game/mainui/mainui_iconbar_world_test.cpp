@@ -68,9 +68,10 @@ TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLeve
     const char* view;
     Vec2 at;
   };
-  // The rebirth window (LunHui) is the program's own; the fifth icon starts the next column.
+  // The rebirth window (LunHui) and the god equipment (GodEquip) are the program's own; the fifth
+  // icon starts the next column.
   for (Place p : {Place{"Mars", {440, 333}}, Place{"EquipSysView", {440, 251}}, Place{"LunHui", {440, 169}},
-                  Place{"Achieve", {440, 87}}, Place{"WingNew", {362, 333}}}) {
+                  Place{"GodEquip", {440, 87}}, Place{"Achieve", {362, 333}}, Place{"WingNew", {362, 251}}}) {
     ASSERT_NE(PanelIcon(p.view), nullptr) << p.view;
     EXPECT_TRUE(PanelIcon(p.view)->IsVisible()) << p.view;
     EXPECT_EQ(PanelIcon(p.view)->GetPosition(), p.at) << p.view;

@@ -1,8 +1,10 @@
 #pragma once
-// GodCastRender: a slot cell of the god equipment window's god-cast tab. It is the workshop's
-// position cell (QianghuaRender: picture, level label "+ <level>", selection frame
-// "seclect_cell_2" 87 x 85) with its index the god slot (1 .. 10), whose silhouette comes from
-// item_res_id, its data the slot's strengthen record, and its frame above everything (z 999).
+// GodCastRender: a slot cell of the god equipment window's god-cast tab, kept beside the
+// workshop's other position cells (the god equipment's headers stay below the workshop's). It
+// is the workshop's position cell (QianghuaRender: picture, level label "+ <level>", selection
+// frame "seclect_cell_2" 87 x 85) with its index the god slot (1 .. 10), whose silhouette comes
+// from item_res_id, its data the slot's strengthen record, and its frame above everything
+// (z 999).
 #include <array>
 
 #include "game/equipment/qianghua_render.h"
