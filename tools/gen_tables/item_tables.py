@@ -263,9 +263,7 @@ def god_equip_rows():
                  min(2 + lv, 6), grade=20 + 10 * lv, nGodDemonType=1, dup=1, conds=[{"cond": 1, "value": 80}],
                  staitcAttrs=[{"type": HP, "value": 500 * lv + 20 * pos}, {"type": DEF_MIN, "value": 20 * lv},
                               {"type": DEF_MAX, "value": 40 * lv}])
-            for pos in range(1, 11) for lv in range(1, GOD_EQUIP_TOP[pos - 1] + 1)] + [
-        # The god-cast materials the strengthening rows cost.
-        item(5040, "神铸石", 0, 3, dup=999), item(5126, "神铸精华", 0, 4, dup=999)]
+            for pos in range(1, 11) for lv in range(1, GOD_EQUIP_TOP[pos - 1] + 1)]
 
 
 # The military rank track (the server tables' generator writes its tables over these ids): per
