@@ -11,6 +11,9 @@
 
 #include "platform/net/http_client.h"
 #include "protocol/charge_msg.h"
+#include "protocol/chat_msg.h"
+#include "protocol/role_msg.h"
+#include "runtime/models/obj_attr.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 #include "support/test_paths.h"
@@ -21,6 +24,7 @@ class DevserverRecharge : public testing::Test {
  protected:
   DevserverRecharge()
       : server_(test_paths::DevserverPath(), R"({"dev_accounts": true,
+          "role_attrs": {"attrs": {")" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD)) + R"(": 500}},
           "director": {"words": {"3": 0}, "prices": {"1": 300}},
           "daily_charge": {"every_day": {"every_day_charge_count": 3000, "every_day_grade_list": [0, 0]},
                            "three_day": {"isOpen": 1, "nChargeDayCount": 2},
@@ -43,6 +47,14 @@ class DevserverRecharge : public testing::Test {
     while (!done && std::chrono::steady_clock::now() < give_up) http_.Poll(5);
     return nlohmann::json::parse(reply, nullptr, false);
   }
+  // The role's gold as the last attribute message that carried it says.
+  int64_t Gold() {
+    int64_t gold = -1;
+    for (const SCMainRoleAttr& m : peer_.Received<SCMainRoleAttr>())
+      for (const RoleAttrValue& a : m.attrs)
+        if (a.key == static_cast<int>(OBJ_ATTR::ACTOR_GOLD)) gold = a.value;
+    return gold;
+  }
   template <class T>
   T Last() {
     const auto all = peer_.Received<T>();
@@ -64,6 +76,12 @@ TEST_F(DevserverRecharge, WordsStatesAndClaims) {
   ASSERT_TRUE(peer_.WaitFor([&] { return Last<SCDirectorGiftInfo>().receiveType == 1; }));
   EXPECT_EQ(Last<SCDirectorGiftInfo>().nType, 1);
   EXPECT_EQ(Last<SCDirectorGiftInfo>().buy_state, 1);
+  ASSERT_TRUE(peer_.WaitFor([&] { return Gold() == 200; })) << "the price of 300 is taken from 500";
+  // Bought once: a second buy is refused with a tip and costs nothing.
+  ASSERT_TRUE(peer_.Send(CSBuyDirectorGiftReq{1}));
+  ASSERT_TRUE(peer_.WaitFor([&] { return Last<SCSystemTipsMsg>().content == "已购买"; }));
+  EXPECT_EQ(Gold(), 200);
+  EXPECT_EQ(peer_.Received<SCDirectorGiftInfo>().size(), 2u) << "the table, then the one buy";
 
   ASSERT_TRUE(peer_.Send(CSEveryDayChargeDrawAwardReq{2}));
   ASSERT_TRUE(peer_.WaitFor([&] { return peer_.Received<SCEveryDayChargeDataRet>().size() == 2; }));

@@ -6,9 +6,8 @@
 #include "msg_table.h"
 
 namespace activity_section {
-namespace {
 
-int32_t WholeKey(const std::string& key, const std::string& where) {
+int32_t WholeKey(const std::string& key, const std::string& where, const char* kind) {
   size_t used = 0;
   int32_t n = 0;
   try {
@@ -16,11 +15,9 @@ int32_t WholeKey(const std::string& key, const std::string& where) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != key.size() || key.empty()) throw std::runtime_error(where + "." + key + " is not an act type");
+  if (used != key.size() || key.empty()) throw std::runtime_error(where + "." + key + " is not " + kind);
   return n;
 }
-
-}  // namespace
 
 std::optional<int32_t> OptionalInt(const nlohmann::json& j, const char* key, const std::string& where) {
   if (!j.contains(key)) return std::nullopt;

@@ -240,11 +240,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
       return;
     }
-    SCSystemTipsMsg tip;
-    tip.tips_type = 128;  // the chat window
-    tip.content = "GM " + f.value("cmd_type", "") + ":" + f.value("cmd", "");
-    ProtocolPool::EncodeFrame(tip, frame);
-    s->Send(frame);
+    s->Send(TipFrame("GM " + f.value("cmd_type", "") + ":" + f.value("cmd", ""), 128));  // a chat line
   } else if (name == "CSCoolChatReq") {
     s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
   } else if (name == "CSLoginEffectReq") {
@@ -278,13 +274,24 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode" ||
              name == "CSBuyDirectorGiftReq" || name == "CSEveryDayChargeDrawAwardReq" || name == "CSRechargeGiftReq" ||
              name == "CSNewRechargeGiftReq" || name == "CSMultiStageRechargeReq" || name == "CSDirectBuyGiftStateReq") {
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    if (name == "CSBuyDirectorGiftReq") {
+      // A luxury gift is bought once, and only with the gold the role holds.
+      RoleRecharge& recharge = RechargeOf(s->role_id);
+      const int32_t type = f.value("onType", 0);
+      const auto price = recharge.director_price.find(type);
+      const bool bought = (recharge.director[type] & 1u) != 0;
+      if (bought || (price != recharge.director_price.end() && attrs[gold_key] < price->second)) {
+        std::fprintf(stderr, "devserver: director gift %d of role %lld refused: %s\n", type, static_cast<long long>(s->role_id),
+                     bought ? "bought already" : "not enough gold");
+        s->Send(TipFrame(bought ? "已购买" : "元宝不足", 256));
+        return;
+      }
+    }
     int64_t gold_cost = 0;
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
-    if (gold_cost != 0) {
-      const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
-      auto& attrs = world_.role_attrs[s->role_id].attrs;
-      ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
-    }
+    if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
     for (auto& out : outs) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
@@ -366,11 +373,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       if (taken.empty()) {
         std::fprintf(stderr, "devserver: horn of role %lld refused: no item %d in the bag\n",
                      static_cast<long long>(s->role_id), horn);
-        SCSystemTipsMsg tip;
-        tip.tips_type = 256;  // a floating notice
-        tip.content = kNoHornTip;
-        ProtocolPool::EncodeFrame(tip, frame);
-        s->Send(frame);
+        s->Send(TipFrame(kNoHornTip, 256));  // a notice at the top right
         return;
       }
       for (auto& out : taken) s->Send(std::move(out));

@@ -15,12 +15,7 @@
 
 namespace {
 
-std::string TipFrame(const std::string& text) {
-  SCSystemTipsMsg tip;
-  tip.tips_type = 1;
-  tip.content = text;
-  return Frame(tip);
-}
+constexpr int32_t kWindowTip = 1;
 
 }  // namespace
 
@@ -51,7 +46,7 @@ bool GameServer::ExchangeRequest(const std::shared_ptr<Session>& s, const std::s
     for (const auto& o : InWorld())
       if (o->role_name == target_name && o->role_id != me) target = o;
     if (!target || ex.Of(me) || ex.Of(target->role_id)) {
-      s->Send(TipFrame(!target ? "对方不在线" : "对方正在交易中"));
+      s->Send(TipFrame(!target ? "对方不在线" : "对方正在交易中", kWindowTip));
       return true;
     }
     ex.asked[target->role_id].insert(me);
@@ -81,7 +76,7 @@ bool GameServer::ExchangeRequest(const std::shared_ptr<Session>& s, const std::s
     }
     std::shared_ptr<Session> other = OnlineRole(asker);
     if (!other || ex.Of(me) || ex.Of(asker)) {
-      s->Send(TipFrame(!other ? "对方不在线" : "对方正在交易中"));
+      s->Send(TipFrame(!other ? "对方不在线" : "对方正在交易中", kWindowTip));
       return true;
     }
     waiting.erase(asker);

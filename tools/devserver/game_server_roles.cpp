@@ -1,6 +1,8 @@
 // The game server's state of each role: its attributes, wallet, mails, items, scene and the
 // feature records it keeps, made on first use, and the controls that change them.
 #include "game_server.h"
+
+#include "frame.h"
 #include "game_server_session.h"
 
 #include <algorithm>
@@ -577,15 +579,7 @@ namespace {
 
 constexpr int kScoreKey = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE);
 constexpr int kWatchKey = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_CONSIGN_GUAN_ZHU);
-
-std::string TipFrame(const std::string& text) {
-  SCSystemTipsMsg tip;
-  tip.tips_type = 256;  // a floating notice
-  tip.content = text;
-  std::string frame;
-  ProtocolPool::EncodeFrame(tip, frame);
-  return frame;
-}
+constexpr int32_t kTopRightTip = 256;
 
 template <class M>
 std::string AuctionFrame(const M& msg) {
@@ -631,7 +625,7 @@ bool GameServer::AuctionRequest(const std::shared_ptr<Session>& s, const std::st
   const int64_t now = NowMiniTime();
   auto refuse = [&](const std::string& why, const std::optional<std::string>& then = std::nullopt) {
     std::fprintf(stderr, "devserver: %s of role %lld refused: %s\n", name.c_str(), static_cast<long long>(s->role_id), why.c_str());
-    s->Send(TipFrame(why));
+    s->Send(TipFrame(why, kTopRightTip));
     if (then) s->Send(*then);
     return true;
   };

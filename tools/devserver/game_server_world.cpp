@@ -1,6 +1,8 @@
 // The game server's kill and tower-defence ticks, map requests, the world entry, the controls
 // over sessions (drop, send, transmit), revival and the guide side of a role.
 #include "game_server.h"
+
+#include "frame.h"
 #include "game_server_session.h"
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
@@ -183,11 +185,7 @@ void GameServer::SendWorldEntry(const std::shared_ptr<Session>& s) {
   levels.chatLevelLmt = {{1, 1}, {2, 30}, {3, 1}, {10, 1}};
   ProtocolPool::EncodeFrame(levels, frame);
   s->Send(frame);
-  SCSystemTipsMsg greeting;
-  greeting.tips_type = 128;  // a chat line
-  greeting.content = "欢迎来到本服，祝你游戏愉快！";
-  ProtocolPool::EncodeFrame(greeting, frame);
-  s->Send(frame);
+  s->Send(TipFrame("欢迎来到本服，祝你游戏愉快！", 128));  // a chat line
   SCChannelChatAck line;
   line.channel_type = 10;  // the world channel
   line.name = kWorldSpeaker;

@@ -1,5 +1,7 @@
 #include "role_boss_first_kill.h"
 
+#include "activity_section.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -9,14 +11,7 @@ RoleBossFirstKill::Takers RoleBossFirstKill::TakersOf(const nlohmann::json& list
   Takers out;
   if (!list.is_object()) throw std::runtime_error(field + " is not an object of ids");
   for (const auto& [key, names] : list.items()) {
-    size_t used = 0;
-    int32_t id = 0;
-    try {
-      id = std::stoi(key, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used != key.size()) throw std::runtime_error(field + "." + key + " is not an id");
+    const int32_t id = activity_section::WholeKey(key, field, "an id");
     if (!names.is_array()) throw std::runtime_error(field + "." + key + " is not a list of names");
     for (const auto& n : names) {
       if (!n.is_string()) throw std::runtime_error(field + "." + key + " holds a name that is not a text");

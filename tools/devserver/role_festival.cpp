@@ -261,14 +261,7 @@ void ReadView(const nlohmann::json& j, const std::string& where, RoleFestival::V
     if (!j["draws"].is_object()) throw std::runtime_error(where + ".draws is not an object of act types");
     for (const auto& [key, value] : j["draws"].items()) {
       const std::string at = where + ".draws." + key;
-      int32_t type = 0;
-      try {
-        size_t used = 0;
-        type = std::stoi(key, &used);
-        if (used != key.size()) throw std::invalid_argument(key);
-      } catch (const std::exception&) {
-        throw std::runtime_error(at + " is not an act type");
-      }
+      const int32_t type = activity_section::WholeKey(key, where + ".draws");
       RoleFestival::Draw d = ReadDraw(value, at);
       v.records[type] = EncodeDraw(d, d.fields, at);
       v.draws[type] = std::move(d);

@@ -1,5 +1,7 @@
 #include "role_recharge.h"
 
+#include "activity_section.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -44,14 +46,7 @@ RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_c
       if (!m.is_object()) throw std::runtime_error(std::string("director.") + part + " is not an object of types");
       for (const auto& [key, value] : m.items()) {
         const std::string where = std::string("director.") + part + "." + key;
-        int32_t type = 0;
-        try {
-          size_t used = 0;
-          type = std::stoi(key, &used);
-          if (used != key.size()) throw std::invalid_argument(key);
-        } catch (const std::exception&) {
-          throw std::runtime_error(where + " is not a gift type");
-        }
+        const int32_t type = activity_section::WholeKey(key, std::string("director.") + part, "a gift type");
         if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 0xffffffffLL)
           throw std::runtime_error(where + " is not a whole number of 32 bits");
         if (part[0] == 'w') r.director[type] = value.get<uint32_t>();
