@@ -13,7 +13,7 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common/tips_reward_view.h"
-#include "game/common_new_activity/marble_render.h"
+#include "game/common_ot_activity/marble_render.h"
 #include "game/common_ot_activity/ot_item_tips_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/mainui/mainui_ctrl.h"
