@@ -157,7 +157,9 @@ TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
   const int act = *MarbleRender::HappyMarbleType();
   Tap(page->GetLaunchButton());
   ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 1}, {"param2", 1}}));
-  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; })) << "the spin came";
+  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; }))
+      << "the spin came; shown tab " << v29->GetShowIndex() << ", armed " << page->m_bThisViewReqTurn << ", draws "
+      << page->Marble()->nCanNum;
   Node* ball = page->GetBall();
   const Vec2 launch = ball->getPosition();
   Step(0.3);
