@@ -24,6 +24,16 @@ constexpr const char* kOtScenario = R"({"dev_accounts": true, "operation": {
                "send": [{"msg": "SCTurntableMultiDrawInfo", "fields": {"nType": 1, "tItems": [3, 3]}}]}],
   "festival_records": {"info": [{"name": "路人", "itemId": 1001}], "record": 5}}})";
 
+// A carnival state's list from its bytes.
+template <class List>
+void ListOf(const RawRecord& raw, List& out) {
+  const netcodec::UnpackLimits limits{};
+  netcodec::WireIn in(raw.bytes, limits);
+  netcodec::DecodeError err;
+  netcodec::WireHead h;
+  EXPECT_TRUE(in.Head(h) && netcodec::DecodeAfterHead(in, h, out, err));
+}
+
 std::string OtHex(const RawRecord& r) {
   static const char* d = "0123456789abcdef";
   std::string out;
@@ -172,6 +182,51 @@ TEST(DevserverOtActivity, TheMarbleScriptDrawsCollectsAndRedrawsAndTheDialsTenDr
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCTurntableMultiDrawInfo>().empty(); }));
   EXPECT_EQ(p.Received<SCTurntableMultiDrawInfo>()[0].nType, 1);
   EXPECT_EQ(p.Received<SCTurntableMultiDrawInfo>()[0].tItems, (std::vector<int32_t>{3, 3, 9}));
+}
+
+// The default carnival: both extras after the role's information (three gifts, their first gear
+// bought; five first kills, the first taken, the second claimable); a buy sets the gift's next
+// gear, a claim takes the row's reward, each answered with its op's state.
+TEST(DevserverOtActivity, TheCarnivalsExtrasComeAfterTheRoleAndItsBuysAndClaimsAreAnswered) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ot_carnival", "狂欢"));
+  auto last = [&](int32_t op) -> std::optional<SCOSCelGiftHandle> {
+    std::optional<SCOSCelGiftHandle> out;
+    for (const SCOSCelGiftHandle& m : p.Received<SCOSCelGiftHandle>())
+      if (m.opType == op) out = m;
+    return out;
+  };
+  auto gears = [&] {
+    OtCelGiftGears g;
+    ListOf(last(1)->nInfo, g);
+    return g;
+  };
+  auto kills = [&] {
+    OtCelFirstKills k;
+    ListOf(last(2)->nInfo, k);
+    return k;
+  };
+  ASSERT_TRUE(p.WaitFor([&] { return last(1) && last(2); }));
+  EXPECT_EQ(gears(), (OtCelGiftGears{1, 1, 1}));
+  ASSERT_EQ(kills().size(), 5u);
+  EXPECT_EQ(kills()[0].awardFlag, 1);
+  EXPECT_EQ(kills()[1].killFlag, 1);
+  EXPECT_EQ(kills()[1].awardFlag, 0);
+
+  const size_t before = p.Received<SCOSCelGiftHandle>().size();
+  CSReqOSCelGiftHandle buy;
+  buy.opType = 1;
+  buy.nIndex = 2;
+  p.Send(buy);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCOSCelGiftHandle>().size() > before; }));
+  EXPECT_EQ(gears(), (OtCelGiftGears{1, 3, 1}));
+  CSReqOSCelGiftHandle claim;
+  claim.nIndex = 2;
+  p.Send(claim);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCOSCelGiftHandle>().size() > before + 1; }));
+  EXPECT_EQ(kills()[1].awardFlag, 1);
 }
 
 }  // namespace

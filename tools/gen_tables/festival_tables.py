@@ -206,7 +206,7 @@ CELEBRATION = [("LoginAward", "LoginAward"), ("DailyTotalRecharge", "DailyTotalR
 
 # Pages taller than the page area under the window's top band hide the band (show_top,
 # show_title_bg, title image): the marble board stands as high as on the operation windows.
-TITLE_VIS = {"Marble": [0, 1, 0]}
+TITLE_VIS = {"Marble": [0, 0, 0]}
 
 
 def gen_festival(write):

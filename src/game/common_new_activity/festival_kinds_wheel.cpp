@@ -5,7 +5,6 @@
 #include "game/common_new_activity/festival_page_kinds_typed.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "game/common_new_activity/marble_record.h"
-#include "game/common_new_activity/marble_render.h"
 
 namespace {
 
@@ -199,8 +198,6 @@ void RegisterWheelKinds(FestivalPageKinds& kinds) {
                           .tab_request = FestivalTabRequest{.form = FestivalTabRequest::Form::WholeView}});
   kinds.Fill(T::ChargeTurnTable, {.make_page = &MakePage<ChargeTurnTableRender>});
   kinds.Fill(T::LoveBento, {.make_page = &MakePage<LoveBentoRender>});
-  // The operation pages' marble board, through the festival adapter.
-  kinds.Fill(T::Marble, {.make_page = &MarbleFestivalPage<MarbleRender>::Make});
   kinds.Fill(T::ConsumeTurnTable, {.make_page = &MakePage<ConsumeTurnTableRender>});
   kinds.Fill(T::Lantern, {.make_page = &MakePage<LanternRender>});
 }

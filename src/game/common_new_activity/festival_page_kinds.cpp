@@ -25,6 +25,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterLevelKinds(kinds);
   RegisterShopEventKinds(kinds);
   RegisterWheelKinds(kinds);
+  RegisterMarbleBoardPage(kinds);
   RegisterFishingKinds(kinds);
   RegisterHuntKinds(kinds);
   RegisterRebateWheelKinds(kinds);

@@ -173,6 +173,9 @@ bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKin
 
 // The groups of kinds, each in its own file.
 void RegisterRechargeTargetKinds(FestivalPageKinds& kinds);
+// The marble board's page: the operation pages' board through the festival adapter
+// (common_ot_activity/marble_render.cpp, where the board is built).
+void RegisterMarbleBoardPage(FestivalPageKinds& kinds);
 void RegisterLoginTaskKinds(FestivalPageKinds& kinds);
 void RegisterLevelKinds(FestivalPageKinds& kinds);
 void RegisterShopEventKinds(FestivalPageKinds& kinds);

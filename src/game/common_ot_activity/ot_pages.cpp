@@ -1,5 +1,5 @@
 // The page column of the kinds table: each built page class under the kinds it draws.
-#include "game/common_new_activity/marble_render.h"
+#include "game/common_ot_activity/marble_render.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"

@@ -13,7 +13,7 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common/tips_reward_view.h"
-#include "game/common_new_activity/marble_render.h"
+#include "game/common_ot_activity/marble_render.h"
 #include "game/common_ot_activity/ot_item_tips_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -41,7 +41,7 @@ MainUiIcon* IconOf(const char* view_name) {
   return nullptr;
 }
 
-std::string TextOf(const RichText* r) {
+std::string MarbleTextOf(const RichText* r) {
   std::string out;
   if (r)
     for (const auto& e : r->getElements()) out += e.text;
@@ -152,12 +152,14 @@ TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
     page = dynamic_cast<MarbleRender*>(v29->GetShownPage());
     return page && page->Marble() && page->Marble()->nCanNum == 12 && page->GetLogList()->GetItemAt(1);
   })) << "the marble tab with its twelve draws";
-  EXPECT_EQ(TextOf(dynamic_cast<MarbleTableRenderItem*>(page->GetLogList()->GetItemAt(1))->GetText()), "{wordcolor;ff2828;坏人};弹中了高级转移石") << "the crafted name as text";
+  EXPECT_EQ(MarbleTextOf(dynamic_cast<MarbleTableRenderItem*>(page->GetLogList()->GetItemAt(1))->GetText()), "{wordcolor;ff2828;坏人};弹中了高级转移石") << "the crafted name as text";
 
   const int act = *MarbleRender::HappyMarbleType();
   Tap(page->GetLaunchButton());
   ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 1}, {"param2", 1}}));
-  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; })) << "the spin came";
+  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; }))
+      << "the spin came; shown tab " << v29->GetShowIndex() << ", armed " << page->m_bThisViewReqTurn << ", draws "
+      << page->Marble()->nCanNum;
   Node* ball = page->GetBall();
   const Vec2 launch = ball->getPosition();
   Step(0.3);
@@ -169,7 +171,7 @@ TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
   ASSERT_EQ(popup->GetRewardData().size(), 1u);
   EXPECT_EQ(popup->GetRewardData()[0]["id"].AsInt(), 158) << "the script's first slot";
   ASSERT_TRUE(RunUntil([&] { return page->Marble()->nCanNum == 11; }));
-  EXPECT_NE(TextOf(dynamic_cast<RichText*>(page->node_t_list["rich_op_number"].get())).find("11"), std::string::npos);
+  EXPECT_NE(MarbleTextOf(dynamic_cast<RichText*>(page->node_t_list["rich_op_number"].get())).find("11"), std::string::npos);
   popup->ClickTen();
   ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 3}, {"param2", 10}}));
 }

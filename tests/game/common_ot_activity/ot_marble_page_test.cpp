@@ -12,7 +12,7 @@
 
 #include "game/common/tips_reward_view.h"
 #include "game/common_new_activity/common_new_activity_data.h"
-#include "game/common_new_activity/marble_render.h"
+#include "game/common_ot_activity/marble_render.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/ot_activity_msg.h"

@@ -20,6 +20,7 @@
 #include "runtime/ui/tabbar.h"
 #include "support/world/world_tap.h"
 #include "game/login/login_controller.h"
+#include "game/login_reward/login_reward_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -91,7 +92,12 @@ TEST_F(OtWorld, StatesShowTheIconEntriesAreStoredOrRefusedAloneAndAReconnectionK
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(members, expected);
 
-  // View 32 closes: its icon goes at the next relayout.
+  // View 32 closes: its icon goes at the next relayout, once nothing of the carnival is left (this
+  // scenario gives no carnival extras; the login-reward model has counted every day taken).
+  LoginRewardData& login = *LoginRewardCtrl::Instance->data;
+  login.login_day_count = 1;
+  login.day_flags = {1};
+  login.RecountReceiveAll();
   ASSERT_TRUE(SendMsg("SCOTCommonNewActivityView32_State", {{"nState", 2}, {"nEndTime", 0}}));
   ASSERT_TRUE(RunUntil([&] { return !Data().IsOpen(ViewName::CommonNewActivityView32); }));
   Relayout();

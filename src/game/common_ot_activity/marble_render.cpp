@@ -1,6 +1,6 @@
 // The marble board page: its build, refresh, countdown, launch, the ball's flight and the reward
 // popup.
-#include "game/common_new_activity/marble_render.h"
+#include "game/common_ot_activity/marble_render.h"
 
 #include <algorithm>
 
@@ -11,6 +11,7 @@
 #include "game/common/res_path.h"
 #include "game/common/tips_reward_view.h"
 #include "game/common/view_def.h"
+#include "game/common_new_activity/festival_page_kinds.h"
 #include "game/common_new_activity/marble_flight.h"
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
@@ -390,4 +391,8 @@ void MarbleRender::ReleaseCallBack() {
   if (popup_) popup_->DeleteMe();
   popup_.reset();
   log_list_.reset();
+}
+
+void RegisterMarbleBoardPage(FestivalPageKinds& kinds) {
+  kinds.Fill(CommonNewActivityData::CommonTabType::Marble, {.make_page = &MarbleFestivalPage<MarbleRender>::Make});
 }
