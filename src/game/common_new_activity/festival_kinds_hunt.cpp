@@ -111,7 +111,9 @@ FestivalPageRecord CommonNewActivityData::GetCommonQiXiXunbao(const FestivalCall
 int CommonNewActivityData::GetCommonQiXiXunbaoRemidNum(const FestivalCall& call, const FestivalQixiXunbaoRecord* r,
                                                       const QixiXunbaoConfig* c) {
   if (!r || !c) return 0;
-  const auto* record = GetCommonQiXiXunbao(call, r, c).As<QixiXunbaoPageRecord>();
+  // The page record is held while its list is read.
+  const FestivalPageRecord page = GetCommonQiXiXunbao(call, r, c);
+  const auto* record = page.As<QixiXunbaoPageRecord>();
   for (const QixiGift& g : record->tGiftList)
     if (g.status == 0) return 1;
   return WarehouseHoldsAny() ? 1 : 0;

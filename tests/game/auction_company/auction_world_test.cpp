@@ -334,11 +334,22 @@ TEST_F(AuctionWorld, ASellerAwayIsPaidAndFindsThePriceOnItsReturn) {
       "role_attrs": {"attrs": {"1": 80}, "other_attrs": {"5": 5000}}})";
   ASSERT_TRUE(EnterWorld({.account = "auction4", .scenario = scenario})) << failure();
   ASSERT_TRUE(PassWelcome());
+  // The score a peer's role holds, from the attributes it was sent; nothing before they came.
+  auto score_of = [](DevServerPeer& peer) {
+    std::optional<int64_t> score;
+    for (const SCMainRoleAttr& m : peer.Received<SCMainRoleAttr>())
+      for (const RoleAttrValue& a : m.other_attrs)
+        if (a.key == static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE)) score = a.value;
+    return score;
+  };
   int64_t seller = 0;
+  int64_t before = 0;
   {
     DevServerPeer away;
     ASSERT_TRUE(away.Enter(server().game_port(), "auction_seller", "卖家"));
     seller = away.role_id();
+    ASSERT_TRUE(away.WaitFor([&] { return score_of(away).has_value(); })) << "the seller's score on entering";
+    before = *score_of(away);
   }
   ASSERT_TRUE(RunUntil([&] { return Score() == 5000; }));
   ASSERT_EQ(Control("/dev/auction?account=" + account() + R"(&fields={"item":11041,"price":300,"seconds":3600,"seller":)" +
@@ -362,12 +373,8 @@ TEST_F(AuctionWorld, ASellerAwayIsPaidAndFindsThePriceOnItsReturn) {
 
   DevServerPeer back;
   ASSERT_TRUE(back.EnterAs(server().game_port(), "auction_seller", seller));
-  EXPECT_TRUE(back.WaitFor([&] {
-    for (const SCMainRoleAttr& m : back.Received<SCMainRoleAttr>())
-      for (const RoleAttrValue& a : m.other_attrs)
-        if (a.key == static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE) && a.value == paid) return true;
-    return false;
-  })) << "the seller's score on its return does not hold the price " << paid;
+  EXPECT_TRUE(back.WaitFor([&] { return score_of(back) == before + paid; }))
+      << "the seller's score on its return does not hold the price " << paid << " over its " << before;
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ class OtDrawsWorld : public WorldFixture {
                ? v
                : nullptr;
   }
+  // Each frame waits for the devserver's answers to what it sent: a page's answer wait runs on the
+  // client's clock, which a fast frame would otherwise carry past it before the answer came.
   bool SentWith(const char* msg, const nlohmann::json& fields) {
-    return RunUntil([&] {
+    return RunInStep([&] {
       const nlohmann::json got = Received(msg);
       return !got.empty() && got.back()["fields"] == fields;
     });
@@ -157,7 +159,7 @@ TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
   const int act = *MarbleRender::HappyMarbleType();
   Tap(page->GetLaunchButton());
   ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 1}, {"param2", 1}}));
-  ASSERT_TRUE(RunUntil([&] { return page->b_runAction; }))
+  ASSERT_TRUE(RunInStep([&] { return page->b_runAction; }))
       << "the spin came; shown tab " << v29->GetShowIndex() << ", armed " << page->m_bThisViewReqTurn << ", draws "
       << page->Marble()->nCanNum;
   Node* ball = page->GetBall();
@@ -167,7 +169,7 @@ TEST_F(OtDrawsWorld, TheMarbleBoardDrawsFliesCollectsAndRedrawsFromThePopup) {
   ASSERT_TRUE(SentWith("CSReqCommonNewActivityView29", {{"act_type", act}, {"param1", 2}, {"param2", 1}}))
       << "the collect on landing";
   TipsRewardView* popup = page->GetPopup();
-  ASSERT_TRUE(RunUntil([&] { return popup->IsOpen() && !page->b_runAction; }));
+  ASSERT_TRUE(RunInStep([&] { return popup->IsOpen() && !page->b_runAction; }));
   ASSERT_EQ(popup->GetRewardData().size(), 1u);
   EXPECT_EQ(popup->GetRewardData()[0]["id"].AsInt(), 158) << "the script's first slot";
   ASSERT_TRUE(RunUntil([&] { return page->Marble()->nCanNum == 11; }));

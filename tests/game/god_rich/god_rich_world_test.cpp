@@ -73,8 +73,11 @@ class GodRichWorld : public WorldFixture {
 };
 
 TEST_F(GodRichWorld, ALuxuryGiftBoughtFromItsIconAndABreakShieldStagePaidAtTheStore) {
+  // The role holds the gold of both gifts: the devserver refuses a gift the role cannot pay.
   const std::string scenario = R"({"director": {"prices": {"1": )" + std::to_string(kLuxuryPrice) + R"(, "2": )" +
                                std::to_string(kLuxury2Price) + R"(}},
+    "role_attrs": {"attrs": {")" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD)) + R"(": )" +
+                               std::to_string(kLuxuryPrice + kLuxury2Price) + R"(}},
     "on_charge": [{"msg": "SCEveryDayChargeDataRet",
                    "fields": {"every_day_type": 1, "every_day_index": 1, "every_day_charge_count": 600,
                               "every_day_grade_list": [0, 0, 0, 0]}}]})";
