@@ -19,6 +19,7 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
+#include "runtime/ui/xui_child.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ constexpr int kEveryDayListZ = 10;
 
 ChargeEveryDayData* EveryDayModel() {
   return ChargeEveryDayCtrl::Instance ? ChargeEveryDayCtrl::Instance->data.get() : nullptr;
-}
-
-template <class T>
-T* EveryDayChild(const XuiNodeList& list, const char* name) {
-  auto it = list.find(name);
-  return it == list.end() ? nullptr : it->second.as<T>();
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ void AwardInfoListRender::CreateChild() {
                              [] { return std::make_unique<ChargeEveryDayGridCell>(); });
   awards_->SetItemsInterval(kEveryDayCellSpace);
   awards_->AddTo(view, kEveryDayListZ);
-  XUI::AddClickEventListener(EveryDayChild<Node>(node_t_list, "btn_draw"), [this] { OnClickDraw(); }, true);
+  XUI::AddClickEventListener(XUI::Child<Node>(node_t_list, "btn_draw"), [this] { OnClickDraw(); }, true);
 }
 
 void AwardInfoListRender::OnFlush() {
@@ -85,18 +80,18 @@ void AwardInfoListRender::OnFlush() {
   const auto* grade = data_.AsObject<ChargeEveryDayData::GradeRow>();
   if (!haoli && !grade) return;
   const int index = haoli ? haoli->index : grade->index;
-  if (auto* money = EveryDayChild<Label>(node_t_list, "lbl_money")) {
+  if (auto* money = XUI::Child<Label>(node_t_list, "lbl_money")) {
     money->setString(std::to_string(haoli ? haoli->yb : grade->yb));
-  } else if (auto* day = EveryDayChild<Label>(node_t_list, "lbl_day")) {
+  } else if (auto* day = XUI::Child<Label>(node_t_list, "lbl_day")) {
     day->setString(Language::Instance ? Language::Instance->Format("Welfare", "SignInDay", index) : std::to_string(index));
   }
   const int code = RowCode(data_);
-  if (Node* draw = EveryDayChild<Node>(node_t_list, "btn_draw")) {
+  if (Node* draw = XUI::Child<Node>(node_t_list, "btn_draw")) {
     draw->setVisible(code != 2);
     XUI::SetButtonEnabled(draw, code == 1);
     XUI::SetButtonEffect(draw, code == 1);
   }
-  if (Node* done = EveryDayChild<Node>(node_t_list, "img_already_draw")) done->setVisible(code == 2);
+  if (Node* done = XUI::Child<Node>(node_t_list, "img_already_draw")) done->setVisible(code == 2);
 
   if (!awards_) return;
   std::vector<ViewValue> cells;

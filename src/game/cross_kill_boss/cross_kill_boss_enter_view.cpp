@@ -15,16 +15,11 @@
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/xui_child.h"
 
 namespace {
 
 constexpr float kLineFontSize = 18;
-
-template <class T>
-T* Child(const XuiNodeList& list, const char* name) {
-  auto it = list.find(name);
-  return it == list.end() ? nullptr : it->second.as<T>();
-}
 
 void ShowImage(ImageView* image, const std::string& path) {
   if (!image || image->getTexturePath() == path) return;
@@ -62,7 +57,7 @@ std::string FuBenRender::ScoreText(int scene_id) {
 
 void FuBenRender::CreateChild() {
   BaseRender::CreateChild();
-  if (auto* enter = Child<Widget>(node_t_list, "img_enter")) {
+  if (auto* enter = XUI::Child<Widget>(node_t_list, "img_enter")) {
     // The door's touch: the enter image, drawn see-through over the door.
     enter->setTouchEnabled(true);
     XUI::AddClickEventListener(enter, [this] {
@@ -75,8 +70,8 @@ void FuBenRender::CreateChild() {
 void FuBenRender::OnFlush() {
   const auto* door = data_.AsObject<CrossKillBossDoor>();
   if (!door) return;
-  ShowImage(Child<ImageView>(node_t_list, "img_cell_bg"), ResPath::GetCrossKillBoss("cell_bg_" + std::to_string(door->layer)));
-  ShowImage(Child<ImageView>(node_t_list, "img_icon_layer"), ResPath::GetCrossKillBoss("icon_layer_" + std::to_string(door->layer)));
+  ShowImage(XUI::Child<ImageView>(node_t_list, "img_cell_bg"), ResPath::GetCrossKillBoss("cell_bg_" + std::to_string(door->layer)));
+  ShowImage(XUI::Child<ImageView>(node_t_list, "img_icon_layer"), ResPath::GetCrossKillBoss("icon_layer_" + std::to_string(door->layer)));
   if (effect_layer_ != door->layer) {
     effect_layer_ = door->layer;
     Node* view = GetView();
@@ -92,9 +87,9 @@ void FuBenRender::OnFlush() {
       RenderUnit::CreateEffect(effects[static_cast<size_t>(door->layer - 1)], view, args);
     }
   }
-  DrawLine(Child<RichText>(node_t_list, "rich_score"), ScoreText(door->sceneId));
+  DrawLine(XUI::Child<RichText>(node_t_list, "rich_score"), ScoreText(door->sceneId));
   // The open-server day is not shown.
-  DrawLine(Child<RichText>(node_t_list, "rich_day"), "");
+  DrawLine(XUI::Child<RichText>(node_t_list, "rich_day"), "");
 }
 
 CrossKillBossEnterView::CrossKillBossEnterView() : XuiBaseView(ViewName::CrossKillBossEnterView) {

@@ -53,18 +53,6 @@ constexpr int kActCellZ = 50;
 // The row layout of the next-level attribute list.
 constexpr int kNextAttrRow = 2;
 
-// (unlit, lit) star images of the three grades; levels above 30 leave the stars as they are.
-struct StarImages {
-  const char* off;
-  const char* on;
-};
-constexpr StarImages kStars[] = {{"img_star_4", "img_star_3"}, {"img_yue_2", "img_yue_1"}, {"img_yang_2", "img_yang_1"}};
-
-std::string StarImage(int grade, bool lit) {
-  if (grade < 0 || grade >= static_cast<int>(std::size(kStars))) return {};
-  return ResPath::GetFCommon(lit ? kStars[grade].on : kStars[grade].off);
-}
-
 std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
@@ -264,7 +252,8 @@ void EquipLunHuiView::UpdateJinglianInfo() {
   if (t.Jinglian_next_attr_list) t.Jinglian_next_attr_list->SetDataList(std::move(attrs.next_rows));
   SetRich(JinglianWidget("rich_next_attr"), next ? "" : Text("Common", "AlreadyTopLv"));
   // 8. Stars; a grade without images leaves them as they are.
-  StrengthenPane::ShowStars(t.stars, level, StarImage);
+  StrengthenPane::ShowStars(t.stars, level,
+                            [](int grade, bool lit) { return StrengthenPane::GradeStarImage(grade, lit, false); });
   // 9.
   if (t.success_rate) t.success_rate->SetNumber(EquipmentData::GetJingLianRate(level));
   // 10 - 11. Without a cost row the cost lines keep what they showed; a material without an item

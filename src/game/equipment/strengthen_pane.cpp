@@ -1,7 +1,11 @@
 #include "game/equipment/strengthen_pane.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
+#include "game/common/res_path.h"
 #include "game/common/role_attr_format.h"
 #include "game/equipment/qianghua_render.h"
 #include "platform/scene/actions.h"
@@ -19,6 +23,19 @@ LevelAttrs FormatLevelAttrs(const AttrList* cur, const AttrList* next) {
     for (const AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(ToAttrListF(*next), RoleAttrFormat::RoleProf()))
       out.next_rows.push_back(ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}));
   return out;
+}
+
+std::string GradeStarImage(int grade, bool lit, bool past_as_last) {
+  struct StarImages {
+    const char* off;
+    const char* on;
+  };
+  static constexpr StarImages kStars[] = {
+      {"img_star_4", "img_star_3"}, {"img_yue_2", "img_yue_1"}, {"img_yang_2", "img_yang_1"}};
+  constexpr int kGrades = static_cast<int>(std::size(kStars));
+  if (grade < 0 || (grade >= kGrades && !past_as_last)) return {};
+  const StarImages& g = kStars[std::min(grade, kGrades - 1)];
+  return ResPath::GetFCommon(lit ? g.on : g.off);
 }
 
 void ShowStars(const std::vector<NodeRef>& stars, int level,

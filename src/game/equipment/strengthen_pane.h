@@ -27,6 +27,9 @@ LevelAttrs FormatLevelAttrs(const AttrList* cur, const AttrList* next);
 // Lights the first stars of the level's grade and unlights the rest; `image (grade, lit)` names
 // a grade's picture, or "" for a grade that has none: then the stars stay as they are.
 void ShowStars(const std::vector<NodeRef>& stars, int level, const std::function<std::string(int grade, bool lit)>& image);
+// The (unlit, lit) star pictures of the three grades of the refine tabs (plain, moon, sun): ""
+// for a grade past the third, or, with `past_as_last`, the third grade's.
+std::string GradeStarImage(int grade, bool lit, bool past_as_last = false);
 
 // The material line ("NeedMaterial1" when the bag holds enough, else "NeedMaterial2") and the
 // coin line ("NeedCoin") of a cost. Null when the material has no item config: a data error.

@@ -20,6 +20,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui_child.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ constexpr int kRowZ = 10;
 
 GiftDirectPurchaseData* DirectModel() {
   return GiftDirectPurchaseCtrl::Instance ? GiftDirectPurchaseCtrl::Instance->data.get() : nullptr;
-}
-
-template <class T>
-T* RowChild(const XuiNodeList& list, const char* name) {
-  auto it = list.find(name);
-  return it == list.end() ? nullptr : it->second.as<T>();
 }
 
 Rect RowPh(const XuiPhList& ph, const char* name, Rect fallback) {
@@ -94,7 +89,7 @@ void GiftDirectPurchaseRender::CreateChild() {
     n->setLocalZOrder(kRowZ);
     view->addChild(std::move(n));
   }
-  XUI::AddClickEventListener(RowChild<Node>(node_t_list, "btn_buy"), [this] { OnClickBuy(); }, true);
+  XUI::AddClickEventListener(XUI::Child<Node>(node_t_list, "btn_buy"), [this] { OnClickBuy(); }, true);
 }
 
 void GiftDirectPurchaseRender::OnFlush() {
@@ -120,21 +115,21 @@ void GiftDirectPurchaseRender::OnFlush() {
   small_list_->SetDataList(std::move(rest));
   worth_->SetNumber(DirectGiftWorth(awards));
 
-  auto* buy = RowChild<Button>(node_t_list, "btn_buy");
+  auto* buy = XUI::Child<Button>(node_t_list, "btn_buy");
   if (r->row.rmbCount) {
     const std::string pic = ResPath::GetGiftDirect("rmb_" + std::to_string(*r->row.rmbCount / 100));
     if (buy) buy->loadTextures(pic, pic, pic);
   } else {
     LogNoPrice(*r);
   }
-  if (auto* bg = RowChild<ImageView>(node_t_list, "img_row_bg"))
+  if (auto* bg = XUI::Child<ImageView>(node_t_list, "img_row_bg"))
     bg->loadTexture(ResPath::GetGiftDirect("gift_" + std::to_string(r->nType) + "_" + std::to_string(r->row.index)));
   const bool bought = m->GetBuyInfo(r->nType, r->row.index) > 0;
   if (buy) {
     buy->setVisible(!bought && r->row.rmbCount.has_value());
     XUI::SetButtonEnabled(buy, !bought && r->row.rmbCount.has_value());
   }
-  if (Node* got = RowChild<Node>(node_t_list, "img_get")) got->setVisible(bought);
+  if (Node* got = XUI::Child<Node>(node_t_list, "img_get")) got->setVisible(bought);
 }
 
 void GiftDirectPurchaseRender::OnClickBuy() {

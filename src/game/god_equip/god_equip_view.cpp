@@ -47,19 +47,6 @@ constexpr float kOneTextOffset = 30;
 // The row layout of the next-level attribute list.
 constexpr int kNextAttrRow = 2;
 
-// (unlit, lit) star images of the three grades; higher grades draw the third grade's.
-struct StarImages {
-  const char* off;
-  const char* on;
-};
-constexpr StarImages kStars[] = {{"img_star_4", "img_star_3"}, {"img_yue_2", "img_yue_1"}, {"img_yang_2", "img_yang_1"}};
-
-std::string StarImage(int grade, bool lit) {
-  if (grade < 0) return {};
-  const int g = std::min(grade, static_cast<int>(std::size(kStars)) - 1);
-  return ResPath::GetFCommon(lit ? kStars[g].on : kStars[g].off);
-}
-
 std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
@@ -301,7 +288,8 @@ void GodEquipView::UpdateGodCastInfo() {
   if (t.next_attr_list) t.next_attr_list->SetDataList(std::move(attrs.next_rows));
   SetRich(GodCastWidget("rich_next_attr"), next ? "" : Text("Common", "AlreadyTopLv"));
   // 6. Stars.
-  StrengthenPane::ShowStars(t.stars, level, StarImage);
+  StrengthenPane::ShowStars(t.stars, level,
+                            [](int grade, bool lit) { return StrengthenPane::GradeStarImage(grade, lit, true); });
   // 7. Materials and the button.
   UpdateMaterials(slot, level);
 }

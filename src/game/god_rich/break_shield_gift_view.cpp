@@ -32,11 +32,6 @@ BreakShieldGiftData* ShieldModel() {
   return GodRichCtrl::Instance ? GodRichCtrl::Instance->break_shield_data.get() : nullptr;
 }
 
-Rect ShieldPh(const XuiPhList& ph, const char* name, Rect fallback) {
-  auto it = ph.find(name);
-  return it != ph.end() ? it->second : fallback;
-}
-
 Vec2 PhFoot(const Rect& r) { return Vec2(r.origin.x + r.size.width / 2, r.origin.y); }
 
 }  // namespace
@@ -56,7 +51,7 @@ void BreakShieldGiftView::LoadCallBack(int, int) {
   BreakShieldGiftData* m = ShieldModel();
   if (!root || !m) return;
   if (!tabbar_) {
-    const Rect at = ShieldPh(ph_list, "ph_stage_tabbar", Rect(20, 380, 120, 60));
+    const Rect at = GodRichPh(ph_list, "ph_stage_tabbar", Rect(20, 380, 120, 60));
     std::vector<std::string> bgs, names;
     for (int stage = 1; stage <= m->GetStageLong(); ++stage) {
       bgs.push_back(ResPath::GetHeavenGoodGift("tab_" + std::to_string(stage)));
@@ -77,22 +72,13 @@ void BreakShieldGiftView::LoadCallBack(int, int) {
                                                   GodRichPath(&ResPath::GetWuqiAnimPath),
                                                   GodRichPath(&ResPath::GetChibangAnimPath));
     if (Node* v = role_display_->GetView()) v->setLocalZOrder(kDisplayZ);
-    const Vec2 at = PhFoot(ShieldPh(ph_list, "ph_right_model", Rect(330, 110, 180, 260)));
+    const Vec2 at = PhFoot(GodRichPh(ph_list, "ph_right_model", Rect(330, 110, 180, 260)));
     role_display_->SetPosition(at.x, at.y);
     role_display_->SetScale(1);
     role_display_->SetVisible(false);
   }
   if (!grid_) {
-    const Rect at = ShieldPh(ph_list, "ph_grid", Rect(540, 170, 270, 180));
-    BaseCell::RegisterItemType<CommonFunc::AwardData>();
-    grid_ = std::make_unique<BaseGrid>();
-    BaseGrid::CellsParam p;
-    p.cell_count = kCells;
-    p.col = kCols;
-    p.row = kRows;
-    p.itemRender = [] { return std::make_unique<RewardCell>(); };
-    grid_->CreateCells(p);
-    grid_->AddTo(root, at.origin.x, at.origin.y, kShieldGridZ);
+    grid_ = MakeGiftAwardGrid(root, GodRichPh(ph_list, "ph_grid", Rect(540, 170, 270, 180)), kShieldGridZ);
   }
   XUI::AddClickEventListener(GetWidget("btn_break_shield_buy"), [this] { OnClickBuy(); }, true);
 }
@@ -132,11 +118,7 @@ void BreakShieldGiftView::Draw() {
   if (auto* desc = dynamic_cast<ImageView*>(GetWidget("img_break_shield_desc")))
     desc->loadTexture(ResPath::GetCharge("break_shield_" + std::to_string(s)));
 
-  std::vector<ViewValue> cells;
-  for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(m->GetBreakShieldAwardCfg(s)))
-    cells.push_back(ViewValue::Object(a));
-  cells.resize(kCells);
-  grid_->SetDataList(cells);
+  ShowGiftAwards(*grid_, m->GetBreakShieldAwardCfg(s));
 
   ShowFashion(*left_model_, m->getLeftFashionId(s));
   const std::vector<int32_t> right = m->getRightFashionId(s);
@@ -151,8 +133,8 @@ void BreakShieldGiftView::Draw() {
     role_display_->SetVisible(false);
     ShowFashion(*right_model_, right);
   }
-  const Vec2 left_at = PhFoot(ShieldPh(ph_list, "ph_left_model", Rect(150, 110, 180, 260)));
-  const Vec2 right_at = PhFoot(ShieldPh(ph_list, "ph_right_model", Rect(330, 110, 180, 260)));
+  const Vec2 left_at = PhFoot(GodRichPh(ph_list, "ph_left_model", Rect(150, 110, 180, 260)));
+  const Vec2 right_at = PhFoot(GodRichPh(ph_list, "ph_right_model", Rect(330, 110, 180, 260)));
   auto pos = Config.BreakShieldPos.find(s);
   const config_other::PairPlacement* p = pos != Config.BreakShieldPos.end() ? &pos->second : nullptr;
   left_model_->SetAnimPosition(p ? static_cast<float>(p->left.x) : left_at.x, p ? static_cast<float>(p->left.y) : left_at.y);

@@ -17,7 +17,6 @@ class RoleDisplay;
 class BreakShieldGiftView : public XuiBaseView {
  public:
   static constexpr int kLayoutIndex = 2;
-  static constexpr int kCells = 6, kCols = 3, kRows = 2;
   static constexpr int kDisplayZ = 100;
   // The stage whose right pair is a character's body.
   static constexpr int kBodyStage = 2;

@@ -27,12 +27,32 @@ constexpr int kGodRichGridZ = 4;
 
 GodRichData* GodRichModel() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->data.get() : nullptr; }
 
+}  // namespace
+
 Rect GodRichPh(const XuiPhList& ph, const char* name, Rect fallback) {
   auto it = ph.find(name);
   return it != ph.end() ? it->second : fallback;
 }
 
-}  // namespace
+std::unique_ptr<BaseGrid> MakeGiftAwardGrid(Node* root, const Rect& at, int z) {
+  BaseCell::RegisterItemType<CommonFunc::AwardData>();
+  auto grid = std::make_unique<BaseGrid>();
+  BaseGrid::CellsParam p;
+  p.cell_count = GodRichView::kCells;
+  p.col = GodRichView::kCols;
+  p.row = GodRichView::kRows;
+  p.itemRender = [] { return std::make_unique<RewardCell>(); };
+  grid->CreateCells(p);
+  grid->AddTo(root, at.origin.x, at.origin.y, z);
+  return grid;
+}
+
+void ShowGiftAwards(BaseGrid& grid, const AwardList& awards) {
+  std::vector<ViewValue> cells;
+  for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(awards)) cells.push_back(ViewValue::Object(a));
+  cells.resize(GodRichView::kCells);
+  grid.SetDataList(cells);
+}
 
 ModelAnimate::PathFunc GodRichPath(ResPath::ModelPathFunc fn) {
   return [fn](int id, const std::string& action, int dir) {
@@ -88,16 +108,7 @@ void GodRichView::LoadCallBack(int, int) {
     left_model_->SetZOrder(kGodRichModelZ);
   }
   if (!grid_) {
-    const Rect at = GodRichPh(ph_list, "ph_grid", Rect(470, 160, 270, 180));
-    BaseCell::RegisterItemType<CommonFunc::AwardData>();
-    grid_ = std::make_unique<BaseGrid>();
-    BaseGrid::CellsParam p;
-    p.cell_count = kCells;
-    p.col = kCols;
-    p.row = kRows;
-    p.itemRender = [] { return std::make_unique<RewardCell>(); };
-    grid_->CreateCells(p);
-    grid_->AddTo(root, at.origin.x, at.origin.y, kGodRichGridZ);
+    grid_ = MakeGiftAwardGrid(root, GodRichPh(ph_list, "ph_grid", Rect(470, 160, 270, 180)), kGodRichGridZ);
   }
   XUI::AddClickEventListener(GetWidget("btn_god_rich_buy"), [this] { OnClickBuy(); }, true);
 }
@@ -134,11 +145,7 @@ void GodRichView::ShowTab(int tab) {
   PlaceModel(*left_model_, "ph_left_model", pos ? &pos->left : nullptr, pos ? pos->left_scale : 1,
              pos ? pos->left_turn : 0);
 
-  std::vector<ViewValue> cells;
-  for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(m->GetGodRichAwardCfg(tab)))
-    cells.push_back(ViewValue::Object(a));
-  cells.resize(kCells);
-  grid_->SetDataList(cells);
+  ShowGiftAwards(*grid_, m->GetGodRichAwardCfg(tab));
 
   const std::vector<GodLuxuryGiftRow>* rows = m->GetCFG(tab);
   const std::string price = rows && !rows->empty() ? rows->front().payRmb : std::string();

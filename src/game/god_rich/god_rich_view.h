@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/server/server_rows.h"
 #include "game/common/res_path_anim.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/ui/model_animate.h"
@@ -27,6 +28,12 @@ struct Point;
 // incomplete pair or an unknown kind hides it).
 ModelAnimate::PathFunc GodRichPath(ResPath::ModelPathFunc fn);
 void ShowFashion(ModelAnimate& model, const std::vector<int32_t>& pair);
+// A placeholder of the layout, else `fallback`.
+Rect GodRichPh(const XuiPhList& ph, const char* name, Rect fallback);
+// The award grid of the director-gift windows (GodRichView::kCells cells in kRows rows of kCols)
+// at `at` under `root`, and its filling with a gift's awards, the cells past them left empty.
+std::unique_ptr<BaseGrid> MakeGiftAwardGrid(Node* root, const Rect& at, int z);
+void ShowGiftAwards(BaseGrid& grid, const AwardList& awards);
 
 class GodRichView : public XuiBaseView {
  public:

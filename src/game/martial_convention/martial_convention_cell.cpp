@@ -7,16 +7,11 @@
 #include "game/tips/award_cell_list.h"
 #include "platform/scene/label.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/xui_child.h"
 
 namespace {
 
 constexpr float kRewardItemSpace = 10;
-
-template <class T>
-T* CellChild(const XuiNodeList& list, const char* name) {
-  auto it = list.find(name);
-  return it == list.end() ? nullptr : it->second.as<T>();
-}
 
 void ShowImage(ImageView* image, bool shown, const std::string& path) {
   if (!image) return;
@@ -48,16 +43,16 @@ void MartialConventionCell::OnFlush() {
   const MartialConventionSlot* slot = data_.AsObject<MartialConventionSlot>();
   if (!slot) return;
   const bool named = !slot->IsEmpty();
-  if (auto* server = CellChild<Label>(node_t_list, "text_server")) server->setString(ServerText(*slot));
-  if (auto* name = CellChild<Label>(node_t_list, "text_name")) name->setString(slot->name);
-  if (auto* wait = CellChild<Label>(node_t_list, "text_wait")) {
+  if (auto* server = XUI::Child<Label>(node_t_list, "text_server")) server->setString(ServerText(*slot));
+  if (auto* name = XUI::Child<Label>(node_t_list, "text_name")) name->setString(slot->name);
+  if (auto* wait = XUI::Child<Label>(node_t_list, "text_wait")) {
     wait->setVisible(!named);
     wait->setString(Language::Instance ? Language::Instance->Text("Common", "NoPost") : "");
     const C3b grey = COLOR3B.GRAY;
     wait->setColor(Color3B{grey.r, grey.g, grey.b});
   }
-  ShowImage(CellChild<ImageView>(node_t_list, "img_head"), named, HeadPath(*slot, MartialConventionData::GetMaxRound()));
-  if (Node* out = CellChild<Node>(node_t_list, "img_tt")) out->setVisible(named && slot->isOut);
+  ShowImage(XUI::Child<ImageView>(node_t_list, "img_head"), named, HeadPath(*slot, MartialConventionData::GetMaxRound()));
+  if (Node* out = XUI::Child<Node>(node_t_list, "img_tt")) out->setVisible(named && slot->isOut);
 }
 
 MartialConventionRewardCell::MartialConventionRewardCell() = default;
@@ -66,7 +61,7 @@ MartialConventionRewardCell::~MartialConventionRewardCell() = default;
 void MartialConventionRewardCell::OnFlush() {
   const MartialConventionRewardRow* row = data_.AsObject<MartialConventionRewardRow>();
   if (!row) return;
-  if (auto* rank = CellChild<Label>(node_t_list, "text_rank"))
+  if (auto* rank = XUI::Child<Label>(node_t_list, "text_rank"))
     rank->setString(Language::Instance ? Language::Instance->TextAt({"MartialConvention", "RankNameList", static_cast<int64_t>(row->rank)})
                                        : "");
   // The awards are drawn on the row's first drawing only (a render the list hands to another

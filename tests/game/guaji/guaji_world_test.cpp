@@ -15,6 +15,7 @@
 #include "game/fight/fight_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_task_item_render.h"
 #include "game/scene/main_role.h"
@@ -116,8 +117,12 @@ TEST_F(GuajiWorld, APendingTaskClickGoesToTheTrackersFirstTask) {
     const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
     return list && !list->empty();
   }));
-  // The new role's welcome window pauses the automatic main task until it closes by itself.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
+  // The new role's welcome window pauses the automatic main task until it closes by itself, and
+  // while it is open it stops the automatic battle every frame: the loop starts after it.
+  ASSERT_TRUE(RunUntil([] {
+    GuideCtrl* guide = GuideCtrl::Instance;
+    return guide->is_welcome_guided && guide->is_auto_task && !guide->GetWelcomeView()->IsOpen();
+  }));
   GuideCtrl::Instance->SetIsNeedAutoTask(true);
   GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
   ASSERT_TRUE(RunUntil([&] { return !GuideCtrl::Instance->GetIsNeedAutoTask(); }));
