@@ -3,6 +3,8 @@
 // start a program. Only test_paths.cpp holds them (CMake defines them for that file alone), so no
 // other test object carries the checkout's path: a checkout of the same commit in another folder
 // builds them from the compiler cache.
+#include <string>
+
 namespace test_paths {
 
 // The shipped data: <checkout>/assets.
@@ -10,5 +12,8 @@ const char* AssetsDir();
 // The devserver and the client programs of this build.
 const char* DevserverPath();
 const char* ClientPath();
+// The text of a shipped devserver scenario, tools/devserver/scenarios/<name>.json ("" when the
+// file cannot be read).
+std::string DevserverScenario(const char* name);
 
 }  // namespace test_paths

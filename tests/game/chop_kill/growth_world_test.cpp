@@ -4,8 +4,6 @@
 // and plain pieces of the moved sets put on by the wear request.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,10 +22,7 @@ namespace {
 
 // The scenario as the README runs it.
 std::string ShippedScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/growth_tracks.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return test_paths::DevserverScenario("growth_tracks");
 }
 
 constexpr int kGodWeapon = 5311, kGodDress = 5321, kSet2Weapon = 12011, kSeal = 2549;

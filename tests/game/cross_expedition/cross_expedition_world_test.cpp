@@ -6,8 +6,6 @@
 // back home the storm-city tab draws the running siege and its go teleports the role into the
 // castle, where the siege side panel opens and the left-view record hides the head icons.
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +37,7 @@ namespace {
 using ExpeditionWorld = WorldFixture;
 
 std::string CrossScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/cross_server.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test_paths::DevserverScenario("cross_server");
 }
 
 CrossExpeditionCtrl& Hub() { return *CrossExpeditionCtrl::Instance; }

@@ -6,8 +6,6 @@
 // brings the role home. Then the military track: the devserver's levels and tokens come into the
 // model, the slot list shows the scenario's worn pieces, and a token material from /dev/give
 // recounts both reminders.
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -45,10 +43,7 @@ namespace {
 using KillBossWorld = WorldFixture;
 
 std::string CrossScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/cross_server.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test_paths::DevserverScenario("cross_server");
 }
 
 CrossExpeditionCtrl& Hub() { return *CrossExpeditionCtrl::Instance; }

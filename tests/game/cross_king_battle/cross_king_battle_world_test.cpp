@@ -5,8 +5,6 @@
 // a whole match walked from the arena icon through the fight's screens to the return home.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/client_app.h"
 #include "config/text/text_tables.h"
@@ -43,10 +41,7 @@ namespace {
 using CrossKingBattleWorld = WorldFixture;
 
 std::string CrossScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/cross_server.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test_paths::DevserverScenario("cross_server");
 }
 
 CrossKingBattleCtrl& King() { return *CrossKingBattleCtrl::Instance; }

@@ -6,8 +6,6 @@
 // opens the rule window at its god-cast page and the decompose tab opens as an empty page.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/common/res_path.h"
@@ -32,10 +30,7 @@
 namespace {
 
 std::string ShippedScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/growth_tracks.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return test_paths::DevserverScenario("growth_tracks");
 }
 
 class GodEquipWorld : public WorldFixture {

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/bag/item_data.h"
 #include "game/common/res_path.h"
@@ -33,10 +31,7 @@
 namespace {
 
 std::string DevScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_paths::DevserverScenario("companion_mounts");
 }
 
 constexpr int kFifthPiece = 15505;  // the first suit's piece of position 5

@@ -8,8 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_chat.h"
@@ -53,10 +51,7 @@
 namespace {
 
 std::string DevScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_paths::DevserverScenario("companion_mounts");
 }
 
 class MarsWorld : public WorldFixture {

@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/common/res_path_ui.h"
 #include "game/mounts/mounts_ctrl.h"
@@ -24,10 +22,7 @@
 namespace {
 
 std::string DevScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_paths::DevserverScenario("companion_mounts");
 }
 
 class MountsMagicWorld : public WorldFixture {

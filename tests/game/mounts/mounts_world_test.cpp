@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -41,10 +39,7 @@
 namespace {
 
 std::string DevScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_paths::DevserverScenario("companion_mounts");
 }
 
 class MountsWorld : public WorldFixture {

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -39,10 +37,7 @@
 namespace {
 
 std::string DevScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_paths::DevserverScenario("companion_mounts");
 }
 
 std::string RichOf(Node* n) {
