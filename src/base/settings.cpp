@@ -1,6 +1,7 @@
 #include "base/settings.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,18 @@ long long Settings::GetInt(std::string_view key, long long fallback) {
   char* end = nullptr;
   long long n = std::strtoll(v->c_str(), &end, 10);
   return (end && *end == 0 && !v->empty()) ? n : fallback;
+}
+
+double Settings::GetSeconds(std::string_view key, double fallback) {
+  auto v = Find(key);
+  if (!v || v->empty()) return fallback;
+  char* end = nullptr;
+  const double n = std::strtod(v->c_str(), &end);
+  if (end == v->c_str() || *end != '\0' || !std::isfinite(n) || n <= 0) {
+    ErrorLog("[Settings] ", key, " is not a positive number of seconds; ", fallback, " s it is");
+    return fallback;
+  }
+  return n;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {

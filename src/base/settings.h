@@ -22,6 +22,9 @@ class Settings {
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static long long GetInt(std::string_view key, long long fallback = 0);
   static bool GetBool(std::string_view key, bool fallback = false);
+  // A number of seconds ("5", "0.5"): the fallback when the setting is missing, and also, with an
+  // error line naming the key, when it is not a number above 0.
+  static double GetSeconds(std::string_view key, double fallback);
 
   // Where shipped data lives: CLIENT_ASSETS_DIR, else "assets" next to the working directory.
   static std::string AssetsDir();

@@ -116,4 +116,17 @@ TEST(Settings, AKeptSettingFollowsEveryChange) {
   Settings::Reset();
   EXPECT_EQ(tries.Get(), 1) << "gone from the file";
 }
+
+TEST(Settings, SecondsAreANumberAboveZeroElseTheFallback) {
+  const struct {
+    const char* text;
+    double seconds;
+  } cases[] = {{"5", 5}, {"0.5", 0.5}, {"", 10}, {"0", 10}, {"-1", 10}, {"5s", 10}, {"inf", 10}, {"nan", 10}};
+  for (const auto& c : cases) {
+    Settings::Reset({{"wait", c.text}});
+    EXPECT_EQ(Settings::GetSeconds("wait", 10), c.seconds) << '"' << c.text << '"';
+  }
+  Settings::Reset();
+  EXPECT_EQ(Settings::GetSeconds("wait", 10), 10) << "missing";
+}
 }  // namespace

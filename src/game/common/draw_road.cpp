@@ -31,17 +31,7 @@ std::optional<double> TurnPointer(Node* node, int slot, float step, std::functio
   return degrees;
 }
 
-double AnswerWait::TimeoutSeconds() {
-  const std::string text = Settings::GetString("festival_answer_timeout", "");
-  if (text.empty()) return 10;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0) {
-    ErrorLog("[AnswerWait] setting festival_answer_timeout is not a positive number of seconds: ", text);
-    return 10;
-  }
-  return v;
-}
+double AnswerWait::TimeoutSeconds() { return Settings::GetSeconds("festival_answer_timeout", 10); }
 
 void AnswerWait::Start(std::string what, std::function<void()> give_up) {
   quest_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer(

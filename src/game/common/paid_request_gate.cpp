@@ -1,34 +1,16 @@
 #include "game/common/paid_request_gate.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "base/log.h"
 #include "base/settings.h"
 #include "runtime/status.h"
 
-namespace {
-
-// A seconds setting ("5", "0.5"); missing, unreadable or not above 0: the fallback.
-double SecondsSetting(const char* key, double fallback) {
-  const std::string text = Settings::GetString(key, "");
-  if (text.empty()) return fallback;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v <= 0) {
-    ErrorLog("[PaidRequestGate] setting ", key, " is not a positive number of seconds: ", text);
-    return fallback;
-  }
-  return v;
-}
-
-}  // namespace
-
 PaidRequestGate::PaidRequestGate(std::string name, Wait wait) : name_(std::move(name)), wait_(wait) {}
 
 double PaidRequestGate::WaitSeconds() const {
-  return wait_ == Wait::kAnswer ? SecondsSetting("paid_request_wait", 5) : SecondsSetting("paid_request_interval", 0.5);
+  return wait_ == Wait::kAnswer ? Settings::GetSeconds("paid_request_wait", 5)
+                                 : Settings::GetSeconds("paid_request_interval", 0.5);
 }
 
 // A microsecond of slack: frame times are sums of fractions, and a wait of 5 s must have run

@@ -291,13 +291,11 @@ using PlantingTargets = std::vector<PlantingTarget>;
 std::shared_ptr<const void> ReadPlantingTargets(std::string_view json, std::string& error) {
   auto rows = std::make_shared<PlantingTargets>();
   nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  try {
-    refl::FromJson(j, *rows);
-  } catch (const std::exception& ex) {
-    error = ex.what();
+  if (j.is_discarded()) {
+    error = "not JSON";
     return nullptr;
   }
-  return rows;
+  return refl::TryFromJson(j, *rows, "", error) ? rows : nullptr;
 }
 std::shared_ptr<const ActServerTable> LabourDayActConfig() {
   const std::string path = std::string(server_path::kOTActivityFolder) + "LabourDayActConfig";

@@ -38,13 +38,7 @@ bool DrawReadTable(std::string_view json, T& out, std::string& error) {
     return false;
   }
   if (j.is_array() && j.empty()) return true;
-  try {
-    refl::FromJson(j, out);
-  } catch (const std::exception& ex) {
-    error = ex.what();
-    return false;
-  }
-  return true;
+  return refl::TryFromJson(j, out, "", error);
 }
 
 // ---- what the builders share
