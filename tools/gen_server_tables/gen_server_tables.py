@@ -1884,7 +1884,7 @@ def gen_ghost_equip():
             {"index": 3, "award": [item(6401, 10)], "needPoint": 200, "limit": 5},
             {"index": 4, "award": [item(7464, 1)], "needPoint": 500, "limit": 1},
         ],
-        "MonSoulEquipRe": {str(lv): {str(t): {"awards": [res(1, 1000 * lv + 100 * (t - 68))], "addPoint": 10 * lv}
+        "MonSoulEquipRe": {str(lv): {str(t): {"awards": [res(3, 1000 * lv + 100 * (t - 68))], "addPoint": 10 * lv}
                                       for t in range(68, 76)} for lv in range(1, 9)},
     }})
 

@@ -71,12 +71,16 @@ std::shared_ptr<const MonsterSoulSysTable> Souls() {
   MonsterSoulSysTable t;
   for (int soul = 1; soul <= 7; ++soul) {
     MonsterSoulUpgradeRow row;
-    if (soul == 3) row.needMonType = 2, row.needMonLevel = 2;
+    if (soul == 3) {
+      row.needMonType = 2;
+      row.needMonLevel = 2;
+    }
     for (int lv = 1; lv <= 2; ++lv) row.levelAttrs.push_back({{AttrEntry{5, 100 * lv, {}}}, {Item(kStone, 2)}});
     t.UpgradeList.push_back(row);
   }
   for (int level : {1, 2, 8}) t.MonSoulEquipRe[level][68] = MonsterSoulRecycleRow{{Item(0, 1000 * level)}, 10 * level};
   t.ItemMarket = {{1, {Item(kStone, 1)}, 10, 3}, {2, {Item(kStone, 2)}, 20, 0}};
+  t.MonsterSoulMap = {{1, {0}}, {2, {3}}};
   return std::make_shared<const MonsterSoulSysTable>(std::move(t));
 }
 
@@ -94,6 +98,9 @@ std::shared_ptr<const BloodVesselTable> Vessels() {
     t.BloodVesselAttrCfg.push_back({{AttrEntry{5, 100, {}}}, {AttrEntry{5, 200, {}}}});
   }
   t.bloodEffectIDList = {234, 235, 236};
+  t.bloodEquipItemList = {7471, 7472};
+  t.BloodVesselSuitAttrCfg = {{AttrEntry{5, 1, {}}}, {AttrEntry{5, 2, {}}}};
+  t.BloodVesselMap = {{1, {0}}, {2, {3}}};
   return std::make_shared<const BloodVesselTable>(std::move(t));
 }
 
@@ -184,10 +191,22 @@ class GhostHost : public GrowthHost {
   int Flushes(const std::string& view, int tab, const std::string& key) const {
     return static_cast<int>(std::count(flushes_.begin(), flushes_.end(), FlushEntry{view, tab, key}));
   }
-  void Inject(const SCGhostEquipBaseInfo& m) { sink().Inject(m), Step(0); }
-  void Inject(const SCBeastSoulBaseInfo& m) { sink().Inject(m), Step(0); }
-  void Inject(const SCGhostEquipBloodInfo& m) { sink().Inject(m), Step(0); }
-  void Inject(const SCBeastSoulExchangeInfo& m) { sink().Inject(m), Step(0); }
+  void Inject(const SCGhostEquipBaseInfo& m) {
+    sink().Inject(m);
+    Step(0);
+  }
+  void Inject(const SCBeastSoulBaseInfo& m) {
+    sink().Inject(m);
+    Step(0);
+  }
+  void Inject(const SCGhostEquipBloodInfo& m) {
+    sink().Inject(m);
+    Step(0);
+  }
+  void Inject(const SCBeastSoulExchangeInfo& m) {
+    sink().Inject(m);
+    Step(0);
+  }
 
   bool gate_closed_ = false;
   std::vector<FlushEntry> flushes_;
@@ -460,6 +479,19 @@ TEST_F(GhostHost, SideRules) {
   Inject(souls);
   EXPECT_TRUE(data().GetIsOpen());
   EXPECT_EQ(Flushes(ViewName::GhostEquipment, 0, "isOpen"), 4);
+  // The selected soul's lookups: level 2 is its top; no level answers nothing. The beast-soul
+  // maps: one without a soul, one behind soul 3 (level 0 here), one without a row.
+  data().SetBeastSoulSelectItem(1);
+  EXPECT_EQ(data().GetBeastSoulConsume(1)->count, 2);
+  EXPECT_FALSE(data().IsMaxBeastSoulLv(2));
+  EXPECT_TRUE(data().IsMaxBeastSoulLv(3));
+  EXPECT_FALSE(data().GetBeastSoulConsume(3));
+  EXPECT_FALSE(data().GetBeastSoulConsume(std::nullopt));
+  EXPECT_EQ(data().GetBeastSoulAttr(2).front().value, 200);
+  EXPECT_TRUE(data().GetBeastSoulAttr(std::nullopt).empty());
+  EXPECT_TRUE(data().IsJoinBeastSoulMap(1));
+  EXPECT_FALSE(data().IsJoinBeastSoulMap(2));
+  EXPECT_FALSE(data().IsJoinBeastSoulMap(5));
   EXPECT_EQ(Flushes(ViewName::GhostEquipment, TabIndex::ghost_equipment_beast_soul, "all"), 4);
 
   // Wash words and ranges.
@@ -538,6 +570,15 @@ TEST_F(GhostHost, BloodVessels) {
   EXPECT_FALSE(data().GetIsBloodConsumeItem(kStone));
   EXPECT_EQ(data().GetBloodEffectIDByIndex(2), 235);
   EXPECT_EQ(data().GetBloodEffectIDByIndex(7), 0);
+  // The treasure item by level (level 0: the first item), the vessel maps.
+  EXPECT_EQ(data().GetMaxTrumpLevel(), 2);
+  ASSERT_NE(data().GetTrumpDataByLevel(), nullptr);
+  EXPECT_EQ(data().GetTrumpDataByLevel()->id, 7472);
+  EXPECT_EQ(data().GetTrumpDataByLevel(0)->id, 7471);
+  EXPECT_EQ(data().GetTrumpDataByLevel(5), nullptr);
+  EXPECT_TRUE(data().IsJoinBloodMap(1));
+  EXPECT_TRUE(data().IsJoinBloodMap(2));  // vessel 3 is at 1
+  EXPECT_FALSE(data().IsJoinBloodMap(4));
 
   // The activation rule by kind: level, then circle stage (circle 7 is stage 3).
   struct Case {
