@@ -41,6 +41,7 @@
 #include "role_equipment.h"
 #include "role_huashen.h"
 #include "role_jinglian.h"
+#include "role_ghost_equipment.h"
 #include "role_god_equip.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
@@ -117,6 +118,8 @@ struct GameWorld {
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's god equipment levels (the scenario's "god_equip" or none).
   std::map<int64_t, RoleGodEquip> role_god_equip;
+  // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
+  std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -355,6 +358,9 @@ class GameServer {
   // `name` is none of them).
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The ghost equipment (game_server_ghost_equipment.cpp), alike.
+  RoleGhostEquipment& GhostEquipmentOf(int64_t role_id);
+  bool GhostEquipmentRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();

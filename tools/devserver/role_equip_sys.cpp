@@ -73,6 +73,7 @@ void RoleEquipSys::StockItems(RoleItems& items, const std::optional<nlohmann::js
     r.item_id = w.value("item_id", 0);
     r.num = 1;
     r.is_bind = 1;
+    r.quality = w.value("quality", 0);
     r.series = items.next_series++;
     items.worn[w.value("slot", 0)] = r;
   }
@@ -80,6 +81,7 @@ void RoleEquipSys::StockItems(RoleItems& items, const std::optional<nlohmann::js
     MsgItemRecord r;
     r.item_id = b.value("item_id", 0);
     r.num = b.value("num", int64_t{1});
+    r.quality = b.value("quality", 0);
     r.series = b.contains("series") ? b["series"].get<int64_t>() : items.next_series++;
     r.index = static_cast<int32_t>(items.bag.size());
     items.bag.push_back(r);

@@ -5,9 +5,10 @@
 // awakening levels, demonizing levels with the suit levels, and attach-soul levels. A scenario's
 // "equip_sys" object sets any of them ({"strength": [[levels by key] by group], "suits":
 // {group: lit}, "advance": {position: [level, flag]}, "awaken": {country: [levels]}, "mohua":
-// {country: {slot: level}}, "soul": {page: {key: level}}}). Its "worn": [{"slot", "item_id"}] and
-// "bag": [{"item_id", "num", "series"}] are pieces and materials the role starts with beside the
-// usual ones (a bag entry without "series" gets the next one; worn pieces are bound), and its
+// {country: {slot: level}}, "soul": {page: {key: level}}}). Its "worn": [{"slot", "item_id",
+// "quality"}] and "bag": [{"item_id", "num", "series", "quality"}] are pieces and materials the
+// role starts with beside the usual ones (a bag entry without "series" gets the next one; worn
+// pieces are bound; a record's quality is 0 unless given), and its
 // "level" the level a new role starts at.
 //
 // Requests raise what they name by one and answer with its state; they take no cost (a scenario

@@ -10,6 +10,7 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_ghost_equipment.h"
 #include "role_god_equip.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
@@ -197,6 +198,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("god_equip")) {
       RoleGodEquip::Starting(j["god_equip"]);
       god_equip = j["god_equip"];
+    }
+    if (j.contains("ghost_equipment")) {
+      RoleGhostEquipment::Starting(j["ghost_equipment"]);
+      ghost_equipment = j["ghost_equipment"];
     }
     if (j.contains("mars")) {
       // Checked whole at load: a field that does not fit fails the scenario, not a later role.

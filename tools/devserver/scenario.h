@@ -136,6 +136,8 @@ struct Scenario {
   std::optional<nlohmann::json> equipment;
   // Every role's god equipment levels (role_god_equip.h).
   std::optional<nlohmann::json> god_equip;
+  // Every role's ghost equipment state (role_ghost_equipment.h).
+  std::optional<nlohmann::json> ghost_equipment;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> set_stone;
   std::optional<nlohmann::json> soul_rebuild;

@@ -1845,6 +1845,50 @@ GOD_STRONG_SECOND = [0, 0, 0, 1, 1, 1, 2, 2, 3, 3]
 GOD_ADVANCE_TOP = [5, 5, 5, 5, 5, 5, 5, 5, 3, 3]  # the top advance level by position
 
 
+# Ghost equipment: eight slot groups of ten ghost levels, three wash kinds (items 6401 to 6403;
+# an infuse costs more of the kind's stone than a wash), four prefixes of wash ranges by worn
+# position, seven beast souls of five levels raised with the stones 5220 and 5221 (soul 3 after
+# soul 2 reaches level 2), a points market of four rows and the recycling of the beast-soul
+# pieces (types 68 to 75) of levels 1 to 8.
+GHOST_GROUPS = 8
+GHOST_LEVELS = 10
+GHOST_WASH_TYPES = (5, 9, 13, 17, 21)
+
+
+def gen_ghost_equip():
+    write("GhostEquip/godDemonConfig", {"godDemonConfig": {"godDemonBasicInfo": [
+        {"upgradeConsumes": [100 * g * lv for lv in range(1, GHOST_LEVELS + 1)],
+         "BasicAttr": [[{"type": 5, "value": 200 * g * lv}, {"type": 9, "value": 10 * g * lv, "job": 1},
+                        {"type": 13, "value": 10 * g * lv, "job": 2}, {"type": 17, "value": 10 * g * lv, "job": 3}]
+                       for lv in range(1, GHOST_LEVELS + 1)]}
+        for g in range(1, GHOST_GROUPS + 1)]}})
+    write("GhostEquip/godDemonWashConfig", {"godDemonWashConfig": {
+        "washCfg": [{"washConsumes": [item(6401 + k, 1 + k)], "zhulinConsumes": [item(6401 + k, 3 + 2 * k)]}
+                    for k in range(3)],
+        "prefixLib": [[[{"attrType": t, "min": 10 * prefix * pos, "max": 10 * prefix * pos + 100 * prefix}
+                        for t in GHOST_WASH_TYPES] for pos in range(1, 9)] for prefix in range(1, 5)],
+    }})
+
+    def soul_levels(soul):
+        stone = 5220 if soul <= 4 else 5221
+        return [{"attrs": [{"type": 5, "value": 300 * soul * lv}, {"type": 21, "value": 5 * soul * lv}],
+                 "consumes": [item(stone, lv + soul)]} for lv in range(1, 6)]
+
+    write("GhostEquip/MonsterSoulSysConfig", {"MonsterSoulSysConfig": {
+        "UpgradeList": [{"needMonType": 2 if soul == 3 else 0, "needMonLevel": 2 if soul == 3 else 0,
+                         "levelAttrs": soul_levels(soul)} for soul in range(1, 8)],
+        "MonsterSoulMap": {"1": {"needSoulType": 0}, "2": {"needSoulType": 3}},
+        "ItemMarket": [
+            {"index": 1, "award": [item(5220, 5)], "needPoint": 100, "limit": 3},
+            {"index": 2, "award": [item(5221, 2)], "needPoint": 300, "limit": 0},
+            {"index": 3, "award": [item(6401, 10)], "needPoint": 200, "limit": 5},
+            {"index": 4, "award": [item(7464, 1)], "needPoint": 500, "limit": 1},
+        ],
+        "MonSoulEquipRe": {str(lv): {str(t): {"awards": [res(3, 1000 * lv + 100 * (t - 68))], "addPoint": 10 * lv}
+                                      for t in range(68, 76)} for lv in range(1, 9)},
+    }})
+
+
 def gen_god_equip():
     def strong_costs(pos):
         levels = []
@@ -3713,6 +3757,7 @@ def main():
     gen_recycle()
     gen_star()
     gen_god_equip()
+    gen_ghost_equip()
     gen_npc_misc()
     gen_activity()
     gen_contribution()

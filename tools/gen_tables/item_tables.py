@@ -266,6 +266,34 @@ def god_equip_rows():
             for pos in range(1, 11) for lv in range(1, GOD_EQUIP_TOP[pos - 1] + 1)]
 
 
+# Ghost equipment: for slot groups 1 to 3 the eight pieces (types 49 to 56, weapon first) in
+# qualities 1 to 5, id 6000 + 100 g + 10 p + q, worn from level 60; beside them the beast-soul
+# stones 5220 and 5221, the further pieces of the ghost bag 5316 to 5318 (5315 is the god
+# weapon's fifth advance), the wash stones 6401 to 6403, the vessel materials 7464 to 7470, the
+# vessel treasures 7471 to 7478 and the beast-soul equipment (types 68 to 75) of recycle levels
+# 1 to 8, id 6500 + 10 lv + p.
+GHOST_GROUP_NAMES = ("幽冥", "炼狱", "修罗")
+GHOST_QUALITY_NAMES = ("白", "绿", "蓝", "紫", "橙")
+
+
+def ghost_equip_rows():
+    rows = [item(6000 + 100 * g + 10 * p + q, "%s%s%s" % (GHOST_GROUP_NAMES[g - 1], POSITIONS[p], GHOST_QUALITY_NAMES[q - 1]),
+                 49 + p, q, grade=60, nGodDemonType=g, dup=1, conds=[{"cond": 1, "value": 60}],
+                 staitcAttrs=equip_attrs(p, 40 * g * q))
+            for g in range(1, 4) for p in range(8) for q in range(1, 6)]
+    rows += [item(5220, "兽魂精魄", 102, 3, dup=999), item(5221, "高级兽魂精魄", 102, 4, dup=999)]
+    rows += [item(5316 + k, name, 102, 4, dup=999) for k, name in enumerate(("鬼神之魂", "鬼神之骨", "鬼神之血"))]
+    rows += [item(6401 + k, name, 102, 3 + k, dup=999) for k, name in enumerate(("注灵石", "高级注灵石", "至尊注灵石"))]
+    rows += [item(7464 + v, "%s血脉精华" % STEPS[v], 102, 3, dup=999) for v in range(7)]
+    rows += [item(7471 + lv, "%s阶血脉宝器" % STEPS[lv], 133, min(2 + lv // 2, 5), dup=1) for lv in range(8)]
+    rows += [item(6500 + 10 * lv + p, "%s阶%s" % (STEPS[lv - 1], SINGLE_BEAST[p]), 68 + p, min(1 + lv // 2, 5),
+                  diamondlv=lv, dup=1) for lv in range(1, 9) for p in range(8)]
+    return rows
+
+
+SINGLE_BEAST = ("兽魂武器", "兽魂衣服", "兽魂头盔", "兽魂项链", "兽魂手镯", "兽魂戒指", "兽魂腰带", "兽魂靴子")
+
+
 # The military rank track (the server tables' generator writes its tables over these ids): per
 # profession p a block of 40 pieces of type 79 from 7540 + 40 (p - 1), the eight pieces of
 # advance level l at block + 8 (l - 1) + k; the level-1 pieces are the slots' placeholders. Beside
@@ -581,7 +609,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

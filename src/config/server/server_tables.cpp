@@ -77,6 +77,7 @@
 #include "config/server/equip_recycle_tables.h"
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
+#include "config/server/ghost_equip_tables.h"
 #include "config/server/god_equip_tables.h"
 #include "config/server/decompose_item_tables.h"
 #include "config/server/guide_tables.h"
@@ -116,7 +117,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kNpcTeleportConfig,  server_path::kTaskConfig,       server_path::kLegendaryRoadConfig,
 };
 
-// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
+// Compose, foundry and soul, equipment recycle, stars and growth equipment, god and ghost equipment, the
 // workshop's slot strengthening, tempering, soul injection and the gem inlay.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
@@ -124,6 +125,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterEquipRecycleTables(registry);
   RegisterEquipStarTables(registry);
   RegisterGodEquipTables(registry);
+  RegisterGhostEquipTables(registry);
   RegisterDecomposeItemTable(registry);
   RegisterEquipPosStrongTable(registry);
   RegisterEquipPosInjectSoulTable(registry);
@@ -146,6 +148,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kRebirthEquipStrongConfig, server_path::kEquipComposeCountConfig,
     server_path::kDiamondConfig, server_path::kEquipInlayConfig, server_path::kSoulVesselConfig,
     server_path::kAppraisalEquipCfg, server_path::kAppraisalAttrTable, server_path::kYuLingHuaShenConfig,
+    server_path::kGodDemonConfig, server_path::kGodDemonWashConfig, server_path::kMonsterSoulSysConfig,
 };
 
 }  // namespace

@@ -216,6 +216,9 @@ inline constexpr const char* RuneDecomposeView = "RuneDecomposeView";
 inline constexpr const char* PetsView = "PetsView";
 inline constexpr const char* MustBuyTipView = "MustBuyTipView";
 inline constexpr const char* GhostEquipRecoveryView = "GhostEquipRecoveryView";
+inline constexpr const char* GhostEquipmentRecycle = "GhostEquipmentRecycle";
+inline constexpr const char* GhostEquipmentExChange = "GhostEquipmentExChange";
+inline constexpr const char* GhostEquipmentBag = "GhostEquipmentBag";
 inline constexpr const char* CommonNewActivityView1 = "CommonNewActivityView1";
 inline constexpr const char* CommonNewActivityView2 = "CommonNewActivityView2";
 inline constexpr const char* CommonNewActivityView3 = "CommonNewActivityView3";
@@ -335,7 +338,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"equipment_wraithstone", 3},
     {"boss_personal", 3},
     {"reincarnation_sys", 2},
-    {"ghost_equipment_blood", 2},
+    {"ghost_equipment_one", 1},
+    {"ghost_equipment_beast_soul", 2},
+    {"ghost_equipment_zhuling", 3},
+    {"ghost_equipment_blood", 4},
     {"jingjie_equip_1", 1},
     {"jingjie_equip_2", 2},
     {"jingjie_equip_3", 3},
@@ -557,6 +563,10 @@ inline constexpr int spiritual_compose = Of("spiritual_compose");
 inline constexpr int spiritual_split = Of("spiritual_split");
 inline constexpr int godequip_shenzhu = Of("godequip_shenzhu");
 inline constexpr int godequip_decompose = Of("godequip_decompose");
+inline constexpr int ghost_equipment_one = Of("ghost_equipment_one");
+inline constexpr int ghost_equipment_beast_soul = Of("ghost_equipment_beast_soul");
+inline constexpr int ghost_equipment_zhuling = Of("ghost_equipment_zhuling");
+inline constexpr int ghost_equipment_blood = Of("ghost_equipment_blood");
 inline constexpr int mounts_qianghua_view = Of("mounts_qianghua_view");
 inline constexpr int mounts_decompose_view = Of("mounts_decompose_view");
 inline constexpr int mounts_magic_view = Of("mounts_magic_view");

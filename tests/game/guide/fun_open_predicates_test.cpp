@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "config/server/blood_boss_tables.h"
 #include "config/server/combine_act_tables.h"
 #include "fun_open_host.h"
+#include "game/charge_first/charge_first_data.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
+#include "game/fabao_gift/fa_bao_gift_data.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/god_packet/god_packet_ctrl.h"
 #include "game/heaven_good_gift/heaven_good_gift_data.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/login_reward/login_reward_ctrl.h"
+#include "game/magic_weapon/magic_weapon_data.h"
 #include "game/merge_server/merge_server_ctrl.h"
 #include "game/mounts/mounts_data.h"
+#include "game/three_countries/three_countries_data.h"
 #include "runtime/models/role_data.h"
 
 namespace {
@@ -186,6 +191,72 @@ TEST_F(FunOpenPredicates, TheLibraryTabAsksTheSecondHuntOnlyAfterTheFirst) {
   second.data->cur_find_count = 10;
   EXPECT_TRUE(Ask(ViewName::Explore).allowed);
   EXPECT_FALSE(Ask(ViewName::LingLongExploreTwo).allowed);
+}
+
+// The special sets' and growth tracks' views: each predicate answers after the opening rows,
+// and a failing row answers false with its reason whatever the model says.
+inline constexpr const char* kSetsFixture = R"({"funopen_list": {
+  "ChargeFirst": {"view_name": "ChargeFirst", "ui_type": 1, "trigger_param": 50},
+  "ghost_equipment_blood": {"view_name": "GhostEquipment", "ui_type": 2, "index": "ghost_equipment_blood",
+                            "tab_param": 1, "trigger_param": 80}
+}})";
+
+class FunOpenSetsPredicates : public FunOpenHost {
+ protected:
+  FunOpenSetsPredicates() : FunOpenHost(kSetsFixture) { gate(); }
+  ~FunOpenSetsPredicates() override { BloodVesselConfig.reset(); }
+  static CanShowResult Ask(const std::string& view, std::optional<int> tab = std::nullopt) {
+    return ViewManager::Instance->CanShowUi(view, tab);
+  }
+};
+
+TEST_F(FunOpenSetsPredicates, TheirModelsAnswerAfterTheOpeningRows) {
+  BloodVesselTable blood;
+  blood.openLv = 100;
+  blood.needCircle = 1;
+  BloodVesselConfig = std::make_shared<const BloodVesselTable>(blood);
+  GhostEquipmentData ghost;
+  ThreeCountriesData three;
+  MagicWeaponData weapon;
+  FaBaoGiftData fabao;
+  ChargeFirstData charge;
+  const int blood_tab = TabIndex::ghost_equipment_blood;
+  struct Case {
+    const char* name;
+    std::function<void()> state;
+    std::string view;
+    std::optional<int> tab;
+    bool allowed;
+  };
+  const std::vector<Case> cases = {
+      {"blood tab: level 100 without the circle", [&] { Role(0, 100); }, ViewName::GhostEquipment, blood_tab, false},
+      {"blood tab: level 100 and circle 1", [&] { Role(1, 100); }, ViewName::GhostEquipment, blood_tab, true},
+      {"the ghost window's other tabs by their rows alone", [&] { Role(0, 1); }, ViewName::GhostEquipment,
+       TabIndex::ghost_equipment_one, true},
+      {"three-kingdoms tab closed", [] {}, ViewName::ArtifactView, TabIndex::Find("artifact_san_guo_view"), false},
+      {"three-kingdoms tab open", [&] { three.is_open = true; }, ViewName::ArtifactView,
+       TabIndex::Find("artifact_san_guo_view"), true},
+      {"magic-key purchase not offered", [] {}, ViewName::MagicWeaponBuy, std::nullopt, false},
+      {"magic-key purchase offered", [&] { weapon.is_open_buy = true; }, ViewName::MagicWeaponBuy, std::nullopt, true},
+      {"magic gift state 0", [] {}, ViewName::FaBaoGift, std::nullopt, false},
+      {"magic gift state 1", [&] { fabao.nState = 1; }, ViewName::FaBaoGift, std::nullopt, true},
+      {"first recharge: icon bit off", [&] { Role(0, 60); }, ViewName::ChargeFirst, std::nullopt, false},
+      {"first recharge: icon bit on", [&] { role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 1); },
+       ViewName::ChargeFirst, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    c.state();
+    EXPECT_EQ(Ask(c.view, c.tab).allowed, c.allowed) << c.name;
+  }
+  // A failing row answers first, with its reason.
+  Role(0, 40);
+  const CanShowResult below = Ask(ViewName::ChargeFirst);
+  EXPECT_FALSE(below.allowed);
+  EXPECT_FALSE(below.reason.empty());
+  Role(1, 79);
+  EXPECT_FALSE(Ask(ViewName::GhostEquipment, blood_tab).allowed) << "the tab's row (level 80) before the model";
+  Role(1, 100);
+  EXPECT_TRUE(Ask(ViewName::GhostEquipment, blood_tab).allowed);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The devserver's ghost equipment: the scenario's state answered to the ghost requests, a level
+// raised with its experience emptied, and a scenario member that does not fit refused at start.
+#include <gtest/gtest.h>
+
+#include "protocol/ghost_equipment_msg.h"
+#include "support/devserver_peer.h"
+#include "support/net_devserver.h"
+#include "support/test_paths.h"
+
+namespace {
+
+TEST(DevserverGhostEquipment, TheScenarioStateAnswersTheRequests) {
+  DevServerProcess server(test_paths::DevserverPath(),
+                          R"({"dev_accounts":true,"ghost_equipment":{"groups":[{"nExp":40,"nLevel":2},{"nExp":7}],
+                              "beast_soul":[1,2],"beast_soul_open":1,"bought":{"2":3},"points":90,
+                              "vessels":[4,1],"trump_level":2}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ghost_a", "鬼神"));
+  p.Send(CSGhostEquipInfo{});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCGhostEquipBaseInfo>().empty() && !p.Received<SCBeastSoulBaseInfo>().empty(); }));
+  const SCGhostEquipBaseInfo info = p.Received<SCGhostEquipBaseInfo>()[0];
+  ASSERT_EQ(info.ghost_info.size(), 8u);
+  EXPECT_EQ(info.ghost_info[0].nExp, 40);
+  EXPECT_EQ(info.ghost_info[0].nLevel, 2);
+  EXPECT_EQ(info.ghost_info[1].nExp, 7);
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[0].isOpen, 1);
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[0].seven_love_lv_list, (std::vector<int32_t>{1, 2, 0, 0, 0, 0, 0}));
+
+  p.Send(CSGhostEquipUpgrade{1});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCGhostEquipBaseInfo>().size() == 2; }));
+  EXPECT_EQ(p.Received<SCGhostEquipBaseInfo>()[1].ghost_info[0].nLevel, 3);
+  EXPECT_EQ(p.Received<SCGhostEquipBaseInfo>()[1].ghost_info[0].nExp, 0);
+  p.Send(CSGhostEquipUpgrade{9});  // no such group: the state unchanged
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCGhostEquipBaseInfo>().size() == 3; }));
+  EXPECT_EQ(p.Received<SCGhostEquipBaseInfo>()[2].ghost_info[0].nLevel, 3);
+
+  p.Send(CSGhostEquipBloodReq{1, 0});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCGhostEquipBloodInfo>().empty(); }));
+  EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[0].nTrumpLevel, 2);
+  EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[0].tLevelList, (std::vector<int32_t>{4, 1, 0, 0, 0, 0, 0}));
+
+  p.Send(CSBeastSoulActReq{3, 0, {}});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCBeastSoulExchangeInfo>().empty(); }));
+  const SCBeastSoulExchangeInfo shop = p.Received<SCBeastSoulExchangeInfo>()[0];
+  EXPECT_EQ(shop.nExechangeCount, 90);
+  ASSERT_EQ(shop.tBuyInfos.size(), 1u);
+  EXPECT_EQ(shop.tBuyInfos[0].index, 2);
+  EXPECT_EQ(shop.tBuyInfos[0].times, 3);
+}
+
+TEST(DevserverGhostEquipment, AScenarioMemberThatDoesNotFitIsRefused) {
+  for (const char* bad : {R"({"ghost_equipment":{"groups":"none"}})", R"({"ghost_equipment":{"vessels":[1,2,3,4,5,6,7,8]}})",
+                          R"({"ghost_equipment":{"bought":{"one":1}}})", R"({"ghost_equipment":{"points":"many"}})"}) {
+    DevServerProcess server(test_paths::DevserverPath(), bad);
+    EXPECT_FALSE(server.ok()) << bad;
+  }
+}
+
+}  // namespace
