@@ -242,12 +242,12 @@ void ExploreCtrl::OnXunBaoEquip(const SCXunBaoEquip& msg) {
 
 void ExploreCtrl::OpenTips(std::vector<ExploreRewardItem> list) {
   if (!explore_tip) return;
-  explore_tip->SetCloseAction([this, list] {
+  auto fly = [this, list] {
     if (LingLongExploreCtrl::Instance) LingLongExploreCtrl::Instance->HandleExploreShow(list);
     if (LingLongExploreTwoCtrl::Instance) LingLongExploreTwoCtrl::Instance->HandleExploreShow(list);
     HandleExploreShow(list);
-  });
-  explore_tip->SetData(std::move(list));
+  };
+  explore_tip->SetData(std::move(list), std::move(fly));
   explore_tip->Open();
 }
 

@@ -13,6 +13,7 @@
 #include "config/server/server_rows.h"
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "game/common/special_use_item_id.h"
 #include "game/common/view_def.h"
@@ -23,7 +24,10 @@
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/wear/wear_data.h"
 #include "game/xu_yuan/xu_yuan_data.h"
+#include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
 #include "protocol/explore_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/models/obj_attr.h"
@@ -452,6 +456,38 @@ TEST_F(ExploreGate, ThePointsPurchaseAndTheExchangeDifferOnTheWire) {
   EXPECT_EQ(sink().Sent<CSGetExploreAward>()[1].index, 0);
 }
 
+// ---- the result tip
+
+TEST_F(ExploreHost, TheTipRowShowsUpToThreeItemsAndRunsItsCloseActionOnce) {
+  ExploreTip& tip = *ctrl().explore_tip;
+  auto open = [&](std::vector<ExploreRewardItem> list, int* closes) {
+    tip.SetData(std::move(list), [closes] { ++*closes; });
+    tip.Open();
+    for (int i = 0; i < 30 && !(tip.IsLoaded() && tip.GetList()); ++i) Step(kFrameSeconds);
+    RunFrames(2);
+  };
+  int closes = 0;
+  open({}, &closes);
+  ASSERT_NE(tip.GetList(), nullptr);
+  EXPECT_EQ(tip.GetList()->GetView()->getContentSize().width, 0) << "no items";
+  tip.Close();
+  EXPECT_EQ(closes, 1);
+  closes = 0;
+  open({{.item_id = kKey}, {.item_id = kGoods}, {.item_id = kOther}, {.item_id = 703}, {.item_id = kKey}}, &closes);
+  ListView* list = tip.GetList();
+  EXPECT_EQ(list->GetCount(), 5);
+  EXPECT_EQ(list->GetView()->getContentSize().width, ExploreTip::kCellWidth * 3) << "three show, the rest scroll";
+  auto* name = dynamic_cast<Label*>(list->GetItemAt(1)->node_t_list["txt_name"].get());
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), "寻宝钥匙");
+  const C3b red = *ITEM_COLOR[GameEnum::ITEM_COLOR_RED];
+  EXPECT_EQ(name->getTextColor(), (Color4B{red.r, red.g, red.b, 255}));
+  TapNode(tip.GetWidget("btn_ok"));
+  RunFrames(1);
+  EXPECT_FALSE(tip.IsOpen());
+  EXPECT_EQ(closes, 1) << "once";
+}
+
 // ---- the fly
 
 TEST_F(ExploreHost, AnIconFliesToALiveNodeAndIsGone) {
@@ -504,6 +540,12 @@ TEST(ExplorePaths, ThePathBuildersTheHuntsRead) {
       {ResPath::GetFUINumber("seven_gift_"), "res/xui/ui_number/seven_gift_.png"},
   };
   for (const auto& [got, want] : rows) EXPECT_EQ(got, want);
+  EXPECT_EQ(ResPath::GetBigPainting("p"), "res/xui/painting/p.png");
+  EXPECT_EQ(ResPath::GetBigPainting("p", true), "res/xui/painting/p.jpg");
+  EXPECT_EQ(ResPath::GetMonsterAnimPath(3, "run", 2), (AnimRes{"res/monster/3/run_2.png", "monster_3_run_2"}));
+  EXPECT_EQ(ResPath::GetEffectUiAnimPath(), (AnimRes{"", ""}));
+  // The result tip's names: the red of the built colour table.
+  EXPECT_EQ(ITEM_COLOR[GameEnum::ITEM_COLOR_RED], COLOR3B.COLOR_FF3934);
 }
 
 }  // namespace
