@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "config/server/dmkj_table.h"
 #include "core/render_unit.h"
+#include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/common/special_use_item_id.h"
 #include "game/common/view_def.h"
@@ -22,6 +23,8 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -78,9 +81,25 @@ ExploreCtrl::ExploreCtrl() : Singleton(this, "[ExploreCtrl]:Attempt to create si
   }
   if (RoleData::Instance)
     attr_handle_ = RoleData::Instance->NotifyAttrChange([this](OBJ_ATTR key, int64_t, int64_t) { OnAttrChange(key); });
+  RegisterTipButtons();
+}
+
+// The item tip of a warehouse cell offers taking the item out into the bag, by its series (a
+// double tap takes it out at once, by the tip table's rule).
+void ExploreCtrl::RegisterTipButtons() {
+  if (!ItemTipService::Instance) return;
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_XUNBAO_BAG, {{"取出", [this](const ViewValue& item, const ViewValue&) {
+                                     int64_t series = 0;
+                                     if (const auto* r = item.AsObject<MsgExploreItemRecord>()) series = r->series;
+                                     else if (const auto* c = item.AsObject<CellItem>()) series = c->series;
+                                     if (series != 0) SendMovetoBagReq(series);
+                                   }}});
+  tip_buttons_registered_ = true;
 }
 
 ExploreCtrl::~ExploreCtrl() {
+  if (tip_buttons_registered_ && ItemTipService::Instance) ItemTipService::Instance->SetFromButtons(EquipTip::FROM_XUNBAO_BAG, {});
   if (attr_handle_ && RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(*attr_handle_);
   if (item_data_ && ItemData::Instance == item_data_) item_data_->UnNotifyDataChangeCallBack(item_change_callback_);
   if (reminds_registered_ && RemindManager::Instance)

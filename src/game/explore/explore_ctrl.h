@@ -85,6 +85,7 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
  private:
   void RegisterAllProtocols();
   void RegisterReminds();
+  void RegisterTipButtons();
   void OnRecvMainRoleInfo();
   void OnItemChange(int change_type, std::optional<int> item_id);
   void OnAttrChange(OBJ_ATTR key);
@@ -99,4 +100,5 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   ItemData* item_data_ = nullptr;
   std::optional<AttrNotifyHandle> attr_handle_;
   bool reminds_registered_ = false;
+  bool tip_buttons_registered_ = false;
 };

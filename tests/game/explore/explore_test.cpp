@@ -11,9 +11,11 @@
 #include "../common_road/item_window_host.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/server_rows.h"
+#include "config/tables/client_tables.h"
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
 #include "game/common/color_tables.h"
+#include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/common/special_use_item_id.h"
 #include "game/common/view_def.h"
@@ -32,6 +34,7 @@
 #include "runtime/event_types.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/ui_services.h"
 #include "support/scoped_table.h"
 
 namespace {
@@ -98,10 +101,12 @@ class ExploreHost : public ItemWindowHost {
     first_ = std::make_unique<RecordingHunt<LingLongExploreCtrl>>();
     second_ = std::make_unique<RecordingHunt<LingLongExploreTwoCtrl>>();
     window_ = std::make_unique<RecordingWindow>(ViewName::Explore);
+    tips_ = std::make_unique<ItemTipService>();
     ctrl_ = std::make_unique<ExploreCtrl>();
   }
   ~ExploreHost() override {
     ctrl_.reset();
+    tips_.reset();
     window_.reset();
     second_.reset();
     first_.reset();
@@ -154,6 +159,7 @@ class ExploreHost : public ItemWindowHost {
   std::unique_ptr<RecordingHunt<LingLongExploreCtrl>> first_;
   std::unique_ptr<RecordingHunt<LingLongExploreTwoCtrl>> second_;
   std::unique_ptr<RecordingWindow> window_;
+  std::unique_ptr<ItemTipService> tips_;
   std::unique_ptr<ExploreCtrl> ctrl_;
   std::vector<std::string> recounts_;
 };
@@ -456,6 +462,25 @@ TEST_F(ExploreGate, ThePointsPurchaseAndTheExchangeDifferOnTheWire) {
   EXPECT_EQ(sink().Sent<CSGetExploreAward>()[1].index, 0);
 }
 
+// ---- the warehouse cells' item tip
+
+TEST_F(ExploreHost, AWarehouseItemsTipTakesItOutBySeries) {
+  const auto& buttons = ItemTipService::Instance->GetFromButtons(EquipTip::FROM_XUNBAO_BAG);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].label.Text(), "取出");
+  buttons[0].action(ViewValue::Object(Rec(703, 800123)), {});
+  // A double tap runs the button without showing the tip.
+  ItemTipService::Instance->OpenItem(ViewValue::Object(Rec(kOther, 800124)), EquipTip::FROM_XUNBAO_BAG, {}, true);
+  // A record without a series takes nothing out.
+  buttons[0].action(ViewValue::Object(Rec(703, 0)), {});
+  const auto sent = sink().Sent<CSMovetoBagReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].series, 800123);
+  EXPECT_EQ(sent[1].series, 800124);
+  ctrl_.reset();
+  EXPECT_TRUE(ItemTipService::Instance->GetFromButtons(EquipTip::FROM_XUNBAO_BAG).empty()) << "removed with the controller";
+}
+
 // ---- the result tip
 
 TEST_F(ExploreHost, TheTipRowShowsUpToThreeItemsAndRunsItsCloseActionOnce) {
@@ -544,6 +569,8 @@ TEST(ExplorePaths, ThePathBuildersTheHuntsRead) {
   EXPECT_EQ(ResPath::GetBigPainting("p", true), "res/xui/painting/p.jpg");
   EXPECT_EQ(ResPath::GetMonsterAnimPath(3, "run", 2), (AnimRes{"res/monster/3/run_2.png", "monster_3_run_2"}));
   EXPECT_EQ(ResPath::GetEffectUiAnimPath(), (AnimRes{"", ""}));
+  // The activity-icon highlight, read from the effect table wherever it is played.
+  EXPECT_EQ(MainuiActIconEffect(), 73);
   // The result tip's names: the red of the built colour table.
   EXPECT_EQ(ITEM_COLOR[GameEnum::ITEM_COLOR_RED], COLOR3B.COLOR_FF3934);
 }
