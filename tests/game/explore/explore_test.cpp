@@ -411,6 +411,20 @@ TEST_F(ExploreHandlers, TheMainRoleMarksNewItemsAndTheFirstLoginStaysSeen) {
   EXPECT_EQ(ctrl().GetAllRemind(), 4);
 }
 
+TEST_F(ExploreHandlers, AFloodOfResultsAndWarehousesInOneFrameIsTakenWhole) {
+  for (int k = 1; k <= 1000; ++k) {
+    sink().Inject(SCXunBaoResult{{Rec(703, k)}});
+    sink().Inject(SCWearHouseDataFrom{{Rec(kOther, k), Rec(kKey, k + 5000)}});
+  }
+  RunFrames(2);
+  EXPECT_EQ(model().GetWearHouseAllData().size(), 2u);
+  EXPECT_EQ(model().GetWearHouseAllData()[1].series, 1000) << "the last list, sorted";
+  EXPECT_FALSE(model().GetChangeData());
+  EXPECT_EQ(model().GetRemindNum(), 1);
+  ASSERT_EQ(ctrl().explore_tip->GetData().size(), 1u);
+  EXPECT_TRUE(ctrl().explore_tip->IsOpen());
+}
+
 // ---- the draw gate and the messages
 
 TEST_F(ExploreGate, OneDrawUntilItsResult) {
