@@ -240,7 +240,7 @@ TEST(DevserverFestival, TheWarehouseAndTheHuntAndDiceScripts) {
   EXPECT_EQ(qixi.tRareAwards, std::vector<int32_t>{301});
   EXPECT_EQ(qixi.bIsPlayEffect, 1);
   EXPECT_EQ(qixi.nActorCount, 2);
-  const std::vector<MsgItemRecord> list = p.Received<SCWearHouseDataFrom>()[0].storage_list;
+  const std::vector<MsgExploreItemRecord> list = p.Received<SCWearHouseDataFrom>()[0].storage_list;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].item_id, 23);
   EXPECT_EQ(list[1].item_id, 301);

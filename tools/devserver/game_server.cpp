@@ -58,6 +58,11 @@ GameServer::GameServer(asio::io_context& io, int port, int server_id, GameWorld&
 void GameServer::Accept() {
   acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket sock) {
     if (ec) return;
+    // Answers go out as they are written: without this, a small frame written while an earlier
+    // one waits for its acknowledgement is held back (Nagle) until the client's delayed
+    // acknowledgement, tens of milliseconds, and what follows a run of small answers lags.
+    asio::error_code ignored;
+    sock.set_option(asio::ip::tcp::no_delay(true), ignored);
     auto s = std::make_shared<Session>(std::move(sock));
     std::erase_if(sessions_, [](const std::weak_ptr<Session>& w) { return w.expired(); });
     sessions_.push_back(s);

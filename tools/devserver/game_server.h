@@ -183,7 +183,8 @@ struct GameWorld {
   std::optional<RoleFestival::Section> festival_section;
   // Each role's draw warehouse (the scenario's explore section, read once).
   std::map<int64_t, RoleExplore> role_explore;
-  std::optional<std::vector<std::pair<int32_t, int64_t>>> explore_section;
+  std::optional<RoleExplore::Section> explore_section;
+  std::optional<RoleExplore::Table> explore_table;
   // The store of the channel kit's payments (made at its first payment or control).
   std::optional<DevStore> store;
   // Each role's purchases by store row.
@@ -342,6 +343,12 @@ class GameServer {
   RoleFestival& FestivalOf(int64_t role_id);
   const RoleFestival::Section& FestivalSection();
   RoleExplore& ExploreOf(int64_t role_id);
+  const RoleExplore::Section& ExploreSection();
+  const RoleExplore::Table& ExploreTable();
+  // The role's hunt points (ACTOR_AUTH_SCORE).
+  int64_t HuntPoints(int64_t role_id);
+  // A points-shop purchase: the points lowered by the row's price, the goods into the bag.
+  void ExploreShopBuy(const std::shared_ptr<Session>& s, int index, int count);
   // The server's clock in Unix seconds (the machine's, moved by /dev/time).
   int64_t NowUnix() const;
   // The server time in the unit of the messages' time fields.

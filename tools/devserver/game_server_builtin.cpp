@@ -90,6 +90,16 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(ExploreOf(s->role_id).WarehouseFrame());
   } else if (s->role_id && name == "CSMovetoBagReq") {
     for (auto& out : ExploreOf(s->role_id).MoveToBag(f.value("series", int64_t{0}), ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSFirstPageDataReq") {
+    for (auto& out : ExploreOf(s->role_id).FirstPageFrames(HuntPoints(s->role_id))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSXunbaoReq") {
+    for (auto& out : ExploreOf(s->role_id).Draw(f.value("type_index", 0), ExploreTable(), s->role_name)) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSDmkjQuickUseExpItem") {
+    s->Send(ExploreOf(s->role_id).QuickUseExp());
+  } else if (s->role_id && name == "CSGetExploreAward") {
+    s->Send(ExploreOf(s->role_id).ClaimCountAward(f.value("index", 0)));
+  } else if (s->role_id && name == "CSIntegralExchangeBagReq") {
+    ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
   } else if (IsFestivalRequest(name)) {
     if (auto festival = s->role_id ? FestivalOf(s->role_id).Handle(name, f, FestivalSection(), &ExploreOf(s->role_id)) : std::nullopt) {
       for (auto& out : *festival) s->Send(std::move(out));

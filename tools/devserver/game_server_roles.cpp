@@ -65,6 +65,12 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleRecharge::FIFFirstCharge;
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
+    // The treasure hunt's scenario may raise the new role (the hunt opens at level 70) and give
+    // it hunt points.
+    if (const RoleExplore::Section& hunt = ExploreSection(); hunt.level && *hunt.level > 0)
+      a[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = *hunt.level;
+    if (const RoleExplore::Section& hunt = ExploreSection(); hunt.points)
+      a[static_cast<int>(OBJ_ATTR::ACTOR_AUTH_SCORE)] = *hunt.points;
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
     CrossKingBattleOf(role.role_id).ApplyAttrs(a);
@@ -127,6 +133,7 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
   if (it == world_.role_items.end()) {
     it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
     RoleEquipSys::StockItems(it->second, scenario_.equip_sys);
+    for (const auto& [id, num] : ExploreSection().bag) it->second.AddItem(id, num);
     RoleMars::StockLifeStones(it->second, scenario_.mars);
     StockMilitaryWorn(role_id, it->second);
   }
@@ -283,9 +290,18 @@ RoleFestival& GameServer::FestivalOf(int64_t role_id) {
   return StateOf(world_.role_festival, role_id, [&] { return RoleFestival::Starting(FestivalSection()); });
 }
 
-RoleExplore& GameServer::ExploreOf(int64_t role_id) {
+const RoleExplore::Section& GameServer::ExploreSection() {
   if (!world_.explore_section) world_.explore_section = RoleExplore::Read(scenario_.explore);
-  return StateOf(world_.role_explore, role_id, [&] { return RoleExplore::Starting(*world_.explore_section); });
+  return *world_.explore_section;
+}
+
+const RoleExplore::Table& GameServer::ExploreTable() {
+  if (!world_.explore_table) world_.explore_table = RoleExplore::ReadTable(world_.assets_dir);
+  return *world_.explore_table;
+}
+
+RoleExplore& GameServer::ExploreOf(int64_t role_id) {
+  return StateOf(world_.role_explore, role_id, [&] { return RoleExplore::Starting(ExploreSection()); });
 }
 
 int64_t GameServer::NowUnix() const {
@@ -764,4 +780,20 @@ int GameServer::AuctionControl(const std::string& account, const nlohmann::json&
     ++told;
   }
   return told;
+}
+
+int64_t GameServer::HuntPoints(int64_t role_id) {
+  return world_.role_attrs[role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_AUTH_SCORE)];
+}
+
+void GameServer::ExploreShopBuy(const std::shared_ptr<Session>& s, int index, int count) {
+  const RoleExplore::Table& t = ExploreTable();
+  if (index < 1 || static_cast<size_t>(index) > t.shop.size() || count < 1) return;
+  const RoleExplore::Table::Goods& row = t.shop[static_cast<size_t>(index) - 1];
+  const int64_t points = HuntPoints(s->role_id) - int64_t{row.point > 0 ? row.point : 0} * count;
+  ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::ACTOR_AUTH_SCORE), points}}, {});
+  SCFlushXunbaoJiFen jifen;
+  jifen.xunbao_jifen = points;
+  s->Send(Frame(jifen));
+  for (auto& out : ItemsOf(s->role_id).AddItem(row.id, count, row.bind)) s->Send(std::move(out));
 }

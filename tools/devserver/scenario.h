@@ -71,7 +71,9 @@
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
-// "explore": {"warehouse"} every role's starting draw warehouse (role_explore.h; absent: empty).
+// "explore": {"lib_index", "points", "level", "bag", "my_records", "world_records", "count",
+// "warehouse", "draws", "exp_items"} every role's treasure hunt: its start and the scripted draw
+// results (role_explore.h; absent: library 1, nothing recorded, an empty warehouse).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).

@@ -1051,6 +1051,63 @@ def gen_first_charge():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/DmkjCfg: the treasure hunt's draw costs, prize boards, count awards, HUD icons and
+# points shop
+
+TREASURE_KEY = 29
+
+
+def gen_dmkj():
+    # Draw kinds 1 to 3: one prize, ten, fifty; the keys pay for a draw instead of the gold.
+    cost = [{"gold": g, "num": n, "item": {"id": TREASURE_KEY, "count": n}} for g, n in ((100, 1), (900, 10), (4000, 50))]
+
+    def board(first, rare):
+        """A profession's 20 prizes (its own piece first) and the effects behind the rare ones."""
+        prizes = [first, 12041, 703, 713, 610, 634, 632, 702, 712, 605,
+                  600, 701, 711, 4802, 4801, 33, 30, 24, 23, 561]
+        effects = [rare if i < 4 else 0 for i in range(20)]
+        return [prizes, effects]
+
+    def lib_show(rare):
+        out = []
+        for first in (11041, 11042, 11043):  # warrior, mage, Taoist
+            out += board(first, rare)
+        return out
+
+    def award(need, id_, count):
+        return {"needCount": need, "awards": [item(id_, count, bind=1)]}
+
+    count_award = [
+        [award(10, 4801, 5), award(50, 605, 5), award(100, 610, 1), award(200, 634, 3), award(500, 632, 10)],
+        [award(20, 4802, 5), award(100, 634, 2), award(300, 610, 2), award(600, 632, 20)],
+    ]
+
+    def shop_row(id_, point, tab=None, job=None, sex=None, day=None, need=None, bind=1):
+        row = {"id": id_, "type": 0, "bind": bind, "point": point}
+        if need:
+            row["needItem"] = {"id": need[0], "count": need[1], "type": 0, "bind": 0}
+        for key, value in (("tabIndex", tab), ("job", job), ("sex", sex), ("openServerDay", day)):
+            if value is not None:
+                row[key] = value
+        return row
+
+    shop = [
+        shop_row(4801, 10, tab=1), shop_row(605, 30, tab=1), shop_row(610, 200, tab=1, day=5),
+        shop_row(11041, 500, tab=1, job=1), shop_row(11042, 500, tab=1, job=2), shop_row(11043, 500, tab=1, job=3),
+        shop_row(634, 80, tab=2, sex=0), shop_row(632, 80, tab=2, sex=1),
+        shop_row(146, 0, tab=2), shop_row(1241, 300, tab=2, need=(TREASURE_KEY, 3)),
+        shop_row(12041, 800, need=(4802, 2)), shop_row(33, 20),
+    ]
+    write("activity/DmkjCfg", {"DmkjCfg": {
+        "cost": cost,
+        "clientShow": [lib_show(33), lib_show(34)],
+        "countAward": count_award,
+        "showIconCfg": ["xunbao_1", "xunbao_2"],
+        "shop": shop,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # CoolChat
 
 COOL_CHAT_LEVELS = 10
@@ -3744,6 +3801,7 @@ def main():
     gen_combine_act()
     gen_recharge_rewards()
     gen_first_charge()
+    gen_dmkj()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()

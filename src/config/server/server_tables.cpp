@@ -60,6 +60,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/recharge_gift_tables.h"
+#include "config/server/dmkj_table.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
@@ -188,6 +189,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterFirstChargeTable(registry);
+  RegisterDmkjTable(registry);
   RegisterRechargeGiftTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
@@ -297,6 +299,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,
              server_path::kXunBaoBossConfig,
+             server_path::kDmkjCfg,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,

@@ -64,6 +64,12 @@ std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {
   return Required<MainuiIconConfig>(table_path::kMainuiIcon);
 }
 std::shared_ptr<const EffectConfig> GetEffectConfig() { return Required<EffectConfig>(table_path::kEffect); }
+int32_t MainuiActIconEffect() {
+  constexpr int32_t kShipped = 73;
+  const auto cfg = GetEffectConfig();
+  const int32_t id = cfg ? EffectIdByName(cfg->MainuiEffect, "ActIconEffect") : 0;
+  return id ? id : kShipped;
+}
 std::shared_ptr<const DecorationConfig> GetDecorationConfig() {
   return Required<DecorationConfig>(table_path::kDecoration);
 }

@@ -53,6 +53,9 @@ struct EquipTip {
     // The lookup window's cells: another player's piece, only looked at (the tip's parameter
     // carries {equipList = that player's pieces by slot or position}).
     FROM_OTHER_ROLE = 49,
+    // The treasure hunt's warehouse cells: an item waiting in the draw warehouse (its tip takes
+    // it out into the bag, by its series).
+    FROM_XUNBAO_BAG = 50,
   };
 };
 

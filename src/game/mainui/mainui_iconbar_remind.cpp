@@ -2,6 +2,7 @@
 // the top area and the mail corner) and the day's first-click marks.
 #include "base/log.h"
 #include "config/core/config_global.h"
+#include "config/tables/client_tables.h"
 #include "config/tables/mainui_icon_table.h"
 #include "game/be_god_cloth/be_god_cloth_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
@@ -18,7 +19,6 @@
 #include "runtime/remind/remind_manager.h"
 
 namespace {
-constexpr int kActIconEffect = 73;  // the common activity icon effect
 constexpr int kTop2SecondEffect = 36;
 constexpr int kOtherEffect = 23;
 constexpr int kRuneEffect = 90;
@@ -101,7 +101,7 @@ void MainUiIconbar::ApplyRemind(MainUiIcon& icon, const std::string& group, int 
         icon.PlayIconEffect(kTop3RemindEffect, std::nullopt, std::nullopt, kTop3EffectZ);
         dot = 0;
       } else if (area == "top2") {
-        icon.PlayIconEffect(kActIconEffect, std::nullopt, std::nullopt, kEffectZ, 0.8f);
+        icon.PlayIconEffect(MainuiActIconEffect(), std::nullopt, std::nullopt, kEffectZ, 0.8f);
         if (Effect36Allowed(group)) icon.PlayIconEffect2(kTop2SecondEffect, Vec2(50, 50), std::nullopt, kEffectZ);
         dot = 0;
       } else if (area == "other") {
@@ -115,7 +115,7 @@ void MainUiIconbar::ApplyRemind(MainUiIcon& icon, const std::string& group, int 
   }
   if (row->remind_group2 == group) {
     if (num > 0) {
-      icon.PlayIconEffect(kActIconEffect, std::nullopt, std::nullopt, kEffectZ, 1.0f);
+      icon.PlayIconEffect(MainuiActIconEffect(), std::nullopt, std::nullopt, kEffectZ, 1.0f);
       // The rune hunt's own effect takes the slot.
       if (group == "RuneView") icon.PlayIconEffect(kRuneEffect, Vec2(90, 50), std::nullopt, std::nullopt, 1.0f);
       icon.SetRemindNum(0);

@@ -126,7 +126,7 @@ TEST_F(HuntRecords, QixiGiftsBarAndTheWarehouseDot) {
   r.tAwardsTag = {2};
   data().SetCommonNewActivityTypeData(kView20, T::QiXiXunbao, KindValuePtr::Make(r), KindValuePtr::Make(cfg));
   EXPECT_EQ(data().GetCommonNewActivityRemindNum(kView20, T::QiXiXunbao), 0);
-  MsgItemRecord item;
+  MsgExploreItemRecord item;
   item.item_id = 23;
   item.series = 77;
   TakeHostFlushKeys();

@@ -125,7 +125,7 @@ TEST_F(FestivalNeighbours, TheRewardTipShowsThreeCellsWithNamesAtATimeAndRunsThe
   EXPECT_EQ(list->GetView()->getContentSize().width, ExploreTip::kCellWidth * ExploreTip::kVisibleCells);
   auto name = [&](int i) {
     BaseRender* r = list->GetItemAt(i);
-    auto* l = r ? dynamic_cast<Label*>(r->node_t_list["lbl_item_name"].get()) : nullptr;
+    auto* l = r ? dynamic_cast<Label*>(r->node_t_list["txt_name"].get()) : nullptr;
     return l ? l->getString() : std::string("<no row>");
   };
   EXPECT_EQ(name(1), "战士石");

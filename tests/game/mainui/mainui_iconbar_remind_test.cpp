@@ -8,7 +8,12 @@
 #include "platform/host/animate_sprite.h"
 #include "game/be_god_cloth/be_god_cloth_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
+#include "config/server/dmkj_table.h"
+#include "game/explore/explore_ctrl.h"
 #include "game/legend_road/legend_road_ctrl.h"
+#include "platform/scene/widgets.h"
+#include "protocol/explore_msg.h"
+#include "support/scoped_table.h"
 #include "protocol/charge_msg.h"
 
 namespace {
@@ -178,6 +183,31 @@ TEST_F(IconbarRemindTest, AnOpenFirstClickRemindsUntilTheServersMaskHasIt) {
   // The count of the group still counts with the mark gone.
   FireGroup("F1Group", 1);
   EXPECT_NE(Icon("F1")->GetRemindDot(), nullptr);
+}
+
+// The treasure hunt's library message gives the HUD's treasure-hunt icon the library's picture,
+// from a plain name of the hunt table only.
+TEST_F(IconbarRemindTest, TheHuntLibraryPicksTheTreasureHuntIconsPicture) {
+  DmkjTable t;
+  t.showIconCfg = {"xunbao_1", "xunbao_2", "../x"};
+  ScopedTable table(DmkjCfg, t);
+  auto picture = [&] {
+    ImageView* img = Icon("Explore") ? Icon("Explore")->GetIconImg() : nullptr;
+    return img ? img->getTexturePath() : std::string("none");
+  };
+  Build(IconRows({WithGroup(IconRow("top2", "Explore", 2), "Explore")}));
+  const std::string before = picture();
+  struct Case {
+    int lib;
+    std::string expected;
+  };
+  const Case cases[] = {{4, before}, {2, "res/xui/mainui/icon_xunbao_2.png"}, {3, "res/xui/mainui/icon_xunbao_2.png"},
+                        {1, "res/xui/mainui/icon_xunbao_1.png"}};
+  for (const Case& c : cases) {
+    ExploreCtrl::Instance->OnXunBaoConfigInfo(SCXunBaoConfigInfo{.lib_index = c.lib});
+    EXPECT_EQ(picture(), c.expected) << c.lib;
+  }
+  EXPECT_TRUE(LogHas("is not a plain name: ../x"));
 }
 
 }  // namespace
