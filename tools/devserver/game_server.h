@@ -51,6 +51,7 @@
 #include "role_mounts.h"
 #include "role_explore.h"
 #include "role_festival.h"
+#include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_recharge.h"
@@ -180,6 +181,9 @@ struct GameWorld {
   std::optional<RoleFestival::Section> festival_section;
   // Each role's draw warehouse (the scenario's explore section, read once).
   std::map<int64_t, RoleExplore> role_explore;
+  // Each role's hundred-server activity (the scenario's hundred section, read once).
+  std::map<int64_t, RoleHundRedActivity> role_hundred;
+  std::optional<std::optional<RoleHundRedActivity::Section>> hundred_section;
   std::optional<std::vector<std::pair<int32_t, int64_t>>> explore_section;
   // The store of the channel kit's payments (made at its first payment or control).
   std::optional<DevStore> store;
@@ -339,6 +343,7 @@ class GameServer {
   RoleFestival& FestivalOf(int64_t role_id);
   const RoleFestival::Section& FestivalSection();
   RoleExplore& ExploreOf(int64_t role_id);
+  RoleHundRedActivity& HundredOf(int64_t role_id);
   // The server's clock in Unix seconds (the machine's, moved by /dev/time).
   int64_t NowUnix() const;
   // The server time in the unit of the messages' time fields.

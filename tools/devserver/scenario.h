@@ -72,6 +72,8 @@
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // "explore": {"warehouse"} every role's starting draw warehouse (role_explore.h; absent: empty).
+// "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
+// over its development default (role_hund_red_activity.h; absent: closed, no state is sent).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
@@ -167,6 +169,7 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> explore;
+  std::optional<nlohmann::json> hundred;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;
   std::optional<nlohmann::json> daily_charge;
