@@ -183,7 +183,7 @@ struct GameWorld {
   std::map<int64_t, RoleExplore> role_explore;
   // Each role's hundred-server activity (the scenario's hundred section, read once).
   std::map<int64_t, RoleHundRedActivity> role_hundred;
-  std::optional<std::optional<RoleHundRedActivity::Section>> hundred_section;
+  std::optional<RoleHundRedActivity::Section> hundred_section;
   std::optional<std::vector<std::pair<int32_t, int64_t>>> explore_section;
   // The store of the channel kit's payments (made at its first payment or control).
   std::optional<DevStore> store;

@@ -50,13 +50,17 @@ HunRedActDataList RoleHundRedActivity::DevelopmentRecords() {
   return l;
 }
 
-std::optional<RoleHundRedActivity::Section> RoleHundRedActivity::Read(const std::optional<nlohmann::json>& section,
-                                                                      const std::string& assets_dir) {
-  if (!section) return std::nullopt;
-  const nlohmann::json& s = *section;
-  if (!s.is_object()) throw std::runtime_error("hundred is not an object");
+RoleHundRedActivity::Section RoleHundRedActivity::Read(const std::optional<nlohmann::json>& section,
+                                                       const std::string& assets_dir) {
   Section out;
   if (!assets_dir.empty()) out.types = ReadTypes(assets_dir);
+  out.records = DevelopmentRecords();
+  if (!section) {
+    out.announced = false;
+    return out;
+  }
+  const nlohmann::json& s = *section;
+  if (!s.is_object()) throw std::runtime_error("hundred is not an object");
   for (const auto& [key, value] : s.items()) {
     if (key == "state") {
       if (!value.is_number_integer()) throw std::runtime_error("hundred.state is not a whole number");
@@ -71,7 +75,6 @@ std::optional<RoleHundRedActivity::Section> RoleHundRedActivity::Read(const std:
       throw std::runtime_error("hundred." + key + " is not a key of the section");
     }
   }
-  out.records = DevelopmentRecords();
   if (s.contains("records")) {
     if (!s["records"].is_object()) throw std::runtime_error("hundred.records is not an object");
     // A record the section names replaces the default's (null: no record of that kind).
@@ -87,26 +90,26 @@ std::optional<RoleHundRedActivity::Section> RoleHundRedActivity::Read(const std:
   return out;
 }
 
-RoleHundRedActivity RoleHundRedActivity::Starting(const std::optional<Section>& section) {
+RoleHundRedActivity RoleHundRedActivity::Starting(const Section& section) {
   RoleHundRedActivity r;
   r.held = section;
   return r;
 }
 
 std::vector<std::string> RoleHundRedActivity::LoginFrames(int64_t now_mini, double mini_per_second) const {
-  if (!held) return {};
+  if (!held.announced) return {};
   SCHunRedActState m;
-  m.state = held->state;
-  m.endTime = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(held->end_s) * mini_per_second));
+  m.state = held.state;
+  m.endTime = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(held.end_s) * mini_per_second));
   return {Frame(m)};
 }
 
 std::string RoleHundRedActivity::InfoFrame(int32_t type) const {
   SCHunRedActInfo m;
   m.actType = type;
-  m.charge_count = held->charge_count;
-  const Types& t = held->types;
-  const HunRedActDataList& r = held->records;
+  m.charge_count = held.charge_count;
+  const Types& t = held.types;
+  const HunRedActDataList& r = held.records;
   if (type == 0) {
     m.data_list = r;
   } else if (type == t.login) {
@@ -127,12 +130,11 @@ std::string RoleHundRedActivity::InfoFrame(int32_t type) const {
 
 std::optional<std::vector<std::string>> RoleHundRedActivity::Handle(const std::string& name, const nlohmann::json& f) {
   if (name != "CSReqHunRedActInfo" && name != "CSHunRedActReq") return std::nullopt;
-  if (!held) held = Section{};  // a role without the activity still gets empty answers
   const int32_t type = f.value("actType", 0);
   if (name == "CSReqHunRedActInfo") return std::vector<std::string>{InfoFrame(type)};
   const int32_t index = f.value("index", 0), grade = f.value("grade", 0);
-  const Types& t = held->types;
-  HunRedActDataList& r = held->records;
+  const Types& t = held.types;
+  HunRedActDataList& r = held.records;
   if (type == t.login && r.LoginGiftType) {
     r.LoginGiftType->canGet = 2;
   } else if (type == t.surprise && r.SurprisedGiftType) {

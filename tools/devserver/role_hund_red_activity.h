@@ -12,7 +12,8 @@
 //
 // - With the section, SCHunRedActState goes out after the main role's information (the end
 //   `end_s` seconds from now in the message time unit); without it nothing is sent and the
-//   activity stays closed.
+//   activity stays closed until a state comes by /dev/send (the role holds the development
+//   default all the same, so a window opened that way finds its records).
 // - CSReqHunRedActInfo {t} is answered by SCHunRedActInfo with that type's record (0: every
 //   record), whatever the state.
 // - CSHunRedActReq {t, index, grade} changes the record of type t as scripted and answers with
@@ -41,22 +42,24 @@ struct RoleHundRedActivity {
     int64_t end_s = 3 * 86400;
     int64_t charge_count = 0;
     HunRedActDataList records;
+    bool announced = true;  // its state goes out after the main role's information
   };
 
   // The section over the development default, checked whole (throws naming what does not fit);
-  // nothing without one. The type ids come from the table under `assets_dir`.
-  static std::optional<Section> Read(const std::optional<nlohmann::json>& section, const std::string& assets_dir);
+  // without one, the development default, not announced. The type ids come from the table under
+  // `assets_dir` (none read when it is empty).
+  static Section Read(const std::optional<nlohmann::json>& section, const std::string& assets_dir);
   static Types ReadTypes(const std::string& assets_dir);
   static HunRedActDataList DevelopmentRecords();
 
-  static RoleHundRedActivity Starting(const std::optional<Section>& section);
+  static RoleHundRedActivity Starting(const Section& section);
 
   // What follows the main role's information: the state, when the role has the activity.
   std::vector<std::string> LoginFrames(int64_t now_mini, double mini_per_second) const;
   // The answer to one of the activity's requests; nothing for any other message.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);
 
-  std::optional<Section> held;
+  Section held;
 
  private:
   std::string InfoFrame(int32_t type) const;

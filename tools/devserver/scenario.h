@@ -73,7 +73,8 @@
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // "explore": {"warehouse"} every role's starting draw warehouse (role_explore.h; absent: empty).
 // "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
-// over its development default (role_hund_red_activity.h; absent: closed, no state is sent).
+// over its development default (role_hund_red_activity.h; absent: no state is sent, the
+// development default answers the requests).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
