@@ -97,13 +97,16 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
   ASSERT_TRUE(RunUntil([&] { return times() == "0"; }));
   EXPECT_EQ(Btn("btn_getGift")->getTitleText(), Common("WoYaoChongZhi"));
 
-  // The treasure tab's button asks for the treasure hunt window (not built yet: the window
-  // manager refuses a name nothing registered, so it logs it).
+  // The treasure tab's button asks for the treasure hunt window, which opens over this one (while
+  // it is not built, the window manager logs the name nothing registered).
   Tap(Window()->GetTabToggle(TabIndex::hundred_act_treasure));
   ASSERT_TRUE(ShowsWidget("btn_treasure"));
   Tap(Btn("btn_treasure"));
-  ASSERT_TRUE(RunUntil([&] { return LogHas("ViewManager:Open view not registered: Explore"); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return ViewManager::Instance->IsOpen(ViewName::Explore) || LogHas("ViewManager:Open view not registered: Explore");
+  }));
   EXPECT_TRUE(Window()->IsOpen());
+  ViewManager::Instance->Close(ViewName::Explore);
 
   // The server closes the activity: the window closes and the icon goes at the next re-lay.
   const std::string closing = R"({"endTime": 0, "state": 0})";
