@@ -52,6 +52,7 @@
 #include "role_mounts.h"
 #include "role_explore.h"
 #include "role_festival.h"
+#include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_recharge.h"
@@ -185,6 +186,9 @@ struct GameWorld {
   std::map<int64_t, RoleExplore> role_explore;
   std::optional<RoleExplore::Section> explore_section;
   std::optional<RoleExplore::Table> explore_table;
+  // Each role's hundred-server activity (the scenario's hundred section, read once).
+  std::map<int64_t, RoleHundRedActivity> role_hundred;
+  std::optional<RoleHundRedActivity::Section> hundred_section;
   // The store of the channel kit's payments (made at its first payment or control).
   std::optional<DevStore> store;
   // Each role's purchases by store row.
@@ -349,6 +353,7 @@ class GameServer {
   int64_t HuntPoints(int64_t role_id);
   // A points-shop purchase: the points lowered by the row's price, the goods into the bag.
   void ExploreShopBuy(const std::shared_ptr<Session>& s, int index, int count);
+  RoleHundRedActivity& HundredOf(int64_t role_id);
   // The server's clock in Unix seconds (the machine's, moved by /dev/time).
   int64_t NowUnix() const;
   // The server time in the unit of the messages' time fields.

@@ -50,15 +50,15 @@
 
 namespace {
 
-// The festival windows' requests, the hundred-server celebration's (which one of them sends) and
-// the treasure hunt's front page, which every festival window asks for: decoded and kept in the
-// received list. The festival section (role_festival.h) answers the festival windows' own; the
-// hundred-server and hunt states are not scripted, so those are answered by nothing.
+// The festival windows' requests and the treasure hunt's front page, which every festival window
+// asks for: decoded and kept in the received list. The festival section (role_festival.h) answers
+// the festival windows' own; the hunt's front page is not scripted, so it is answered by nothing.
+// The hundred-server activity's requests (which festival host view 3 sends too) are answered by
+// the role's hundred-server state (role_hund_red_activity.h).
 bool IsFestivalRequest(const std::string& name) {
 #define FESTIVAL_REQUEST_NAME(T) #T,
   static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME)
-                                                   HUND_RED_ACTIVITY_MESSAGES(FESTIVAL_REQUEST_NAME)
-                                                       EXPLORE_MESSAGES(FESTIVAL_REQUEST_NAME)};
+                                                   EXPLORE_MESSAGES(FESTIVAL_REQUEST_NAME)};
 #undef FESTIVAL_REQUEST_NAME
   return kNames.count(name) > 0;
 }
@@ -100,6 +100,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(ExploreOf(s->role_id).ClaimCountAward(f.value("index", 0)));
   } else if (s->role_id && name == "CSIntegralExchangeBagReq") {
     ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
+  } else if (s->role_id && (name == "CSReqHunRedActInfo" || name == "CSHunRedActReq")) {
+    if (auto answer = HundredOf(s->role_id).Handle(name, f))
+      for (auto& out : *answer) s->Send(std::move(out));
   } else if (IsFestivalRequest(name)) {
     if (auto festival = s->role_id ? FestivalOf(s->role_id).Handle(name, f, FestivalSection(), &ExploreOf(s->role_id)) : std::nullopt) {
       for (auto& out : *festival) s->Send(std::move(out));
@@ -202,6 +205,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       s->Send(std::move(out));
     // The festival activities' open states.
     for (auto& out : FestivalOf(it->role_id).StateFrames(NowUnix())) s->Send(std::move(out));
+    // The hundred-server activity's state, when the scenario has it.
+    for (auto& out : HundredOf(it->role_id).LoginFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
+      s->Send(std::move(out));
     // The expedition hub's siege and village states.
     for (auto& out : CrossExpeditionOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     SendCrossLoginFrames(s);

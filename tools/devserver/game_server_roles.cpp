@@ -304,6 +304,11 @@ RoleExplore& GameServer::ExploreOf(int64_t role_id) {
   return StateOf(world_.role_explore, role_id, [&] { return RoleExplore::Starting(ExploreSection()); });
 }
 
+RoleHundRedActivity& GameServer::HundredOf(int64_t role_id) {
+  if (!world_.hundred_section) world_.hundred_section = RoleHundRedActivity::Read(scenario_.hundred, world_.assets_dir);
+  return StateOf(world_.role_hundred, role_id, [&] { return RoleHundRedActivity::Starting(*world_.hundred_section); });
+}
+
 int64_t GameServer::NowUnix() const {
   using namespace std::chrono;
   const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;

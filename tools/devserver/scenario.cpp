@@ -20,6 +20,7 @@
 #include "role_mounts.h"
 #include "role_explore.h"
 #include "role_festival.h"
+#include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_recharge.h"
@@ -306,6 +307,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("explore")) {
       RoleExplore::Read(j["explore"]);  // checked whole at load
       explore = j["explore"];
+    }
+    if (j.contains("hundred")) {
+      RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)
+      hundred = j["hundred"];
     }
     if (j.contains("store")) {
       DevStore::Read(j["store"], 0);  // checked whole at load

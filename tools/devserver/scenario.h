@@ -70,10 +70,12 @@
 // "operation": {"views", "replies", "festival_records"} the operation activities' host views every
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
-// "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // "explore": {"lib_index", "points", "level", "bag", "my_records", "world_records", "count",
 // "warehouse", "draws", "exp_items"} every role's treasure hunt: its start and the scripted draw
 // results (role_explore.h; absent: library 1, nothing recorded, an empty warehouse).
+// "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
+// over its development default (role_hund_red_activity.h; absent: no state is sent, the
+// development default answers the requests).
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
@@ -171,6 +173,7 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> explore;
+  std::optional<nlohmann::json> hundred;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;
   std::optional<nlohmann::json> daily_charge;

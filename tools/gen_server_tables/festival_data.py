@@ -178,6 +178,46 @@ def chess_cfg():
     return {"consumeOnce": 0, "awardItems": cells}
 
 
+# The hundred-server activity's own sections in the same table: its nine sub-activity type ids
+# (apart from the festival window's five keys), the login and surprise gifts, three grades of
+# seven recharge days, ten ranking places by falling consumption, the fashion shop, five bundles
+# of two or three steps, the boss collection's exchanges and the two showcases. Items of the
+# shipped item table, bound, with the reward cells' effects.
+def _gift(item, count=1, effect=41):
+    return {"type": 0, "id": item, "count": count, "bind": 1, "effect": effect}
+
+
+def hundred_cfg():
+    rank_need = [50000, 30000, 20000, 15000, 10000, 8000, 6000, 4000, 3000, 2000]
+    return {
+        "LoginGiftType": 11, "SurprisedGiftType": 12, "ConRechargeType": 13, "ConsumeRankType": 14,
+        "FashionShopType": 15, "GiftShopType": 16, "BossJiziType": 17, "XunbaoType": 18, "FlushMonsterType": 19,
+        "loginGift": [_gift(2552), _gift(30, 20, 42), _gift(600, 2, 43)],
+        "surprisedGift": {"onceValue": 100, "showList": [_gift(2551), _gift(33, 3, 42), _gift(308, 1, 43)],
+                          "awards": [_gift(310, 1, 43)]},
+        "conRecharge": [{"needRecharge": need, "awards": [[_gift(30, 10 * day * g, 42), _gift(600, g, 43)]
+                                                          for day in range(1, 8)]}
+                        for g, need in enumerate([100, 500, 1000], start=1)],
+        "consumeRank": {"rankAward": [{"needYb": n, "award": [_gift(310, max(1, 4 - k // 3), 43)]}
+                                      for k, n in enumerate(rank_need)],
+                        "awards": {"needYb": 1000, "award": [_gift(308, 1, 43)]}},
+        "fashionShop": [{"item": [_gift(i)], "needYb": yb, "index": k}
+                        for k, (i, yb) in enumerate([(2552, 1888), (2551, 2888), (33, 388)], start=1)],
+        "giftShop": [[{"originalYb": o * (s + 1), "needYb": n * (s + 1), "awards": [_gift(i, s + 1)]}
+                      for s in range(steps)]
+                     for i, o, n, steps in [(30, 300, 98, 3), (600, 600, 198, 2), (308, 900, 298, 3),
+                                            (310, 1500, 498, 2), (33, 3000, 988, 3)]],
+        "bossJizi": [{"index": k, "needItems": [{"type": 0, "id": i, "count": c} for i, c in need],
+                      "awardItem": [_gift(*a)]}
+                     for k, (need, a) in enumerate([([(23, 1), (24, 1)], (2552, 1, 41)),
+                                                    ([(301, 2)], (30, 50, 42)),
+                                                    ([(23, 1), (303, 3)], (310, 1, 43))], start=1)],
+        "treasureShowCfg": [_gift(i, 1, e) for i, e in [(310, 43), (308, 43), (2552, 41), (2551, 41), (33, 42),
+                                                        (600, 43), (30, 42), (23, 41)]],
+        "flushMonCfg": {"award": [_gift(30, 30, 42), _gift(600, 3, 43), _gift(310, 1, 43)]},
+    }
+
+
 # table -> {list key: content}, written over the empty lists.
 CONTENT = {
     "BackStageActTenConfig": {"RechargeTurntableCfg": wheel_cfg(100)},
@@ -192,4 +232,5 @@ CONTENT = {
     "BackstageActThirtyConfig": {"TurnTableConfig": limit_hunt_cfg()},
     "TwentyNineActConfig": {"dragonCityCfg": dragon_cfg()},
     "ChildDayActConfig": {"happyChessCfg": chess_cfg()},
+    "HundredSerActConfig": hundred_cfg(),
 }

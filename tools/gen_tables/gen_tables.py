@@ -159,7 +159,7 @@ MIDDLE_ICONS = [
     ("62", "top2", 3, "CrossBattleView", None, "CrossBattleGroup", {}),
     ("63", "top2", 3, "CrossExpeditionView", None, "CrossExpeditionGroup", {}),
     ("64", "top2", 3, "TournamentView", None, "TournamentGroup", {}),
-    ("65", "top2", 3, "HundredServerView", None, "HundredServerGroup", {}),
+    ("65", "top2", 3, "HundRedActivityView", None, "HundRedActivityGroup", {}),
     ("66", "top2", 3, "MergeServerView", None, "MergeServerGroup", {}),
     ("67", "top2", 3, "ChargeRankView", None, "ChargeRankGroup", {}),
     ("68", "top2", 4, "EscortView", None, "EscortGroup", {}),

@@ -31,7 +31,7 @@ WINDOW_NAMES = {
     "RuneHunt": "符文寻宝", "LimitTimeHunt": "限时寻宝", "GiftPackView": "礼包", "FundView": "基金",
     "MonthCardView": "月卡", "LoginRewardView": "登录奖励", "FestivalView": "节日", "OperateActivityView": "运营活动",
     "CrossArenaView": "跨服竞技", "CrossBattleView": "跨服战场", "CrossExpeditionView": "跨服远征",
-    "TournamentView": "争霸赛", "HundredServerView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",
+    "TournamentView": "争霸赛", "HundRedActivityView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",
     "EscortView": "押镖", "TimeTaskView": "限时任务", "RoadTaskView": "历练", "IdleView": "挂机",
     "StageLadderView": "天梯", "MultiIdleView": "多人挂机", "GuildBossView": "行会首领", "GuildHelpView": "行会协助",
     "VipFreeView": "免费特权", "DirectBuyView": "直购", "ConsumeRankView": "消费排行", "InvestView": "投资",

@@ -17,6 +17,7 @@
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
+#include "config/server/hundred_ser_act_table.h"
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
@@ -168,6 +169,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
+  RegisterHundredSerActTable(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
   RegisterCrossKingBattleTables(registry);
@@ -248,6 +250,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAvatarMedalConfig,
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
+             server_path::kHundredSerActConfig,
              server_path::kCrossGoldRankActConfig,
              server_path::kCrossTotemConfig,
              server_path::kCross1v1Cfg,

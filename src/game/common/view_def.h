@@ -517,6 +517,16 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"explore_store", 2},
     {"explore_change", 3},
     {"explore_xuyuan", 4},
+    // The hundred-server window's nine tabs, by their places in its tab names.
+    {"hundred_act_login_reward", 1},
+    {"hundred_act_surprise_gift", 2},
+    {"hundred_act_continue_charge", 3},
+    {"hundred_act_consume_rank", 4},
+    {"hundred_act_fashion_mall", 5},
+    {"hundred_act_color_gift", 6},
+    {"hundred_act_collect_boss", 7},
+    {"hundred_act_treasure", 8},
+    {"hundred_act_gold_pig", 9},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -645,6 +655,15 @@ inline constexpr int explore_main = Of("explore_main");
 inline constexpr int explore_store = Of("explore_store");
 inline constexpr int explore_change = Of("explore_change");
 inline constexpr int explore_xuyuan = Of("explore_xuyuan");
+inline constexpr int hundred_act_login_reward = Of("hundred_act_login_reward");
+inline constexpr int hundred_act_surprise_gift = Of("hundred_act_surprise_gift");
+inline constexpr int hundred_act_continue_charge = Of("hundred_act_continue_charge");
+inline constexpr int hundred_act_consume_rank = Of("hundred_act_consume_rank");
+inline constexpr int hundred_act_fashion_mall = Of("hundred_act_fashion_mall");
+inline constexpr int hundred_act_color_gift = Of("hundred_act_color_gift");
+inline constexpr int hundred_act_collect_boss = Of("hundred_act_collect_boss");
+inline constexpr int hundred_act_treasure = Of("hundred_act_treasure");
+inline constexpr int hundred_act_gold_pig = Of("hundred_act_gold_pig");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

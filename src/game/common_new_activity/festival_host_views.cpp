@@ -7,6 +7,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/act_server_table_typed.h"
 #include "config/server/backstage_act_tables.h"
+#include "config/server/hundred_ser_act_table.h"
 #include "config/server/server_paths.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_data.h"
@@ -484,6 +485,12 @@ std::shared_ptr<const FestivalServerTable> CelebrationTable() {
   return ActServerTableOfTyped<BackstageAct4Config>("festival table");
 }
 
+// The hundred-server activity's table, which its own window reads typed.
+std::shared_ptr<const FestivalServerTable> HundredServerTable() {
+  HundredSerActTableNow();
+  return ActServerTableOfTyped<HundredSerActConfig>("festival table");
+}
+
 }  // namespace
 
 namespace festival_host_views {
@@ -497,6 +504,7 @@ std::shared_ptr<const FestivalServerTable> TableOf(int view) {
   const FestivalHostView* host = Of(view);
   if (!host || !host->table) return nullptr;
   if (view == 28) return CelebrationTable();
+  if (view == 3) return HundredServerTable();
   return LoadTable(host->table);
 }
 

@@ -1,18 +1,47 @@
 #pragma once
-// HundRedActivityCtrl: the hundred-server celebration's controller: its open state (the model)
-// and its two requests, which the festival host window of the same celebration sends too.
+// HundRedActivityCtrl: the hundred-server activity's controller. It keeps the server's state and
+// records in its model, flushes the window's tabs and recounts the five reminders when they
+// change, watches the bag for the boss collection's items, and sends the activity's two
+// requests, which the festival framework's host window of the same activity sends too. Requests
+// are never refused here: the server decides, and its next record shows the outcome.
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
 #include "game/hundred_activity/hund_red_activity_data.h"
 
+class HundRedActivityView;
+
 class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActivityCtrl> {
  public:
+  static constexpr const char* kRemindNames[] = {RemindName::HundRedActLoginAward, RemindName::HundRedActSurpriseGift,
+                                                 RemindName::HundRedActContinueRecharge,
+                                                 RemindName::HundRedActConsumerRank, RemindName::HundRedActBossJiZi};
+
   HundRedActivityCtrl();
-  // Asks for the state of sub-activity `actType` (0: all of them).
+  ~HundRedActivityCtrl() override;
+
+  void RegisterAllProtocols();
+  // Asks for the records of sub-activity `actType` (0: all of them), open or not.
   void CSReqHunRedActInfo(int actType);
   // An action of sub-activity `actType` on row `index` at tier `grade` (0 when not given).
   void CSHunRedActReq(int actType, std::optional<int> index = std::nullopt, std::optional<int> grade = std::nullopt);
-  std::unique_ptr<HundRedActivityData> data = std::make_unique<HundRedActivityData>();
+
+  void OnSCHunRedActInfo(const SCHunRedActInfo& msg);
+  void OnSCHunRedActState(const SCHunRedActState& msg);
+  // The bag watch: a whole-bag reload, or a change of an item some exchange row needs, redraws
+  // the boss-collection tab and recounts its reminder.
+  void CollectBossCallBack(int change_type, std::optional<int> item_id);
+  int GetRemindNum(const std::string& remind_name) const;
+
+  HundRedActivityView* GetView() const { return view_.get(); }
+
+  std::unique_ptr<HundRedActivityData> data;
+
+ private:
+  std::unique_ptr<HundRedActivityView> view_;
+  std::shared_ptr<ItemData::ChangeFn> bag_fn_;
+  ItemData* bag_owner_ = nullptr;
 };

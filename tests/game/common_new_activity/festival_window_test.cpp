@@ -17,6 +17,7 @@
 #include "platform/scene/widgets.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
+#include "config/server/hundred_ser_act_table.h"
 #include "protocol/hund_red_activity_msg.h"
 #include "runtime/ui/tabbar.h"
 #include "support/sent_fields.h"
@@ -422,7 +423,11 @@ TEST_F(FestivalWindow, TheHundredServerCelebrationAlsoAsksForItsLottery) {
   MakeCtrl();
   ASSERT_TRUE(Open(3));
   EXPECT_EQ(Sent(msg_type::CSReqHunRedActInfo), 1u);
-  EXPECT_EQ(SentLastFields<CSReqHunRedActInfo>(sink()), (nlohmann::json{{"actType", 0}}));
+  // The lottery's type as the activity's one table gives it.
+  const auto table = HundredSerActConfig.shared();
+  ASSERT_NE(table, nullptr);
+  EXPECT_NE(table->lotteryType, 0);
+  EXPECT_EQ(SentLastFields<CSReqHunRedActInfo>(sink()), (nlohmann::json{{"actType", table->lotteryType}}));
   ASSERT_TRUE(Open(4));
   EXPECT_EQ(Sent(msg_type::CSReqHunRedActInfo), 1u);
   // The hundred-server activity's own request: missing numbers go out as 0.

@@ -1,0 +1,47 @@
+// The gallery's hunt and hundred-server stages: the hundred-server window opened by the state
+// message the devserver sends (open for three days) with every record of its development state
+// (the login gift claimable, two surprise gifts, a ranking of three, the fashion rows' counts and
+// every bundle at its first step), so each of its nine tabs is pictured with its records and the
+// countdown; the state closes the activity again afterwards.
+#include <ctime>
+#include <string>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "game/common/view_def.h"
+#include "game/hundred_activity/hund_red_activity_ctrl.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+HundRedActivityData* Hundred() { return HundRedActivityCtrl::Instance ? HundRedActivityCtrl::Instance->data.get() : nullptr; }
+
+// Three days ahead in the message time unit of the devserver's default clock (Unix seconds).
+std::string ThreeDaysAhead() { return std::to_string(static_cast<long long>(std::time(nullptr)) + 3 * 86400); }
+
+// Every record of the development state, as one info of type 0.
+std::string HundredRecords() {
+  return R"({"actType":0,"charge_count":300,"data_list":{)"
+         R"("LoginGiftType":{"canGet":1},"SurprisedGiftType":{"today_charge_count":250},)"
+         R"("ConRechargeType":[[1,0,0,0,0,0,0],[0,0,0,0,0,0,0],[0,0,0,0,0,0,0]],)"
+         R"("ConsumeRankType":{"flat_list":[{"name":"天下无双","totalCount":60000},)"
+         R"({"name":"{wordcolor;ff0000;红名}","totalCount":25000},{"name":"路人甲","totalCount":3500}],)"
+         R"("canGet":1,"countNum":1200},)"
+         R"("FashionShopType":{"fashionList":[1,2,5]},"GiftShopType":[1,1,1,1,1]}})";
+}
+
+}  // namespace
+
+void AddHuntStages(GalleryStages& stages) {
+  stages[ViewName::HundRedActivityView] = {
+      .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
+                   SendControl("SCHunRedActInfo", HundredRecords())},
+      .restore = {SendControl("SCHunRedActState", R"({"endTime":0,"state":0})")},
+      .ready = [] {
+        const HundRedActivityData* m = Hundred();
+        return m && m->GetIsOpen() && m->GetRemainTime() > 0 && m->GetTime() == 2;
+      },
+      .restored = [] { return Hundred() && !Hundred()->GetIsOpen(); }};
+}
+
+}  // namespace dev_gallery_stages

@@ -1,0 +1,125 @@
+#pragma once
+// HundRedActivityView: the hundred-server activity's window (ViewName::HundRedActivityView), a
+// modal window with a vertical tab bar of nine pages, one per sub-activity, a tips line that
+// follows the tab, the activity's remaining time and red dots on the tabs with reminders. The
+// controller makes it once and flushes its tabs as records arrive; the function-opening gate
+// lets it open only while the activity is open, and the state message that closes the activity
+// closes it.
+//
+// One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
+// here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
+// calls a page through its load, flush and release hooks; the continuous-recharge, ranking,
+// fashion, bundle and boss-collection pages have none yet, so their tabs show their layouts.
+//
+// The countdown is taken from the model once per load of the window: a state message that comes
+// while the window is loaded does not restart it, and the count never closes the window (at 0
+// or below it asks the HUD to re-lay its icons every second, so the icon goes once the gate
+// says so). The tab dots are recorded while the window is closed too, so they are right at the
+// next load.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/server/server_rows.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
+
+class AnimateSprite;
+class BaseCell;
+class BaseGrid;
+class ListView;
+class NumberBar;
+class ScrollTabbar;
+
+class HundRedActivityView : public XuiBaseView {
+ public:
+  static constexpr const char* kLayout = "hundred_activity_ui_cfg";
+  static constexpr int kTabs = 9;
+  static constexpr int kButtonEffect = 24;
+  // The treasure showcase's grid.
+  static constexpr int kTreasureCells = 8;
+  static constexpr int kTreasureCols = 4;
+  static constexpr int kTreasureRows = 4;
+
+  HundRedActivityView();
+  ~HundRedActivityView() override;
+
+  ScrollTabbar* GetTabbar() const { return tabbar_.get(); }
+  int64_t GetRemainTimeCount() const { return remain_time; }
+  // The last reminder count recorded per tab.
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
+  // The grade chosen on the continuous-recharge page; 1 while the page has no grade bar.
+  int GetSuccessionRechargeSelectId() const { return 1; }
+
+  // The pages' widgets, for their owners and the tests.
+  ListView* GetLoginList() const { return login_list_.get(); }
+  AnimateSprite* GetLoginEffect() const;
+  ListView* GetSurprisePreview() const { return surprise_list_.get(); }
+  BaseCell* GetSurpriseGiftCell() const { return surprise_cell_.get(); }
+  NumberBar* GetSurpriseNumber() const { return surprise_number_.get(); }
+  AnimateSprite* GetSurpriseEffect() const;
+  BaseGrid* GetTreasureGrid() const { return treasure_grid_.get(); }
+  ListView* GetGoldPigList() const { return gold_pig_list_.get(); }
+
+  // Table award rows as the item cells show them, in table order (`by_job`: only those of the
+  // role's profession and those for every profession).
+  static std::vector<ViewValue> AwardCells(const AwardList& list, bool by_job);
+
+  void OnClickLoginAward();
+  void OnClickSurpriseGift();
+  void OnClickTreasure();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  // ---- host
+  void CreateTabbarList();
+  void SelectTabCallback(int index);
+  void FlushTabRemind();
+  void InitActivityRemainTime();
+  void UpdateActivityRemainTimeLab();
+  void UpdateCommonLab(int tab_index);
+  void RemindChange(const std::string& remind_name, int num);
+  // The tab's page node, where its widgets go.
+  Node* PageOf(int tab_index) const;
+
+  // ---- login gift (hund_red_activity_view_login.cpp)
+  void InitLogin();
+  void FlushLoginAward();
+  void ReleaseLogin();
+  // ---- surprise gift (hund_red_activity_view_surprise.cpp)
+  void InitSurpriseGiftView();
+  void UpdateSurpriseGiftView();
+  void ReleaseSurpriseGiftView();
+  // ---- treasure showcase (hund_red_activity_view_treasure.cpp)
+  void InitTreasure();
+  void UpdateTreasureList();
+  void ReleaseTreasure();
+  // ---- gold-pig showcase (hund_red_activity_view_gold_pig.cpp)
+  void InitMonster();
+  void FlushMonster();
+  void ReleaseMonster();
+
+  std::unique_ptr<ScrollTabbar> tabbar_;
+  int64_t remain_time = 0;
+  ScopedQuest remain_timer_;
+  std::map<int, int> remind_temp;
+  ScopedEvent remind_event_;
+
+  std::unique_ptr<ListView> login_list_;
+  NodeRef login_effect_;
+  std::unique_ptr<ListView> surprise_list_;
+  std::unique_ptr<BaseCell> surprise_cell_;
+  std::unique_ptr<NumberBar> surprise_number_;
+  NodeRef surprise_effect_;
+  std::unique_ptr<BaseGrid> treasure_grid_;
+  std::unique_ptr<ListView> gold_pig_list_;
+};

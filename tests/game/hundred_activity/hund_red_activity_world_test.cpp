@@ -1,0 +1,119 @@
+// The hundred-server activity in the whole program against the devserver with its development
+// state: the state message after the role shows the HUD icon, a tap opens the window on the
+// login gift, whose claim goes to the server and whose answer turns the button off and takes the
+// dot away; the surprise tab offers two gifts and its claim brings a record of none; the treasure
+// tab's button asks for the treasure hunt window; a closing state closes the window and hides
+// the icon.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/hundred_activity/hund_red_activity_ctrl.h"
+#include "game/hundred_activity/hund_red_activity_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/net/http_client.h"
+#include "platform/host/animate_sprite.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+MainUiIcon* HundredIcon() {
+  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (!v || !v->GetIconbar()) return nullptr;
+  for (MainUiIcon* i : v->GetIconbar()->top2_list())
+    if (i->GetRow() && i->GetRow()->view_name == ViewName::HundRedActivityView && i->IsVisible()) return i;
+  return nullptr;
+}
+
+std::string ServerActivitiesScenario() {
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/server_activities.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HundRedWorld : public WorldFixture {
+ protected:
+  static HundRedActivityView* Window() { return HundRedActivityCtrl::Instance->GetView(); }
+  static Button* Btn(const char* name) { return dynamic_cast<Button*>(Window()->GetWidget(name)); }
+  static std::string Common(const char* key) { return Language::Instance->Text("Common", key); }
+  bool ShowsWidget(const char* name) {
+    return RunUntil([&] { return Window()->IsOpen() && ShownOnStage(Window()->GetWidget(name)); });
+  }
+};
+
+TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer) {
+  const std::string scenario = ServerActivitiesScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "hundred1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(RunUntil([] { return HundRedActivityCtrl::Instance->data->GetIsOpen(); })) << "the state after the role";
+  ASSERT_TRUE(RunUntil([] { return HundredIcon() && ShownOnStage(HundredIcon()->GetTextureNode()); }));
+
+  // The icon opens the login tab, which asks for its record; the claim glows.
+  TapHud(*this, HundredIcon()->GetTextureNode());
+  ASSERT_TRUE(ShowsWidget("btn_getAward"));
+  EXPECT_EQ(Window()->GetShowIndex(), TabIndex::hundred_act_login_reward);
+  const auto cfg = HundRedActivityData::GetHundRedActCfg();
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSReqHunRedActInfo").empty(); }));
+  EXPECT_EQ(Received("CSReqHunRedActInfo").back()["fields"], (nlohmann::json{{"actType", cfg->LoginGiftType}}));
+  ASSERT_TRUE(RunUntil([] { return Btn("btn_getAward")->isEnabled() && Window()->GetLoginEffect() &&
+                                   Window()->GetLoginEffect()->isVisible(); }));
+  ASSERT_TRUE(RunUntil([] { return RemindManager::Instance->GetRemind(RemindName::HundRedActLoginAward) == 1; }));
+
+  Tap(Btn("btn_getAward"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSHunRedActReq").empty(); }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->LoginGiftType}, {"index", 0}, {"grade", 0}}));
+  ASSERT_TRUE(RunUntil([] { return !Btn("btn_getAward")->isEnabled(); }));
+  EXPECT_EQ(Btn("btn_getAward")->getTitleText(), Common("YiLingQu"));
+  ASSERT_TRUE(RunUntil([] { return RemindManager::Instance->GetRemind(RemindName::HundRedActLoginAward) == 0; }));
+  ASSERT_TRUE(RunUntil([] { return !Window()->GetTabbar()->GetRemindByIndex(TabIndex::hundred_act_login_reward); }));
+
+  // The surprise tab: two gifts for 250 at 100 a gift; the claim brings a record of none.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_surprise_gift));
+  ASSERT_TRUE(ShowsWidget("btn_getGift"));
+  auto times = [] {
+    auto* l = dynamic_cast<Label*>(Window()->GetWidget("lbl_can_get_time"));
+    return l ? l->getString() : "";
+  };
+  ASSERT_TRUE(RunUntil([&] { return times() == "2"; })) << times();
+  EXPECT_EQ(Btn("btn_getGift")->getTitleText(), Common("YiJianLingQu"));
+  EXPECT_TRUE(Window()->GetSurpriseEffect() && Window()->GetSurpriseEffect()->isVisible());
+  Tap(Btn("btn_getGift"));
+  ASSERT_TRUE(RunUntil([&] { return times() == "0"; }));
+  EXPECT_EQ(Btn("btn_getGift")->getTitleText(), Common("WoYaoChongZhi"));
+
+  // The treasure tab's button asks for the treasure hunt window, which opens over this one (while
+  // it is not built, the window manager logs the name nothing registered).
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_treasure));
+  ASSERT_TRUE(ShowsWidget("btn_treasure"));
+  Tap(Btn("btn_treasure"));
+  ASSERT_TRUE(RunUntil([&] {
+    return ViewManager::Instance->IsOpen(ViewName::Explore) || LogHas("ViewManager:Open view not registered: Explore");
+  }));
+  EXPECT_TRUE(Window()->IsOpen());
+  ViewManager::Instance->Close(ViewName::Explore);
+
+  // The server closes the activity: the window closes and the icon goes at the next re-lay.
+  const std::string closing = R"({"endTime": 0, "state": 0})";
+  EXPECT_EQ(Control("/dev/send?account=hundred1&msg=SCHunRedActState&fields=" + HttpClient::UrlEncode(closing)), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return !Window()->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([] { return HundredIcon() == nullptr; }));
+  EXPECT_FALSE(HundRedActivityCtrl::Instance->data->GetIsOpen());
+}
+
+}  // namespace
