@@ -42,6 +42,7 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_god_equip.h"
+#include "role_merge_server.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
@@ -117,6 +118,8 @@ struct GameWorld {
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's god equipment levels (the scenario's "god_equip" or none).
   std::map<int64_t, RoleGodEquip> role_god_equip;
+  // Each role's merged-server celebration (the scenario's "merge" section; none without it).
+  std::map<int64_t, RoleMergeServer> role_merge_server;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -355,6 +358,10 @@ class GameServer {
   // `name` is none of them).
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The merged-server celebration (game_server_merge_server.cpp): the merge time the server's
+  // time message carries, and the celebration's requests (false when `name` is none of them).
+  int64_t CombindServerTime() const;
+  bool MergeServerRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
