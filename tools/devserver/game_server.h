@@ -143,6 +143,10 @@ struct GameWorld {
   // Seconds added to the machine's clock in what the servers report, and the offset they started
   // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  // The merge time of a server time message sent by /dev/send: the later time messages (the
+  // clock's, the heartbeat's answers) carry it too, until the bare /dev/time puts the
+  // scenario's back.
+  std::optional<int64_t> combind_sent;
   int64_t start_clock_offset = 0;
   // The death notice that goes out when a role's HP is set to 0: the killer's name (the
   // development control's "killer" changes it) and the seconds until the automatic revive.

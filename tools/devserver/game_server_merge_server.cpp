@@ -4,6 +4,7 @@
 #include "game_server_session.h"
 
 int64_t GameServer::CombindServerTime() const {
+  if (world_.combind_sent) return *world_.combind_sent;
   const auto& c = scenario_.clock;
   if (c.combind_server_time != 0 || !scenario_.merge) return c.combind_server_time;
   // Merged so that the devserver's first day is the section's merged day (day 1: the merge day).

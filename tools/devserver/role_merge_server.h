@@ -10,7 +10,8 @@
 // "shop_lists" is the shop's first list, the ranking two players, one named with markup). "day"
 // is the merged day the server is on: without the clock's own combind_server_time, the merge
 // time is set so that the devserver's first day is that day. Without the section the server was
-// never merged, and the requests are answered from the default state.
+// never merged, and the requests are answered from the default state. A server time message
+// sent by /dev/send sets the merge time of the later ones too (until the bare /dev/time).
 //
 // After the main role's information nothing is sent of its own accord: the client asks.
 // CSCombineActInfo {0} → SCCombineActInfo with every section, {n} → that section;

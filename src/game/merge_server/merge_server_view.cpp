@@ -125,10 +125,12 @@ void MergeServerView::ShowIndexCallBack(int index) {
 }
 
 void MergeServerView::OnFlush(const XuiFlushParam& param_t, int index) {
+  // A window-wide "all" is the shown tab's.
+  const int tab = index > 0 ? index : show_index;
   for (const auto& [key, value] : param_t) {
     if (key == "all") {
-      UpdateCommonTop(index);
-      FlushPage(index);
+      UpdateCommonTop(tab);
+      FlushPage(tab);
     } else if (key == "remind") {
       FlushRemind();
     }

@@ -134,3 +134,4 @@ TEST_F(MergeServerWorld, TheCelebrationWalkedFromItsHudIcon) {
 }
 
 }  // namespace
+
