@@ -226,7 +226,7 @@ std::string GameServer::ServerTimeFrame() const {
   t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
   t.server_time = t.server_time_ms / 1000;
   t.open_server_time = OpenServerTime();
-  t.combind_server_time = c.combind_server_time;
+  t.combind_server_time = CombindServerTime();
   t.zone_offset = c.zone_offset;
   t.mini_time_epoch = c.mini_time_epoch;
   t.mini_time_scale = c.mini_time_scale;

@@ -43,6 +43,7 @@
 #include "role_jinglian.h"
 #include "role_ghost_equipment.h"
 #include "role_god_equip.h"
+#include "role_merge_server.h"
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
@@ -121,6 +122,8 @@ struct GameWorld {
   std::map<int64_t, RoleGodEquip> role_god_equip;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
+  // Each role's merged-server celebration (the scenario's "merge" section; none without it).
+  std::map<int64_t, RoleMergeServer> role_merge_server;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -144,6 +147,10 @@ struct GameWorld {
   // Seconds added to the machine's clock in what the servers report, and the offset they started
   // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  // The merge time of a server time message sent by /dev/send: the later time messages (the
+  // clock's, the heartbeat's answers) carry it too, until the bare /dev/time puts the
+  // scenario's back.
+  std::optional<int64_t> combind_sent;
   int64_t start_clock_offset = 0;
   // The death notice that goes out when a role's HP is set to 0: the killer's name (the
   // development control's "killer" changes it) and the seconds until the automatic revive.
@@ -373,6 +380,10 @@ class GameServer {
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.
   RoleGhostEquipment& GhostEquipmentOf(int64_t role_id);
   bool GhostEquipmentRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The merged-server celebration (game_server_merge_server.cpp): the merge time the server's
+  // time message carries, and the celebration's requests (false when `name` is none of them).
+  int64_t CombindServerTime() const;
+  bool MergeServerRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();

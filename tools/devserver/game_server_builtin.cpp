@@ -496,6 +496,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (ExchangeRequest(s, name, f)) {
   } else if (GodEquipRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
+  } else if (MergeServerRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {
   } else if (AuctionRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {

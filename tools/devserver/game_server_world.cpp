@@ -229,6 +229,9 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (!e) throw std::runtime_error("unknown message \"" + msg + "\"");
   const std::string frame = e->to_frame(fields);
   auto sessions = SessionsOf(account);
+  if (msg == "SCServerTime" && fields.is_object() && fields.contains("combind_server_time") &&
+      fields["combind_server_time"].is_number_integer())
+    world_.combind_sent = fields["combind_server_time"].get<int64_t>();
   for (const auto& s : sessions) s->Send(frame);
   // A mail sent to a role stays in the role's mailbox.
   if (msg == "SCAddOneMail") {

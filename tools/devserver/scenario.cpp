@@ -12,6 +12,7 @@
 #include "role_mars.h"
 #include "role_ghost_equipment.h"
 #include "role_god_equip.h"
+#include "role_merge_server.h"
 #include "role_cross_king_battle.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
@@ -195,6 +196,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
               throw std::runtime_error(std::string("soul_rebuild.") + list + " holds a value that is not a whole number");
         }
       soul_rebuild = sr;
+    }
+    if (j.contains("merge")) {
+      RoleMergeServer::Starting(j["merge"], 0);  // checked whole at load
+      merge = j["merge"];
     }
     if (j.contains("god_equip")) {
       RoleGodEquip::Starting(j["god_equip"]);

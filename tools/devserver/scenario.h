@@ -40,6 +40,8 @@
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
 // "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
+// "merge": {...} the merged day and the celebration's state every role starts with
+// (role_merge_server.h); without it the server was never merged.
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 // "set_stone": [{location, stones: [{item_id, pos}]}] every role's inlaid set stones, sent with
 // the gem list (role_wraithstone.h).
@@ -142,6 +144,8 @@ struct Scenario {
   std::optional<nlohmann::json> god_equip;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
+  // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.
+  std::optional<nlohmann::json> merge;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> set_stone;
   std::optional<nlohmann::json> soul_rebuild;

@@ -830,6 +830,13 @@ def gen_client_ride():
     write("scripts/config/config_ride", {"ClientRideConfig": rows})
 
 
+def gen_open_server_show_role():
+    # The figure the merged-server celebration's imperial-city page shows: body and weapon by sex
+    # (male first), the wings and the title over it.
+    write("scripts/config/config_open_server_show_role", {"OpenServerShowRole": {"showRole": {
+        "role": [1001, 1002], "wuqi": [2001, 2002], "chiabng": 3001, "title": 16}}})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -846,6 +853,7 @@ def main():
     gen_open_link()
     gen_map_config()
     gen_client_ride()
+    gen_open_server_show_role()
     gen_items(write)
     gen_festival(write)
     gen_ot_activity_cfg(write)

@@ -11,12 +11,18 @@
 
 // The global the header declares.
 TableGlobal<CombineActTable> CombineActConfig{ServerModule(server_path::kCombineActConfig)};
+TableGlobal<OpenServerShowRoleTable> OpenServerShowRole{std::string(table_path::kOpenServerShowRole)};
 
 namespace {
 
 struct CombineActFile {
   CombineActTable CombineActConfig;
   FIELDS(CombineActConfig)
+};
+
+struct OpenServerShowRoleFile {
+  OpenServerShowRoleTable OpenServerShowRole;
+  FIELDS(OpenServerShowRole)
 };
 
 constexpr int32_t kCombineLibs = 4;
@@ -113,6 +119,11 @@ void RegisterCombineActTables(ModuleRegistry& registry) {
                                   [](const std::string&, CombineActFile&& f) {
                                     CombineActConfig = std::make_shared<const CombineActTable>(std::move(f.CombineActConfig));
                                   });
+  RegisterGlobals<OpenServerShowRoleFile>(registry, std::string(table_path::kOpenServerShowRole),
+                                          [](const std::string&, OpenServerShowRoleFile&& f) {
+                                            OpenServerShowRole =
+                                                std::make_shared<const OpenServerShowRoleTable>(std::move(f.OpenServerShowRole));
+                                          });
   for (int32_t lib = 1; lib <= kCombineLibs; ++lib)
     RegisterTable<CombineActLibModule>(registry, ServerModule(CombineActLibPath(lib)));
 }

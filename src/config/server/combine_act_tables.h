@@ -109,10 +109,30 @@ struct CombineActLib {
   std::vector<CombineBossJizi> bossJizi;
   AwardList talvaskAward;
   AwardList hcCityAward;
+  // The monster-wave rewards under the name some libraries give them; talvaskAward otherwise.
+  std::optional<AwardList> dravikAward;
   FIELDS(ActDayCount, loginGift, dailyRecharge, limitShop, refreshYb, rechargeRankAward, TeHuiGiftCfg, teHuiShop,
-         bossJizi, talvaskAward, hcCityAward)
+         bossJizi, talvaskAward, hcCityAward, dravikAward)
 };
 using CombineActLibModule = std::vector<CombineActLib>;
+
+// The imperial-city showcase of the celebration (client table): body and weapon models by sex
+// (0 male, 1 female), the wings and the title shown over the figure; 0 or absent shows none.
+struct OpenServerShowRoleLook {
+  std::vector<int32_t> role;
+  std::vector<int32_t> wuqi;
+  int32_t chiabng = 0;
+  int32_t title = 0;
+  FIELDS(role, wuqi, chiabng, title)
+};
+struct OpenServerShowRoleTable {
+  OpenServerShowRoleLook showRole;
+  FIELDS(showRole)
+};
+namespace table_path {
+inline constexpr std::string_view kOpenServerShowRole = "scripts/config/config_open_server_show_role";
+}  // namespace table_path
+extern TableGlobal<OpenServerShowRoleTable> OpenServerShowRole;
 
 // The loaded selector; null until the module has loaded.
 extern TableGlobal<CombineActTable> CombineActConfig;

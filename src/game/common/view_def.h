@@ -120,6 +120,9 @@ inline constexpr const char* OpenserviceCarnivalView = "OpenserviceCarnivalView"
 inline constexpr const char* PrimordialGiftView = "PrimordialGiftView";
 inline constexpr const char* MergeServerView = "MergeServerView";
 inline constexpr const char* MergeServerTeHuiView = "MergeServerTeHuiView";
+// The city hegemony window of the imperial-city war, opened by name from the merged-server
+// celebration (its own feature registers it).
+inline constexpr const char* WangChengZhengBa = "WangChengZhengBa";
 inline constexpr const char* RefiningExp = "RefiningExp";
 inline constexpr const char* ActOpenRemind = "ActOpenRemind";
 inline constexpr const char* ChargeFirst = "ChargeFirst";
@@ -527,6 +530,17 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"hundred_act_collect_boss", 7},
     {"hundred_act_treasure", 8},
     {"hundred_act_gold_pig", 9},
+    // The merged-server celebration's ten tabs, in the order of its tab bar.
+    {"merge_server_login", 1},
+    {"merge_server_daily_charge", 2},
+    {"merge_server_charge_rank", 3},
+    {"merge_server_tehui_gift", 4},
+    {"merge_server_quick_buy", 5},
+    {"merge_server_king_god", 6},
+    {"merge_server_collect_boss", 7},
+    {"merge_server_hegemony", 8},
+    {"merge_server_find_Box", 9},
+    {"merge_server_reduce", 10},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -664,6 +678,16 @@ inline constexpr int hundred_act_color_gift = Of("hundred_act_color_gift");
 inline constexpr int hundred_act_collect_boss = Of("hundred_act_collect_boss");
 inline constexpr int hundred_act_treasure = Of("hundred_act_treasure");
 inline constexpr int hundred_act_gold_pig = Of("hundred_act_gold_pig");
+inline constexpr int merge_server_login = Of("merge_server_login");
+inline constexpr int merge_server_daily_charge = Of("merge_server_daily_charge");
+inline constexpr int merge_server_charge_rank = Of("merge_server_charge_rank");
+inline constexpr int merge_server_tehui_gift = Of("merge_server_tehui_gift");
+inline constexpr int merge_server_quick_buy = Of("merge_server_quick_buy");
+inline constexpr int merge_server_king_god = Of("merge_server_king_god");
+inline constexpr int merge_server_collect_boss = Of("merge_server_collect_boss");
+inline constexpr int merge_server_hegemony = Of("merge_server_hegemony");
+inline constexpr int merge_server_find_Box = Of("merge_server_find_Box");
+inline constexpr int merge_server_reduce = Of("merge_server_reduce");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

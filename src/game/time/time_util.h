@@ -10,6 +10,8 @@ namespace TimeUtil {
 std::string FormatSecond(int64_t seconds, int format = 3);
 // Minutes and seconds, "MM:SS" (format 2 of FormatSecond).
 inline std::string FormatSecond2MS(int64_t seconds) { return FormatSecond(seconds, 2); }
+// Hours, minutes and seconds, "HH:MM:SS" with the hours not capped; negative seconds as 0.
+inline std::string FormatSecond2HMS(int64_t seconds) { return FormatSecond(seconds, 3); }
 // A long duration text of its two largest units: "1天2小时" from a day on, "3小时5分" from an
 // hour on, "4分6秒" from a minute on, else "7秒". Negative seconds count as 0 ("0秒").
 std::string FormatSecond2Str(int64_t seconds);

@@ -158,12 +158,12 @@ TEST_F(FunOpenPredicates, MergedServerOffersCloseAndSayWhy) {
   SetServerDays(30, 2);
   EXPECT_TRUE(Ask(ViewName::MergeServerView).allowed);
   EXPECT_TRUE(Ask(ViewName::MergeServerTeHuiView).allowed);
-  merge.tehui_buy_index = 3;
+  merge.data->SetMergeServerTehuiIndex(3);
   CanShowResult r = Ask(ViewName::MergeServerTeHuiView);
   EXPECT_FALSE(r.allowed);
   EXPECT_EQ(r.reason, "合服特惠商品已全部购买");
   EXPECT_FALSE(window.IsOpen());  // the refusing model closes its window
-  merge.tehui_buy_index = 0;
+  merge.data->SetMergeServerTehuiIndex(0);
   SetServerDays(30, 6);
   r = Ask(ViewName::MergeServerTeHuiView);
   EXPECT_EQ(r.reason, "合服特惠活动已结束");
