@@ -586,5 +586,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddOperationStages(stages);
   AddTradeStages(stages);
   AddGrowthStages(stages);
+  AddIdleStages(stages);
   return stages;
 }
