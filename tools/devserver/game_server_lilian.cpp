@@ -46,6 +46,7 @@ void GameServer::SendLilianLoginFrames(const std::shared_ptr<Session>& s) {
 }
 
 bool GameServer::LilianRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name != "CSReqLilian" && name != "CSComLeftViewOnClkBtn") return false;
   RoleFuben& fuben = FubenOf(s->role_id);
   if (name == "CSComLeftViewOnClkBtn" && f.value("viewType", 0) == kLilianViewType && f.value("btnIndex", 0) == 1 &&
       fuben.fb_id() == kLilianFuben) {

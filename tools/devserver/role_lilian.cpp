@@ -72,12 +72,14 @@ void RoleLilian::Apply(const nlohmann::json& j, double now_mini) {
 }
 
 std::string RoleLilian::ZhanLingFrame(const std::optional<nlohmann::json>& zhan_ling) {
-  SCZhanLingInfo msg{1, 1, 1};
+  // Closed by default: the season pass's own window is not in the client yet, and an open pass
+  // would put its HUD icon up over every role of its level.
+  SCZhanLingInfo msg{1, 1, 0};
   if (zhan_ling) {
     if (!zhan_ling->is_object()) throw std::runtime_error("zhan_ling is not an object");
     msg.saiji_count = static_cast<int32_t>(Number(*zhan_ling, "zhan_ling", "saiji_count", 1));
     msg.cur_session = static_cast<int32_t>(Number(*zhan_ling, "zhan_ling", "cur_session", 1));
-    msg.is_open = static_cast<int32_t>(Number(*zhan_ling, "zhan_ling", "is_open", 1));
+    msg.is_open = static_cast<int32_t>(Number(*zhan_ling, "zhan_ling", "is_open", 0));
   }
   return Frame(msg);
 }

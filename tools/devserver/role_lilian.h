@@ -13,7 +13,7 @@
 //   "lose"           true: every challenge is lost (false)
 //   "fight_s"        the seconds from the entry to the result (2)
 // and its "zhan_ling" object the season pass every role is told: "saiji_count" (1),
-// "cur_session" (1), "is_open" (1). A field of another kind throws std::runtime_error naming it.
+// "cur_session" (1), "is_open" (0). A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -31,7 +31,7 @@ constexpr int kBead = 33;  // the trial's experience bead
 
 std::string Scenario(bool lose) {
   return std::string(R"({"better_piece": false, "role_attrs": {"attrs": {"1": 30}},
-                         "lilian": {"layers": 3, "accrual_s": 1200, "boost_s": 60, "fight_s": 8, "lose": )") +
+                         "lilian": {"layers": 3, "accrual_s": 1200, "boost_s": 60, "fight_s": 60, "lose": )") +
          (lose ? "true" : "false") + "}}";
 }
 
@@ -67,7 +67,7 @@ class LilianWorld : public WorldFixture {
 };
 
 TEST_F(LilianWorld, OpensByItselfTakesFightsWinsAndStaysShutAfterAReconnection) {
-  Enter("lilian1", false);
+  ASSERT_TRUE(EnterWorld({.account = "lilian1", .scenario = Scenario(false)})) << failure();
   ASSERT_TRUE(RunUntil([&] { return WindowStands(); })) << "the open-server day opens the window";
   EXPECT_EQ(window().GetPage(), 0);
   EXPECT_EQ(Mark(3), LilianCheckRender::kCurrent);
@@ -85,11 +85,23 @@ TEST_F(LilianWorld, OpensByItselfTakesFightsWinsAndStaysShutAfterAReconnection) 
   Advance(2);
   EXPECT_TRUE(window().GetLastFlightOffset().has_value()) << "the flight played";
 
+  // The player puts it away and passes the welcome; the HUD icon opens it again at its page.
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(RunUntil([&] { return !window().IsOpen(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
+  ASSERT_TRUE(RunUntil([&] { return WindowStands(); }));
+  EXPECT_EQ(window().GetShowIndex(), TabIndex::lilian);
+  Advance(0.3);
   // The take button: the rewards into the bag, the list empty.
   const int64_t beads = ItemData::Instance->GetItemNumInBagById(kBead);
   Tap(window().GetWidget("btn_get_lilian_award"));
   ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(kBead) > beads; })) << "the beads in the bag";
   ASSERT_TRUE(RunUntil([&] { return ctrl().GetData()->GetRewardsList().empty(); }));
+  // A tap on the next layer opens its tips.
+  Tap(window().GetCheckList()->GetItemAt(4)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return ctrl().GetTipsView()->IsOpen(); })) << "layer 4's tips";
+  EXPECT_EQ(ctrl().GetTipsView()->GetLayer(), 4);
+  ctrl().GetTipsView()->Close();
 
   // Layer 4: the dungeon with its panel; 4 is not a listed layer, so no first-charge tip.
   Fight();
@@ -115,17 +127,8 @@ TEST_F(LilianWorld, OpensByItselfTakesFightsWinsAndStaysShutAfterAReconnection) 
   Advance(2);
   EXPECT_FALSE(window().IsOpen());
 
-  // The HUD icon opens it at its page; a tap on the next layer opens its tips.
-  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
-  ASSERT_TRUE(RunUntil([&] { return WindowStands(); }));
-  EXPECT_EQ(window().GetShowIndex(), TabIndex::lilian);
-  Advance(0.3);
-  Tap(window().GetCheckList()->GetItemAt(5)->GetView());
-  ASSERT_TRUE(RunUntil([&] { return ctrl().GetTipsView()->IsOpen(); })) << "layer 5's tips";
-  EXPECT_EQ(ctrl().GetTipsView()->GetLayer(), 5);
-  ctrl().GetTipsView()->Close();
-
   // Layer 5 is listed: inside its fight the first-charge tip shows.
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
   Fight();
   ASSERT_TRUE(RunUntil([&] { return InTrialDungeon(); }, 40));
   ASSERT_TRUE(RunUntil([] { return TipsCtrl::Instance->first_charge_tip_open; })) << "the listed layer's tip";
@@ -133,6 +136,7 @@ TEST_F(LilianWorld, OpensByItselfTakesFightsWinsAndStaysShutAfterAReconnection) 
 
 TEST_F(LilianWorld, AScriptedLossOpensTheFailurePanel) {
   Enter("lilian2", true);
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
   Fight();
   ASSERT_TRUE(RunUntil([&] { return TipsCtrl::Instance->GetFailView()->IsOpen(); }, 40)) << "the failure panel";
   EXPECT_EQ(TipsCtrl::Instance->GetFailView()->GetFrom(), "Lilian");
