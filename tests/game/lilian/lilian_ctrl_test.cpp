@@ -1,6 +1,7 @@
 // The experience trial's model and controller on the real HUD with the shipped tables: the
 // condition texts, the full-accrual reminder, the fight results, the challenge gate, the
-// open-server day's opening and the refresh that every rewards message restarts.
+// open-server day's opening and the refresh that every rewards message restarts; and the season
+// pass's message with the myth season numbers it drives.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,12 +9,15 @@
 #include "game/lilian/equip_guide_view.h"
 #include "game/lilian/lilian_pass_view.h"
 #include "game/login_cross/login_cross_ctrl.h"
+#include "game/myth/myth_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tips/fail_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/yue_ling/yue_ling_data.h"
+#include "game/zhan_ling/zhan_ling_ctrl.h"
 #include "lilian_host.h"
 #include "protocol/net_msg.h"
+#include "protocol/zhan_ling_msg.h"
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "support/scoped_table.h"
@@ -178,6 +182,33 @@ TEST_F(Lilian, BadValuesAreReadAsZeroAndLogged) {
   Rewards({}, -9);
   EXPECT_EQ(model().GetHangUpTriTime(), 0);
   EXPECT_TRUE(LogHas("SCLilianRewardsInfo hangUpTriTime -9"));
+}
+
+}  // namespace
+
+namespace {
+
+// The season pass's message and the myth season numbers it drives.
+TEST_F(Lilian, TheSeasonPassSetsTheMythSeasons) {
+  std::unique_ptr<ZhanLingCtrl> pass;
+  if (!ZhanLingCtrl::Instance) pass = std::make_unique<ZhanLingCtrl>();
+  struct Case {
+    int stage, session, is_open;
+    int season, opened;
+    bool open;
+  };
+  // Three seasons: a stage of 0 or less counts as 1; the seasons opened are capped at three and
+  // a negative count reads as 0.
+  for (const Case& c : {Case{0, 0, 0, 1, 0, false}, Case{1, 2, 1, 1, 2, true}, Case{3, 5, 1, 3, 3, true},
+                        Case{4, 3, 1, 1, 3, true}, Case{6, 1, 1, 3, 1, true}, Case{-2, -1, 1, 1, 0, true}}) {
+    ClearLog();
+    Inject(SCZhanLingInfo{c.stage, c.session, c.is_open});
+    EXPECT_EQ(MythData::GetActSeason(), c.season) << c.stage;
+    EXPECT_EQ(MythData::GetActSeasonOpen(), c.opened) << c.session;
+    EXPECT_EQ(ZhanLingCtrl::Instance->data->GetIsOpen(), c.open);
+    EXPECT_EQ(LogHas("SCZhanLingInfo saiji_count"), c.stage < 0) << c.stage;
+  }
+  EXPECT_EQ(MythData::GetSeasonNum(), 3);
 }
 
 }  // namespace
