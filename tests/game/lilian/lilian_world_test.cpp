@@ -75,6 +75,8 @@ TEST_F(LilianWorld, OpensByItselfTakesFightsWinsAndStaysShutAfterAReconnection) 
   EXPECT_TRUE(window().GetPassCell(1)->GetView()->isVisible()) << "the next layer's pass rewards";
   ASSERT_NE(window().GetBossDisplay(), nullptr);
   EXPECT_FALSE(ctrl().GetData()->GetRewardsList().empty()) << "a part-full accrual";
+  Advance(0.5);
+  PictureOneFrame("lilian_window.png");
 
   // The refresh and the flight 10 s after the load.
   ASSERT_TRUE(Sync());
