@@ -587,5 +587,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddTradeStages(stages);
   AddGrowthStages(stages);
   AddHuntStages(stages);
+  AddIdleStages(stages);
   return stages;
 }

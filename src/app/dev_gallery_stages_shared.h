@@ -24,6 +24,7 @@ void AddOperationStages(GalleryStages& stages);
 void AddTradeStages(GalleryStages& stages);
 void AddGrowthStages(GalleryStages& stages);
 void AddHuntStages(GalleryStages& stages);
+void AddIdleStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

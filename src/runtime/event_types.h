@@ -73,6 +73,8 @@ inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
 inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
 // The server's day (in its zone) changed while the client runs: once per new day.
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
+// The open-server day count (from 1) arrived for the first time or changed (TimeCtrl).
+inline constexpr EventId<int> OPEN_SERVER_DAY{"OPEN_SERVER_DAY"};
 // The server time was set or corrected by more than a second against the running clock.
 inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 // A target head was shown (true) or went away (false); the HUD's icon bar folds meanwhile.

@@ -172,7 +172,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "AuctionCompanyView.1", "AuctionCompanyView.2", "AuctionCompanyView.3",
                              "AuctionCompanyBuyView", "FocusTipsView", "PutawayView",
                              "CrossKillBossEnterView", "CrossKillBossComeOnView", "CrossKillBossResultView",
-                             "GodEquip.1", "GodEquip.2"}) {
+                             "GodEquip.1", "GodEquip.2", "LiLianView", "LilianTipsView", "FailView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
@@ -201,7 +201,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
                              "ck_reset_password", "StorageMoney", "CrossKingBattle.1", "CrossKingBattle.2",
                              "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips", "NpcDialog",
-                             "ItemTip", "Recycle", "RecycleSetting", "MainuiGetGiftTip"}) {
+                             "ItemTip", "Recycle", "RecycleSetting", "MainuiGetGiftTip", "LiLianView"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }

@@ -63,6 +63,7 @@
 #include "role_escort.h"
 #include "role_exchange.h"
 #include "role_feng_mo_ta.h"
+#include "role_lilian.h"
 #include "role_scene_activity.h"
 #include "role_god_domain.h"
 #include "role_soul_rebuild.h"
@@ -180,6 +181,8 @@ struct GameWorld {
   std::map<int64_t, RoleFubenActivity> role_fuben_activities;
   // Each role's visit of the demon-sealing tower.
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
+  // Each role's experience trial (the scenario's "lilian" or the defaults).
+  std::map<int64_t, RoleLilian> role_lilian;
   // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
@@ -422,6 +425,17 @@ class GameServer {
   RoleBoss::Context BossContext(int64_t role_id);
   std::vector<MapBossEntry> ScenePositions(int scene_id, int entry_x, int entry_y) const;
   RoleFuben& FubenOf(int64_t role_id);
+  // The experience trial (game_server_lilian.cpp): a role's trial, its requests (false when
+  // `name` is none of them) and what the role hears of it and of the season pass at login.
+  RoleLilian& LilianOf(int64_t role_id);
+  bool LilianRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendLilianLoginFrames(const std::shared_ptr<Session>& s);
+ public:
+  // The /dev/lilian control: the fields of the account's trial that `fields` names ("layers",
+  // "accrual_s", "boost_s", "lose", "fight_s") change, and the role is told its trial again.
+  // The number of connections told.
+  int LilianControl(const std::string& account, const nlohmann::json& fields);
+ private:
   // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);
   // The next scripted kill in kKillSeconds, and so on up to the dungeon's kill target.

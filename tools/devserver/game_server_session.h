@@ -26,7 +26,8 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::unique_ptr<DevClock::Timer> scene_timer;
   std::unique_ptr<DevClock::Timer> piece_timer;
   std::unique_ptr<DevClock::Timer> kill_timer;  // the scripted kills of the dungeon the role is in
-  std::unique_ptr<DevClock::Timer> arena_timer;  // the scripted arena fight's end
+  std::unique_ptr<DevClock::Timer> arena_timer;
+  std::unique_ptr<DevClock::Timer> lilian_timer;  // the trial fight's scripted end  // the scripted arena fight's end
   std::unique_ptr<DevClock::Timer> match_timer;  // the arena queue's wait before the hop
   // What chat tells others of that role.
   std::string role_name;

@@ -14,6 +14,7 @@
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
+#include "role_lilian.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
 #include "role_military.h"
@@ -217,6 +218,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("arena")) {
       RoleCrossKingBattle::Starting(j["arena"]);
       arena = j["arena"];
+    }
+    if (j.contains("lilian") || j.contains("zhan_ling")) {
+      if (j.contains("lilian")) lilian = j["lilian"];
+      if (j.contains("zhan_ling")) zhan_ling = j["zhan_ling"];
+      RoleLilian::Check(lilian, zhan_ling);
     }
     if (j.contains("tournament")) {
       RoleMartialConvention::Starting(j["tournament"]);

@@ -63,6 +63,8 @@
 // other sections set (the numbers /dev/attr takes).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
+// "lilian": {...} every new role's experience trial; "zhan_ling": {...} the season pass every role
+//   is told after its main role's information (role_lilian.h).
 // "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
 // "military": {...} every role's military track: worn pieces, amplify levels, shop, tokens (role_military.h).
 // "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
@@ -155,6 +157,9 @@ struct Scenario {
   std::optional<nlohmann::json> auction;
   std::optional<nlohmann::json> arena;
   std::optional<nlohmann::json> tournament;
+  // Every new role's experience trial and the season pass every role is told (role_lilian.h).
+  std::optional<nlohmann::json> lilian;
+  std::optional<nlohmann::json> zhan_ling;
   std::optional<nlohmann::json> expedition;
   std::optional<nlohmann::json> military;
   std::optional<nlohmann::json> first_charge;

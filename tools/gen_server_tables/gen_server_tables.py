@@ -1325,6 +1325,41 @@ def gen_star_palace():
     }})
 
 
+# lilian/ExperienceConfig: the experience trial's 30 layers. Layer L yields coin (and from layer
+# 2 on experience beads) per award period, pays coin and beads (every third layer an advance
+# stone too) for its pass, and asks one condition by L mod 5: level, fighting power, equipment
+# grade, wing level, realm (rank and star packed as one number). Every fifth layer has a box.
+# wing/Wounts: the wing levels the wing condition names; vip/MembershipConfig: the members'
+# extra experience share of the trial's yield.
+LILIAN_LAYERS = 30
+LILIAN_CONDS = {1: lambda n: [1, 30 + n], 2: lambda n: [5, 1000 * n], 3: lambda n: [7, n],
+                4: lambda n: [4, n // 5 + 1], 0: lambda n: [2, n]}
+
+
+def gen_lilian():
+    layers = []
+    for n in range(1, LILIAN_LAYERS + 1):
+        yield_ = [res(4, 100 * n)] + ([item(33, n)] if n >= 2 else [])
+        awards = [res(4, 5000 * n), item(33, n)] + ([item(107, 1)] if n % 3 == 0 else [])
+        layers.append({"hangupAward": yield_, "awards": awards, "challengeCond": LILIAN_CONDS[n % 5](n),
+                       "monsterId": 700 + n, "showBox": 1 if n % 5 == 0 else 0})
+    write("lilian/ExperienceConfig", {"ExperienceConfig": {
+        "LayerConfig": layers,
+        "awardGetTime": 60,
+        "hangUpTime": 8 * 3600,
+        "ChallengeCondTips": [
+            {"type": 1, "text": "等级达到%d级"},
+            {"type": 2, "text": "境界达到%d阶%d星"},
+            {"type": 4, "texts": ["翅膀达到%s", "翅膀达到%s%d星"]},
+            {"type": 5, "text": "战力达到%d"},
+            {"type": 7, "text": "装备总阶数达到%d"}],
+        "ChallengeCondType": {"levelCond": 1, "wingCond": 4, "equipGradeCond": 7},
+        "fubenId": LILIAN_FUBEN}})
+    write("wing/Wounts", {"Wounts": {"Levels": [
+        {"wingname": "%d阶翅膀" % ((lv - 1) // 3 + 1), "star": (lv - 1) % 3} for lv in range(1, 13)]}})
+    write("vip/MembershipConfig", {"MembershipConfig": {"exerciseExpRate": 20}})
+
+
 # Consign/ConsignmentConfig and Consign/ConsignmentType: modules of ours for the auction house:
 # the filters of its markets and watch settings (equipment positions, tiers), how near the end
 # of a list a touch fetches the next page, and the item kinds' search groups.
@@ -3333,6 +3368,8 @@ VIP_BOSS_FUBEN = 88
 FENGMOTA_FUBEN = 77          # the demon-sealing tower, climbed with a dice
 FENGMOTA_DICE = 3590
 FENGMOTA_TOP_FLOOR = 20
+LILIAN_FUBEN = 53            # the experience trial's dungeon (ExperienceConfig.fubenId)
+LILIAN_OPEN_LEVEL = 30       # the level the trial opens at (its function-opening row)
 
 # The view types of the server-driven side panels, numbered from 1; VipFreeBoss is 21 (the
 # progress panel's VIP boss kind) and PreciousPlaceInfo 12 (the fight's treasure-place check).
@@ -3393,6 +3430,7 @@ def fuben_rows():
     put(50, "传奇之路", 16, 0, minLevel=60)
     put(PRACTICE_FUBEN, "练功副本", PLAIN_SCENES[PRACTICE_FUBEN - 1], 0)
     put(51, "经验副本", 17, 0, minLevel=30)
+    put(LILIAN_FUBEN, "经验试炼", PLAIN_SCENES[LILIAN_FUBEN - 1], 0, minLevel=LILIAN_OPEN_LEVEL)
     put(69, "行会宝藏", 18, FB_GUILD)
     put(70, "行会守卫", 19, FB_GUILD)
     put(RIDE_FUBEN, "坐骑装备副本", 20, 0, minLevel=50)
@@ -3468,6 +3506,8 @@ def write_dev_side_panels(vt, free_throws):
     lines.append("constexpr int kFengMoTaFuben = %d, kFengMoTaViewType = %d, kFengMoTaTopFloor = %d, kFengMoTaFreeThrows = %d;" %
                  (FENGMOTA_FUBEN, vt["MonsterTowerInfo"], FENGMOTA_TOP_FLOOR, free_throws))
     lines.append("constexpr int kCreatorViewType = %d, kGodDemonViewType = %d;" % (vt["NvWaCreatorInfo"], vt["GodDemonFubenInfo"]))
+    lines.append("// The experience trial's dungeon and its side panel's view type.")
+    lines.append("constexpr int kLilianFuben = %d, kLilianViewType = %d;" % (LILIAN_FUBEN, vt["ExperienceFuben"]))
     path = os.path.join(ROOT, "tools/devserver/side_panels.inc")
     write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/side_panels")
 
@@ -3724,8 +3764,9 @@ def gen_fuben_activity():
     write("FuBen/BabyFieldConfig", {"BabyFieldConfig": {
         "cropCfg": [{"type": 10, "count": 20 * k, "item_id": 46010 + k, "needFieldLv": k} for k in (1, 2)],
         "fodderCfg": [{"type": 4, "count": 1000 * k, "item_id": 46020 + k, "needFieldLv": 1} for k in (1, 2, 3)]}})
+    # The myth tower's hundred floors, numbered from 1.
     write("FuBen/ShenHuaTowerConfig", {"ShenHuaTowerConfig": {"floor": [
-        {"index": f, "awards": [res(4, 5000 * f)]} for f in (1, 2, 3)]}})
+        {"index": f, "awards": [res(4, 5000 * f)]} for f in range(1, 101)]}})
     write("FuBen/YueMoTowerConfig", {"YueMoTowerConfig": {"floor": [
         {"index": f, "awards": [res(4, 6000 * f), item(46001, f, bind=1)]} for f in (1, 2, 3)]}})
 
@@ -3855,6 +3896,7 @@ def main():
     gen_star_palace()
     gen_equip_valuation()
     gen_consignment()
+    gen_lilian()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -166,7 +166,8 @@ MIDDLE_ICONS = [
     ("69", "top2", 4, "TimeTaskView", None, "TimeTaskGroup", {}),
     ("70", "top2", 4, "RoadTaskView", None, "RoadTaskGroup", {}),
     ("71", "top2", 4, "IdleView", None, "IdleGroup", {}),
-    ("72", "top2", 4, "StageLadderView", None, "StageLadderGroup", {}),
+    # The experience trial at its one page; its group holds the full-accrual reminder.
+    ("72", "top2", 4, "LiLianView", "lilian", "LilianGroup", {}),
     ("75", "top2", 4, "MultiIdleView", None, "MultiIdleGroup", {}),
     ("76", "top2", 4, "GuildBossView", None, "GuildBossGroup", {}),
     ("77", "top2", 4, "GuildHelpView", None, "GuildHelpGroup", {}),
@@ -358,6 +359,9 @@ FUNOPEN_MORE = {
     "ElementAvatarView": ("ElementAvatarView", 2050, 6, 2050, {}),
     "CardBookView": ("CardBookView", 1060, 4, 1060, {}),
     "AuctionCompanyView": ("AuctionCompanyView", 80, 2, 80, {}),
+    # The experience trial opens at level 30 (its dungeon's level): the open-server day's opening
+    # does not cover a new role's first scene.
+    "LiLianView": ("LiLianView", 30, 0, 30, {}),
     "TradeView": ("TradeView", 100, 3, 100, {"open_age": 18}),
     # The war-spirit recycle panel, opened by a main-city NPC through open link 5: open from the
     # first level, the NPC and the life stones in the bag decide the rest.
@@ -381,7 +385,7 @@ OPEN_LIMITS = {
 NAMES = {
     "Equipment": "锻造", "Role": "角色", "Achieve": "成就", "Mars": "战神", "PetsView": "宠物",
     "Boss": "首领", "Fuben": "副本", "Guild": "行会", "Skill": "技能", "CommonRecycle": "命石回收",
-    "GodShield": "神盾副本", "TrialFbView": "试炼副本", "DigGoldView": "挖宝",
+    "GodShield": "神盾副本", "TrialFbView": "试炼副本", "DigGoldView": "挖宝", "LiLianView": "历练",
 }
 
 

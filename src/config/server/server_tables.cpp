@@ -37,6 +37,7 @@
 #include "config/server/act_server_table.h"
 #include "config/server/common_def.h"
 #include "config/server/consignment_tables.h"
+#include "config/server/lilian_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -219,6 +220,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterStarPalaceTable(registry);
   RegisterEquipValuationTable(registry);
   RegisterConsignmentTables(registry);
+  RegisterLilianTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -342,6 +344,9 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kEquipValuation));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
+    m.push_back(ServerModule(server_path::kExperienceConfig));
+    m.push_back(ServerModule(server_path::kWounts));
+    m.push_back(ServerModule(server_path::kMembershipConfig));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

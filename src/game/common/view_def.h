@@ -280,6 +280,8 @@ inline constexpr const char* CrossStormcityLeftView = "CrossStormcityLeftView";
 // The demon-boss instance's inspire window and the military rank shop.
 inline constexpr const char* CrossKillBossComeOnView = "CrossKillBossComeOnView";
 inline constexpr const char* MilitaryRankShop = "MilitaryRankShop";
+// The equipment-grade guide: where the total equipment grade a feature asks for can be raised.
+inline constexpr const char* EquipGuide = "EquipGuide";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -427,6 +429,8 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"boss_shenxiao", 16},
     // The myth window's boss tab.
     {"myth_boss", 2},
+    // The experience trial window's one page.
+    {"lilian", 1},
     // The expedition window: continent, activity, storm city, the continent map (hidden toggle,
     // no page) and the village, the highest, as the main bar's toggles run from 1 to it.
     {"crossexpedition_pelloq", 1},
@@ -642,6 +646,7 @@ inline constexpr int cross_military_rank = Of("cross_military_rank");
 inline constexpr int cross_power_tower = Of("cross_power_tower");
 inline constexpr int martial_convention_sys = Of("martial_convention_sys");
 inline constexpr int martial_convention_shop = Of("martial_convention_shop");
+inline constexpr int lilian = Of("lilian");
 inline constexpr int auction_company_world = Of("auction_company_world");
 inline constexpr int auction_company_guild = Of("auction_company_guild");
 inline constexpr int auction_company_pelloq = Of("auction_company_pelloq");

@@ -60,6 +60,7 @@ void TimeCtrl::OnServerTime(const SCServerTime& msg) {
     Fire(OtherEventType::SERVER_TIME_CHANGE);
   }
   CheckPassDay();
+  CheckOpenServerDay();
 }
 
 void TimeCtrl::Update(double, double) { CheckPassDay(); }
@@ -75,6 +76,16 @@ void TimeCtrl::CheckPassDay() {
   if (day <= *day_) return;
   day_ = day;
   Fire(OtherEventType::PASS_DAY);
+  CheckOpenServerDay();
+}
+
+void TimeCtrl::CheckOpenServerDay() {
+  const OtherData* other = OtherData::Instance;
+  if (!other) return;
+  const int days = other->GetOpenServerDays();
+  if (days <= 0 || open_server_day_ == days) return;
+  open_server_day_ = days;
+  Fire(OtherEventType::OPEN_SERVER_DAY, days);
 }
 
 double TimeCtrl::GetServerTime() { return TimeService::Instance ? TimeService::Instance->GetServerTime() : 0; }

@@ -4,7 +4,8 @@
 // opening and merge times into OtherData, and announces what changed: SERVER_TIME_CHANGE when
 // the server time jumps by more than a second against the running clock (the first sync, a
 // correction), PASS_DAY once for each new server day in the server's zone, whether the day turns
-// while the clock runs or a sync moves it.
+// while the clock runs or a sync moves it, and OPEN_SERVER_DAY when the open-server day count
+// first arrives and each time it changes (not on every time message: they come every minute).
 //
 // A message with a time outside 2000-2100, a zone beyond 14 h either side or a time unit that is
 // not positive is refused with a log line, and the last good sync stays. A message is applied
@@ -50,8 +51,11 @@ class TimeCtrl : public BaseController, public RunObj, public Singleton<TimeCtrl
 
  private:
   void CheckPassDay();
+  void CheckOpenServerDay();
 
   // The latest server day announced (or found at the first sync). Only a later day is announced,
   // so a correction that takes the clock back over midnight does not announce that day twice.
   std::optional<int64_t> day_;
+  // The open-server day count last announced; none before the first.
+  std::optional<int> open_server_day_;
 };

@@ -8,6 +8,7 @@
 #include "config/text/text_tables.h"
 #include "runtime/ui/system_hint.h"
 #include "game/tips/boss_tips2_view.h"
+#include "game/tips/fail_view.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/display_item_view.h"
 #include "game/tips/frop_card_tips_view.h"
@@ -33,6 +34,7 @@ TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton 
   frop_card_tips_view_ = std::make_unique<FropCardTipsView>();
   desc_cells_ = std::make_unique<DescCells>();
   item_tip_view_ = std::make_unique<ItemTipView>();
+  fail_view_ = std::make_unique<FailView>();
   // The tip service shows its tips in this controller's window; both go with the controller.
   item_tip_.SetOpener([this](const ViewValue& item, int from, const ViewValue& param, bool) {
     if (!item_tip_view_) return;
@@ -47,6 +49,7 @@ TipsCtrl::~TipsCtrl() {
     for (int kind : simple_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(SimpleCountDownName(kind));
     for (int kind : count_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(CountDownName(kind));
   }
+  fail_view_.reset();
   item_tip_view_.reset();
   desc_cells_.reset();
   frop_card_tips_view_.reset();
@@ -131,6 +134,13 @@ void TipsCtrl::DisplayItem(const std::vector<AwardEntry>& rewards, const std::st
   if (!Instance || !Instance->display_item_view_) return;
   Instance->display_item_view_->SetData(rewards, title);
   Instance->display_item_view_->Open();
+}
+
+void TipsCtrl::OpenFailView(const std::string& from) {
+  if (!fail_view_) return;
+  fail_view_->SetFrom(from);
+  fail_view_->Open();
+  fail_view_->Flush();
 }
 
 void TipsCtrl::OpenBossTips2() {

@@ -22,6 +22,7 @@ struct MsgWingGodInfo;
 class BossTips2View;
 class DescCells;
 class DisplayItemView;
+class FailView;
 class FropCardTipsView;
 class ItemTipView;
 
@@ -116,6 +117,10 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   // so the tip sends nothing.
   void OpenFropCardTips(const MsgWingGodInfo& tInfo);
 
+  // The common failure panel after a lost fight; `from` (a view name or a text) says whose.
+  void OpenFailView(const std::string& from);
+  FailView* GetFailView() const { return fail_view_.get(); }
+
   DisplayItemView* GetDisplayItemView() const { return display_item_view_.get(); }
   BossTips2View* GetBossTips2View() const { return boss_tips2_view_.get(); }
   FropCardTipsView* GetFropCardTipsView() const { return frop_card_tips_view_.get(); }
@@ -130,6 +135,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   std::unique_ptr<FropCardTipsView> frop_card_tips_view_;
   std::unique_ptr<DescCells> desc_cells_;
   std::unique_ptr<ItemTipView> item_tip_view_;
+  std::unique_ptr<FailView> fail_view_;
   static inline std::vector<std::weak_ptr<const ItemUseCheck>> use_checks_;
   // The kinds this controller has put on the screen, cleared when it goes.
   std::vector<int> simple_kinds_, count_kinds_;

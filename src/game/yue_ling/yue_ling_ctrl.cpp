@@ -15,3 +15,5 @@ void YueLingCtrl::OnSCYueLingTowerInfo(const SCYueLingTowerInfo& msg) {
   }
   data_->SetCurrTowerFloor(msg.curr_floor);
 }
+
+void YueLingCtrl::SetYueLingGoTo() { DebugLog("[YueLingCtrl] SetYueLingGoTo: the tower's entry request is not known yet"); }

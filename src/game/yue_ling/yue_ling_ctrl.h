@@ -14,6 +14,9 @@ class YueLingCtrl : public BaseController, public Singleton<YueLingCtrl> {
  public:
   YueLingCtrl();
   YueLingData& GetData() { return *data_; }
+  // The stage pass window's "go on" for the moon-spirit tower. The tower's own entry request is
+  // not known to this client yet, so the call only leaves a developer line.
+  static void SetYueLingGoTo();
 
  private:
   void OnSCYueLingTowerInfo(const SCYueLingTowerInfo& msg);

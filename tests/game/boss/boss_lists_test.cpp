@@ -214,14 +214,16 @@ TEST_F(BossListsTest, DivineBeastLookups) {
 TEST_F(BossListsTest, TheMythListFollowsTheSeason) {
   Cross({CrossRow(281, BossData::CrossBossType::MythBoss, 387, 1, 1), CrossRow(282, BossData::CrossBossType::MythBoss, 387, 1, 2),
          CrossRow(283, BossData::CrossBossType::MythBoss, 387, 1, 2)});
-  MythData& myth = *myth_->data;
-  myth.season_count = 2;
-  myth.season_stage = 3;  // season 1
+  ZhanLingData& pass = *zhan_ling_->data;
+  pass.saiji_count = 4;  // season 1 of the three
   ASSERT_EQ(data().GetMythBossList().size(), 1u);
   EXPECT_EQ(data().GetMythBossList()[0].bossId, 281);
-  myth.season_stage = 4;  // 0 is read as the last season
+  pass.saiji_count = 5;  // season 2
   ASSERT_EQ(data().GetMythBossList().size(), 2u);
   EXPECT_EQ(data().GetMythBossList()[1].bossId, 283);
+  pass.saiji_count = 0;  // a stage of 0 is read as stage 1
+  ASSERT_EQ(data().GetMythBossList().size(), 1u);
+  EXPECT_EQ(data().GetMythBossList()[0].bossId, 281);
   EXPECT_TRUE(data().GetMythBossReward(3).empty());
 }
 

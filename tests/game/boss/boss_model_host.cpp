@@ -43,6 +43,7 @@ BossModelHost::BossModelHost() {
   three_ = std::make_unique<ThreeCountriesData>();
   vip_ = std::make_unique<VipFreeCtrl>();
   awaken_ = std::make_unique<ProfessionAwakenCtrl>();
+  zhan_ling_ = std::make_unique<ZhanLingCtrl>();
   myth_ = std::make_unique<MythCtrl>();
   yue_ling_ = std::make_unique<YueLingData>();
   wing_ = std::make_unique<WingNewData>();
@@ -58,6 +59,7 @@ BossModelHost::~BossModelHost() {
   wing_.reset();
   yue_ling_.reset();
   myth_.reset();
+  zhan_ling_.reset();
   awaken_.reset();
   vip_.reset();
   three_.reset();

@@ -27,6 +27,7 @@
 #include "game/vip_free/vip_free_ctrl.h"
 #include "game/wing_new/wing_new_data.h"
 #include "game/yue_ling/yue_ling_data.h"
+#include "game/zhan_ling/zhan_ling_ctrl.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
 #include "runtime/view/view_manager.h"
@@ -67,6 +68,7 @@ class BossModelHost : public NetHost {
   std::unique_ptr<ThreeCountriesData> three_;
   std::unique_ptr<VipFreeCtrl> vip_;
   std::unique_ptr<ProfessionAwakenCtrl> awaken_;
+  std::unique_ptr<ZhanLingCtrl> zhan_ling_;  // the season stage the myth season follows
   std::unique_ptr<MythCtrl> myth_;
   std::unique_ptr<YueLingData> yue_ling_;
   std::unique_ptr<WingNewData> wing_;

@@ -57,12 +57,12 @@ TEST_F(BossNeighboursTest, StandInsAnswerFromTheirStateAndZeroBeforeIt) {
   EXPECT_EQ(guan_wei_->getGuanWeiLevel(), 0);
 
   struct Season {
-    int stage, count, season;
+    int stage, season;
   };
-  for (const Season& s : {Season{0, 0, 0}, Season{1, 4, 1}, Season{4, 4, 4}, Season{8, 4, 4}, Season{6, 4, 2}}) {
-    myth_->data->season_stage = s.stage;
-    myth_->data->season_count = s.count;
-    EXPECT_EQ(myth_->data->GetActSeason(), s.season) << s.stage << "/" << s.count;
+  // Three seasons (the season equipment item types); a stage of 0 or less counts as 1.
+  for (const Season& s : {Season{0, 1}, Season{1, 1}, Season{4, 1}, Season{8, 2}, Season{6, 3}, Season{-2, 1}}) {
+    zhan_ling_->data->saiji_count = s.stage;
+    EXPECT_EQ(myth_->data->GetActSeason(), s.season) << s.stage;
   }
   EXPECT_TRUE(awaken_->data->IsTaskTabComplete(0));
   EXPECT_TRUE(awaken_->data->GetTabIsUnlock(0));

@@ -62,7 +62,7 @@ TEST_F(FubenPanels, TheForceCloseClosesTheCommonPanelAndKeepsTheRecord) {
 }
 
 TEST_F(FubenPanels, TheExperienceRecordCarriesTheNextCheckLevel) {
-  lilian_->GetData()->cur_check_index = 4;
+  lilian_->GetData()->SetCheckLevel(4);
   Open(ViewType::ExperienceFuben, {1, 9});
   EXPECT_EQ(ParamInt(data().GetCommonLeftViewData()->params, 1), 5);
   EXPECT_EQ(ParamInt(data().GetCommonLeftViewData()->params, 2), 9);

@@ -175,7 +175,7 @@ TEST_F(FubenPanelsWorld, ServerPanelsAndSceneChangesDriveTheSidePanels) {
   ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::ExperienceFuben}, {"openState", open},
                                                          {"params", {7, 8}}}}}));
   ASSERT_TRUE(RunUntil([&] { return data.GetCommonLeftViewData()->viewType == ViewType::ExperienceFuben; }));
-  EXPECT_EQ(ParamInt(data.GetCommonLeftViewData()->params, 1), 1) << "no check level yet: 0 + 1";
+  EXPECT_EQ(ParamInt(data.GetCommonLeftViewData()->params, 1), 4) << "the devserver's three trial layers passed: 3 + 1";
   EXPECT_EQ(ParamInt(data.GetCommonLeftViewData()->params, 2), 8);
 
   ASSERT_TRUE(SendMsg("SCForceCloseCommonLeftViewRet"));

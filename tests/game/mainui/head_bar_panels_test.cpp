@@ -243,8 +243,10 @@ TEST_F(HeadPanels, TheFirstRechargeTipTwicePerRoleAndDevice) {
   ASSERT_TRUE(std::holds_alternative<int64_t>(stored));
   EXPECT_EQ(std::get<int64_t>(stored), 2);
   // On the listed trial-ladder floors: every time, until the role has recharged.
-  lilian_->GetData()->lilian_fuben_id = 501;
-  lilian_->GetData()->cur_check_index = 2;
+  ExperienceConfigTable trial;
+  trial.fubenId = 501;
+  ExperienceConfig = std::make_shared<const ExperienceConfigTable>(trial);
+  lilian_->GetData()->SetCheckLevel(2);
   Config.ShouldShowTip[3] = true;
   for (int i = 0; i < 2; ++i) {
     tips_->first_charge_tip_open = false;
@@ -256,6 +258,7 @@ TEST_F(HeadPanels, TheFirstRechargeTipTwicePerRoleAndDevice) {
   sink().Inject(recharged);
   Step(0);
   EXPECT_FALSE(tips_->first_charge_tip_open);
+  ExperienceConfig.reset();
 }
 
 TEST_F(HeadPanels, RedDotMarks) {

@@ -203,3 +203,28 @@ TEST_F(SkillFeatureTest, GiftTipAndBossBounty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The experience skill icon and its background (GetSkillIcon): hidden until a feature shows them,
+// shown and hidden together, and the icon's tap opens the first-recharge window by its name.
+TEST_F(SkillFeatureTest, TheExperienceSkillIconShowsWithItsBackgroundAndOpensTheFirstRecharge) {
+  HudTestWindow* first_charge = AddWindow(ViewName::ChargeFirst);
+  const auto [icon, bg] = bar().GetSkillIcon();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_FALSE(icon->IsVisible());
+  EXPECT_FALSE(bg->IsVisible());
+  for (bool shown : {true, false, true}) {
+    icon->SetVisible(shown);
+    bg->SetVisible(shown);
+    EXPECT_EQ(icon->IsVisible(), shown);
+    EXPECT_EQ(bg->IsVisible(), shown);
+  }
+  RunFrames(2);
+  TapNode(icon->GetView()->TextureLayout());
+  RunFrames(2);
+  EXPECT_TRUE(first_charge->IsOpen());
+}
+
+}  // namespace

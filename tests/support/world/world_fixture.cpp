@@ -125,6 +125,9 @@ bool WorldFixture::PassWelcome() {
       }))
     return false;
   GuideCtrl::Instance->is_auto_task = false;
+  // A role of the experience trial's level finds the trial window opened over its first scene
+  // (the open-server day's opening): the player puts it away.
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::LiLianView)) ViewManager::Instance->Close(ViewName::LiLianView);
   return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 1 || PassFuncOpenTips();
 }
 
