@@ -6,8 +6,6 @@
 // the icon.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -38,11 +36,12 @@ MainUiIcon* HundredIcon() {
   return nullptr;
 }
 
+// The shipped scenario's hundred-server section alone: the merged-server celebration beside it
+// has its own world test, and its windows would stand over this one's.
 std::string ServerActivitiesScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/server_activities.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  nlohmann::json s = nlohmann::json::parse(test_paths::DevserverScenario("server_activities"), nullptr, false);
+  if (s.is_discarded() || !s.contains("hundred")) return "";
+  return nlohmann::json{{"hundred", s["hundred"]}}.dump();
 }
 
 class HundRedWorld : public WorldFixture {
@@ -59,7 +58,8 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
   const std::string scenario = ServerActivitiesScenario();
   ASSERT_FALSE(scenario.empty());
   ASSERT_TRUE(EnterWorld({.account = "hundred1", .scenario = scenario})) << failure();
-  ASSERT_TRUE(PassWelcome()) << failure();
+  // The new role's handed helmet pops its quick-wear window up over the HUD: passed first.
+  ASSERT_TRUE(PassWelcome() && PassBetterHelmet()) << failure();
   ASSERT_TRUE(RunUntil([] { return HundRedActivityCtrl::Instance->data->GetIsOpen(); })) << "the state after the role";
   ASSERT_TRUE(RunUntil([] { return HundredIcon() && ShownOnStage(HundredIcon()->GetTextureNode()); }));
 
