@@ -39,12 +39,14 @@ constexpr float kMustBuyCellSize = 80;
 constexpr int kMustBuyModelZ = 5;
 constexpr int kMustBuyListZ = 6;
 constexpr int kTipZ = 50;
+constexpr int kTipIconZ = 10;
 constexpr int kTipEffect = 659;
 constexpr float kTipBounce = 8;
 constexpr float kTipModelScale = 0.8f;
-// The bubbles stand above the icon (its texture layer's origin), the scene tip's model over
-// its left end; stage 3's model stands higher.
-constexpr float kTipX = -70, kTipY = 70;
+// The bubbles hang below the icon and to its left (from its texture layer's origin): the icon
+// sits in the HUD's top-right rows, so a bubble above or to its right would leave the screen.
+// The scene tip's model stands over the bubble's left end; stage 3's model stands higher.
+constexpr float kTipX = -200, kTipY = -110;
 constexpr float kTipModelX = 30, kTipModelY = 20, kTipModelHigher = 30;
 
 KFMustBuyData* MustBuyModel() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->must_buy_data.get() : nullptr; }
@@ -82,6 +84,12 @@ std::optional<int> TipStage(int task_id, int scene_id) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+// A bubble hangs over the icons beside and below its own: its icon is drawn, and touched,
+// above its neighbours in the icon bar.
+void RaiseOverNeighbours(Node* icon_layer) {
+  if (icon_layer) icon_layer->setLocalZOrder(kTipIconZ);
 }
 
 std::unique_ptr<ImageView> TipImage(const std::string& name, float x, float y, bool touch = false) {
@@ -327,6 +335,7 @@ void KFMustBuyView::ShowFirstTip(MainUiIcon& icon) {
     bubble->setLocalZOrder(kTipZ);
     first_tip_ = bubble.get();
     layer->addChild(std::move(bubble));
+    RaiseOverNeighbours(layer);
   }
   first_tip_->setVisible(true);
   PlatformAdapter::SaveShareValue(KFMustBuyData::OpenFlagKey(), 1);
@@ -360,6 +369,7 @@ void KFMustBuyView::ShowSceneTip(MainUiIcon& icon, int task_id, int stage) {
     bubble->setLocalZOrder(kTipZ);
     scene_tip_ = bubble.get();
     layer->addChild(std::move(bubble));
+    RaiseOverNeighbours(layer);
   } else {
     for (const auto& [name, pic] : {std::pair<const char*, std::string>{"img_tip_bg", "gm_must_buy_bbg" + t},
                                     {"img_tip_text", "gmmustbuyzi" + t},
