@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -147,16 +148,20 @@ void KFMustBuyView::LoadCallBack(int, int) {
   if (!root || !m) return;
   if (!tabbar_) {
     // A given stage number opens that stage, once.
+    std::optional<int> stage;
     if (view_param.IsNumber()) {
-      const int64_t stage = view_param.AsInt();
-      if (stage >= 1 && stage <= m->GetStageCount()) def_index = static_cast<int>(stage);
+      stage = static_cast<int>(std::clamp<int64_t>(view_param.AsInt(), 0, m->GetStageCount() + 1));
     } else if (view_param.IsString() && !view_param.AsString().empty()) {
       try {
         size_t used = 0;
-        const int stage = std::stoi(view_param.AsString(), &used);
-        if (used == view_param.AsString().size() && stage >= 1 && stage <= m->GetStageCount()) def_index = stage;
+        const int n = std::stoi(view_param.AsString(), &used);
+        if (used == view_param.AsString().size()) stage = n;
       } catch (const std::exception&) {
       }
+    }
+    if (stage && *stage >= 1 && *stage <= m->GetStageCount()) {
+      def_index = *stage;
+      param_stage_ = *stage;
     }
     view_param = ViewValue("");
     const Rect at = MustBuyPh(ph_list, "ph_must_buy_tabbar", Rect(40, 470, 500, 56));
@@ -204,6 +209,10 @@ void KFMustBuyView::SelectTab(int tab) {
 }
 
 void KFMustBuyView::ShowIndexCallBack(int index) {
+  if (const std::optional<int> stage = std::exchange(param_stage_, std::nullopt); stage && *stage != index) {
+    ChangeToIndex(*stage);
+    return;
+  }
   def_index = index;
   if (tabbar_ && tabbar_->GetCurSelectIndex() != index) tabbar_->ChangeToIndex(index);
   if (KFMustBuyData* m = MustBuyModel()) m->GetMustBuyRed();
@@ -281,6 +290,7 @@ void KFMustBuyView::ReleaseCallBack() {
   tabbar = nullptr;
   tabbar_.reset();
   RemoveTips();
+  param_stage_.reset();
   def_index = 1;
 }
 
