@@ -27,6 +27,7 @@
 #include "protocol/festival_msg.h"
 #include "protocol/msg_registry.h"
 #include "runtime/ui/common_cell.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
 #include "support/net_temp_dir.h"
 
@@ -728,6 +729,47 @@ TEST_F(HuntPages, QixiDrawsAskForTheWarehouseAndKeepTheFlyPath) {
   EXPECT_EQ(HeavenTreasureCtrl::Instance->data->GetCurIndex(), 2);
   const auto [start, end] = HeavenTreasureCtrl::Instance->data->GetXunbaoEffectPos();
   EXPECT_EQ(start, page->FlyPath(2, HandleRenderUnit->GetWidth(), HandleRenderUnit->GetHeight()).first);
+}
+
+// The hunt showcase shows the shipped showcase of the hunt's current library (six prizes in the
+// first, four in the second, none past the last): a long row widened to the left of its
+// placeholder, a short one moved to its right; a host view stored without config shows the
+// same; the button opens the hunt window and leaves the host window open.
+TEST_F(HuntPages, TheShowcaseFollowsTheLibraryAndItsLength) {
+  const std::string kView5 = ViewName::CommonNewActivityView5;
+  const Rect ph(220, 180, 520, 100);  // the layout's ph_treasure_list
+  struct Case {
+    int lib;
+    size_t items;
+    float x;
+  };
+  using F = FineTreasureRender;
+  for (const Case& c : {Case{1, 6, ph.origin.x - F::kWiden}, Case{2, 4, ph.origin.x + F::kFewShift},
+                        Case{9, 0, ph.origin.x + F::kFewShift}}) {
+    SCOPED_TRACE(c.lib);
+    explore_->data->SetLibIndex(c.lib);
+    auto* one = Make<F>(kView1, T::FindTreasure, 5, 4, KindValuePtr{}, KindValuePtr{});
+    auto* five = Make<F>(kView5, T::FindTreasure, 6, 4, KindValuePtr{}, KindValuePtr{});
+    ASSERT_NE(one->GetRecord(), nullptr);
+    ASSERT_NE(five->GetRecord(), nullptr);
+    EXPECT_EQ(one->GetRecord()->tListTreasure.size(), c.items);
+    auto ids = [](const FineTreasureRender* p) {
+      std::vector<int> out;
+      for (const AwardEntry& a : p->GetRecord()->tListTreasure) out.push_back(a.id);
+      return out;
+    };
+    EXPECT_EQ(ids(one), ids(five));
+    ASSERT_NE(one->GetList(), nullptr);
+    EXPECT_EQ(one->GetList()->GetCount(), static_cast<int>(c.items));
+    const Node* list = one->GetList()->GetView();
+    EXPECT_FLOAT_EQ(list->getPosition().x, c.x);
+    EXPECT_FLOAT_EQ(list->getPosition().y, ph.origin.y);
+    EXPECT_FLOAT_EQ(list->getContentSize().width, ph.size.width + F::kWiden);
+  }
+  host_window_->SetOpen(true);
+  dynamic_cast<F*>(pages_.front().get())->OnClickTreasure();
+  EXPECT_TRUE(explore_window_->IsOpen());
+  EXPECT_EQ(host_window_->closes, 0) << "the host window stays open";
 }
 
 // The gifts on the bar, their texts included, stay clear of the twelve showcase cells.
