@@ -45,6 +45,14 @@ std::string FestivalControl(int view, int n_state) {
   return "festival?fields=" + HttpClient::UrlEncode(fields);
 }
 
+// The devserver's treasure-hunt control: the draw warehouse set to these items.
+constexpr int kQixiView = 20;
+std::string ExploreControl(const std::string& warehouse) {
+  return "explore?fields=" + HttpClient::UrlEncode("{\"warehouse\":" + warehouse + "}");
+}
+
+bool WarehouseHolds() { return ExploreCtrl::Instance && !ExploreCtrl::Instance->data->GetWearHouseAllData().empty(); }
+
 // The clock control's offset (from the machine's clock) that puts the server's clock at noon of
 // the trailer period's first day; 0 when the period is not on the calendar.
 int64_t TrailerOffset() {
@@ -87,11 +95,16 @@ GalleryStage FestivalStage(int view) {
   } else if (host && host->state_msg) {
     stage.controls = {FestivalControl(view, 1)};
     stage.restore = {FestivalControl(view, 0)};
+    // The Qixi hunt's store button glows and its dot shows while the draw warehouse holds an item.
+    if (view == kQixiView) {
+      stage.controls.push_back(ExploreControl("[{\"item_id\":2552,\"num\":1}]"));
+      stage.restore.push_back(ExploreControl("[]"));
+    }
   } else {
     return stage;
   }
-  stage.ready = [view] { return FestivalOpen(view); };
-  stage.restored = [view] { return !FestivalOpen(view); };
+  stage.ready = [view] { return FestivalOpen(view) && (view != kQixiView || WarehouseHolds()); };
+  stage.restored = [view] { return !FestivalOpen(view) && (view != kQixiView || !WarehouseHolds()); };
   for (int tab : ShownTabs(view)) {
     stage.pages.push_back({0, std::to_string(tab), [tab] {
                              CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;

@@ -5,6 +5,7 @@
 // the draw warehouse with the hunts' and the dice board's scripts.
 #include <gtest/gtest.h>
 
+#include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_info_msg.h"
@@ -256,4 +257,18 @@ TEST(DevserverFestival, TheWarehouseAndTheHuntAndDiceScripts) {
   EXPECT_EQ(p.Received<SCMoveToBag>()[1].item_list, std::vector<int64_t>{list[1].series});
   EXPECT_TRUE(p.Received<SCWearHouseDataFrom>()[1].storage_list.empty());
   EXPECT_GE(p.Received<SCAddOneItemToBag>().size(), 2u) << "the items go into the bag";
+
+  // The development control sets the warehouse and sends it; an entry that does not fit is
+  // refused and changes nothing.
+  const auto control = [&](const std::string& warehouse) {
+    return server.Control("/dev/explore?account=hunt_peer&fields=" + HttpClient::UrlEncode(R"({"warehouse":)" + warehouse + "}"));
+  };
+  EXPECT_EQ(control(R"([{"item_id":2552,"num":2}])"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCWearHouseDataFrom>().size() == 3; }));
+  ASSERT_EQ(p.Received<SCWearHouseDataFrom>()[2].storage_list.size(), 1u);
+  EXPECT_EQ(p.Received<SCWearHouseDataFrom>()[2].storage_list[0].item_id, 2552);
+  EXPECT_EQ(control(R"([{"num":2}])").rfind("error", 0), 0u);
+  p.Send(CSReturnWarehouseDataReq{});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCWearHouseDataFrom>().size() == 4; }));
+  EXPECT_EQ(p.Received<SCWearHouseDataFrom>()[3].storage_list.size(), 1u) << "the refused control changed nothing";
 }

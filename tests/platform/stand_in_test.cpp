@@ -303,6 +303,34 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   EXPECT_GT(named, quiet + 20) << "the name shows while names are on";
 }
 
+// A model shown for its own sake says what it stands for: its sheet's folder names its kind.
+// Other animation frames say nothing, and a folder's words are no image's caption elsewhere.
+TEST_F(StandInTest, AShowcaseModelSaysItsKindFromItsFolder) {
+  SetStandInCaptions({{"res/big/chibang/", "翅膀"}, {"res/big/", "大图"}, {"res/big/wuqi/9/stand_4.png", "名剑"}});
+  struct Case {
+    const char* what;
+    const char* path;
+    bool animation;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"a wing's sheet", "res/big/chibang/7/stand_4.png", true, "翅膀"},
+      {"the nearest folder with words", "res/big/role/7/stand_4.png", true, "大图"},
+      {"an image's own words come first", "res/big/wuqi/9/stand_4.png", true, "名剑"},
+      {"an effect outside those folders", "res/effect/15.png", true, ""},
+      {"a plain image in such a folder", "res/big/chibang/bg.png", false, ""},
+  };
+  std::string scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* n = c.animation ? static_cast<Node*>(ui().addChild(AnimateSprite::create(c.path, "a")))
+                          : static_cast<Node*>(ui().addChild(ImageView::create(c.path)));
+    const TexturePtr t = AcquireTexture(c.path);
+    EXPECT_EQ(std::string(StandInWords(ChooseStandIn(n, c.path), n, t.get(), "", scratch)), c.want);
+  }
+  SetStandInCaptions({});
+}
+
 TEST_F(StandInTest, TheGroundIsDrawnByTileWithAGrid) {
   SetStageSize(320, 160);
   auto owned = std::make_unique<SoftwareRenderer>();

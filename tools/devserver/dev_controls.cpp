@@ -218,6 +218,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
           return std::string("error: ") + e.what();
         }
       }
+      if (action == "explore") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->ExploreControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
       if (action == "auction") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";

@@ -261,6 +261,10 @@ class GameServer {
   // Merges `fields` into the festival views of the role A plays and sends what changed (throws
   // naming the field that does not fit).
   int FestivalControl(const std::string& account, const nlohmann::json& fields);
+  // The treasure hunt's warehouse of the account's role set to {"warehouse": [...]} (the
+  // scenario section's shape; throws naming the entry that does not fit, changing nothing) and
+  // sent to its sessions; the number of sessions told.
+  int ExploreControl(const std::string& account, const nlohmann::json& fields);
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);

@@ -315,6 +315,26 @@ int64_t GameServer::NowUnix() const {
   return static_cast<int64_t>(std::floor(now));
 }
 
+int GameServer::ExploreControl(const std::string& account, const nlohmann::json& fields) {
+  const std::vector<std::pair<int32_t, int64_t>> items = RoleExplore::Read(fields);
+  int sent = 0;
+  int64_t role_id = 0;
+  std::string frame;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      RoleExplore& explore = ExploreOf(role_id);
+      explore.warehouse.clear();
+      for (const auto& [id, num] : items) explore.Add(id, num);
+      frame = explore.WarehouseFrame();
+    }
+    s->Send(frame);
+    ++sent;
+  }
+  return sent;
+}
+
 int GameServer::FestivalControl(const std::string& account, const nlohmann::json& fields) {
   int sent = 0;
   int64_t role_id = 0;

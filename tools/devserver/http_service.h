@@ -74,6 +74,10 @@
 //                                                "festival" views) into the festival views of the
 //                                                role A plays and sends, per named view, its State
 //                                                and its Info of type 0 -> "ok <count>"
+//   GET  /dev/explore?account=A&fields=J          sets the treasure hunt's draw warehouse of the
+//                                                role A plays to J ({"warehouse": [{"item_id",
+//                                                "num"}, ...]}, the scenario's "explore" shape)
+//                                                and sends it (SCWearHouseDataFrom) -> "ok <count>"
 //   GET  /dev/charge?account=A&yuan=N            the store in which the player of A recharged N
 //                                                whole yuan (1 to 100000) and its payment notice:
 //                                                the role's gold rises by N x 100, its first

@@ -234,3 +234,10 @@ CONTENT = {
     "ChildDayActConfig": {"happyChessCfg": chess_cfg()},
     "HundredSerActConfig": hundred_cfg(),
 }
+
+
+# The hunt showcase every FindTreasure page shows: the prizes of each treasure-hunt library, by
+# library index from 1 (the first library shows six, the second four).
+EXTRA_TABLES["XunBaoTotalShowConfig"] = {
+    "xunBaoClintShow": [[_award(i) for i in (2552, 2551, 672, 303, 310, 308)],
+                        [_award(i) for i in (2552, 301, 600, 24)]]}

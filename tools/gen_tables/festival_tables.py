@@ -116,7 +116,8 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
                "DragonTreasure": ("festival_dice_ui_cfg", 1), "HappyChessboard": ("festival_dice_ui_cfg", 2),
                "LimitXunbao": ("festival_hunt_ui_cfg", 1), "QiXiXunbao": ("festival_hunt_ui_cfg", 2),
-               "AllXunbao": ("festival_hunt_ui_cfg", 3), "Marble": ("ot_activity_ui_cfg", 48)}
+               "AllXunbao": ("festival_hunt_ui_cfg", 3), "FindTreasure": ("festival_hunt_ui_cfg", 4),
+               "Marble": ("ot_activity_ui_cfg", 48)}
 
 
 def snake(name):

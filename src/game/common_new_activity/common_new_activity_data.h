@@ -295,6 +295,9 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
                                          const QixiXunbaoConfig* c);
   static FestivalPageRecord GetCommonLimitXunbao(const FestivalCall& call, const FestivalLimitXunbaoRecord* r,
                                                  const LimitXunbaoConfig* c);
+  // The hunt showcase of the treasure hunt's current library, the same in every host view: it
+  // reads neither the stored record nor the stored config.
+  static FestivalPageRecord GetCommonFindTreasure(const FestivalCall& call, const FestivalNone* r, const FestivalNone* c);
   static FestivalPageRecord GetCommonDragonTreasure(const FestivalCall& call, const FestivalDiceRecord* r,
                                                     const DragonTreasureConfig* c);
   static FestivalPageRecord GetCommonHappyChessBoard(const FestivalCall& call, const FestivalDiceRecord* r,

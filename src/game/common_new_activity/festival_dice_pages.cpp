@@ -149,14 +149,15 @@ void DiceBoardRender::InitView() {
       auto ph = ph_list.find(Str("ph_cell_", i + 1));
       if (ph == ph_list.end()) continue;
       auto cell = std::make_unique<BaseCell>();
+      // Scaled about its middle, so the cell's anchor is its middle and it stands on the
+      // placeholder's centre (a corner position would put it half a cell left of and below it).
       const Rect rect = ph->second;
-      cell->SetPosition(rect.origin.x + (rect.size.width - BaseCell::kSize) / 2,
-                        rect.origin.y + (rect.size.height - BaseCell::kSize) / 2);
       cell->AddTo(root, 10);
       if (Node* v = cell->GetView()) {
         v->setAnchorPoint(Vec2(0.5f, 0.5f));
         v->setScale(kCellScale);
       }
+      cell->SetPosition(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
       BuildCell(*cell, i, r->tRewardList[i]);
       cells_.push_back(std::move(cell));
     }

@@ -1,4 +1,5 @@
-// The treasure-hunt pages: the limited hunt wheel with its slots and record lines.
+// The treasure-hunt pages: the limited hunt wheel with its slots and record lines, the Qixi hunt,
+// the hunt milestones and the hunt showcase.
 #include "game/common_new_activity/festival_hunt_pages.h"
 
 #include "base/log.h"
@@ -6,6 +7,7 @@
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
 #include "game/common/color_tables.h"
+#include "game/common/common_cells.h"
 #include "game/common/common_func.h"
 #include "game/common/draw_road.h"
 #include "game/common/festival_rich_line.h"
@@ -517,3 +519,45 @@ void LimitXunbaoRender::DirectStopTurn() {
   SetStartEnabled(true);
   Send(2);
 }
+
+// ------------------------------------------------------------------------------ the hunt showcase
+
+FineTreasureRender::FineTreasureRender(std::string_view view_name, int page_type, int tab, std::vector<FestivalLayoutRow> rows)
+    : FestivalPage(view_name, page_type, tab, std::move(rows)) {}
+
+FineTreasureRender::~FineTreasureRender() { DeleteMe(); }
+
+void FineTreasureRender::InitView() {
+  Node* root = GetView();
+  if (!root) return;
+  if (auto ph = ph_list.find("ph_treasure_list"); ph != ph_list.end()) {
+    const Rect r = ph->second;
+    ph_origin_ = r.origin;
+    list_ = ListView::Create(r.origin.x - kWiden, r.origin.y, r.size.width + kWiden, r.size.height, ScrollDirection::Horizontal,
+                             [] { return std::make_unique<OperateActTwoCell>(); });
+    list_->SetItemsInterval(0);
+    list_->SetJumpDirection(ListView::Top);
+    if (ScrollView* v = list_->GetView()) v->setAnchorPoint(Vec2(0, 0));
+    list_->AddTo(root, 100);
+  }
+  XUI::AddClickEventListener(HuntFind(node_t_list, "btn_treasure"), [this] { OnClickTreasure(); }, true);
+}
+
+void FineTreasureRender::OnFlush() {
+  const FindTreasurePageRecord* r = GetRecord();
+  if (!r || !list_) return;
+  const std::vector<CommonFunc::AwardData> cells = CommonFunc::ChangeDataListByParam(r->tListTreasure, true, true, true);
+  // A short showcase stands a little to the right of the placeholder, and stays there.
+  if (cells.size() <= kFew)
+    if (ScrollView* v = list_->GetView()) v->setPosition(ph_origin_.x + kFewShift, ph_origin_.y);
+  std::vector<ViewValue> rows;
+  rows.reserve(cells.size());
+  for (const CommonFunc::AwardData& a : cells) rows.push_back(ViewValue::Object(a));
+  list_->SetDataList(std::move(rows));
+}
+
+void FineTreasureRender::OnClickTreasure() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Explore);
+}
+
+void FineTreasureRender::ReleaseCallBack() { list_.reset(); }

@@ -134,6 +134,30 @@ class AllXunbaoRender : public FestivalPage<AllXunbaoPageRecord> {
   std::unique_ptr<ProgressBar> bar_;
 };
 
+// The hunt showcase: the prizes of the treasure hunt's current library in a row of reward cells,
+// and the button to the hunt window (the host window stays open).
+class FineTreasureRender : public FestivalPage<FindTreasurePageRecord> {
+ public:
+  // The list is widened to the left of its placeholder; a short showcase stands a little right.
+  static constexpr float kWiden = 40, kFewShift = 30;
+  static constexpr size_t kFew = 4;
+  FineTreasureRender(std::string_view view_name, int page_type, int tab, std::vector<FestivalLayoutRow> rows);
+  ~FineTreasureRender() override;
+
+  void OnClickTreasure();
+  ListView* GetList() const { return list_.get(); }
+  const XuiNodeList& GetWidgets() const { return node_t_list; }
+
+ protected:
+  void InitView() override;
+  void OnFlush() override;
+  void ReleaseCallBack() override;
+
+ private:
+  std::unique_ptr<ListView> list_;
+  Vec2 ph_origin_;
+};
+
 class LimitXunbaoRender : public FestivalPage<LimitXunbaoPageRecord> {
  public:
   static constexpr float kResetFontSize = 18, kCostScale = 0.8f;

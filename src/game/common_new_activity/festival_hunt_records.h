@@ -52,11 +52,11 @@ struct LimitXunbaoConfig {
   FIELDS(AwardTableLib, turnTableLoop, consumes)
 };
 
-// The hunt showcase of one library (XunBaoTotalShowConfig.xunBaoClintShow, by library index).
-struct XunbaoShowTable {
-  std::vector<std::vector<AwardEntry>> xunBaoClintShow;
-  FIELDS(xunBaoClintShow)
-};
+// The hunt showcase (XunBaoTotalShowConfig.xunBaoClintShow): one list of shown prizes per hunt
+// library, by library index from 1.
+using XunbaoShowConfig = std::vector<std::vector<AwardEntry>>;
+inline constexpr const char* kXunbaoShowTable = "XunBaoTotalShowConfig";
+inline constexpr const char* kXunbaoShowList = "xunBaoClintShow";
 
 // A dice board: the gold of a roll (`consumeOnce`), one row per cell in ring order and, on the
 // dragon treasure, one list of big rewards per lap. A dragon-treasure cell shows one award (an

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/log.h"
+#include "base/text.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_func.h"
@@ -132,6 +134,20 @@ FestivalPageRecord CommonNewActivityData::GetCommonLimitXunbao(const FestivalCal
   return KindValuePtr::Make(std::move(out));
 }
 
+FestivalPageRecord CommonNewActivityData::GetCommonFindTreasure(const FestivalCall&, const FestivalNone*, const FestivalNone*) {
+  FindTreasurePageRecord out;
+  const std::shared_ptr<const FestivalServerTable> table = festival_host_views::LoadTable(kXunbaoShowTable);
+  if (!table) return KindValuePtr::Make(std::move(out));
+  std::optional<std::string> error;
+  const KindValuePtr show = FestivalReadConfig<XunbaoShowConfig>(table, kXunbaoShowList, error);
+  // The reader gives its reason once per loaded table.
+  if (error) ErrorLog(kXunbaoShowTable, ".", kXunbaoShowList, " does not read: ", *error);
+  const auto* libs = show.As<XunbaoShowConfig>();
+  const int lib = ExploreCtrl::Instance ? ExploreCtrl::Instance->data->GetLibIndex() : 1;
+  if (libs && lib >= 1 && static_cast<size_t>(lib) <= libs->size()) out.tListTreasure = (*libs)[static_cast<size_t>(lib) - 1];
+  return KindValuePtr::Make(std::move(out));
+}
+
 void RegisterHuntKinds(FestivalPageKinds& kinds) {
   using T = CommonNewActivityData::CommonTabType;
   FESTIVAL_PAGE_TYPE(kinds, AllXunbao);
@@ -147,4 +163,6 @@ void RegisterHuntKinds(FestivalPageKinds& kinds) {
       kinds, T::QiXiXunbao, {.build = &HuntData::GetCommonQiXiXunbao, .count = &HuntData::GetCommonQiXiXunbaoRemidNum});
   kinds.Fill(T::QiXiXunbao, {.make_page = &MakeHuntPage<QixiXunbaoRender>});
   kinds.Fill(T::AllXunbao, {.make_page = &MakeHuntPage<AllXunbaoRender>});
+  FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::FindTreasure, {.build = &HuntData::GetCommonFindTreasure});
+  kinds.Fill(T::FindTreasure, {.make_page = &MakeHuntPage<FineTreasureRender>});
 }

@@ -68,9 +68,10 @@ void BreakShieldGiftView::LoadCallBack(int, int) {
     right_model_->SetZOrder(kShieldModelZ);
     left_model_ = std::make_unique<ModelAnimate>(GodRichPath(&ResPath::GetWuqiBigAnimPath), root);
     left_model_->SetZOrder(kShieldModelZ);
-    role_display_ = std::make_unique<RoleDisplay>(root, GodRichPath(&ResPath::GetRoleAnimPath),
-                                                  GodRichPath(&ResPath::GetWuqiAnimPath),
-                                                  GodRichPath(&ResPath::GetChibangAnimPath));
+    // The showcase sheets of the body, weapon and wings, as the two models beside it.
+    role_display_ = std::make_unique<RoleDisplay>(root, GodRichPath(&ResPath::GetRoleBigAnimPath),
+                                                  GodRichPath(&ResPath::GetWuqiBigAnimPath),
+                                                  GodRichPath(&ResPath::GetChibangBigAnimPath));
     if (Node* v = role_display_->GetView()) v->setLocalZOrder(kDisplayZ);
     const Vec2 at = PhFoot(GodRichPh(ph_list, "ph_right_model", Rect(330, 110, 180, 260)));
     role_display_->SetPosition(at.x, at.y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -39,12 +40,14 @@ constexpr float kMustBuyCellSize = 80;
 constexpr int kMustBuyModelZ = 5;
 constexpr int kMustBuyListZ = 6;
 constexpr int kTipZ = 50;
+constexpr int kTipIconZ = 10;
 constexpr int kTipEffect = 659;
 constexpr float kTipBounce = 8;
 constexpr float kTipModelScale = 0.8f;
-// The bubbles stand above the icon (its texture layer's origin), the scene tip's model over
-// its left end; stage 3's model stands higher.
-constexpr float kTipX = -70, kTipY = 70;
+// The bubbles hang below the icon and to its left (from its texture layer's origin): the icon
+// sits in the HUD's top-right rows, so a bubble above or to its right would leave the screen.
+// The scene tip's model stands over the bubble's left end; stage 3's model stands higher.
+constexpr float kTipX = -200, kTipY = -110;
 constexpr float kTipModelX = 30, kTipModelY = 20, kTipModelHigher = 30;
 
 KFMustBuyData* MustBuyModel() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->must_buy_data.get() : nullptr; }
@@ -82,6 +85,12 @@ std::optional<int> TipStage(int task_id, int scene_id) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+// A bubble hangs over the icons beside and below its own: its icon is drawn, and touched,
+// above its neighbours in the icon bar.
+void RaiseOverNeighbours(Node* icon_layer) {
+  if (icon_layer) icon_layer->setLocalZOrder(kTipIconZ);
 }
 
 std::unique_ptr<ImageView> TipImage(const std::string& name, float x, float y, bool touch = false) {
@@ -139,16 +148,20 @@ void KFMustBuyView::LoadCallBack(int, int) {
   if (!root || !m) return;
   if (!tabbar_) {
     // A given stage number opens that stage, once.
+    std::optional<int> stage;
     if (view_param.IsNumber()) {
-      const int64_t stage = view_param.AsInt();
-      if (stage >= 1 && stage <= m->GetStageCount()) def_index = static_cast<int>(stage);
+      stage = static_cast<int>(std::clamp<int64_t>(view_param.AsInt(), 0, m->GetStageCount() + 1));
     } else if (view_param.IsString() && !view_param.AsString().empty()) {
       try {
         size_t used = 0;
-        const int stage = std::stoi(view_param.AsString(), &used);
-        if (used == view_param.AsString().size() && stage >= 1 && stage <= m->GetStageCount()) def_index = stage;
+        const int n = std::stoi(view_param.AsString(), &used);
+        if (used == view_param.AsString().size()) stage = n;
       } catch (const std::exception&) {
       }
+    }
+    if (stage && *stage >= 1 && *stage <= m->GetStageCount()) {
+      def_index = *stage;
+      param_stage_ = *stage;
     }
     view_param = ViewValue("");
     const Rect at = MustBuyPh(ph_list, "ph_must_buy_tabbar", Rect(40, 470, 500, 56));
@@ -196,6 +209,10 @@ void KFMustBuyView::SelectTab(int tab) {
 }
 
 void KFMustBuyView::ShowIndexCallBack(int index) {
+  if (const std::optional<int> stage = std::exchange(param_stage_, std::nullopt); stage && *stage != index) {
+    ChangeToIndex(*stage);
+    return;
+  }
   def_index = index;
   if (tabbar_ && tabbar_->GetCurSelectIndex() != index) tabbar_->ChangeToIndex(index);
   if (KFMustBuyData* m = MustBuyModel()) m->GetMustBuyRed();
@@ -273,6 +290,7 @@ void KFMustBuyView::ReleaseCallBack() {
   tabbar = nullptr;
   tabbar_.reset();
   RemoveTips();
+  param_stage_.reset();
   def_index = 1;
 }
 
@@ -327,6 +345,7 @@ void KFMustBuyView::ShowFirstTip(MainUiIcon& icon) {
     bubble->setLocalZOrder(kTipZ);
     first_tip_ = bubble.get();
     layer->addChild(std::move(bubble));
+    RaiseOverNeighbours(layer);
   }
   first_tip_->setVisible(true);
   PlatformAdapter::SaveShareValue(KFMustBuyData::OpenFlagKey(), 1);
@@ -360,6 +379,7 @@ void KFMustBuyView::ShowSceneTip(MainUiIcon& icon, int task_id, int stage) {
     bubble->setLocalZOrder(kTipZ);
     scene_tip_ = bubble.get();
     layer->addChild(std::move(bubble));
+    RaiseOverNeighbours(layer);
   } else {
     for (const auto& [name, pic] : {std::pair<const char*, std::string>{"img_tip_bg", "gm_must_buy_bbg" + t},
                                     {"img_tip_text", "gmmustbuyzi" + t},

@@ -79,6 +79,9 @@ class KFMustBuyView : public XuiBaseView {
   NodeRef first_tip_, scene_tip_;
   std::unique_ptr<ModelAnimate> tip_model_;
   int tab_count_ = 0;
+  // The stage an opening parameter gave on the first load, shown in place of the index the
+  // opening named.
+  std::optional<int> param_stage_;
 };
 
 // Arms the must-buy first-sight tip through the window (nothing while it does not exist).

@@ -292,6 +292,17 @@ std::string_view StandInCaptionOf(std::string_view path) {
   return it == Captions().end() ? std::string_view() : std::string_view(it->second);
 }
 
+std::string_view StandInFolderCaptionOf(std::string_view path) {
+  if (path.empty() || Captions().empty()) return {};
+  // The nearest folder with an entry: "res/big/chibang/7/stand_4.png" asks
+  // "res/big/chibang/7/", then "res/big/chibang/", then "res/big/", then "res/".
+  for (size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+    const auto it = Captions().find(std::string(path.substr(0, slash + 1)));
+    if (it != Captions().end()) return it->second;
+  }
+  return {};
+}
+
 void ShortImageName(std::string_view path, std::string& out) {
   const size_t slash = path.find_last_of('/');
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -309,9 +320,15 @@ void ShortImageName(std::string_view path, std::string& out) {
 
 std::string_view StandInWords(StandIn kind, const Node* node, const Texture* texture, std::string_view node_caption,
                               std::string& scratch) {
-  if (kind == StandIn::Close || kind == StandIn::Veil || kind == StandIn::EffectFrame || kind == StandIn::Frame ||
-      kind == StandIn::Dot)
-    return {};
+  // An animation frame says nothing, but for a model shown for its own sake: the sheets of the
+  // showcase folders name the kind of model they hold ("翅膀" for a wing's sheet).
+  if (kind == StandIn::EffectFrame) {
+    if (!node_caption.empty()) return node_caption;
+    if (!texture) return {};
+    if (!texture->caption.empty()) return texture->caption;
+    return StandInFolderCaptionOf(texture->path);
+  }
+  if (kind == StandIn::Close || kind == StandIn::Veil || kind == StandIn::Frame || kind == StandIn::Dot) return {};
   // The sign its image's name gives, else its widget's ("img_qh_star_3").
   auto sign = [&]() -> std::string_view {
     const std::string_view path = texture ? std::string_view(texture->path) : std::string_view();

@@ -42,6 +42,10 @@ bool IsContent(const Node& node);
 // texture cache copies each into the placeholder it makes); an image without an entry has none.
 void SetStandInCaptions(std::unordered_map<std::string, std::string> captions);
 std::string_view StandInCaptionOf(std::string_view path);
+// The words of the nearest folder of the path that has an entry (a key ending in '/'): what
+// every sheet in it shows, as the showcase models' folders name their kind of model. Only an
+// animation frame's stand-in asks it.
+std::string_view StandInFolderCaptionOf(std::string_view path);
 // What a stand-in of `kind` for this node and texture shows as words: the node's own caption
 // (`node_caption`), else the image's from the captions, else, for an image laid on a button whose
 // title is hidden (the art carries the title), that title; a tab face without any of them shows

@@ -4,22 +4,32 @@
 // pages during a roll, no answer, the close call, and the two direction tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/tables/festival_act_cfg_table.h"
 #include "festival_host.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_func.h"
+#include "game/common_new_activity/common_new_activity_view.h"
 #include "game/common_new_activity/festival_dice_pages.h"
 #include "game/common_new_activity/festival_hunt_pages.h"
 #include "game/common_new_activity/festival_hunt_records.h"
 #include "game/heaven_treasure/heaven_treasure_ctrl.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
 #include "platform/scene/widgets.h"
 #include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
 #include "protocol/msg_registry.h"
+#include "runtime/ui/common_cell.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -493,6 +503,89 @@ TEST_F(DiceBoards, BothDirectionTables) {
     for (int cell : c.cells) EXPECT_EQ(c.page->Direction(cell), c.facing) << c.page->GetName() << " cell " << cell;
 }
 
+// Both boards' cells stand inside the page, each on its placeholder's centre, and the cells of
+// one ring never cover one another by more than their frames.
+TEST_F(DiceBoards, TheCellsStandOnTheirPlaceholdersInsideThePage) {
+  for (const int type : {T::DragonTreasure, T::HappyChessboard}) {
+    SCOPED_TRACE(type);
+    DiceBoardRender* page = Make(type == T::DragonTreasure ? kView16 : kView15, type, {.nCellIndex = 1, .nLeftTimes = 1});
+    const Size size(920, 440);  // the host window's page panel
+    const size_t ring = type == T::DragonTreasure ? 28 : 20;
+    ASSERT_EQ(page->GetCells().size(), ring);
+    std::vector<Rect> boxes;
+    for (size_t k = 0; k < ring; ++k) {
+      const Rect box = page->GetCells()[k]->GetView()->getBoundingBox();
+      EXPECT_GE(box.minX(), 0) << "cell " << k + 1;
+      EXPECT_GE(box.minY(), 0) << "cell " << k + 1;
+      EXPECT_LE(box.maxX(), size.width) << "cell " << k + 1;
+      EXPECT_LE(box.maxY(), size.height) << "cell " << k + 1;
+      const Vec2 spot = page->CellSpot(static_cast<int>(k) + 1);
+      EXPECT_FLOAT_EQ(box.origin.x + box.size.width / 2, spot.x) << "cell " << k + 1;
+      EXPECT_FLOAT_EQ(box.origin.y + box.size.height / 2, spot.y) << "cell " << k + 1;
+      boxes.push_back(box);
+    }
+    for (size_t a = 0; a < ring; ++a)
+      for (size_t b = a + 1; b < ring; ++b) {
+        const Rect both = boxes[a].intersection(boxes[b]);
+        EXPECT_TRUE(both.empty() || std::min(both.size.width, both.size.height) <= 2) << "cells " << a + 1 << " and " << b + 1;
+      }
+  }
+}
+
+// The chessboard stands only in host view 15, which no server message opens: its tab is drawn
+// by the real host window over the shipped page table with a record handed in.
+class ChessboardWindow : public FestivalHost {
+ protected:
+  const std::string kView15 = ViewName::CommonNewActivityView15;
+  ChessboardWindow() {
+    real_host_window = true;
+    RegisterFestivalActCfgTable(registry());
+    pages = std::make_shared<FestivalActCfg>(*GetFestivalActCfg());
+    MakeCtrl();
+    SetServerClock(1700000000);
+    for (int k = 1; k <= 20; ++k) chess.awardItems.push_back({{Award(k % 5 == 0 ? 0 : 40 + k, k % 3 + 1)}});
+    chess.consumeOnce = 20;
+  }
+  HappyChessConfig chess;
+};
+
+TEST_F(ChessboardWindow, TheChessboardTabDrawsItsHandedInRecord) {
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  data().SetCommonNewActivityTypeData(kView15, T::HappyChessboard,
+                                      KindValuePtr::Make(FestivalDiceRecord{.nCellIndex = 7, .nLeftTimes = 3}),
+                                      KindValuePtr::Make(chess));
+  data().SetIsOpen(kView15, 1);
+  CommonNewActivityView& window = *ctrl().GetView();
+  ASSERT_TRUE(ViewManager::Instance->Open(kView15, 4));
+  for (int i = 0; i < 30 && !(window.IsOpen() && window.IsLoaded() && window.GetTabbar()); ++i) Step(kFrameSeconds);
+  RunFrames(3);
+  auto* page = dynamic_cast<HappyChessboardRender*>(window.GetActivityRender(kView15, 4));
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetView()->isVisibleInTree());
+  ASSERT_EQ(page->GetCells().size(), 20u);
+  // Every cell and the figure on the screen.
+  const float w = HandleRenderUnit->GetWidth(), h = HandleRenderUnit->GetHeight();
+  auto on_screen = [&](const Node* n) {
+    const Rect box = n->getBoundingBox();
+    const Vec2 lo = n->getParent()->convertToWorldSpace(box.origin);
+    const Vec2 hi = n->getParent()->convertToWorldSpace(Vec2(box.maxX(), box.maxY()));
+    return lo.x >= 0 && lo.y >= 0 && hi.x <= w && hi.y <= h;
+  };
+  for (size_t k = 0; k < page->GetCells().size(); ++k) EXPECT_TRUE(on_screen(page->GetCells()[k]->GetView())) << "cell " << k + 1;
+  const Vec2 figure = page->GetFigure()->GetView()->getPosition();
+  EXPECT_EQ(Vec2(figure.x, figure.y - page->PosY()), page->CellSpot(7));
+  Step(kFrameSeconds);
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  auto file = std::filesystem::path(pictures.path()) / "festival_chessboard.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "festival_chessboard.png";
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+}
+
 // ------------------------------------------------------------------------------ hunt pages
 
 class HuntPages : public FestivalHost {
@@ -636,6 +729,59 @@ TEST_F(HuntPages, QixiDrawsAskForTheWarehouseAndKeepTheFlyPath) {
   EXPECT_EQ(HeavenTreasureCtrl::Instance->data->GetCurIndex(), 2);
   const auto [start, end] = HeavenTreasureCtrl::Instance->data->GetXunbaoEffectPos();
   EXPECT_EQ(start, page->FlyPath(2, HandleRenderUnit->GetWidth(), HandleRenderUnit->GetHeight()).first);
+}
+
+// The hunt showcase shows the shipped showcase of the hunt's current library (six prizes in the
+// first, four in the second, none past the last): a long row widened to the left of its
+// placeholder, a short one moved to its right; a host view stored without config shows the
+// same; the button opens the hunt window and leaves the host window open.
+TEST_F(HuntPages, TheShowcaseFollowsTheLibraryAndItsLength) {
+  const std::string kView5 = ViewName::CommonNewActivityView5;
+  const Rect ph(220, 180, 520, 100);  // the layout's ph_treasure_list
+  struct Case {
+    int lib;
+    size_t items;
+    float x;
+  };
+  using F = FineTreasureRender;
+  for (const Case& c : {Case{1, 6, ph.origin.x - F::kWiden}, Case{2, 4, ph.origin.x + F::kFewShift},
+                        Case{9, 0, ph.origin.x + F::kFewShift}}) {
+    SCOPED_TRACE(c.lib);
+    explore_->data->SetLibIndex(c.lib);
+    auto* one = Make<F>(kView1, T::FindTreasure, 5, 4, KindValuePtr{}, KindValuePtr{});
+    auto* five = Make<F>(kView5, T::FindTreasure, 6, 4, KindValuePtr{}, KindValuePtr{});
+    ASSERT_NE(one->GetRecord(), nullptr);
+    ASSERT_NE(five->GetRecord(), nullptr);
+    EXPECT_EQ(one->GetRecord()->tListTreasure.size(), c.items);
+    auto ids = [](const FineTreasureRender* p) {
+      std::vector<int> out;
+      for (const AwardEntry& a : p->GetRecord()->tListTreasure) out.push_back(a.id);
+      return out;
+    };
+    EXPECT_EQ(ids(one), ids(five));
+    ASSERT_NE(one->GetList(), nullptr);
+    EXPECT_EQ(one->GetList()->GetCount(), static_cast<int>(c.items));
+    const Node* list = one->GetList()->GetView();
+    EXPECT_FLOAT_EQ(list->getPosition().x, c.x);
+    EXPECT_FLOAT_EQ(list->getPosition().y, ph.origin.y);
+    EXPECT_FLOAT_EQ(list->getContentSize().width, ph.size.width + F::kWiden);
+  }
+  host_window_->SetOpen(true);
+  dynamic_cast<F*>(pages_.front().get())->OnClickTreasure();
+  EXPECT_TRUE(explore_window_->IsOpen());
+  EXPECT_EQ(host_window_->closes, 0) << "the host window stays open";
+}
+
+// The gifts on the bar, their texts included, stay clear of the twelve showcase cells.
+TEST_F(HuntPages, QixiGiftsStandClearOfTheShowcaseCells) {
+  QixiXunbaoRender* page = MakeQixi({.nActorCount = 20, .tAwardsTag = {1, 1, 1}});
+  ASSERT_EQ(page->GetGifts().size(), 3u);
+  for (const auto& gift : page->GetGifts()) {
+    const Rect g = gift->GetView()->getBoundingBox();
+    for (size_t k = 0; k < page->GetShowCells().size(); ++k)
+      EXPECT_FALSE(g.intersects(page->GetShowCells()[k]->GetView()->getBoundingBox()))
+          << "gift " << gift->GetIndex() << " over cell " << k + 1;
+  }
 }
 
 TEST_F(HuntPages, QixiGiftsClaimOnlyWhenReachedAndTheStoreLeadsToTheWarehouse) {

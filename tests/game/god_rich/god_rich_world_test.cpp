@@ -4,6 +4,8 @@
 // through the kit to the devserver's store, which answers and delivers the stage's word; the
 // store refuses an order paid before and an amount that is not its price, and a cancelled
 // payment lets the next press pay again. The daily grades count from the recharge's states.
+// The must-buy gift's first-sight tip at its icon opens its window, whose stage 1 is paid at the
+// store; the daily recharge icon opens the daily tab, whose claim turns its row claimed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +20,10 @@
 #include "game/god_rich/god_rich_ctrl.h"
 #include "runtime/ui/list_view.h"
 #include "game/god_rich/god_rich_view.h"
+#include "game/god_rich/kf_must_buy_view.h"
+#include "game/common/function_icon_flag.h"
+#include "runtime/models/obj_attr.h"
+#include "game/charge_everyday/charge_every_day_view.h"
 #include "game/login/sdk_manager.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
@@ -225,6 +231,88 @@ TEST_F(GodRichWorld, ADirectPurchasePaidAtTheStoreAndTheFreeGiftClaimed) {
   BreakShieldGiftView& bs = *GodRichCtrl::Instance->break_shield_view;
   ASSERT_TRUE(RunUntil([&] { return bs.IsOpen() && bs.GetWidget("btn_break_shield_buy"); }));
   EXPECT_EQ(bs.GetCurStage(), 1);
+}
+
+// The must-buy gift with the server's icon bit: the first-sight tip appears at icon "283" after
+// the HUD's asks, its bubble opens the window on stage 1 with the dots of the tabs not yet seen,
+// and stage 1 paid at the store shows its bought image once the director word arrives.
+TEST_F(GodRichWorld, TheMustBuyTipOpensItsWindowAndAStageIsPaidAtTheStore) {
+  const std::string scenario = R"({"role_attrs": {"other_attrs": {")" +
+                               std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)) + R"(": )" +
+                               std::to_string(int64_t{1} << static_cast<int>(FunctionIconFlag::GmGift)) + R"(}}})";
+  ASSERT_TRUE(EnterWorld({.account = "must_buy1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return Flag(DirectGiftType::OpenGift, 1) == 0; })) << "the word after the role";
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::MustBuyView) && ShownOnStage(IconOf(ViewName::MustBuyView)->GetTextureNode()); }));
+  KFMustBuyView& w = *GodRichCtrl::Instance->must_buy_view;
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(w.GetFirstTip()); })) << "the first-sight tip";
+  EXPECT_EQ(w.GetFirstTip()->getParent(), IconOf(ViewName::MustBuyView)->GetView()->TextureLayout());
+  EXPECT_TRUE(KFMustBuyData::FirstTipShown());
+
+  Tap(w.GetFirstTip());
+  ASSERT_TRUE(RunUntil([&] { return w.IsOpen() && w.GetTabbar() && w.GetWidget("btn_buy"); }))
+      << "the bubble takes the tap over the icons around its own";
+  EXPECT_FALSE(ShownOnStage(w.GetFirstTip()));
+  EXPECT_EQ(w.GetShownStage(), 1);
+  // The strip starts on tab 1, which counts as seen; the others keep their dots.
+  ASSERT_TRUE(RunUntil([&] { return !w.GetTabbar()->GetRemindByIndex(1); }));
+  EXPECT_TRUE(w.GetTabbar()->GetRemindByIndex(2));
+  EXPECT_TRUE(w.GetTabbar()->GetRemindByIndex(3));
+
+  auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+  ASSERT_TRUE(RunUntil([&] { return still(w.GetRealRootNode()) && still(w.GetRootNode()); }));
+  ASSERT_TRUE(ShownOnStage(w.GetWidget("btn_buy")));
+  ChannelKit& kit = ChannelKit::Get();
+  const size_t pays = kit.CallCount("call_agent_pay");
+  EXPECT_EQ(Control("/dev/store?hold=1"), "ok 0");
+  Tap(w.GetWidget("btn_buy"));
+  ASSERT_EQ(kit.CallCount("call_agent_pay"), pays + 1);
+  const nlohmann::json info = nlohmann::json::parse(kit.calls().back().arg1.value_or("{}"));
+  EXPECT_EQ(info["product"], static_cast<int32_t>(ChargeRmbId::ChargeRmbIdOpenGift));
+  ASSERT_TRUE(RunUntil([&] { return LogHas("paid: waiting for its delivery"); }));
+  EXPECT_FALSE(ShownOnStage(w.GetWidget("img_mustbuy_got"))) << "the kit's answer is no delivery";
+  EXPECT_EQ(Control("/dev/store?release=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(w.GetWidget("img_mustbuy_got")); }));
+  EXPECT_FALSE(ShownOnStage(w.GetWidget("btn_buy")));
+  EXPECT_EQ(Flag(DirectGiftType::OpenGift, 1), 1);
+  EXPECT_FALSE(IsPurchasePending(ChargeRmbId::ChargeRmbIdOpenGift));
+}
+
+// The daily recharge window from its HUD icon "48": the daily tab's claimable grade, tapped,
+// sends the claim, and the devserver's answer turns the row claimed.
+TEST_F(GodRichWorld, TheDailyRechargeIconOpensTheDailyTabWhoseClaimTurnsItsRowClaimed) {
+  const std::string scenario = R"({"daily_charge": {"every_day": {"every_day_type": 1, "every_day_index": 1,
+    "every_day_charge_count": 600, "every_day_grade_list": [0, 0, 0, 0]}}})";
+  ASSERT_TRUE(EnterWorld({.account = "every_day1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return ChargeEveryDayCtrl::Instance->GetRemindMaxNum() == 1; }));
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::ChargeEveryDay) && ShownOnStage(IconOf(ViewName::ChargeEveryDay)->GetTextureNode()); }));
+  Tap(IconOf(ViewName::ChargeEveryDay)->GetTextureNode());
+  ChargeEveryDayView& w = *ChargeEveryDayCtrl::Instance->GetView();
+  // The row of grade i, wherever the list puts it (claimed grades go last).
+  auto row_node = [&](int i, const char* name) -> Node* {
+    ListView* list = w.GetList(TabIndex::charge_everyday);
+    for (BaseRender* r : list ? list->GetAllItems() : std::vector<BaseRender*>{}) {
+      const auto* g = r->GetData().AsObject<ChargeEveryDayData::GradeRow>();
+      auto it = r->node_t_list.find(name);
+      if (g && g->index == i && it != r->node_t_list.end()) return it->second.get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return w.IsOpen() && row_node(1, "btn_draw"); }));
+  auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+  ASSERT_TRUE(RunUntil([&] { return still(w.GetRealRootNode()) && still(w.GetRootNode()); }));
+  EXPECT_EQ(w.GetShowIndex(), TabIndex::charge_everyday);
+  ASSERT_TRUE(ShownOnStage(row_node(1, "btn_draw")));
+  EXPECT_FALSE(ShownOnStage(row_node(1, "img_already_draw")));
+  Tap(row_node(1, "btn_draw"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSEveryDayChargeDrawAwardReq").empty(); }));
+  EXPECT_EQ(Received("CSEveryDayChargeDrawAwardReq").back()["fields"]["index"], 1);
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(row_node(1, "img_already_draw")); }));
+  EXPECT_FALSE(ShownOnStage(row_node(1, "btn_draw")));
+  EXPECT_EQ(ChargeEveryDayCtrl::Instance->GetRemindMaxNum(), 0);
 }
 
 }  // namespace

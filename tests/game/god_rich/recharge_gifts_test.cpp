@@ -19,6 +19,7 @@
 #include "protocol/offer_state_msg.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "support/sent_fields.h"
@@ -312,6 +313,50 @@ TEST_F(RechargeGifts, EveryBuyButtonGoesThroughTheRealMoneyRoad) {
     RunFrames(2);
     EXPECT_TRUE(c.bought());
     EXPECT_FALSE(IsPurchasePending(c.key)) << "the state settled it";
+  }
+}
+
+// The must-buy window's opening parameter is read when its tab strip is built, on the first load
+// after a release: a reopening of the loaded window keeps the stage it showed, and a parameter
+// that is not a stage is ignored. Every stage's model bounces but stage 3's.
+TEST_F(RechargeGifts, TheMustBuyParameterIsReadOnceAfterAReleaseAndStageThreeStandsStill) {
+  role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, int64_t{1} << static_cast<int>(FunctionIconFlag::GmGift));
+  PushTable({{DirectGiftType::OpenGift, 0}});
+  KFMustBuyView& w = *god().must_buy_view;
+  struct Case {
+    const char* what;
+    bool release_first;
+    ViewValue param;
+    int shown;
+  };
+  const Case cases[] = {
+      {"first load: the given stage", true, ViewValue(int64_t{3}), 3},
+      {"reopened while loaded: the stage it showed", false, ViewValue(int64_t{2}), 3},
+      {"after a release: read again", true, ViewValue(int64_t{2}), 2},
+      {"a text that is a stage", true, ViewValue("3"), 3},
+      {"not a stage number", true, ViewValue("x"), 1},
+      {"beyond the stages", true, ViewValue(int64_t{9}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.release_first) w.Release();
+    ViewManager::Instance->Open(ViewName::MustBuyView, std::nullopt, c.param);
+    for (int i = 0; i < 30 && !w.GetModel(); ++i) RunFrames(1);
+    RunFrames(2);
+    ASSERT_TRUE(w.IsOpen());
+    EXPECT_EQ(w.GetShownStage(), c.shown);
+    EXPECT_EQ(w.GetTabbar()->GetCurSelectIndex(), c.shown);
+    w.Close();
+    RunFrames(2);
+  }
+
+  ASSERT_TRUE(OpenView(ViewName::MustBuyView, w, "btn_buy"));
+  for (int stage : {1, 2, 3, 1}) {
+    SCOPED_TRACE(stage);
+    w.SelectTab(stage);
+    RunFrames(3);
+    ASSERT_NE(w.GetModel()->GetAnimNode(), nullptr);
+    EXPECT_EQ(w.GetModel()->GetAnimNode()->getNumberOfRunningActions() > 0, stage != KFMustBuyView::kStillStage);
   }
 }
 
