@@ -316,7 +316,8 @@ int64_t GameServer::NowUnix() const {
 }
 
 int GameServer::ExploreControl(const std::string& account, const nlohmann::json& fields) {
-  const std::vector<std::pair<int32_t, int64_t>> items = RoleExplore::Read(fields);
+  // The scenario section's reader checks the entries (a bad one throws before anything changes).
+  const RoleExplore::Section read = RoleExplore::Read(fields);
   int sent = 0;
   int64_t role_id = 0;
   std::string frame;
@@ -326,7 +327,10 @@ int GameServer::ExploreControl(const std::string& account, const nlohmann::json&
       role_id = s->role_id;
       RoleExplore& explore = ExploreOf(role_id);
       explore.warehouse.clear();
-      for (const auto& [id, num] : items) explore.Add(id, num);
+      for (const MsgExploreItemRecord& w : read.warehouse) {
+        explore.Add(w.item_id, w.num);
+        explore.warehouse.back().type = w.type;
+      }
       frame = explore.WarehouseFrame();
     }
     s->Send(frame);
