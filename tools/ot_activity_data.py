@@ -218,10 +218,10 @@ def list_content(view, act_key, kind):
         return [dict(r, targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
                 for r in _targets([100 * d], d)]
     if kind == 30:
-        # Three amounts a day, for each of the sub-activity's days.
+        # The three amounts of the page's tabs, for each of the sub-activity's days.
         rows = []
         for d in range(1, DAYS + 1):
-            for amount in (60, 300, 680):
+            for amount in (10000, 50000, 100000):
                 rows.append({"index": len(rows) + 1, "targetVal": amount, "targetDay": d, "awards": _awards(2, d)})
         return rows
     if kind == 33:

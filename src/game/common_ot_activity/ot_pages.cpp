@@ -1,5 +1,7 @@
 // The page column of the kinds table: each built page class under the kinds it draws.
 #include "game/common_ot_activity/marble_render.h"
+#include "game/common_ot_activity/ot_continue_charge_view.h"
+#include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
@@ -24,4 +26,6 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtSingleRechargeView>(kinds, 14);
   AddPage<OTTouZiView>(kinds, 10);
   AddPage<MarbleRender>(kinds, 51);
+  AddPage<ContinueChargeView>(kinds, 30);
+  AddPage<OtDailyChargeRender>(kinds, 54);
 }

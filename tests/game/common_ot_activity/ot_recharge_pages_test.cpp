@@ -1,0 +1,179 @@
+// The daily and continuous recharge pages on the host windows, headless, over the shipped kinds,
+// layouts and server tables: the daily target's button by server state (and view 34's buttons
+// and label by state), its digits, its claim; the continuous recharge's amount tabs, their rows,
+// their red dots by amount and the row claim.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common/reward_states.h"
+#include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "game/common_ot_activity/ot_continue_charge_view.h"
+#include "game/common_ot_activity/ot_daily_charge_view.h"
+#include "game/common_ot_activity/ot_reward_lists.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "protocol/ot_activity_msg.h"
+#include "protocol/ot_entries.h"
+#include "runtime/ui/xui.h"
+#include "support/sent_fields.h"
+#include "ot_page_fixture.h"
+
+namespace {
+
+Node* W(const BaseRender* r, const char* name) {
+  if (!r) return nullptr;
+  auto it = r->node_t_list.find(name);
+  return it == r->node_t_list.end() ? nullptr : it->second.get();
+}
+
+class OtRechargePages : public OtPageFixture {
+ protected:
+  void SetUp() override {
+    RegisterRewardListKinds(kinds());
+    RegisterOtPages(kinds());
+    ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
+  }
+  template <class Entry>
+  void Store(const char* view, int32_t act, Entry e) {
+    data().SetActivityInfo(view, act, KindValuePtr::Make<Entry>(std::move(e)));
+    RunFrames(6);  // the merged flush, then the rows a few a frame
+  }
+  template <class Page>
+  Page* Shown(const char* view, int tab) {
+    CommonOTActivityView* v = OpenView(view, tab);
+    return v ? dynamic_cast<Page*>(v->GetShownPage()) : nullptr;
+  }
+  size_t Sent() { return sink().sent().size(); }
+};
+
+// View 34's daily recharge (tab 2, act type 2; one target of 300, no stated worth): the server's
+// flag and today's recharge give the state, and the state the page's buttons.
+TEST_F(OtRechargePages, DailyRechargeOnView34ShowsGoClaimOrClaimedByState) {
+  auto* page = Shown<OtDailyChargeRender>(kView34, 2);
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* name;
+    int32_t flag;
+    int64_t today;
+    bool go, claim, label, enabled, effect;
+  } cases[] = {
+      {"below target", GameEnum::COMMON_UNRECEIVED, 100, true, false, false, true, false},
+      {"met", GameEnum::COMMON_UNRECEIVED, 300, false, true, false, true, true},
+      {"claimed", GameEnum::COMMON_SERVER_ALREADYRECEIVED, 300, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    OtDailyChargeEntry e;
+    e.flags = std::vector<int32_t>{c.flag};
+    e.nowValue = c.today;
+    Store(kView34, 2, e);
+    auto* btn = dynamic_cast<Button*>(W(page, "btn_recharge_draw"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(W(page, "btn_goto")->isVisible(), c.go) << c.name;
+    EXPECT_EQ(btn->isVisible(), c.claim) << c.name;
+    EXPECT_EQ(W(page, "txt_ylq")->isVisible(), c.label) << c.name;
+    EXPECT_EQ(btn->isEnabled(), c.enabled) << c.name;
+    EXPECT_EQ(XUI::HasButtonEffect(btn), c.effect) << c.name;
+    EXPECT_NE(btn->getNormalTexturePath().find("lqjl_003"), std::string::npos) << c.name;
+    if (c.claim) EXPECT_EQ(btn->getTitleText(), "领取奖励") << c.name;
+    if (c.label) EXPECT_EQ(btn->getTitleText(), "已领取") << c.name;
+  }
+  // The target's digits show (300 is above 10); a worth of 0 does not.
+  ASSERT_TRUE(page->GetTargetNumber() && page->GetWorthNumber());
+  EXPECT_EQ(page->GetTargetNumber()->GetText(), "300");
+  EXPECT_TRUE(page->GetTargetNumber()->GetView()->isVisible());
+  EXPECT_FALSE(page->GetWorthNumber()->GetView()->isVisible());
+  ASSERT_TRUE(page->GetAwardList());
+  EXPECT_EQ(page->GetAwardList()->GetCount(), 3);
+}
+
+// View 31's daily recharge (tab 2, act type 2; the day's target 300 with its worth 888): below
+// target the button leads to the recharge store, met it claims (1, 0), claimed it does nothing.
+TEST_F(OtRechargePages, DailyRechargeClaimsOnceMetAndLeadsToRechargeBelow) {
+  auto* page = Shown<OtDailyChargeRender>(kView31, 2);
+  ASSERT_TRUE(page);
+  OtDailyChargeEntry e;
+  e.flags = std::vector<int32_t>{GameEnum::COMMON_UNRECEIVED};
+  e.nowValue = 0;
+  e.configIndex = 1;
+  Store(kView31, 2, e);
+  EXPECT_EQ(page->GetWorthNumber()->GetText(), "888");
+  EXPECT_TRUE(page->GetWorthNumber()->GetView()->isVisible());
+  EXPECT_TRUE(W(page, "btn_recharge_draw")->isVisible()) << "the claim button stands in every state off view 34";
+  size_t before = Sent();
+  ASSERT_TRUE(XUI::SimulateClick(W(page, "btn_recharge_draw")));
+  EXPECT_EQ(Sent(), before);
+  EXPECT_TRUE(LogHas("ViewManager:Open view not registered: Vip"));
+
+  e.nowValue = 300;
+  Store(kView31, 2, e);
+  ASSERT_TRUE(XUI::SimulateClick(W(page, "btn_recharge_draw")));
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView31>(sink()),
+            (nlohmann::json{{"act_type", 2}, {"param1", 1}, {"param2", 0}}));
+
+  e.flags = std::vector<int32_t>{GameEnum::COMMON_SERVER_ALREADYRECEIVED};
+  Store(kView31, 2, e);
+  before = Sent();
+  XUI::SimulateClick(W(page, "btn_recharge_draw"));
+  EXPECT_EQ(Sent(), before) << "a claimed target sends nothing";
+}
+
+// View 33's continuous recharge (tab 11, act type 11): rows 1, 2, 3 are day 1's 10000, 50000 and
+// 100000, rows 4, 5, 6 day 2's, and so on.
+TEST_F(OtRechargePages, ContinuousRechargeTabsRowsDotsAndClaim) {
+  data().SetOpenDay(kView33, 1);
+  auto* page = Shown<ContinueChargeView>(kView33, 11);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->GetTabbar() && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 0) << "nothing before the first record";
+  OtContinueEntry e;
+  e.flags = std::vector<int32_t>{GameEnum::SERVER_ALREADYRECEIVED, GameEnum::SERVER_UNRECEIVED,
+                                 GameEnum::SERVER_CANRECEIVED};
+  e.tRechargeNum = std::vector<int64_t>{100000, 500, 0};
+  e.actOpenDay = 1;
+  Store(kView33, 11, e);
+  // Tab 1: the rows of 10000, one per day, the first claimed.
+  ASSERT_GT(page->GetList()->GetCount(), 1);
+  for (const ViewValue& v : page->GetList()->GetDataList()) EXPECT_EQ(v.AsObject<OtContinueItem>()->needRecharge, 10000);
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(W(first, "btn_draw")->isVisible());
+  EXPECT_TRUE(W(first, "img_draw")->isVisible());
+  EXPECT_EQ(dynamic_cast<Label*>(W(page, "lbl_amount"))->getString(), "今日已充值：100000元宝");
+  struct Dot {
+    int tab;
+    bool shown;
+  } dots[] = {{1, false}, {2, false}, {3, true}};
+  for (const Dot& d : dots) EXPECT_EQ(page->GetTabbar()->GetRemindByIndex(d.tab), d.shown) << d.tab;
+
+  // Tab 3: row 3 claimable, the claim of row 3 for view 33's act type 11.
+  page->GetTabbar()->SelectIndex(3);
+  RunFrames(4);
+  EXPECT_EQ(page->SelectedTab(), 3);
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetData().AsObject<OtContinueItem>()->needRecharge, 100000);
+  auto* btn = dynamic_cast<Button*>(W(row, "btn_draw"));
+  EXPECT_TRUE(btn->isVisible() && btn->isEnabled() && XUI::HasButtonEffect(btn));
+  ASSERT_TRUE(XUI::SimulateClick(btn));
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView33>(sink()),
+            (nlohmann::json{{"act_type", 11}, {"param1", 3}, {"param2", 0}}));
+  // Below target: disabled, no claim.
+  BaseRender* later = page->GetList()->GetItemAt(2);
+  ASSERT_TRUE(later);
+  EXPECT_FALSE(dynamic_cast<Button*>(W(later, "btn_draw"))->isEnabled());
+
+  // A new record keeps the selected tab. A claimable flag of an index without a config row has
+  // no tab's amount: tab 1 carries it.
+  std::vector<int32_t> flags(200, GameEnum::SERVER_UNRECEIVED);
+  flags.back() = GameEnum::SERVER_CANRECEIVED;
+  e.flags = flags;
+  Store(kView33, 11, e);
+  EXPECT_EQ(page->SelectedTab(), 3);
+  EXPECT_EQ(page->GetList()->GetDataList().front().AsObject<OtContinueItem>()->needRecharge, 100000);
+  for (const Dot& d : {Dot{1, true}, Dot{2, false}, Dot{3, false}})
+    EXPECT_EQ(page->GetTabbar()->GetRemindByIndex(d.tab), d.shown) << d.tab;
+}
+
+}  // namespace
