@@ -239,7 +239,8 @@ def list_content(view, act_key, kind):
             for d in range(1, days + 1)]}
         return [plan(5, 30, 1), plan(7, 68, 2)]
     if kind == 55:
-        return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([68, 128, 328], g)])
+        # Amounts in hundredths of the shown unit.
+        return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([6800, 12800, 32800], g)])
     return draw_content(view, kind)
 
 

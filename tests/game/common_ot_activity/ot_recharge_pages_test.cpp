@@ -11,6 +11,7 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/ot_continue_charge_view.h"
 #include "game/common_ot_activity/ot_daily_charge_view.h"
+#include "game/common_ot_activity/ot_multi_stage_charge_view.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
@@ -174,6 +175,59 @@ TEST_F(OtRechargePages, ContinuousRechargeTabsRowsDotsAndClaim) {
   EXPECT_EQ(page->GetList()->GetDataList().front().AsObject<OtContinueItem>()->needRecharge, 100000);
   for (const Dot& d : {Dot{1, true}, Dot{2, false}, Dot{3, false}})
     EXPECT_EQ(page->GetTabbar()->GetRemindByIndex(d.tab), d.shown) << d.tab;
+}
+
+// View 33's multi-stage recharge (tab 3, act type 3, gear 1 from open day 2): stages of 68, 128
+// and 328 (in hundredths) on 1, 2 and 3 days.
+TEST_F(OtRechargePages, MultiStageRowsByFlagWithTheGoButtonOnlyFirstBeforeAnyRecharge) {
+  auto* page = Shown<MultiStageCharge>(kView33, 3);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->GetList());
+  OtMultiStageEntry e;
+  e.nOpenDay = 2;
+  e.nGear = 1;
+  e.dataInfo = std::vector<OtStageDay>{{0}, {0}, {0}};
+  e.cfgInfo = std::vector<OtStagePick>{{1, 0}, {2, 0}, {3, 0}};
+  auto row = [&](int i) { return dynamic_cast<OtMultiAwardInfoRender*>(page->GetList()->GetItemAt(i)); };
+  struct Shown {
+    bool go, text, claim, claimed;
+  };
+  auto check = [&](int i, Shown want, const char* what) {
+    OtMultiAwardInfoRender* r = row(i);
+    ASSERT_TRUE(r) << what << " row " << i;
+    EXPECT_EQ(W(r, "btn_multicharge_goto")->isVisible(), want.go) << what << " row " << i;
+    EXPECT_EQ(W(r, "lbl_continue")->isVisible(), want.text) << what << " row " << i;
+    EXPECT_EQ(W(r, "btn_get_multi")->isVisible(), want.claim) << what << " row " << i;
+    EXPECT_EQ(W(r, "img_multi_ylq")->isVisible(), want.claimed) << what << " row " << i;
+  };
+  Store(kView33, 3, e);
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  check(1, {true, false, false, false}, "nothing recharged");
+  check(2, {false, true, false, false}, "nothing recharged");
+  EXPECT_EQ(dynamic_cast<Label*>(W(row(2), "lbl_continue"))->getString(), "需连续充值2天");
+  ASSERT_TRUE(row(1)->GetAmount());
+  EXPECT_EQ(row(1)->GetAmount()->GetText(), "68");
+  ASSERT_TRUE(row(1)->GetAwardList());
+  EXPECT_EQ(row(1)->GetAwardList()->GetCount(), 3);
+  EXPECT_EQ(dynamic_cast<Label*>(W(page, "text_multichage_remnum"))->getString(), "今日已充值：0元");
+
+  // Something recharged today: no go button; 1999 hundredths read 19. Stage 2 claimable comes
+  // first and claims (2, 0); stage 3 claimed comes last.
+  e.dataInfo = std::vector<OtStageDay>{{1999}, {0}, {0}};
+  e.cfgInfo = std::vector<OtStagePick>{{1, 0}, {2, 1}, {3, 2}};
+  Store(kView33, 3, e);
+  EXPECT_EQ(dynamic_cast<Label*>(W(page, "text_multichage_remnum"))->getString(), "今日已充值：19元");
+  check(1, {false, false, true, false}, "recharged");
+  check(2, {false, true, false, false}, "recharged");
+  check(3, {false, false, false, true}, "recharged");
+  ASSERT_TRUE(XUI::SimulateClick(W(row(1), "btn_get_multi")));
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView33>(sink()),
+            (nlohmann::json{{"act_type", 3}, {"param1", 2}, {"param2", 0}}));
+
+  // No entries: an empty list and 0.
+  Store(kView33, 3, OtMultiStageEntry{});
+  EXPECT_EQ(page->GetList()->GetCount(), 0);
+  EXPECT_EQ(dynamic_cast<Label*>(W(page, "text_multichage_remnum"))->getString(), "今日已充值：0元");
 }
 
 }  // namespace
