@@ -215,8 +215,9 @@ def list_content(view, act_key, kind):
         rows = lambda g: _targets([9800, 3000, 600], kind + g)
         return _per_gear(rows) if geared else rows(1)
     if kind == 3:
-        return [dict(r, targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
-                for r in _targets([100 * d], d)]
+        # Two targets a day, numbered through the days (the claim flags go by number).
+        return [dict(r, index=2 * (d - 1) + r["index"], targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
+                for r in _targets([100 * d, 300 * d], d)]
     if kind == 30:
         # The three amounts of the page's tabs, for each of the sub-activity's days.
         rows = []

@@ -3,6 +3,7 @@
 #include "game/common_ot_activity/ot_continue_charge_view.h"
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
+#include "game/common_ot_activity/ot_recharge_3day_view.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
@@ -30,4 +31,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<ContinueChargeView>(kinds, 30);
   AddPage<OtDailyChargeRender>(kinds, 54);
   AddPage<MultiStageCharge>(kinds, 55);
+  AddPage<Recharge3DayView>(kinds, 3);
 }

@@ -12,6 +12,7 @@
 #include "game/common_ot_activity/ot_continue_charge_view.h"
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
+#include "game/common_ot_activity/ot_recharge_3day_view.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
@@ -228,6 +229,53 @@ TEST_F(OtRechargePages, MultiStageRowsByFlagWithTheGoButtonOnlyFirstBeforeAnyRec
   Store(kView33, 3, OtMultiStageEntry{});
   EXPECT_EQ(page->GetList()->GetCount(), 0);
   EXPECT_EQ(dynamic_cast<Label*>(W(page, "text_multichage_remnum"))->getString(), "今日已充值：0元");
+}
+
+// View 33's three-day recharge (tab 5, act type 5): day d's targets are rows 2d - 1 and 2d, of
+// 100 d and 300 d. Today is day 2, with 600 recharged and day 2's first target claimed.
+TEST_F(OtRechargePages, ThreeDayColumnsClaimOnlyTodaysNextTarget) {
+  data().SetOpenDay(kView33, 2);
+  auto* page = Shown<Recharge3DayView>(kView33, 5);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->GetList());
+  OtDayListEntry e;
+  e.open_day = 2;
+  e.nowValue = 600;
+  e.ary = std::vector<int32_t>{0, 0, 1, 0};
+  Store(kView33, 5, e);
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  EXPECT_EQ(dynamic_cast<Label*>(W(page, "lbl_total"))->getString(), "今日已充值：600元宝");
+  struct Column {
+    int day;
+    bool shown, enabled, label1, label2;
+    int claims;  // the target the button claims
+  } columns[] = {{1, true, false, false, false, 1}, {2, true, true, true, false, 2}, {3, true, false, false, false, 1}};
+  for (const Column& c : columns) {
+    auto* col = dynamic_cast<LXRechargeItem*>(page->GetList()->GetItemAt(c.day));
+    ASSERT_TRUE(col) << c.day;
+    auto* btn = dynamic_cast<Button*>(W(col, "btn_lingqu"));
+    EXPECT_EQ(btn->isVisible(), c.shown) << c.day;
+    EXPECT_EQ(btn->isEnabled(), c.enabled) << c.day;
+    EXPECT_EQ(W(col, "txt_ylq")->isVisible(), c.label1) << c.day;
+    EXPECT_EQ(W(col, "txt_ylq1")->isVisible(), c.label2) << c.day;
+    EXPECT_EQ(col->ClaimTarget(), c.claims) << c.day;
+    EXPECT_NE(dynamic_cast<ImageView*>(W(col, "img_day"))->getTexturePath().find("txt_day_" + std::to_string(c.day)),
+              std::string::npos);
+  }
+  ASSERT_TRUE(XUI::SimulateClick(W(page->GetList()->GetItemAt(2), "btn_lingqu")));
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView33>(sink()),
+            (nlohmann::json{{"act_type", 5}, {"param1", 4}, {"param2", 0}}));
+
+  // Both of today's targets claimed: no button, both labels.
+  e.ary = std::vector<int32_t>{0, 0, 1, 1};
+  Store(kView33, 5, e);
+  auto* today = page->GetList()->GetItemAt(2);
+  EXPECT_FALSE(W(today, "btn_lingqu")->isVisible());
+  EXPECT_TRUE(W(today, "txt_ylq")->isVisible() && W(today, "txt_ylq1")->isVisible());
+
+  // The countdown: the host view's remaining time.
+  page->Update();
+  EXPECT_NE(dynamic_cast<Label*>(W(page, "lbl_countdown"))->getString().find("活动剩余时间："), std::string::npos);
 }
 
 }  // namespace
