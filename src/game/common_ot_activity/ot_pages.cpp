@@ -8,6 +8,7 @@
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
 #include "game/common_ot_activity/ot_total_consume_view.h"
+#include "game/common_ot_activity/ot_total_rank_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/common_ot_activity/ot_tou_zi_view.h"
 
@@ -32,4 +33,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtDailyChargeRender>(kinds, 54);
   AddPage<MultiStageCharge>(kinds, 55);
   AddPage<Recharge3DayView>(kinds, 3);
+  for (int id : {ACT_ITEM::TotalRechargeRank, ACT_ITEM::TotalConsumeRank}) AddPage<OTTotalRank>(kinds, id);
 }

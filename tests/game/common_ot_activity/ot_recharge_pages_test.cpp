@@ -13,6 +13,8 @@
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
 #include "game/common_ot_activity/ot_recharge_3day_view.h"
+#include "game/common_ot_activity/ot_total_rank_view.h"
+#include "platform/scene/rich_text.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
@@ -276,6 +278,92 @@ TEST_F(OtRechargePages, ThreeDayColumnsClaimOnlyTodaysNextTarget) {
   // The countdown: the host view's remaining time.
   page->Update();
   EXPECT_NE(dynamic_cast<Label*>(W(page, "lbl_countdown"))->getString().find("活动剩余时间："), std::string::npos);
+}
+
+std::string TextOf(Node* n) {
+  std::string out;
+  if (auto* r = dynamic_cast<RichText*>(n))
+    for (const auto& e : r->getElements()) out += e.text;
+  if (auto* l = dynamic_cast<Label*>(n)) out = l->getString();
+  return out;
+}
+
+// The full ranking list: view 32's recharge ranking (tab 3, act type 3, places of 9800, 3000 and
+// 600) asks for its ranking at every show of its tab; view 28's (tab 3) never does. The own lines
+// come from the page's own record.
+TEST_F(OtRechargePages, TotalRankAsksInView32AtEveryShowAndDrawsItsOwnLines) {
+  const nlohmann::json ask = {{"act_type", 3}, {"param1", 0}, {"param2", 0}};
+  CommonOTActivityView* v32 = OpenView(kView32, 3);
+  ASSERT_TRUE(v32);
+  auto* page = dynamic_cast<OTTotalRank*>(v32->GetShownPage());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView32>(sink()), ask) << "the first show asks";
+  v32->GetTabbar()->SelectIndex(1);
+  RunFrames(2);
+  const size_t before = Sent();
+  v32->GetTabbar()->SelectIndex(3);
+  RunFrames(2);
+  EXPECT_EQ(Sent(), before + 1);
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView32>(sink()), ask) << "and every later show";
+
+  OtRankEntry e;
+  e.rankAry = std::vector<OtRankPlayer>{{"甲", 9800}, {"{color;FF0000;乙}", 3000}, {"", 600}};
+  e.myRankVal = 600;
+  e.myRank = 3;
+  e.open_day = 1;
+  e.configIndex = 1;
+  Store(kView32, 3, e);
+  EXPECT_EQ(TextOf(W(page, "rich_consume_curConsume")), "当前累计充值：600元宝");
+  EXPECT_EQ(TextOf(W(page, "rich_my_consume")), "我的排名：3");
+  EXPECT_EQ(TextOf(W(page, "rich_neetConsume")), "") << "no consolation amount";
+  ASSERT_TRUE(page->GetList());
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  struct Row {
+    int place;
+    const char* name;
+  } rows[] = {{1, "甲"}, {2, "{color;FF0000;乙}"}, {3, "虚位以待"}};
+  for (const Row& r : rows) {
+    BaseRender* row = page->GetList()->GetItemAt(r.place);
+    ASSERT_TRUE(row) << r.place;
+    EXPECT_EQ(TextOf(W(row, "lab_consume_userName")), r.name) << "names as written, an empty one as no holder";
+    EXPECT_TRUE(W(row, "img_consume_rank")->isVisible()) << r.place;
+    EXPECT_NE(dynamic_cast<ImageView*>(W(row, "img_consume_rank"))->getTexturePath().find("img_rank_" + std::to_string(r.place)),
+              std::string::npos);
+    EXPECT_FALSE(W(row, "lab_consume_rank")->isVisible()) << r.place;
+  }
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_consumeTips")), "充值达到9800元宝上榜");
+
+  // Not ranked: the no-place text.
+  e.myRank.reset();
+  Store(kView32, 3, e);
+  EXPECT_EQ(TextOf(W(page, "rich_my_consume")), "我的排名：未上榜");
+
+  // View 28: its tab shown twice, never asked for.
+  CommonOTActivityView* v28 = OpenView(kView28, 3);
+  ASSERT_TRUE(v28);
+  ASSERT_TRUE(dynamic_cast<OTTotalRank*>(v28->GetShownPage()));
+  v28->GetTabbar()->SelectIndex(1);
+  RunFrames(2);
+  v28->GetTabbar()->SelectIndex(3);
+  RunFrames(2);
+  EXPECT_NE(SentLastFields<CSReqCommonNewActivityView28>(sink()), ask);
+}
+
+// The consumption ranking (view 28 tab 5, kind 38, view 28's own ranking table) words its lines
+// as spending.
+TEST_F(OtRechargePages, ConsumptionRankingWordsItsLinesAsSpending) {
+  CommonOTActivityView* v28 = OpenView(kView28, 5);
+  ASSERT_TRUE(v28);
+  auto* page = dynamic_cast<OTTotalRank*>(v28->GetShownPage());
+  ASSERT_TRUE(page);
+  OtRankEntry e;
+  e.rankAry = std::vector<OtRankPlayer>{{"甲", 9800}};
+  e.myRankVal = 120;
+  e.open_day = 1;
+  Store(kView28, 5, e);
+  EXPECT_EQ(TextOf(W(page, "rich_consume_curConsume")), "当前累计消费：120元宝");
+  ASSERT_TRUE(page->GetList()->GetItemAt(1));
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_consumeTips")).rfind("消费达到", 0), 0u);
 }
 
 }  // namespace
