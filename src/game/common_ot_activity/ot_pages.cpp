@@ -1,5 +1,6 @@
 // The page column of the kinds table: each built page class under the kinds it draws.
 #include "game/common_ot_activity/marble_render.h"
+#include "game/common_ot_activity/ot_athletics_rank_view.h"
 #include "game/common_ot_activity/ot_continue_charge_view.h"
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
@@ -33,5 +34,6 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtDailyChargeRender>(kinds, 54);
   AddPage<MultiStageCharge>(kinds, 55);
   AddPage<Recharge3DayView>(kinds, 3);
+  AddPage<AthleticsRankView>(kinds, 13);
   for (int id : {ACT_ITEM::TotalRechargeRank, ACT_ITEM::TotalConsumeRank}) AddPage<OTTotalRank>(kinds, id);
 }

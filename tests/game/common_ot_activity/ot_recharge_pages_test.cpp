@@ -10,6 +10,7 @@
 #include "game/common/reward_states.h"
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/ot_continue_charge_view.h"
+#include "game/common_ot_activity/ot_athletics_rank_view.h"
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
 #include "game/common_ot_activity/ot_recharge_3day_view.h"
@@ -364,6 +365,32 @@ TEST_F(OtRechargePages, ConsumptionRankingWordsItsLinesAsSpending) {
   EXPECT_EQ(TextOf(W(page, "rich_consume_curConsume")), "当前累计消费：120元宝");
   ASSERT_TRUE(page->GetList()->GetItemAt(1));
   EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_consumeTips")).rfind("消费达到", 0), 0u);
+}
+
+// View 34's fireworks ranking (tab 8, act type 8, rank type 1; places of 9800, 3000 and 600):
+// the holder reaching a place, an empty name and no holder both read as the no-holder text.
+TEST_F(OtRechargePages, CompetitionRankingRowsAndTheOwnTotal) {
+  data().SetActTypeAry(kView34, 1);
+  auto* page = Shown<AthleticsRankView>(kView34, 8);
+  ASSERT_TRUE(page);
+  OtRankEntry e;
+  e.rankAry = std::vector<OtRankPlayer>{{"{wordcolor;FF0000;甲}", 9800}, {"", 3000}};
+  e.myRankVal = 600;
+  e.open_day = 1;
+  Store(kView34, 8, e);
+  EXPECT_EQ(TextOf(W(page, "rich_totle_xh")), "我的积分：600");
+  ASSERT_TRUE(page->GetList());
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  const char* names[] = {"{wordcolor;FF0000;甲}", "虚位以待", "虚位以待"};
+  for (int place = 1; place <= 3; ++place) {
+    BaseRender* row = page->GetList()->GetItemAt(place);
+    ASSERT_TRUE(row) << place;
+    EXPECT_EQ(TextOf(W(row, "label_name")), names[place - 1]) << place;
+    EXPECT_TRUE(W(row, "img_rank")->isVisible()) << place;
+    EXPECT_FALSE(W(row, "label_rank")->isVisible()) << place;
+    EXPECT_EQ(TextOf(W(row, "rich_type")), "排行类型：烟花燃放") << place;
+  }
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_need")), "积分达到9800上榜");
 }
 
 }  // namespace
