@@ -118,7 +118,8 @@ RoleOtActivity::Marble DefaultMarble(const std::string& assets_dir) {
 nlohmann::json DefaultFields(int32_t kind) {
   const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}},
                                  {{"name", "路人乙"}, {"totalVal", 3000}},
-                                 {{"name", "路人丙"}, {"totalVal", 600}}};
+                                 // A name holding markup, which every page shows as written.
+                                 {{"name", "{wordcolor;FF0000;路人丙}"}, {"totalVal", 600}}};
   switch (kind) {
     case 1:
     case 9:

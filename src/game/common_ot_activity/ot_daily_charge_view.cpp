@@ -56,6 +56,8 @@ void OtDailyChargeRender::OnFlush() {
   };
   number(target_.get(), r->nRechargeNum);
   number(worth_.get(), r->nWorthNum);
+  // The worth's caption stands only with its number.
+  if (Node* caption = ot_page_parts::NodeOf(*this, "lab_worth_tip")) caption->setVisible(r->nWorthNum > kShownAbove);
   if (awards_) awards_->SetDataList(ot_page_parts::AwardValues(r->tAwards));
 
   const bool can = r->nStatus == GameEnum::COMMON_RECEIVED;

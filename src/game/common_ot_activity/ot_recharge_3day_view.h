@@ -34,7 +34,8 @@ class Recharge3DayView : public CommonOTActivityBaseRender {
 
 class LXRechargeItem : public BaseRender {
  public:
-  static constexpr float kAwardSpacing = 27;
+  // Three cells side by side fit a column.
+  static constexpr float kAwardSpacing = 6;
   static constexpr int kAwardZ = 99;
   static constexpr int kLabelZ = 999;
   ~LXRechargeItem() override;
