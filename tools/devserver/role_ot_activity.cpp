@@ -116,7 +116,7 @@ RoleOtActivity::Marble DefaultMarble(const std::string& assets_dir) {
 // The default entry of a page kind: the fields a player on day 1 sees (ranked players, amounts
 // reached, a claimed row); an empty entry for the kinds without one.
 nlohmann::json DefaultFields(int32_t kind) {
-  const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}},
+  const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}, {"job", 2}, {"sex", 1}},
                                  {{"name", "路人乙"}, {"totalVal", 3000}},
                                  // A name holding markup, which every page shows as written.
                                  {{"name", "{wordcolor;FF0000;路人丙}"}, {"totalVal", 600}}};

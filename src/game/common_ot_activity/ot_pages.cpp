@@ -5,6 +5,7 @@
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
 #include "game/common_ot_activity/ot_recharge_3day_view.h"
+#include "game/common_ot_activity/ot_recharge_rank_view.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
@@ -35,5 +36,6 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<MultiStageCharge>(kinds, 55);
   AddPage<Recharge3DayView>(kinds, 3);
   AddPage<AthleticsRankView>(kinds, 13);
+  AddPage<OtRechargeRankView>(kinds, 18);
   for (int id : {ACT_ITEM::TotalRechargeRank, ACT_ITEM::TotalConsumeRank}) AddPage<OTTotalRank>(kinds, id);
 }

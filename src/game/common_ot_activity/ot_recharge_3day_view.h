@@ -35,7 +35,7 @@ class Recharge3DayView : public CommonOTActivityBaseRender {
 class LXRechargeItem : public BaseRender {
  public:
   // Three cells side by side fit a column.
-  static constexpr float kAwardSpacing = 6;
+  static constexpr float kAwardSpacing = 2;
   static constexpr int kAwardZ = 99;
   static constexpr int kLabelZ = 999;
   ~LXRechargeItem() override;

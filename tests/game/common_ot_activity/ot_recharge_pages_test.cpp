@@ -14,6 +14,7 @@
 #include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_multi_stage_charge_view.h"
 #include "game/common_ot_activity/ot_recharge_3day_view.h"
+#include "game/common_ot_activity/ot_recharge_rank_view.h"
 #include "game/common_ot_activity/ot_total_rank_view.h"
 #include "platform/scene/rich_text.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
@@ -391,6 +392,53 @@ TEST_F(OtRechargePages, CompetitionRankingRowsAndTheOwnTotal) {
     EXPECT_EQ(TextOf(W(row, "rich_type")), "排行类型：烟花燃放") << place;
   }
   EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_need")), "积分达到9800上榜");
+}
+
+// View 29's recharge podium (tab 4, act type 4; places of 9800, 3000 and 600, no fourth row):
+// asked for once when made; the winner's head and escaped name; the first player below place 1
+// but above place 2 takes place 2; the own lines.
+TEST_F(OtRechargePages, PodiumPlacesHeadsNamesAndOwnLines) {
+  const nlohmann::json ask = {{"act_type", 0}, {"param1", 4}, {"param2", 0}};
+  auto* page = Shown<OtRechargeRankView>(kView29, 4);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView29>(sink()), ask) << "asked when made";
+  OtRankEntry e;
+  e.rankAry = std::vector<OtRankPlayer>{{"{wordcolor;FF0000;甲}", 9800, 2, 1}, {"乙", 3000}};
+  e.myRankVal = 3000;
+  e.myRank = 2;
+  e.open_day = 1;
+  e.configIndex = 1;
+  Store(kView29, 4, e);
+  auto* head = dynamic_cast<ImageView*>(W(page, "img_head"));
+  ASSERT_TRUE(head);
+  EXPECT_TRUE(head->isVisible());
+  EXPECT_NE(head->getTexturePath().find("big_2_1"), std::string::npos) << head->getTexturePath();
+  EXPECT_EQ(TextOf(W(page, "rich_first_name")), "{wordcolor;FF0000;甲}") << "the name as written";
+  EXPECT_EQ(TextOf(W(page, "rich_first_hint")), "");
+  ASSERT_TRUE(page->GetFirstAwards());
+  EXPECT_EQ(page->GetFirstAwards()->GetCount(), 3);
+  EXPECT_EQ(TextOf(W(page, "rich_rank_total_num")), "3000");
+  EXPECT_EQ(TextOf(W(page, "rich_myRank")), "2");
+  ASSERT_TRUE(page->GetList());
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_name")), "乙");
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(2), "rich_name")), "");
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(2), "rich_hint")), "充值600元宝可上榜");
+  EXPECT_NE(dynamic_cast<ImageView*>(W(page->GetList()->GetItemAt(2), "img_ranking"))->getTexturePath().find("img_rank_3"),
+            std::string::npos);
+
+  // The first player short of place 1: no winner, the hint of place 1; place 2 is theirs. Not
+  // ranked: the no-place text. The request is not repeated by a redraw.
+  const size_t sent = Sent();
+  e.rankAry = std::vector<OtRankPlayer>{{"丙", 5000}};
+  e.myRank.reset();
+  Store(kView29, 4, e);
+  EXPECT_FALSE(head->isVisible());
+  EXPECT_EQ(TextOf(W(page, "rich_first_name")), "虚位以待");
+  EXPECT_EQ(TextOf(W(page, "rich_first_hint")), "充值9800元宝可上榜");
+  EXPECT_EQ(TextOf(W(page->GetList()->GetItemAt(1), "rich_name")), "丙");
+  EXPECT_EQ(TextOf(W(page, "rich_myRank")), "未上榜");
+  EXPECT_EQ(Sent(), sent);
 }
 
 }  // namespace
