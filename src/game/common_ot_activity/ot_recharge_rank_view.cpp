@@ -60,8 +60,7 @@ void OtRechargeRankView::InitView() {
   XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "lbl_pay_link"), [] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_Charge);
   }, true);
-  if (auto* link = dynamic_cast<Label*>(ot_page_parts::NodeOf(*this, "lbl_pay_link")))
-    link->setString(Text({"OpenLink", "Pay"}));
+  if (Button* link = ot_page_parts::ButtonOf(*this, "lbl_pay_link")) link->setTitleText(Text({"OpenLink", "Pay"}));
   for (const char* name : {"rich_rank_need_text", "btn_rank_reward"})
     if (Node* n = ot_page_parts::NodeOf(*this, name)) n->setVisible(false);
   first_awards_ = ot_page_parts::AwardCells(*this, "ph_rankfirst_award", [] { return std::make_unique<ActCell>(); },

@@ -402,6 +402,8 @@ TEST_F(OtRechargePages, PodiumPlacesHeadsNamesAndOwnLines) {
   auto* page = Shown<OtRechargeRankView>(kView29, 4);
   ASSERT_TRUE(page);
   EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView29>(sink()), ask) << "asked when made";
+  ASSERT_TRUE(XUI::SimulateClick(W(page, "lbl_pay_link")));
+  EXPECT_TRUE(LogHas("ViewManager:Open view not registered: Vip")) << "the link leads to the recharge store";
   OtRankEntry e;
   e.rankAry = std::vector<OtRankPlayer>{{"{wordcolor;FF0000;甲}", 9800, 2, 1}, {"乙", 3000}};
   e.myRankVal = 3000;
