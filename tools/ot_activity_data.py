@@ -215,13 +215,14 @@ def list_content(view, act_key, kind):
         rows = lambda g: _targets([9800, 3000, 600], kind + g)
         return _per_gear(rows) if geared else rows(1)
     if kind == 3:
-        return [dict(r, targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
-                for r in _targets([100 * d], d)]
+        # Two targets a day, numbered through the days (the claim flags go by number).
+        return [dict(r, index=2 * (d - 1) + r["index"], targetDay=d, openDayInfo=[1, 7]) for d in range(1, DAYS + 1)
+                for r in _targets([100 * d, 300 * d], d)]
     if kind == 30:
-        # Three amounts a day, for each of the sub-activity's days.
+        # The three amounts of the page's tabs, for each of the sub-activity's days.
         rows = []
         for d in range(1, DAYS + 1):
-            for amount in (60, 300, 680):
+            for amount in (10000, 50000, 100000):
                 rows.append({"index": len(rows) + 1, "targetVal": amount, "targetDay": d, "awards": _awards(2, d)})
         return rows
     if kind == 33:
@@ -239,7 +240,8 @@ def list_content(view, act_key, kind):
             for d in range(1, days + 1)]}
         return [plan(5, 30, 1), plan(7, 68, 2)]
     if kind == 55:
-        return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([68, 128, 328], g)])
+        # Amounts in hundredths of the shown unit.
+        return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([6800, 12800, 32800], g)])
     return draw_content(view, kind)
 
 

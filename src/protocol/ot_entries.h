@@ -131,7 +131,9 @@ struct OtMultiStageEntry {
 struct OtRankPlayer {
   std::string name;
   std::optional<int64_t> totalVal;
-  FIELDS(name, totalVal)
+  std::optional<int32_t> job;  // the podium's head picture
+  std::optional<int32_t> sex;
+  FIELDS(name, totalVal, job, sex)
 };
 struct OtRankEntry {
   std::optional<std::vector<OtRankPlayer>> rankAry;

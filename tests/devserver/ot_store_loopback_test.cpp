@@ -135,4 +135,58 @@ TEST_F(DevserverStore, ClaimsSetTheirFlags) {
   EXPECT_EQ(e.nowValue, 3000);
 }
 
+// The recharge pages' claims on the default section: view 33's continuous recharge (act type 11,
+// row 1 claimable), day lists (act type 5) and multi-stage recharge (act type 3, stage 1
+// claimable, stage 2 below target), and view 34's daily recharge (act type 2).
+TEST_F(DevserverStore, RechargePageClaimsSetTheirFlags) {
+  auto entry33 = [&](int32_t act, auto& out) {
+    std::string reason;
+    const auto infos = peer_.Received<SCOTCommonNewActivityView33_Info>();
+    return !infos.empty() && infos.back().tData.count(act) == 1 &&
+           netcodec::DecodeRecord(infos.back().tData.at(act), out, reason);
+  };
+  auto send33 = [&](int32_t act, int32_t p1) {
+    const size_t before = peer_.Received<SCOTCommonNewActivityView33_Info>().size();
+    CSReqCommonNewActivityView33 req;
+    req.act_type = act;
+    req.param1 = p1;
+    peer_.Send(req);
+    return peer_.WaitFor([&] { return peer_.Received<SCOTCommonNewActivityView33_Info>().size() > before; });
+  };
+  ASSERT_TRUE(send33(11, 1));
+  OtContinueEntry cont;
+  ASSERT_TRUE(entry33(11, cont));
+  EXPECT_EQ(cont.flags, (std::optional<std::vector<int32_t>>(std::vector<int32_t>{2, 0, 0})));
+
+  ASSERT_TRUE(send33(5, 2));
+  OtDayListEntry days;
+  ASSERT_TRUE(entry33(5, days));
+  EXPECT_EQ(days.ary, (std::optional<std::vector<int32_t>>(std::vector<int32_t>{0, 1})));
+
+  struct Stage {
+    int32_t claim;
+    int32_t flag1, flag2;  // stages 1 and 2 after it
+  } stages[] = {{2, 1, 0}, {1, 2, 0}};  // a stage below target is no claim
+  for (const Stage& st : stages) {
+    ASSERT_TRUE(send33(3, st.claim));
+    OtMultiStageEntry multi;
+    ASSERT_TRUE(entry33(3, multi));
+    ASSERT_TRUE(multi.cfgInfo && multi.cfgInfo->size() >= 2);
+    EXPECT_EQ((*multi.cfgInfo)[0].bFlag, st.flag1) << st.claim;
+    EXPECT_EQ((*multi.cfgInfo)[1].bFlag, st.flag2) << st.claim;
+  }
+
+  CSReqCommonNewActivityView34 daily;
+  daily.act_type = 2;
+  daily.param1 = 1;
+  peer_.Send(daily);
+  ASSERT_TRUE(peer_.WaitFor([&] { return !peer_.Received<SCOTCommonNewActivityView34_Info>().empty(); }));
+  const auto info = peer_.Received<SCOTCommonNewActivityView34_Info>().back();
+  ASSERT_EQ(info.tData.count(2), 1u);
+  OtDailyChargeEntry e;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeRecord(info.tData.at(2), e, reason)) << reason;
+  EXPECT_EQ(e.flags, (std::optional<std::vector<int32_t>>(std::vector<int32_t>{3})));
+}
+
 }  // namespace

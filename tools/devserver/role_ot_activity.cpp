@@ -116,9 +116,10 @@ RoleOtActivity::Marble DefaultMarble(const std::string& assets_dir) {
 // The default entry of a page kind: the fields a player on day 1 sees (ranked players, amounts
 // reached, a claimed row); an empty entry for the kinds without one.
 nlohmann::json DefaultFields(int32_t kind) {
-  const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}},
+  const nlohmann::json ranked = {{{"name", "路人甲"}, {"totalVal", 9800}, {"job", 2}, {"sex", 1}},
                                  {{"name", "路人乙"}, {"totalVal", 3000}},
-                                 {{"name", "路人丙"}, {"totalVal", 600}}};
+                                 // A name holding markup, which every page shows as written.
+                                 {{"name", "{wordcolor;FF0000;路人丙}"}, {"totalVal", 600}}};
   switch (kind) {
     case 1:
     case 9:
@@ -139,7 +140,7 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 38:
       return {{"rankAry", ranked}, {"myRankVal", 600}, {"myRank", 3}, {"open_day", 1}, {"configIndex", 1}};
     case 30:
-      return {{"flags", {1, 0, 0}}, {"tRechargeNum", {300, 0, 0}}, {"actOpenDay", 1}};
+      return {{"flags", {1, 0, 0}}, {"tRechargeNum", {10000, 0, 0}}, {"actOpenDay", 1}};
     case 33:
       return {{"jinfen", 2}};
     case 34:
@@ -159,7 +160,7 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 35:
       return {{"ary", {0}}};
     case 55:
-      return {{"nOpenDay", 1}, {"dataInfo", {{{"chargeNum", 68}}, {{"chargeNum", 0}}, {{"chargeNum", 0}}}},
+      return {{"nOpenDay", 1}, {"dataInfo", {{{"chargeNum", 6800}}, {{"chargeNum", 0}}, {{"chargeNum", 0}}}},
               {"cfgInfo", {{{"index", 1}, {"bFlag", 1}}, {{"index", 2}, {"bFlag", 0}}, {{"index", 3}, {"bFlag", 0}}}}};
     // The draws: points or draws enough for a draw, and records of others' wins.
     case 4:
@@ -537,6 +538,21 @@ std::optional<std::string> RoleOtActivity::DefaultClaim(View& view, const std::s
   };
   if (IsTargetKind(kind->second) && p1 >= 1 && p1 <= 64 && p2 == 0) flag("ary", 1);
   else if (kind->second == 14 && p1 >= 1 && p1 <= 64 && p2 == 0) flag("stateAry", 2);
+  else if (kind->second == 3 && p1 >= 1 && p1 <= 64 && p2 == 0) flag("ary", 1);
+  else if (kind->second == 30 && p1 >= 1 && p1 <= 64 && p2 == 0) flag("flags", 2);  // claimed
+  else if (kind->second == 54 && p1 == 1 && p2 == 0) set["flags"] = {3};          // the day's award taken
+  else if (kind->second == 55 && p2 == 0 && (*fields)["cfgInfo"].is_array()) {
+    // The stage of that index claimed; a stage the entry does not offer is no claim.
+    nlohmann::json picks = (*fields)["cfgInfo"];
+    bool found = false;
+    for (auto& pick : picks)
+      if (pick.value("index", 0) == p1 && pick.value("bFlag", 0) == 1) {
+        pick["bFlag"] = 2;
+        found = true;
+      }
+    if (!found) return std::nullopt;
+    set["cfgInfo"] = picks;
+  }
   else if (kind->second == 10 && p1 == 1) set["freeList"] = 1;
   else if (kind->second == 10 && p1 == 2 && p2 >= 1 && p2 <= 32)
     set["rewardList"] = ((*fields)["rewardList"].is_number_integer() ? (*fields)["rewardList"].get<int64_t>() : 0) |

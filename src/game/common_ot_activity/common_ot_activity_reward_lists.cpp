@@ -223,7 +223,8 @@ std::optional<OtContinueRecord> BuildContinue(const OtBuildArgs& a, const OtCont
   const int32_t today = a.model.GetOpenDay(a.view_name);
   for (const OtRewardRow* row : RowsOf(c)) {
     const int32_t flag = Nth(e->flags, row->index).value_or(GameEnum::SERVER_ALREADYRECEIVED);
-    r.tAwardList[row->targetVal].push_back({&row->awards, row->targetVal, flag, a.view_name, row->targetDay, row->index});
+    r.tAwardList[row->targetVal].push_back(
+        {&row->awards, row->targetVal, flag, a.view_name, row->targetDay, row->index, a.act_type});
     if (row->targetDay == today) r.tTabGroup.push_back(row->targetVal);
   }
   r.tFlags = e->flags.value_or(std::vector<int32_t>{});

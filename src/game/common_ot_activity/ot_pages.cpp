@@ -1,9 +1,16 @@
 // The page column of the kinds table: each built page class under the kinds it draws.
 #include "game/common_ot_activity/marble_render.h"
+#include "game/common_ot_activity/ot_athletics_rank_view.h"
+#include "game/common_ot_activity/ot_continue_charge_view.h"
+#include "game/common_ot_activity/ot_daily_charge_view.h"
+#include "game/common_ot_activity/ot_multi_stage_charge_view.h"
+#include "game/common_ot_activity/ot_recharge_3day_view.h"
+#include "game/common_ot_activity/ot_recharge_rank_view.h"
 #include "game/common_ot_activity/ot_base_render.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
 #include "game/common_ot_activity/ot_total_consume_view.h"
+#include "game/common_ot_activity/ot_total_rank_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/common_ot_activity/ot_tou_zi_view.h"
 
@@ -24,4 +31,11 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtSingleRechargeView>(kinds, 14);
   AddPage<OTTouZiView>(kinds, 10);
   AddPage<MarbleRender>(kinds, 51);
+  AddPage<ContinueChargeView>(kinds, 30);
+  AddPage<OtDailyChargeRender>(kinds, 54);
+  AddPage<MultiStageCharge>(kinds, 55);
+  AddPage<Recharge3DayView>(kinds, 3);
+  AddPage<AthleticsRankView>(kinds, 13);
+  AddPage<OtRechargeRankView>(kinds, 18);
+  for (int id : {ACT_ITEM::TotalRechargeRank, ACT_ITEM::TotalConsumeRank}) AddPage<OTTotalRank>(kinds, id);
 }

@@ -126,6 +126,7 @@ struct OtContinueItem {
   std::string viewname;
   std::optional<int32_t> Day;
   int32_t index = 0;
+  int32_t act_type = 0;  // the sub-activity the row's claim is for
 };
 struct OtContinueRecord {
   std::map<int64_t, std::vector<OtContinueItem>> tAwardList;

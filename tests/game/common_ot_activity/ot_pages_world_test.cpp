@@ -7,7 +7,9 @@
 // the channel kit at the
 // devserver's store — a paid answer changes nothing, a second tap starts no second payment, the
 // delivered record locks the button, the same order posted again is refused, and under the age
-// rule a 17-year-old's tap sends nothing.
+// rule a 17-year-old's tap sends nothing; view 31's daily recharge claims its met target and
+// shows its claimed look; view 33's continuous recharge lights the tab of its claimable amount;
+// view 32's ranking tab asks for its ranking at each show and lists the devserver's players.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +21,10 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_reward_lists.h"
+#include "game/common_ot_activity/ot_continue_charge_view.h"
+#include "game/common_ot_activity/ot_daily_charge_view.h"
 #include "game/common_ot_activity/ot_shops.h"
+#include "game/common_ot_activity/ot_total_rank_view.h"
 #include "game/common_ot_activity/ot_single_recharge_view.h"
 #include "game/common_ot_activity/ot_total_consume_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
@@ -31,10 +36,13 @@
 #include "game/mainui/mainui_view.h"
 #include "game/recharge/real_money_purchase.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "platform/sdk/channel_kit.h"
 #include "protocol/ot_entries.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
@@ -270,6 +278,75 @@ TEST_F(OtPagesWorld, ThePlanIsBoughtThroughTheKitAtTheStore) {
   });
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_EQ(nlohmann::json::parse(reply, nullptr, false)["code"], 0) << reply;
+}
+
+// View 31's daily recharge (tab 2): the devserver's day 1 has 300 recharged against its target
+// of 300, so the claim is lit; the claim answered, the button reads claimed and is disabled.
+// View 33's continuous recharge (tab 11): day 1's row of 10000 is claimable, so tab 1 alone
+// carries the red dot.
+TEST_F(OtPagesWorld, DailyRechargeClaimedAndContinuousRechargeTabsLitByAmount) {
+  ASSERT_TRUE(EnterWorld({.account = "ot_day_recharge"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  CommonOTActivityView* v31 = OpenFromIcon(ViewName::CommonNewActivityView31);
+  ASSERT_TRUE(v31);
+  auto* daily = ShowTab<OtDailyChargeRender>(v31, 2);
+  ASSERT_TRUE(daily);
+  auto* claim = dynamic_cast<Button*>(W(daily, "btn_recharge_draw"));
+  ASSERT_TRUE(claim);
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(claim); })) << "the met target lights its claim";
+  EXPECT_EQ(claim->getTitleText(), "领取奖励");
+  Tap(claim);
+  ASSERT_TRUE(SentWith("CSReqCommonNewActivityView31", 1));
+  EXPECT_EQ(Received("CSReqCommonNewActivityView31").back()["fields"],
+            (nlohmann::json{{"act_type", 2}, {"param1", 1}, {"param2", 0}}));
+  ASSERT_TRUE(RunUntil([&] { return !claim->isEnabled(); })) << "the answer shows the claimed look";
+  EXPECT_EQ(claim->getTitleText(), "已领取");
+  EXPECT_FALSE(XUI::HasButtonEffect(claim));
+  v31->Close();
+
+  CommonOTActivityView* v33 = OpenFromIcon(ViewName::CommonNewActivityView33);
+  ASSERT_TRUE(v33);
+  auto* cont = ShowTab<ContinueChargeView>(v33, 11);
+  ASSERT_TRUE(cont);
+  ASSERT_TRUE(RunUntil([&] { return cont->GetList()->GetCount() > 0 && cont->GetTabbar()->GetRemindByIndex(1); }));
+  EXPECT_FALSE(cont->GetTabbar()->GetRemindByIndex(2));
+  EXPECT_FALSE(cont->GetTabbar()->GetRemindByIndex(3));
+  Tap(cont->GetTabbar()->GetToggleOfTab(3)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return cont->SelectedTab() == 3; }));
+  EXPECT_EQ(cont->GetList()->GetDataList().front().AsObject<OtContinueItem>()->needRecharge, 100000);
+}
+
+// View 32's recharge ranking (tab 3, act type 3): every show of the tab asks (3, 0, 0); the
+// answer lists the devserver's three players, the crafted name as written, and the own place.
+TEST_F(OtPagesWorld, RankingTabAsksAtEachShowAndListsThePlayers) {
+  ASSERT_TRUE(EnterWorld({.account = "ot_ranking"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  CommonOTActivityView* v32 = OpenFromIcon(ViewName::CommonNewActivityView32);
+  ASSERT_TRUE(v32);
+  auto asks = [&] {
+    size_t n = 0;
+    for (const auto& m : Received("CSReqCommonNewActivityView32"))
+      if (m["fields"] == nlohmann::json{{"act_type", 3}, {"param1", 0}, {"param2", 0}}) ++n;
+    return n;
+  };
+  auto* page = ShowTab<OTTotalRank>(v32, 3);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(RunUntil([&] { return asks() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return page->GetList() && page->GetList()->GetCount() == 3 && page->GetList()->GetItemAt(3); }));
+  const char* names[] = {"路人甲", "路人乙", "{wordcolor;FF0000;路人丙}"};
+  for (int place = 1; place <= 3; ++place) {
+    auto* name = dynamic_cast<Label*>(W(page->GetList()->GetItemAt(place), "lab_consume_userName"));
+    ASSERT_TRUE(name) << place;
+    EXPECT_EQ(name->getString(), names[place - 1]) << place;
+  }
+  auto* own = dynamic_cast<RichText*>(W(page, "rich_my_consume"));
+  ASSERT_TRUE(own);
+  std::string text;
+  for (const auto& e : own->getElements()) text += e.text;
+  EXPECT_EQ(text, "我的排名：3");
+  ASSERT_TRUE(ShowTab<TotalRechargeView>(v32, 1));
+  ASSERT_TRUE(ShowTab<OTTotalRank>(v32, 3));
+  ASSERT_TRUE(RunUntil([&] { return asks() == 2; })) << "asked again at the second show";
 }
 
 }  // namespace
