@@ -655,7 +655,13 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
   Node* node = step.node ? step.node() : nullptr;
   if (SwapLayoutFor(node)) return true;
   if (!OnScreen(node)) {
-    way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
+    way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show" + OpenWindowsNote();
+    // Before the way's first tap nothing of it is open: a window the world put up since the
+    // reach began (one that opens by itself when the server's day changes) stands over the
+    // scene, and a player closes it first.
+    if (way_step_ == 0 && next_ < shots_.size())
+      for (const std::string& name : vm.GetOpenViewList())
+        if (name != ViewName::MainUi && name != shots_[next_].view_name) vm.Close(name);
     return !way_limit_.Passed();
   }
   TapOnWay(node);

@@ -327,10 +327,7 @@ int GameServer::ExploreControl(const std::string& account, const nlohmann::json&
       role_id = s->role_id;
       RoleExplore& explore = ExploreOf(role_id);
       explore.warehouse.clear();
-      for (const MsgExploreItemRecord& w : read.warehouse) {
-        explore.Add(w.item_id, w.num);
-        explore.warehouse.back().type = w.type;
-      }
+      for (const MsgExploreItemRecord& w : read.warehouse) explore.AddEntry(w);
       frame = explore.WarehouseFrame();
     }
     s->Send(frame);

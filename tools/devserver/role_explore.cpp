@@ -135,11 +135,13 @@ RoleExplore RoleExplore::Starting(const Section& section) {
   r.count = section.count;
   r.draws = section.draws;
   r.exp_items = section.exp_items;
-  for (const MsgExploreItemRecord& w : section.warehouse) {
-    r.Add(w.item_id, w.num);
-    r.warehouse.back().type = w.type;
-  }
+  for (const MsgExploreItemRecord& w : section.warehouse) r.AddEntry(w);
   return r;
+}
+
+void RoleExplore::AddEntry(const MsgExploreItemRecord& entry) {
+  Add(entry.item_id, entry.num);
+  warehouse.back().type = entry.type;
 }
 
 void RoleExplore::Add(int32_t item_id, int64_t num) {

@@ -85,6 +85,8 @@ struct RoleExplore {
   int64_t next_series = kFirstSeries;
 
   void Add(int32_t item_id, int64_t num);
+  // Adds a scripted warehouse entry: its item and count, with its own type.
+  void AddEntry(const MsgExploreItemRecord& entry);
   std::vector<std::string> FirstPageFrames(int64_t points) const;
   std::vector<std::string> Draw(int kind, const Table& table, const std::string& role_name);
   std::string WarehouseFrame() const;

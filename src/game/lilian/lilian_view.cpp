@@ -73,6 +73,26 @@ const LayoutRecord* FindRecord(const std::vector<XuiLayoutRow>& rows, const char
   return nullptr;
 }
 
+// A list over the placeholder `ph` whose rows are R built from the layout's item template
+// `item` (hidden where the layout drew it); null without either.
+template <class R>
+std::unique_ptr<ListView> TemplateList(const std::vector<XuiLayoutRow>& rows, const XuiPhList& ph_list, Node* proto,
+                                       const char* ph, const char* item_name, ScrollDirection dir) {
+  auto at = ph_list.find(ph);
+  const LayoutRecord* rec = FindRecord(rows, item_name);
+  if (!rec || at == ph_list.end()) return nullptr;
+  LayoutRecord item = *rec;
+  item.kind = "layout";
+  item.x = item.y = 0;
+  if (proto) proto->setVisible(false);
+  const Rect a = at->second;
+  return ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, dir, [item] {
+    auto r = std::make_unique<R>();
+    r->SetUiConfig(item);
+    return r;
+  });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------- texts
@@ -200,18 +220,9 @@ void LiLianView::LoadCallBack(int, int) {
   Tick();
   // 3. the two lists
   if (page && !check_list_) {
-    auto at = ph_list.find("ph_lilian_check_list");
-    if (const LayoutRecord* rec = FindRecord(config_tab, "ph_lilian_check_item"); rec && at != ph_list.end()) {
-      LayoutRecord item = *rec;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      if (Node* proto = GetWidget("ph_lilian_check_item")) proto->setVisible(false);
-      const Rect a = at->second;
-      check_list_ = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Horizontal, [item] {
-        auto r = std::make_unique<LilianCheckRender>();
-        r->SetUiConfig(item);
-        return r;
-      });
+    check_list_ = TemplateList<LilianCheckRender>(config_tab, ph_list, GetWidget("ph_lilian_check_item"),
+                                                  "ph_lilian_check_list", "ph_lilian_check_item", ScrollDirection::Horizontal);
+    if (check_list_) {
       check_list_->SetItemsInterval(kCheckOverlap);
       check_list_->SetSelectCallBack([this](BaseRender*, int index) { OnSelectLayer(index); });
       check_list_->fresh_view_end_callback = [this] { AfterListRefresh(); };
@@ -219,18 +230,9 @@ void LiLianView::LoadCallBack(int, int) {
     }
   }
   if (page && !reward_list_) {
-    auto at = ph_list.find("ph_lilian_award_list");
-    if (const LayoutRecord* rec = FindRecord(config_tab, "ph_lilian_reward_item"); rec && at != ph_list.end()) {
-      LayoutRecord item = *rec;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      if (Node* proto = GetWidget("ph_lilian_reward_item")) proto->setVisible(false);
-      const Rect a = at->second;
-      reward_list_ = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Vertical, [item] {
-        auto r = std::make_unique<LilianRewardRender>();
-        r->SetUiConfig(item);
-        return r;
-      });
+    reward_list_ = TemplateList<LilianRewardRender>(config_tab, ph_list, GetWidget("ph_lilian_reward_item"),
+                                                    "ph_lilian_award_list", "ph_lilian_reward_item", ScrollDirection::Vertical);
+    if (reward_list_) {
       reward_list_->SetJumpDirection(ListView::Top);
       reward_list_->AddTo(page, 10);
     }

@@ -7,8 +7,6 @@
 // and marks new items again.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,10 +31,7 @@ constexpr int kGem = 703;
 constexpr int kBox = 610;
 
 std::string Scenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/treasure_hunts.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+  nlohmann::json j = nlohmann::json::parse(test_paths::DevserverScenario("treasure_hunts"), nullptr, false);
   if (!j.is_object()) return "";
   // Scripted results for draw kind 1: the gem, then the box.
   j["explore"]["draws"] = {{"1", {{kGem}, {kBox}}}};

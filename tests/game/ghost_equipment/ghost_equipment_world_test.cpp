@@ -6,8 +6,6 @@
 // moves the better pieces on, and a vessel message recounts the blood reminder.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/bag/equip_data.h"
@@ -25,12 +23,7 @@
 
 namespace {
 
-std::string ShippedScenario() {
-  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/growth_tracks.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string ShippedScenario() { return test_paths::DevserverScenario("growth_tracks"); }
 
 constexpr int kWeapon3 = 6103, kWeapon2 = 6102, kHelmet2 = 6223;
 
