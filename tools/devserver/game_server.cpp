@@ -92,7 +92,8 @@ void GameServer::Read(const std::shared_ptr<Session>& s) {
       }
       OnFrame(s, type, body);
     }
-    if (!s->closing) Read(s);
+    // A closing connection is read on (its frames are dropped) until the client closes it.
+    Read(s);
   });
 }
 

@@ -56,10 +56,13 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
     closing = true;
     if (out.empty()) Shut();
   }
+  // Ends the sending side only: the peer reads everything sent before the end, and the read loop
+  // goes on (dropping what comes) until the peer closes. Closing at once with the peer's frames
+  // unread would reset the connection, and a reset may take the last frames sent with it (the
+  // disconnect notice a client must read).
   void Shut() {
     asio::error_code ignored;
-    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    socket.close(ignored);
+    socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
   }
 };
 
