@@ -137,6 +137,10 @@ TEST_F(FestivalHuntWorld, TheDragonRollWalksPastAnotherPagesInfoAndAsksTheReward
   const CommonNewActivityData::Entry* other = Store()->GetEntry(v16, T::DailyRecharge);
   const uint64_t before = other ? other->number : 0;
 
+  // The window's own opening asks are answered first: a late answer holding the board's record
+  // would, as the board's own record before its request, end the roll.
+  ASSERT_TRUE(Sync());
+  Step();
   // The roll cycles the die; the other page's Info, asked before the roll's request leaves, is
   // answered before the roll's: it arrives while the die still cycles, and the roll goes on.
   Tap(page->GetRollButton());
