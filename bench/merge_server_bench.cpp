@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "base/log.h"
-#include "bench_paths.h"
+#include "window_world.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/combine_act_tables.h"
@@ -34,19 +34,10 @@
 
 namespace {
 
-struct MergeBenchWorld {
-  bool quiet = [] {
-    logging::SetConsoleLevel(LogLevel::Php);
-    return true;
-  }();
-  RuntimeCore core;
-  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
-  ModuleRegistry registry{bench_paths::AssetsDir()};
-  std::unique_ptr<ConfigManager> config;
+struct MergeBenchWorld : WindowBenchWorld {
   std::unique_ptr<ProtocolPool> pool = std::make_unique<ProtocolPool>();
   MessageSink* sink = nullptr;
   std::unique_ptr<GameNet> net;
-  ViewManager views;
   RemindManager reminds;
   RoleData role;
   OtherData other;
@@ -55,8 +46,6 @@ struct MergeBenchWorld {
   SCCombineActInfo info;
 
   MergeBenchWorld() {
-    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
-    RegisterUiLayoutModules(registry);
     RegisterClientTables(registry);
     RegisterServerTables(registry);
     registry.Require(ServerModule(server_path::kCombineActConfig));
@@ -81,12 +70,6 @@ struct MergeBenchWorld {
     sec.TeHuiGift = std::vector<int32_t>{0, 1, 0};
     sec.BossJizi = 0;
     sec.FlushMon = 3;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      core.loop().RunFrame();
-      host.Step(1.0 / 60);
-    }
   }
   // Opens the window and shows each tab once, so every page has loaded.
   bool OpenWindow() {
