@@ -4,6 +4,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/ghost_equipment/ghost_equipment_view.h"
 #include "protocol/ghost_equipment_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
@@ -20,6 +21,7 @@ const std::vector<const char*>& GhostEquipmentCtrl::RemindNames() {
 
 GhostEquipmentCtrl::GhostEquipmentCtrl() : Singleton(this, "[GhostEquipmentCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<GhostEquipmentData>();
+  view = std::make_unique<GhostEquipmentView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendReqWearEquipInfo(); });
   if (RoleData::Instance) {
     role_owner_ = RoleData::Instance;
@@ -49,6 +51,8 @@ GhostEquipmentCtrl::~GhostEquipmentCtrl() {
     for (const char* name : RemindNames()) rm->UnRegisterCheckRemind(name);
   if (item_owner_ && item_owner_ == ItemData::Instance) item_owner_->UnNotifyDataChangeCallBack(item_change_call_back_);
   if (role_owner_ && role_owner_ == RoleData::Instance) role_owner_->UnNotifyAttrChange(attr_handle_);
+  if (view) view->DeleteMe();
+  view.reset();
   data.reset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// GhostEquipmentCtrl: the ghost equipment. It owns the model (GhostEquipmentData) for the whole
-// run, asks the server for the ghost levels when the main role's information arrives, mirrors
+// GhostEquipmentCtrl: the ghost equipment. It owns the model (GhostEquipmentData) and the main
+// window (GhostEquipmentView) for the whole run, asks the server for the ghost levels when the main role's information arrives, mirrors
 // the four server messages into the model, sends the six requests, routes bag and level/circle
 // changes to the model and the feature's windows, and counts the eleven reminders that make up
 // the HUD group GhostEquip (icon "98"). The windows are flushed by name: one that is not
@@ -14,6 +14,7 @@
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "runtime/models/role_data.h"
 
+class GhostEquipmentView;
 struct SCGhostEquipBaseInfo;
 struct SCBeastSoulBaseInfo;
 struct SCBeastSoulExchangeInfo;
@@ -79,7 +80,10 @@ class GhostEquipmentCtrl : public BaseController, public Singleton<GhostEquipmen
   void ItemChangeCallBack(int change_type, std::optional<int> item_id, std::optional<int> grid_index);
   void RoleAttrChange(OBJ_ATTR key);
 
+  GhostEquipmentView* GetView() const { return view.get(); }
+
   std::unique_ptr<GhostEquipmentData> data;
+  std::unique_ptr<GhostEquipmentView> view;  // the main window, registered as GhostEquipment
 
  private:
   static void FlushMain(int tab, const std::string& key = "all");

@@ -45,6 +45,17 @@ inline constexpr int RideEquipStreng = 182;
 inline constexpr int HeJiSuit = 191;
 // The god equipment's god-cast strengthen totals.
 inline constexpr int GodCast = 201;
+// The ghost equipment's total attributes of slot groups 1 .. 8 ("Ghost1" .. "Ghost8").
+inline constexpr int Ghost1 = 211;
+inline constexpr int Ghost2 = 212;
+inline constexpr int Ghost3 = 213;
+inline constexpr int Ghost4 = 214;
+inline constexpr int Ghost5 = 215;
+inline constexpr int Ghost6 = 216;
+inline constexpr int Ghost7 = 217;
+inline constexpr int Ghost8 = 218;
+// The page "Ghost<g>" of slot group g (1 .. 8); Ghost1 for any other number.
+inline constexpr int GhostPage(int group) { return group >= 1 && group <= 8 ? Ghost1 + (group - 1) : Ghost1; }
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

@@ -54,7 +54,12 @@ void Build(const LayoutRecord& r, Node* parent, int key, const std::string& row_
   if (auto* sv = dynamic_cast<ScrollView*>(node)) child_parent = sv->getInnerContainer();
   for (const auto& c : r.children) {
     if (c.kind == "ph") {
-      if (!c.name.empty()) ph[c.name] = c.rect();
+      // Like the widgets, a placeholder is also entered under its row's root, so that a tab whose
+      // placeholder names recur in another tab's row reads its own.
+      if (!c.name.empty()) {
+        ph[c.name] = c.rect();
+        if (!root.empty()) ph[root + "." + c.name] = c.rect();
+      }
       continue;
     }
     XuiTreeEntry sub;

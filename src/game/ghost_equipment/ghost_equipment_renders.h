@@ -1,0 +1,34 @@
+#pragma once
+// GhostLeftBaseRender: one row of the slot-group tab's group list, data its group number (1 .. 8),
+// built from the row layout "ph_left_select_cell". It shows the group's head "ghost_<g>" and name
+// image "ghost_l_name_<g>", and a red dot: on when the group's count is above 0 at each draw, and
+// after that following the reminder "GhostEquip<g>" (it listens from its creation to its
+// deletion). The selection mark is the 9-slice "seclect_cell_2", 30 narrower and 20 lower than
+// the row, centred above it.
+#include <string>
+
+#include "runtime/event_system.h"
+#include "runtime/ui/base_render.h"
+
+class GhostLeftBaseRender : public BaseRender {
+ public:
+  static constexpr float kSelectNarrower = 30;
+  static constexpr float kSelectLower = 20;
+
+  GhostLeftBaseRender();
+  ~GhostLeftBaseRender() override;
+
+  // The row's group, 0 without data.
+  int Group() const;
+  bool IsRemindShown() const;
+  void OnRemindChange(const std::string& remind_name, int num);
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override;
+
+ private:
+  void ShowRemind(bool on);
+  ScopedEvent remind_event_;
+};

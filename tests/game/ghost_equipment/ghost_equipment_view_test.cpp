@@ -1,0 +1,467 @@
+// The ghost equipment window on the headless stage: the real controller makes the model and the
+// window, the shipped layouts build it, small ghost-level and blood-vessel tables of our own stand
+// behind the lookups, the bag and worn models are set as the server's lists set them, the rule
+// window and the recovery window are recorders, the item-source popup is the real one, and the
+// requests go to the message sink. Widgets are read through each tab's own layout row.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../equipment/recording_view.h"
+#include "config/server/blood_boss_tables.h"
+#include "config/server/ghost_equip_tables.h"
+#include "game/circles/circles_data.h"
+#include "game/common_road/common_road_view.h"
+#include "game/ghost_equipment/ghost_equipment_ctrl.h"
+#include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_renders.h"
+#include "game/ghost_equipment/ghost_equipment_view.h"
+#include "game/other/other_ctrl.h"
+#include "game/role/role_rule_tips_view.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "protocol/ghost_equipment_msg.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/time_service.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/ui_services.h"
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "config/server/server_tables.h"
+#include "config/tables/item_tables.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/ui_layout_modules.h"
+#include "runtime/models/role_data.h"
+#include "support/sent_fields.h"
+#include "support/sink_net.h"
+#include "support/test_paths.h"
+#include "support/text_tables_host.h"
+#include "support/ui_test_host.h"
+
+namespace {
+
+// Shipped ghost pieces: 6000 + 100 g + 10 p + q (group g, position p from 0 = weapon, quality q).
+constexpr int Piece(int group, int pos, int quality) { return 6000 + 100 * group + 10 * pos + quality; }
+constexpr double kDay = 86400;
+constexpr int kOne = TabIndex::ghost_equipment_one;
+constexpr int kSoul = TabIndex::ghost_equipment_beast_soul;
+constexpr int kWash = TabIndex::ghost_equipment_zhuling;
+constexpr int kBlood = TabIndex::ghost_equipment_blood;
+
+// Eight groups of three levels (experience 100, 200, 300; life 10 a level).
+std::shared_ptr<const GodDemonTable> LevelTable() {
+  GodDemonTable t;
+  for (int g = 1; g <= 8; ++g) {
+    GodDemonBasicRow row;
+    row.upgradeConsumes = {100, 200, 300};
+    for (int lv = 1; lv <= 3; ++lv) row.BasicAttr.push_back({AttrEntry{5, 10 * lv, {}}});
+    t.godDemonBasicInfo.push_back(row);
+  }
+  return std::make_shared<const GodDemonTable>(std::move(t));
+}
+
+// Vessels open from role level 100 on day 3.
+std::shared_ptr<const BloodVesselTable> Vessels() {
+  BloodVesselTable t;
+  t.openLv = 100;
+  t.nOpenDay = 3;
+  t.NeedLevelList = {{1, 100}};
+  t.BloodVesselConsumes = {{CostRow{}}};
+  t.BloodVesselAttrCfg = {{{AttrEntry{5, 100, {}}}}};
+  return std::make_shared<const BloodVesselTable>(std::move(t));
+}
+
+// A window under a view name that remembers the tab it was opened at.
+class OpenRecorder : public RecordingView {
+ public:
+  using RecordingView::RecordingView;
+  void Open(std::optional<int> index) override {
+    RecordingView::Open(index);
+    page = index;
+  }
+  std::optional<int> page;
+};
+
+class GhostViewHost : public UiTestHost {
+ protected:
+  GhostViewHost() : registry_(std::string(test_paths::AssetsDir())) {
+    RegisterUiLayoutModules(registry_);
+    RegisterItemTables(registry_);
+    RegisterServerTables(registry_);
+    for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
+                               table_path::kAwardItemIdDef})
+      EXPECT_TRUE(registry_.Require(std::string(m))) << m;
+    config_ = std::make_unique<ConfigManager>();
+    net_.Connect();
+    Step(0);
+    role_ = std::make_unique<RoleData>();
+    role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+    role_->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+    bag_ = std::make_unique<BagCtrl>();
+    godDemonConfig = LevelTable();
+    BloodVesselConfig = Vessels();
+    reminds_ = std::make_unique<RemindManager>();
+    other_ = std::make_unique<OtherCtrl>();
+    circles_ = std::make_unique<CirclesData>();
+    // The gate: the slot-group tab unless closed by the test, the blood tab by the model's rule.
+    ViewManager::Instance->RegisterCheckFunOpen([this](const std::string& view, std::optional<int> tab, bool) {
+      CanShowResult r;
+      if (view == ViewName::GhostEquipment && tab == kOne) r.allowed = !gate_closed_;
+      else if (view == ViewName::GhostEquipment && tab == kBlood) r.allowed = ctrl_ && ctrl_->data->GetIsOpenBlood();
+      else r.allowed = true;
+      return r;
+    });
+    SetOpenDay(7);
+    role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 100);
+    ctrl_ = std::make_unique<GhostEquipmentCtrl>();
+    rules_ = std::make_unique<OpenRecorder>(ViewName::RoleRule, log_);
+    recovery_ = std::make_unique<OpenRecorder>(ViewName::GhostEquipRecoveryView, log_);
+  }
+  ~GhostViewHost() override {
+    recovery_.reset();
+    rules_.reset();
+    ctrl_.reset();
+    circles_.reset();
+    other_.reset();
+    reminds_.reset();
+    bag_.reset();
+    role_.reset();
+    config_.reset();
+    godDemonConfig.reset();
+    BloodVesselConfig.reset();
+    StdItems.reset();
+    StdItems2.reset();
+    StdItems3.reset();
+    tagAwardItemIdDef.reset();
+  }
+  MessageSink& sink() { return net_.sink(); }
+  ItemData& items() { return *ItemData::Instance; }
+  EquipData& equip() { return *EquipData::Instance; }
+  void SetLevel(int level) {
+    role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, level);
+    Frames();
+  }
+  static ItemRecord Record(int item_id, int64_t series) {
+    ItemRecord r;
+    r.item_id = item_id;
+    r.num = 1;
+    r.series = series;
+    return r;
+  }
+  void SetOpenDay(int day) {
+    const double now = 1'700'000'000;
+    TimeService::Instance->SyncServerTime(now);
+    other_->data()->SetOpenServerTime(now - (day - 1) * kDay - 10);
+  }
+  GhostEquipmentData& data() { return *ctrl_->data; }
+  GhostEquipmentView& view() { return *ctrl_->GetView(); }
+  const GhostEquipmentView::GroupsTab& tab() { return view().GetGroupsTab(); }
+  Node* W(const std::string& name) { return view().GroupsWidget(name); }
+  Tabbar& bar() { return *view().GetTabbar(); }
+
+  // The bag's whole list, one record each (series 900 + position), delivered.
+  void SetBag(const std::vector<std::pair<int, int>>& pieces) {
+    std::vector<ItemRecord> list;
+    for (auto [id, quality] : pieces) {
+      ItemRecord r = Record(id, 900 + static_cast<int64_t>(list.size()));
+      r.quality = quality;
+      list.push_back(r);
+    }
+    items().SetDataList(list);
+    Step(0);
+  }
+  void Levels(const std::vector<std::pair<int, int>>& exp_level) {
+    SCGhostEquipBaseInfo info;
+    for (auto [exp, level] : exp_level) info.ghost_info.push_back({exp, level});
+    sink().Inject(info);
+    Frames();
+  }
+  void Frames() {
+    for (int k = 0; k < 3; ++k) Step(0);
+  }
+  void Open(int tab = kOne) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GhostEquipment, tab));
+    ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(view().GetShowIndex()); }, 5));
+    Frames();
+  }
+  void Show(int tab) {
+    view().ChangeToIndex(tab);
+    ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(tab) && view().GetShowIndex() == tab; }, 5));
+    Frames();
+  }
+  void Tap(const Node* node) {
+    ASSERT_NE(node, nullptr);
+    const Size s = node->getContentSize();
+    const Vec2 p = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    director().GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, {p.x, p.y});
+    director().GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, {p.x, p.y});
+    Frames();
+  }
+  static void Remind(const std::string& name, int num) { GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, name, num); }
+  std::string Text(const std::string& name) {
+    auto* l = dynamic_cast<Label*>(W(name));
+    return l ? l->getString() : std::string();
+  }
+  static std::string Plain(Node* node) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(node))
+      for (const RichElement& e : rich->getElements()) out += e.text;
+    return out;
+  }
+  GhostLeftBaseRender* Row(int group) {
+    return tab().group_list ? dynamic_cast<GhostLeftBaseRender*>(tab().group_list->GetItemAt(group)) : nullptr;
+  }
+  bool Glow() { return tab().prog_glow && tab().prog_glow->isVisible(); }
+
+  bool gate_closed_ = false;
+  std::vector<FlushEntry> log_;
+  TextTablesHost texts_;
+  ModuleRegistry registry_;
+  std::unique_ptr<ConfigManager> config_;
+  SinkNet net_;
+  std::unique_ptr<RoleData> role_;
+  std::unique_ptr<BagCtrl> bag_;
+  std::unique_ptr<RemindManager> reminds_;
+  std::unique_ptr<OtherCtrl> other_;
+  std::unique_ptr<CirclesData> circles_;
+  std::unique_ptr<GhostEquipmentCtrl> ctrl_;
+  std::unique_ptr<OpenRecorder> rules_, recovery_;
+};
+
+// ---------------------------------------------------------------------------------- frame
+
+TEST_F(GhostViewHost, TabDotsSumTheGroupsAndCountsBeforeTheFirstOpeningShowAtIt) {
+  // Before any opening: groups 3 and 5 count, an unknown group and another feature's name not.
+  Remind("GhostEquip3", 1);
+  Remind("GhostEquip5", 100);
+  Remind("GhostEquip9", 7);
+  Remind("GhostEquip0", 7);
+  Remind("MountsGeneral", 4);
+  Remind(RemindName::GhostEquipBlood, 1);
+  EXPECT_EQ(view().remind_num_list.at(3), 1);
+  EXPECT_EQ(view().remind_num_list.at(5), 100);
+  EXPECT_EQ(view().remind_num_list.count(9) + view().remind_num_list.count(0), 0u);
+  EXPECT_EQ(view().remind_temp.at(kOne), 101);
+  Open();
+  EXPECT_TRUE(bar().GetRemindByIndex(kOne));
+  EXPECT_TRUE(bar().GetRemindByIndex(kBlood));
+  EXPECT_FALSE(bar().GetRemindByIndex(kSoul));
+  EXPECT_FALSE(bar().GetRemindByIndex(kWash));
+  // Group 3 out: the sum still holds group 5's; group 5 out too: the dot goes.
+  Remind("GhostEquip3", 0);
+  Frames();
+  EXPECT_TRUE(bar().GetRemindByIndex(kOne));
+  Remind("GhostEquip5", 0);
+  Remind(RemindName::GhostEquipWash, 2);
+  Frames();
+  EXPECT_FALSE(bar().GetRemindByIndex(kOne));
+  EXPECT_TRUE(bar().GetRemindByIndex(kWash));
+  // The counts outlive a release.
+  view().Close();
+  view().Release();
+  Frames();
+  EXPECT_EQ(view().remind_temp.at(kWash), 2);
+  Open();
+  EXPECT_TRUE(bar().GetRemindByIndex(kWash));
+}
+
+TEST_F(GhostViewHost, TheBeastSoulAndBloodTabsFollowTheServerAndTheRoleWhileOpen) {
+  SetLevel(99);
+  Open();
+  auto shown = [&](int t) { return view().GetTabToggle(t) != nullptr; };
+  EXPECT_FALSE(shown(kSoul)) << "the beast souls start closed";
+  EXPECT_FALSE(shown(kBlood)) << "the vessels open at level 100";
+  EXPECT_TRUE(shown(kWash));
+  SCBeastSoulBaseInfo open;
+  open.isOpen = 1;
+  sink().Inject(open);
+  Frames();
+  EXPECT_TRUE(shown(kSoul));
+  SCBeastSoulBaseInfo closed;
+  closed.isOpen = 0;
+  sink().Inject(closed);
+  Frames();
+  EXPECT_FALSE(shown(kSoul));
+  SetLevel(100);
+  EXPECT_TRUE(shown(kBlood));
+}
+
+TEST_F(GhostViewHost, TheInfoPanelByExperience) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> levels;  // (nExp, nLevel) of groups 1, 2, ...
+    int group;
+    std::string level, prog;
+    float percent;
+    bool upgrade_glow, bar_glow;
+  };
+  const std::vector<Case> cases = {
+      {"no info: level 0 at the top, full bar", {}, 1, "0", "已满级", 100, false, false},
+      {"nothing gathered", {{0, 0}}, 1, "0", "0/100", 0, false, false},
+      {"half way", {{50, 0}}, 1, "0", "50/100", 50, false, true},
+      {"exactly enough", {{100, 0}}, 1, "0", "100/100", 100, true, false},
+      {"above the next level's need", {{0, 0}, {350, 1}}, 2, "1", "350/200", 100, true, false},
+      {"the top level", {{0, 0}, {0, 3}}, 2, "3", "已满级", 100, false, false},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Levels(c.levels);
+    view().SelectGroup(c.group);
+    Advance(1);
+    EXPECT_EQ(tab().level_bar->GetText(), c.level);
+    EXPECT_EQ(Text("lbl_prog"), c.prog);
+    EXPECT_FLOAT_EQ(tab().prog->GetTargetPercent(), c.percent);
+    EXPECT_FLOAT_EQ(tab().prog->GetCurPercent(), c.percent);
+    EXPECT_EQ(XUI::HasButtonEffect(W("btn_upgrade")), c.upgrade_glow);
+    EXPECT_EQ(Glow(), c.bar_glow);
+  }
+  // The glow rides the fill front of the 440-unit bar.
+  Levels({{50, 0}});
+  view().SelectGroup(1);
+  Advance(1);
+  EXPECT_FLOAT_EQ(tab().prog_glow->getPosition().x, 0);
+  // The experience line names the group, the attributes pair level 1's with level 2's.
+  Levels({{20, 1}});
+  EXPECT_EQ(Plain(W("rich_exp")), "幽冥经验：20");
+  EXPECT_NE(Plain(W("rich_attr")).find("10"), std::string::npos);
+  EXPECT_NE(Plain(W("rich_attr")).find("→20"), std::string::npos);
+}
+
+TEST_F(GhostViewHost, TheGroupListTheSlotGridAndTheRowDots) {
+  // Group 1 wears a weapon; group 2's helmet waits in the bag.
+  std::map<int, ItemRecord> worn;
+  ItemRecord weapon = Record(Piece(1, 0, 2), 5001);
+  weapon.quality = 2;
+  worn[GhostEquipmentData::WornPos(1, 1)] = weapon;
+  equip().SetDataList(worn);
+  SetBag({{Piece(2, 2, 3), 3}});
+  Open();
+  ASSERT_EQ(tab().group_list->GetCount(), 8);
+  EXPECT_EQ(view().select_tab, 1);
+  EXPECT_EQ(tab().group_list->GetSelectIndex(), 1);
+  auto cell = [&](int i) { return dynamic_cast<BaseCell*>(tab().slot_grid->GetCell(i - 1)); };
+  EXPECT_EQ(cell(1)->GetCellItem().item_id, Piece(1, 0, 2));
+  EXPECT_EQ(cell(3)->GetCellItem().item_id, 0);
+  EXPECT_FALSE(XUI::HasButtonEffect(W("btn_one_put"))) << "group 1 has nothing better in the bag";
+  ASSERT_NE(Row(2), nullptr);
+  EXPECT_TRUE(Row(2)->IsRemindShown()) << "drawn with group 2's count";
+  EXPECT_FALSE(Row(1)->IsRemindShown());
+  // Group 2 chosen: its grid and the one-key highlight.
+  tab().group_list->SelectIndex(2);
+  Frames();
+  EXPECT_EQ(view().select_tab, 2);
+  EXPECT_EQ(cell(1)->GetCellItem().item_id, 0);
+  EXPECT_TRUE(XUI::HasButtonEffect(W("btn_one_put")));
+  // The rows follow their own reminder; a group number outside 1 .. 8 changes none.
+  Remind("GhostEquip1", 3);
+  Remind("GhostEquip2", 0);
+  Remind("GhostEquip9", 3);
+  EXPECT_TRUE(Row(1)->IsRemindShown());
+  EXPECT_FALSE(Row(2)->IsRemindShown());
+  // A worn change in group 2 redraws its grid.
+  ItemRecord helmet = Record(Piece(2, 2, 3), 5002);
+  worn[GhostEquipmentData::WornPos(2, 3)] = helmet;
+  equip().SetDataList(worn);
+  Frames();
+  EXPECT_EQ(cell(3)->GetCellItem().item_id, Piece(2, 2, 3));
+  // A reopened window starts again on group 1.
+  view().Close();
+  view().Release();
+  Frames();
+  Open();
+  EXPECT_EQ(view().select_tab, 1);
+  EXPECT_EQ(cell(1)->GetCellItem().item_id, Piece(1, 0, 2));
+}
+
+TEST_F(GhostViewHost, ALaterTabNeverTakesOverTheSlotGroupTabsButtons) {
+  // The blood tab first (its layout also holds btn_upgrade and btn_tips), then the slot groups;
+  // and the other way round after a release.
+  for (bool blood_first : {true, false}) {
+    SCOPED_TRACE(blood_first ? "blood first" : "slot groups first");
+    Open(blood_first ? kBlood : kOne);
+    Show(blood_first ? kOne : kBlood);
+    Show(kOne);
+    ASSERT_NE(W("btn_upgrade"), view().TabWidget(GhostEquipmentView::kBloodRoot, "btn_upgrade"));
+    sink().ClearSent();
+    Tap(W("btn_upgrade"));
+    EXPECT_EQ(SentLastFields<CSGhostEquipUpgrade>(sink()), (nlohmann::json{{"n_type", 1}}));
+    Tap(W("btn_tips"));
+    EXPECT_EQ(DescTipService::Instance->GetTitle(), "鬼神装备说明");
+    // The level digits stand on the slot-group tab's own placeholder.
+    ASSERT_TRUE(view().TabPlaceholder(GhostEquipmentView::kGroupsRoot, "ph_grade"));
+    view().Close();
+    view().Release();
+    Frames();
+  }
+}
+
+// ---------------------------------------------------------------------------------- requests
+
+TEST_F(GhostViewHost, TheButtonsAsk) {
+  // Better pieces for groups 2 (a weapon) and 3 (a helmet; the shipped pieces cover groups 1 to
+  // 3); group 4 shown.
+  SetBag({{Piece(2, 0, 3), 3}, {Piece(3, 2, 3), 3}});
+  Open();
+  view().SelectGroup(4);
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"level-up", [&] { Tap(W("btn_upgrade")); },
+       [&] { EXPECT_EQ(SentLastFields<CSGhostEquipUpgrade>(sink()), (nlohmann::json{{"n_type", 4}})); }},
+      {"one-key wear: a request for each group with better pieces", [&] { Tap(W("btn_one_put")); },
+       [&] {
+         const std::vector<CSOneKeyWearEquip> sent = sink().Sent<CSOneKeyWearEquip>();
+         ASSERT_EQ(sent.size(), 2u);
+         ASSERT_EQ(sent[0].wear_list.size(), 1u);
+         EXPECT_EQ(sent[0].wear_list[0].pos, GhostEquipmentData::WornPos(2, 1));
+         EXPECT_EQ(sent[0].wear_list[0].series, 900);
+         ASSERT_EQ(sent[1].wear_list.size(), 1u);
+         EXPECT_EQ(sent[1].wear_list[0].pos, GhostEquipmentData::WornPos(3, 3));
+         EXPECT_EQ(sent[1].wear_list[0].series, 901);
+       }},
+      {"recovery", [&] { Tap(W("btn_recovery")); }, [&] { EXPECT_EQ(recovery_->page, 4); }},
+      {"total attributes", [&] { Tap(W("btn_total_attr")); }, [&] { EXPECT_EQ(rules_->page, RoleRuleTipsView::Ghost4); }},
+      {"get way", [&] { view().OnClickGetWay(); },
+       [&] {
+         ASSERT_NE(other_->GetCommonRoadView(), nullptr);
+         EXPECT_EQ(other_->GetCommonRoadView()->dataType, 19);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink().ClearSent();
+    c.press();
+    c.check();
+  }
+  // Nothing better anywhere: one-key wear sends nothing.
+  SetBag({});
+  sink().ClearSent();
+  Tap(W("btn_one_put"));
+  EXPECT_EQ(sink().SentCount(CSOneKeyWearEquip::kMsgType), 0u);
+  // The blood tab's first load asks for the vessels, a later showing does not.
+  sink().ClearSent();
+  Show(kBlood);
+  EXPECT_EQ(SentLastFields<CSGhostEquipBloodReq>(sink()), (nlohmann::json{{"nType", 1}, {"nIndex", 0}}));
+  Show(kOne);
+  Show(kBlood);
+  EXPECT_EQ(sink().SentCount(CSGhostEquipBloodReq::kMsgType), 1u);
+}
+
+}  // namespace
