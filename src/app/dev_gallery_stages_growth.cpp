@@ -5,6 +5,7 @@
 #include "game/bag/equip_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/god_equip/god_equip_data.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
@@ -30,6 +31,13 @@ constexpr const char* kNoGodLevels = R"({"god_equip":{"strengthen":[0,0,0,0,0,0,
 constexpr int kGodEquipCircle = 3, kGodEquipLevel = 100;
 
 std::string GodEquipLevels(const char* lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+
+// The ghost window's slot group 1: four worn pieces (weapon to necklace), a bracelet waiting in the
+// bag for the empty bracelet position, and a ghost level part of the way to the next.
+constexpr int kGhostWorn[] = {6102, 6112, 6122, 6132};
+constexpr int kGhostBagBracelet = 6143;
+constexpr const char* kGhostLevels = R"({"ghost_info":[{"nExp":60,"nLevel":2}]})";
+constexpr const char* kNoGhostLevels = R"({"ghost_info":[{"nExp":0,"nLevel":0}]})";
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -60,6 +68,33 @@ void AddGrowthStages(GalleryStages& stages) {
     god.restore.push_back(TakeOffControl(p.position));
   }
   stages[ViewName::GodEquip] = std::move(god);
+
+  // The ghost equipment window on its slot-group tab at group 1: the worn pieces, the bag's
+  // better bracelet (the one-key highlight), the level and experience.
+  GalleryStage ghost{.controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel),
+                                  "give?item=" + std::to_string(kGhostBagBracelet),
+                                  SendControl("SCGhostEquipBaseInfo", kGhostLevels)},
+                     .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel),
+                                 "take?item=" + std::to_string(kGhostBagBracelet),
+                                 SendControl("SCGhostEquipBaseInfo", kNoGhostLevels)},
+                     .ready = [] {
+                       const GhostEquipmentData* m = GhostEquipmentData::Instance;
+                       return RoleCircleIs(kGodEquipCircle) && BagItem(kGhostBagBracelet) && m &&
+                              m->GetGhostInfo(1).nLevel == 2 && EquipData::Instance &&
+                              EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 4));
+                     },
+                     .restored = [] {
+                       const GhostEquipmentData* m = GhostEquipmentData::Instance;
+                       return RoleCircleIs(kNewRoleCircle) && !BagItem(kGhostBagBracelet) && m &&
+                              m->GetGhostInfo(1).nLevel == 0 && EquipData::Instance &&
+                              !EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 1));
+                     }};
+  int ghost_series = 990401;
+  for (int p = 1; p <= 4; ++p) {
+    ghost.controls.push_back(WearPieceControl(GhostEquipmentData::WornPos(1, p), kGhostWorn[p - 1], ghost_series++));
+    ghost.restore.push_back(TakeOffControl(GhostEquipmentData::WornPos(1, p)));
+  }
+  stages[ViewName::GhostEquipment] = std::move(ghost);
 }
 
 }  // namespace dev_gallery_stages

@@ -4,22 +4,36 @@
 // nothing, the beast souls open): the login asks for the ghost levels, the model groups the bag
 // with its better and recoverable pieces, the HUD icon "98" carries the group's dot, one-key wear
 // moves the better pieces on, and a vessel message recounts the blood reminder.
+// The window's way: the HUD icon "98" opens the ghost equipment window on its slot-group tab,
+// whose one-key wear and level-up buttons ask the devserver, whose rows show each group's pieces
+// and whose recovery button and blood tab lead on.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "../equipment/recording_view.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_renders.h"
+#include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
+#include "platform/scene/label.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -42,6 +56,37 @@ class GhostEquipmentWorld : public WorldFixture {
       if (i->GetRow()->view_name == ViewName::GhostEquipment && i->GetRow()->res == "98") return i;
     return nullptr;
   }
+  GhostEquipmentView& view() { return *GhostEquipmentCtrl::Instance->GetView(); }
+  const GhostEquipmentView::GroupsTab& tab() { return view().GetGroupsTab(); }
+  Node* W(const char* name) { return view().GroupsWidget(name); }
+  int CellItem(int slot) {
+    auto* c = tab().slot_grid ? dynamic_cast<BaseCell*>(tab().slot_grid->GetCell(slot - 1)) : nullptr;
+    return c ? c->GetCellItem().item_id : -1;
+  }
+  std::string ProgText() {
+    auto* l = dynamic_cast<Label*>(W("lbl_prog"));
+    return l ? l->getString() : "";
+  }
+  std::string LevelText() { return tab().level_bar ? tab().level_bar->GetText() : ""; }
+  GhostLeftBaseRender* Row(int group) {
+    return tab().group_list ? dynamic_cast<GhostLeftBaseRender*>(tab().group_list->GetItemAt(group)) : nullptr;
+  }
+  bool TabDot(int tab_index) { return view().GetTabbar() && view().GetTabbar()->GetRemindByIndex(tab_index); }
+  bool Still() {
+    Node* root = view().GetRootNode();
+    return root && root->getNumberOfRunningActions() == 0;
+  }
+};
+
+// A window under a view name that remembers the tab it was opened at.
+class OpenRecorder : public RecordingView {
+ public:
+  using RecordingView::RecordingView;
+  void Open(std::optional<int> index) override {
+    RecordingView::Open(index);
+    page = index;
+  }
+  std::optional<int> page;
 };
 
 TEST_F(GhostEquipmentWorld, TheScenarioGroupsTheBagAndOneKeyWearMovesTheBetterPieces) {
@@ -95,6 +140,89 @@ TEST_F(GhostEquipmentWorld, TheScenarioGroupsTheBagAndOneKeyWearMovesTheBetterPi
   ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::GhostEquipBlood) == 1; }));
   ASSERT_TRUE(SendMsg("SCGhostEquipBloodInfo", {{"nTrumpLevel", 0}, {"tLevelList", {1, 0, 0, 0, 0, 0, 0}}}));
   ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::GhostEquipBlood) == 0 && data().GetBloodLevelByIndex(1) == 1; }));
+}
+
+TEST_F(GhostEquipmentWorld, TheHudIconOpensTheSlotGroupsWhereOneKeyWearAndALevelUpAreAsked) {
+  const std::string scenario = ShippedScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "ghost2", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([&] {
+    return GhostEquipmentCtrl::Instance && data().GetGhostInfo(1).nExp == 100 && Remind(RemindName::GhostEquip1) == 101 &&
+           Remind(RemindName::GhostEquip2) == 1;
+  }));
+  // The recovery window comes with a later feature: a recorder stands under its name.
+  std::vector<FlushEntry> log;
+  OpenRecorder recovery(ViewName::GhostEquipRecoveryView, log);
+
+  // The HUD icon carries the group's dot and opens the window on the slot-group tab at group 1.
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  ASSERT_TRUE(RunUntil([&] {
+    MainUiIcon* icon = GhostIcon();
+    return icon && icon->IsVisible() && icon->GetRemindNum() > 0;
+  }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GhostEquipment));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::ghost_equipment_one) && tab().built && Still(); }));
+  EXPECT_TRUE(view().WasOpenedByTap());
+  EXPECT_EQ(view().GetShowIndex(), TabIndex::ghost_equipment_one);
+  EXPECT_EQ(view().select_tab, 1);
+  ASSERT_TRUE(RunUntil([&] { return TabDot(TabIndex::ghost_equipment_one) && LevelText() == "0"; }));
+  EXPECT_EQ(ProgText(), "100/100");
+  EXPECT_FLOAT_EQ(tab().prog->GetTargetPercent(), 100);
+  EXPECT_TRUE(XUI::HasButtonEffect(W("btn_upgrade")));
+  EXPECT_TRUE(XUI::HasButtonEffect(W("btn_one_put")));
+  EXPECT_EQ(CellItem(1), 6101) << "the worn quality-1 weapon";
+
+  // One-key wear: a request for group 1 and one for group 2; the devserver's moves fill the grid
+  // and put out group 2's row dot, group 1's stays for its level-up.
+  ASSERT_TRUE(Sync());
+  const size_t wears = Received("CSOneKeyWearEquip").size();
+  Tap(W("btn_one_put"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSOneKeyWearEquip").size() == wears + 2; }));
+  const nlohmann::json sent = Received("CSOneKeyWearEquip");
+  EXPECT_EQ(sent[wears]["fields"]["wear_list"][0].value("pos", -1), GhostEquipmentData::WornPos(1, 1));
+  EXPECT_EQ(sent[wears + 1]["fields"]["wear_list"][0].value("pos", -1), GhostEquipmentData::WornPos(2, 3));
+  ASSERT_TRUE(RunUntil([&] { return CellItem(1) == kWeapon3 && Row(2) && !Row(2)->IsRemindShown(); }));
+  ASSERT_NE(Row(1), nullptr);
+  EXPECT_TRUE(Row(1)->IsRemindShown());
+  EXPECT_FALSE(XUI::HasButtonEffect(W("btn_one_put")));
+
+  // The level-up: group 1's level rises, its bar empties, the tab's dot goes out.
+  ASSERT_TRUE(Sync());
+  Tap(W("btn_upgrade"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSGhostEquipUpgrade").empty(); }));
+  EXPECT_EQ(Received("CSGhostEquipUpgrade").back()["fields"].value("n_type", -1), 1);
+  ASSERT_TRUE(RunUntil([&] { return LevelText() == "1" && !TabDot(TabIndex::ghost_equipment_one); }));
+  EXPECT_EQ(ProgText(), "0/" + std::to_string(data().GetGhostInfo(1).nNextExp));
+  EXPECT_FLOAT_EQ(tab().prog->GetTargetPercent(), 0);
+  EXPECT_FALSE(XUI::HasButtonEffect(W("btn_upgrade")));
+  EXPECT_FALSE(Row(1)->IsRemindShown());
+
+  // Group 2's row shows its grid with the helmet; back on group 1 the recovery button opens the
+  // recovery window there.
+  Tap(Row(2)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return view().select_tab == 2 && CellItem(3) == kHelmet2; }));
+  Tap(Row(1)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return view().select_tab == 1; }));
+  Tap(W("btn_recovery"));
+  ASSERT_TRUE(RunUntil([&] { return recovery.page.has_value(); }));
+  EXPECT_EQ(recovery.page, 1);
+  recovery.Close();
+
+  // The blood tab is on the bar at level 100; its first showing asks for the vessels, and the
+  // answer lights its dot (vessel 1 can be activated) while the slot-group tab's stays out.
+  ASSERT_TRUE(view().IsOpen());
+  Node* blood = view().GetTabToggle(TabIndex::ghost_equipment_blood);
+  ASSERT_NE(blood, nullptr);
+  ASSERT_TRUE(Sync());
+  const size_t asks = Received("CSGhostEquipBloodReq").size();
+  Tap(blood);
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGhostEquipBloodReq").size() == asks + 1; }));
+  EXPECT_EQ(Received("CSGhostEquipBloodReq").back()["fields"].value("nType", -1), GhostEquipmentData::BloodOpType::INFO);
+  EXPECT_EQ(view().GetShowIndex(), TabIndex::ghost_equipment_blood);
+  ASSERT_TRUE(RunUntil([&] { return TabDot(TabIndex::ghost_equipment_blood); }));
+  EXPECT_FALSE(TabDot(TabIndex::ghost_equipment_one));
 }
 
 }  // namespace
