@@ -38,6 +38,10 @@ constexpr int kGhostWorn[] = {6102, 6112, 6122, 6132};
 constexpr int kGhostBagBracelet = 6143;
 constexpr const char* kGhostLevels = R"({"ghost_info":[{"nExp":60,"nLevel":2}]})";
 constexpr const char* kNoGhostLevels = R"({"ghost_info":[{"nExp":0,"nLevel":0}]})";
+// The beast souls open with soul 1 active, and stones for its next level.
+constexpr const char* kBeastSouls = R"({"isOpen":1,"seven_love_lv_list":[1,0,0,0,0,0,0]})";
+constexpr const char* kNoBeastSouls = R"({"isOpen":0,"seven_love_lv_list":[0,0,0,0,0,0,0]})";
+constexpr int kBeastSoulStone = 5220;
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -69,24 +73,29 @@ void AddGrowthStages(GalleryStages& stages) {
   }
   stages[ViewName::GodEquip] = std::move(god);
 
-  // The ghost equipment window on its slot-group tab at group 1: the worn pieces, the bag's
-  // better bracelet (the one-key highlight), the level and experience.
+  // The ghost equipment window: on its slot-group tab group 1's worn pieces, the bag's better
+  // bracelet (the one-key highlight), the level and experience; on its beast-soul tab soul 1
+  // active with stones for its next level.
   GalleryStage ghost{.controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel),
                                   "give?item=" + std::to_string(kGhostBagBracelet),
-                                  SendControl("SCGhostEquipBaseInfo", kGhostLevels)},
+                                  "give?item=" + std::to_string(kBeastSoulStone) + "&num=5",
+                                  SendControl("SCGhostEquipBaseInfo", kGhostLevels),
+                                  SendControl("SCBeastSoulBaseInfo", kBeastSouls)},
                      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel),
                                  "take?item=" + std::to_string(kGhostBagBracelet),
-                                 SendControl("SCGhostEquipBaseInfo", kNoGhostLevels)},
+                                 "take?item=" + std::to_string(kBeastSoulStone) + "&num=5",
+                                 SendControl("SCGhostEquipBaseInfo", kNoGhostLevels),
+                                 SendControl("SCBeastSoulBaseInfo", kNoBeastSouls)},
                      .ready = [] {
                        const GhostEquipmentData* m = GhostEquipmentData::Instance;
-                       return RoleCircleIs(kGodEquipCircle) && BagItem(kGhostBagBracelet) && m &&
-                              m->GetGhostInfo(1).nLevel == 2 && EquipData::Instance &&
+                       return RoleCircleIs(kGodEquipCircle) && BagItem(kGhostBagBracelet) && BagItem(kBeastSoulStone) &&
+                              m && m->GetGhostInfo(1).nLevel == 2 && m->GetIsOpen() && EquipData::Instance &&
                               EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 4));
                      },
                      .restored = [] {
                        const GhostEquipmentData* m = GhostEquipmentData::Instance;
-                       return RoleCircleIs(kNewRoleCircle) && !BagItem(kGhostBagBracelet) && m &&
-                              m->GetGhostInfo(1).nLevel == 0 && EquipData::Instance &&
+                       return RoleCircleIs(kNewRoleCircle) && !BagItem(kGhostBagBracelet) && !BagItem(kBeastSoulStone) &&
+                              m && m->GetGhostInfo(1).nLevel == 0 && !m->GetIsOpen() && EquipData::Instance &&
                               !EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 1));
                      }};
   int ghost_series = 990401;

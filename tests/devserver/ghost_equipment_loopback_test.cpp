@@ -1,5 +1,5 @@
 // The devserver's ghost equipment: the scenario's state answered to the ghost requests, a level
-// raised with its experience emptied, and a scenario member that does not fit refused at start.
+// raised with its experience emptied, a beast soul raised, and a scenario member that does not fit refused at start.
 #include <gtest/gtest.h>
 
 #include "protocol/ghost_equipment_msg.h"
@@ -47,6 +47,15 @@ TEST(DevserverGhostEquipment, TheScenarioStateAnswersTheRequests) {
   ASSERT_EQ(shop.tBuyInfos.size(), 1u);
   EXPECT_EQ(shop.tBuyInfos[0].index, 2);
   EXPECT_EQ(shop.tBuyInfos[0].times, 3);
+
+  // UpgradeSys raises the soul named (soul 3 from 0 is activated); a soul outside 1 .. 7 changes
+  // nothing.
+  p.Send(CSBeastSoulActReq{0, 3, {}});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBeastSoulBaseInfo>().size() == 2; }));
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[1].seven_love_lv_list, (std::vector<int32_t>{1, 2, 1, 0, 0, 0, 0}));
+  p.Send(CSBeastSoulActReq{0, 8, {}});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBeastSoulBaseInfo>().size() == 3; }));
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[2].seven_love_lv_list, (std::vector<int32_t>{1, 2, 1, 0, 0, 0, 0}));
 }
 
 TEST(DevserverGhostEquipment, AScenarioMemberThatDoesNotFitIsRefused) {

@@ -102,6 +102,12 @@ std::optional<std::vector<std::string>> RoleGhostEquipment::Handle(const std::st
     if (f.value("nType", 0) == 1) return std::vector<std::string>{BloodFrame()};
     return std::vector<std::string>{};
   }
+  if (name == "CSBeastSoulActReq" && f.value("ntype", 0) == 0) {
+    // UpgradeSys: soul `index` rises one level (from 0 it is activated).
+    const int soul = f.value("index", 0);
+    if (soul >= 1 && soul <= kSouls) ++beast_soul[static_cast<size_t>(soul - 1)];
+    return std::vector<std::string>{BeastSoulFrame()};
+  }
   if (name == "CSBeastSoulActReq" && f.value("ntype", 0) == 3) return std::vector<std::string>{ExchangeFrame()};
   return std::nullopt;
 }

@@ -1,10 +1,18 @@
 #pragma once
+// The ghost equipment window's list renders.
+//
 // GhostLeftBaseRender: one row of the slot-group tab's group list, data its group number (1 .. 8),
 // built from the row layout "ph_left_select_cell". It shows the group's head "ghost_<g>" and name
 // image "ghost_l_name_<g>", and a red dot: on when the group's count is above 0 at each draw, and
 // after that following the reminder "GhostEquip<g>" (it listens from its creation to its
 // deletion). The selection mark is the 9-slice "seclect_cell_2", 30 narrower and 20 lower than
 // the row, centred above it.
+//
+// DisplayCellItem: one soul of the beast-soul tab's list, data the soul's row of the soul table
+// (as an object), index the soul (1 .. 7), built from the cell layout "ph_item_cell". Its
+// background, soul and name pictures are grey while the soul is at level 0; the red dot shows
+// while the soul can be raised with what the bag holds; the frame img_select marks the selection
+// (no other selection effect).
 #include <string>
 
 #include "runtime/event_system.h"
@@ -31,4 +39,19 @@ class GhostLeftBaseRender : public BaseRender {
  private:
   void ShowRemind(bool on);
   ScopedEvent remind_event_;
+};
+
+class DisplayCellItem : public BaseRender {
+ public:
+  bool IsRemindShown() const;
+  bool IsGrey() const;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  Node* Find(const char* name) const;
 };

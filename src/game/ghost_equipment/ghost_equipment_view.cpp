@@ -229,12 +229,9 @@ void GhostEquipmentView::FlushTabRemind() {
 }
 
 // ---------------------------------------------------------------------------------- other tabs
-// The beast-soul, infuse-and-wash and blood-vessel pages: the frame already calls these at their
-// moments; the pages themselves stand empty for now.
+// The infuse-and-wash and blood-vessel pages: the frame already calls these at their moments;
+// the pages themselves stand empty for now.
 
-void GhostEquipmentView::InitBeastSoulView() {}
-void GhostEquipmentView::FlushBeastSoulView() {}
-void GhostEquipmentView::ReleaseBeastSoulView() {}
 void GhostEquipmentView::InitZhuLingView() {}
 void GhostEquipmentView::ZhuLingListSelectIndex() {}
 void GhostEquipmentView::FlushZhuLingView() {}

@@ -9,9 +9,13 @@
 //   ghost_equipment_view_groups.cpp  the slot-group tab: the eight groups' list, the selected
 //                                    group's worn pieces, ghost level, experience and attributes,
 //                                    and its five buttons
+//   ghost_equipment_view_beast_soul.cpp
+//                                    the beast-soul tab: the seven souls, the selected soul's
+//                                    attributes now and next, its cost and level button, the worn
+//                                    beast-soul pieces, the link to the souls' NPC
 //
-// The beast-soul, infuse-and-wash and blood-vessel tabs are pages of the same bar; the frame
-// calls their hooks (Init / Flush / Release) as it calls the slot-group tab's.
+// The infuse-and-wash and blood-vessel tabs are pages of the same bar; the frame calls their
+// hooks (Init / Flush / Release) as it calls the other tabs'.
 //
 // Every tab reaches its widgets through its own layout row ("<row root>.<name>"): the slot-group
 // and blood tabs both have btn_upgrade, btn_tips and ph_grade, and a tab loaded later must never
@@ -111,10 +115,37 @@ class GhostEquipmentView : public XuiBaseView {
   // between 0 and 100.
   void UpdateProgGlow(float current, float target);
 
-  // ---- the other tabs' hooks
+  // ---- beast-soul tab (ghost_equipment_view_beast_soul.cpp)
+  // Where a raise of an active soul plays its effect.
+  static constexpr int kBeastSoulEffect = 902;
+  static constexpr float kBeastSoulEffectX = 335;
+  static constexpr float kBeastSoulEffectY = 440;
+  // The quick-transmission entry of the souls' NPC.
+  static constexpr int kBeastSoulNpc = 18;
+  struct BeastSoulTab {
+    BeastSoulTab();
+    ~BeastSoulTab();
+    BeastSoulTab(const BeastSoulTab&) = delete;
+    BeastSoulTab& operator=(const BeastSoulTab&) = delete;
+    bool built = false;
+    int beast_soul_select = 1;
+    std::unique_ptr<ListView> beast_soul_display;
+    std::unique_ptr<BaseGrid> equip_beast_soul_grid;
+    NodeRef record_btn;  // the link to the NPC
+    EquipData* worn_owner = nullptr;
+    CallbackHandle equip_data_change_fun{};
+  };
+  const BeastSoulTab& GetBeastSoulTab() const { return beast_soul_; }
+  Node* BeastSoulWidget(const std::string& name) const { return TabWidget(kBeastSoulRoot, name); }
   void InitBeastSoulView();
   void FlushBeastSoulView();
   void ReleaseBeastSoulView();
+  void SelectBeastSoul(int soul);
+  void OnClickBeastSoulUpgrade();
+  void OnClickBeastSoulCell(BaseRender* cell);
+  void OnClickGoToNpc();
+
+  // ---- the other tabs' hooks
   void InitZhuLingView();
   void ZhuLingListSelectIndex();
   void FlushZhuLingView();
@@ -146,7 +177,15 @@ class GhostEquipmentView : public XuiBaseView {
   void CreateProgBar();
   void ReleaseGroupsView();
 
+  // ---- beast-soul tab
+  void CreateBeastSoulGrid();
+  void CreateBeastSoulList();
+  void FlushBeastSoulGrid();
+  void FlushBeastSoulAttr();
+  void OnBeastSoulWornChange(int slot);
+
   GroupsTab groups_;
+  BeastSoulTab beast_soul_;
   std::unique_ptr<Tabbar> tabbar_;
   ScopedEvent remind_event_;
   EquipData* worn_owner_ = nullptr;

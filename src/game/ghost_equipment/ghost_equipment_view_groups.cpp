@@ -77,11 +77,8 @@ void RichTextSetRight(RichText* rich) {
   }
 }
 
-void LoadImage(Node* node, const std::string& path, const std::string& caption) {
-  if (auto* img = dynamic_cast<ImageView*>(node)) {
-    img->loadTexture(path);
-    img->setStandInCaption(caption);
-  }
+void LoadImage(Node* node, const std::string& path) {
+  if (auto* img = dynamic_cast<ImageView*>(node)) img->loadTexture(path);
 }
 
 }  // namespace
@@ -108,13 +105,12 @@ void GhostLeftBaseRender::CreateChild() { BaseRender::CreateChild(); }
 void GhostLeftBaseRender::OnFlush() {
   const int g = Group();
   if (g <= 0) return;
-  const std::string word = GroupWord(g);
   auto find = [this](const char* name) -> Node* {
     auto it = node_t_list.find(name);
     return it == node_t_list.end() ? nullptr : it->second.get();
   };
-  LoadImage(find("img_ghost_head"), ResPath::GetFGhostEquip("ghost_" + std::to_string(g)), word);
-  LoadImage(find("img_ghost_l_name"), ResPath::GetFGhostEquip("ghost_l_name_" + std::to_string(g)), word);
+  LoadImage(find("img_ghost_head"), ResPath::GetFGhostEquip("ghost_" + std::to_string(g)));
+  LoadImage(find("img_ghost_l_name"), ResPath::GetFGhostEquip("ghost_l_name_" + std::to_string(g)));
   ShowRemind(GroupsModel() && GroupsModel()->GetRemidnNum(g) > 0);
 }
 
@@ -277,8 +273,8 @@ void GhostEquipmentView::FlushGroupInfo() {
   // 1.
   const GhostEquipmentData::GhostInfo& info = m->GetGhostInfo(g);
   // 2.
-  LoadImage(GroupsWidget("img_ghost_name"), ResPath::GetFGhostEquip("ghost_name_" + gs), GroupWord(g));
-  LoadImage(GroupsWidget("img_ghost_big"), ResPath::GetFBigPainting("ghost_m_" + gs), GroupWord(g));
+  LoadImage(GroupsWidget("img_ghost_name"), ResPath::GetFGhostEquip("ghost_name_" + gs));
+  LoadImage(GroupsWidget("img_ghost_big"), ResPath::GetFBigPainting("ghost_m_" + gs));
   // 3.
   if (t.level_bar) t.level_bar->SetNumber(info.nLevel);
   // 4.

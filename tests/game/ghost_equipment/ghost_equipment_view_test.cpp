@@ -23,6 +23,7 @@
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/other/other_ctrl.h"
 #include "game/role/role_rule_tips_view.h"
+#include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -84,6 +85,28 @@ std::shared_ptr<const BloodVesselTable> Vessels() {
   return std::make_shared<const BloodVesselTable>(std::move(t));
 }
 
+constexpr int kSoulStone = 5220;
+
+// Seven souls of two levels, each costing 2 stones; soul 3 after soul 2 reaches level 2.
+std::shared_ptr<const MonsterSoulSysTable> SoulTable() {
+  MonsterSoulSysTable t;
+  for (int soul = 1; soul <= 7; ++soul) {
+    MonsterSoulUpgradeRow row;
+    if (soul == 3) {
+      row.needMonType = 2;
+      row.needMonLevel = 2;
+    }
+    for (int lv = 1; lv <= 2; ++lv) {
+      ConsumeEntry cost;
+      cost.id = kSoulStone;
+      cost.count = 2;
+      row.levelAttrs.push_back({{AttrEntry{5, 100 * lv, {}}}, {cost}});
+    }
+    t.UpgradeList.push_back(row);
+  }
+  return std::make_shared<const MonsterSoulSysTable>(std::move(t));
+}
+
 // A window under a view name that remembers the tab it was opened at.
 class OpenRecorder : public RecordingView {
  public:
@@ -113,6 +136,7 @@ class GhostViewHost : public UiTestHost {
     bag_ = std::make_unique<BagCtrl>();
     godDemonConfig = LevelTable();
     BloodVesselConfig = Vessels();
+    MonsterSoulSysConfig = SoulTable();
     reminds_ = std::make_unique<RemindManager>();
     other_ = std::make_unique<OtherCtrl>();
     circles_ = std::make_unique<CirclesData>();
@@ -142,6 +166,7 @@ class GhostViewHost : public UiTestHost {
     config_.reset();
     godDemonConfig.reset();
     BloodVesselConfig.reset();
+    MonsterSoulSysConfig.reset();
     StdItems.reset();
     StdItems2.reset();
     StdItems3.reset();
@@ -225,6 +250,29 @@ class GhostViewHost : public UiTestHost {
     return tab().group_list ? dynamic_cast<GhostLeftBaseRender*>(tab().group_list->GetItemAt(group)) : nullptr;
   }
   bool Glow() { return tab().prog_glow && tab().prog_glow->isVisible(); }
+  // The beast souls open, at these levels (soul 1 first).
+  void Souls(const std::vector<int32_t>& levels) {
+    SCBeastSoulBaseInfo info;
+    info.isOpen = 1;
+    info.seven_love_lv_list = levels;
+    sink().Inject(info);
+    Frames();
+  }
+  Node* S(const std::string& name) { return view().BeastSoulWidget(name); }
+  bool SoulShown(const std::string& name) { return S(name) && S(name)->isVisible(); }
+  DisplayCellItem* SoulCell(int soul) {
+    const auto& list = view().GetBeastSoulTab().beast_soul_display;
+    return list ? dynamic_cast<DisplayCellItem*>(list->GetItemAt(soul)) : nullptr;
+  }
+  // Whether the window's effect sprite plays the beast-soul effect where it belongs.
+  bool SoulEffectShown() {
+    auto* eff = view().play_eff.as<AnimateSprite>();
+    return eff && eff->isVisible() && eff->GetSheet().find("902") != std::string::npos &&
+           eff->getPosition() == Vec2(GhostEquipmentView::kBeastSoulEffectX, GhostEquipmentView::kBeastSoulEffectY);
+  }
+  void ForgetEffect() {
+    if (Node* eff = view().play_eff.get()) eff->setVisible(false);
+  }
 
   bool gate_closed_ = false;
   std::vector<FlushEntry> log_;
@@ -462,6 +510,98 @@ TEST_F(GhostViewHost, TheButtonsAsk) {
   Show(kOne);
   Show(kBlood);
   EXPECT_EQ(sink().SentCount(CSGhostEquipBloodReq::kMsgType), 1u);
+}
+
+// ---------------------------------------------------------------------------------- beast soul
+
+TEST_F(GhostViewHost, TheBeastSoulTabBySoulLevel) {
+  SetBag({});
+  items().AddOneItem(Record(kSoulStone, 800));
+  Step(0);
+  Souls({0, 0, 0, 0, 0, 0, 0});
+  Open(kSoul);
+  ASSERT_TRUE(view().GetBeastSoulTab().built);
+  EXPECT_EQ(view().GetBeastSoulTab().beast_soul_select, 1);
+  ASSERT_EQ(view().GetBeastSoulTab().beast_soul_display->GetCount(), 7);
+  struct Case {
+    const char* name;
+    std::vector<int32_t> levels;
+    bool none, cur, level_picture, maxlv;
+    std::string cost;   // the cost line's text
+    const char* face;   // the button's picture
+  };
+  const std::vector<Case> cases = {
+      {"level 0: nothing yet, the activation's cost", {0, 0, 0, 0, 0, 0, 0}, true, false, false, false, "(1/2)", "087"},
+      {"level 1: the next level's cost", {1, 0, 0, 0, 0, 0, 0}, false, true, true, false, "(1/2)", "010"},
+      {"the top: no next level, no cost", {2, 0, 0, 0, 0, 0, 0}, false, true, true, true, "", "010"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Souls(c.levels);
+    EXPECT_EQ(SoulShown("rich_seven_love_none"), c.none);
+    if (c.none) {
+      EXPECT_EQ(Plain(S("rich_seven_love_none")), "否");
+    }
+    EXPECT_EQ(SoulShown("rich_cur_seven_love_attr"), c.cur);
+    EXPECT_EQ(SoulShown("img_seven_love_cur_lv"), c.level_picture);
+    EXPECT_EQ(SoulShown("rich_seven_love_maxlv"), c.maxlv);
+    EXPECT_EQ(SoulShown("rich_next_seven_love_attr"), !c.maxlv);
+    const std::string cost = Plain(S("rich_seven_love_consume"));
+    if (c.cost.empty()) {
+      EXPECT_EQ(cost, "");
+    } else {
+      EXPECT_NE(cost.find(c.cost), std::string::npos) << cost;
+    }
+    auto* btn = dynamic_cast<Button*>(S("btn_seven_love_upgrade"));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_NE(btn->getNormalTexturePath().find(std::string("/") + c.face + ".png"), std::string::npos)
+        << btn->getNormalTexturePath();
+    // The button asks whatever the level; the server decides.
+    sink().ClearSent();
+    Tap(S("btn_seven_love_upgrade"));
+    EXPECT_EQ(SentLastFields<CSBeastSoulActReq>(sink()),
+              (nlohmann::json{{"ntype", 0}, {"index", 1}, {"series", nlohmann::json::array()}}));
+  }
+  EXPECT_NE(Plain(S("rich_cur_seven_love_attr")).find("200"), std::string::npos);
+}
+
+TEST_F(GhostViewHost, ARaiseOfAnActiveSoulPlaysItsEffectOnceAndAnActivationNone) {
+  Souls({0, 0, 0, 0, 0, 0, 0});
+  Open(kSoul);
+  Souls({1, 0, 0, 0, 0, 0, 0});
+  EXPECT_FALSE(SoulEffectShown()) << "an activation";
+  Souls({2, 0, 0, 0, 0, 0, 0});
+  EXPECT_TRUE(SoulEffectShown()) << "a raise";
+  ForgetEffect();
+  view().Flush(kSoul);
+  Frames();
+  EXPECT_FALSE(SoulEffectShown()) << "the next flush plays it no more";
+}
+
+TEST_F(GhostViewHost, TheSoulDotsAndTheWornBeastSoulCells) {
+  // Two stones: soul 2 can be activated; soul 3 waits for soul 2 at level 2.
+  ItemRecord stones = Record(kSoulStone, 800);
+  stones.num = 2;
+  items().SetDataList({stones});
+  Step(0);
+  Souls({2, 0, 0, 0, 0, 0, 0});
+  Open(kSoul);
+  ASSERT_NE(SoulCell(3), nullptr);
+  EXPECT_FALSE(SoulCell(1)->IsRemindShown()) << "at its top";
+  EXPECT_FALSE(SoulCell(1)->IsGrey());
+  EXPECT_TRUE(SoulCell(2)->IsRemindShown());
+  EXPECT_TRUE(SoulCell(2)->IsGrey());
+  EXPECT_FALSE(SoulCell(3)->IsRemindShown()) << "the prerequisite unmet";
+  Souls({2, 2, 0, 0, 0, 0, 0});
+  EXPECT_TRUE(SoulCell(3)->IsRemindShown()) << "the prerequisite met";
+  // The worn cells: a piece at the beast-soul weapon position shows in cell 0; the fifth position
+  // holds no beast-soul piece and redraws nothing.
+  auto cell = [&](int k) { return dynamic_cast<BaseCell*>(view().GetBeastSoulTab().equip_beast_soul_grid->GetCell(k)); };
+  equip().ChangeDataInGrid(Record(Piece(1, 0, 3), 7001), EquipIndex::itBeastSoulWeaponPos);
+  equip().ChangeDataInGrid(Record(Piece(1, 2, 3), 7002), EquipIndex::SpecialRing5);
+  Frames();
+  EXPECT_EQ(cell(0)->GetCellItem().item_id, Piece(1, 0, 3));
+  EXPECT_EQ(cell(EquipIndex::SpecialRing5 - EquipIndex::itBeastSoulWeaponPos)->GetCellItem().item_id, 0);
 }
 
 }  // namespace
