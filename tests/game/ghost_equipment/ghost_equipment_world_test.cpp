@@ -24,6 +24,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
+#include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
@@ -70,6 +71,10 @@ class GhostEquipmentWorld : public WorldFixture {
   std::string LevelText() { return tab().level_bar ? tab().level_bar->GetText() : ""; }
   GhostLeftBaseRender* Row(int group) {
     return tab().group_list ? dynamic_cast<GhostLeftBaseRender*>(tab().group_list->GetItemAt(group)) : nullptr;
+  }
+  bool SoulEffectShown() {
+    auto* eff = view().play_eff.as<AnimateSprite>();
+    return eff && eff->isVisible() && eff->GetSheet().find("902") != std::string::npos;
   }
   bool TabDot(int tab_index) { return view().GetTabbar() && view().GetTabbar()->GetRemindByIndex(tab_index); }
   bool Still() {
@@ -223,6 +228,44 @@ TEST_F(GhostEquipmentWorld, TheHudIconOpensTheSlotGroupsWhereOneKeyWearAndALevel
   EXPECT_EQ(view().GetShowIndex(), TabIndex::ghost_equipment_blood);
   ASSERT_TRUE(RunUntil([&] { return TabDot(TabIndex::ghost_equipment_blood); }));
   EXPECT_FALSE(TabDot(TabIndex::ghost_equipment_one));
+}
+
+TEST_F(GhostEquipmentWorld, TheBeastSoulTabActivatesASoulAndPlaysTheEffectOnItsNextRaise) {
+  const std::string scenario = ShippedScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "ghost3", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([&] { return GhostEquipmentCtrl::Instance && data().GetIsOpen(); }));
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GhostEquipment));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::ghost_equipment_one) && Still(); }));
+  Node* toggle = view().GetTabToggle(TabIndex::ghost_equipment_beast_soul);
+  ASSERT_NE(toggle, nullptr) << "the beast souls are open";
+  Tap(toggle);
+  ASSERT_TRUE(RunUntil([&] {
+    return view().GetShowIndex() == TabIndex::ghost_equipment_beast_soul && view().GetBeastSoulTab().built && Still();
+  }));
+  EXPECT_EQ(view().GetBeastSoulTab().beast_soul_select, 1);
+  Node* button = view().BeastSoulWidget("btn_seven_love_upgrade");
+  auto shown = [&](const char* name) {
+    Node* n = view().BeastSoulWidget(name);
+    return n && n->isVisible();
+  };
+  EXPECT_TRUE(shown("rich_seven_love_none")) << "soul 1 not yet active";
+
+  // The activation: soul 1 at level 1, no effect.
+  ASSERT_TRUE(Sync());
+  Tap(button);
+  ASSERT_TRUE(RunUntil([&] { return data().GetBeastSoulLv(1) == 1 && shown("rich_cur_seven_love_attr"); }));
+  const nlohmann::json asked = Received("CSBeastSoulActReq").back()["fields"];
+  EXPECT_EQ(asked.value("ntype", -1), MonsterSoulOpEnum::UpgradeSys);
+  EXPECT_EQ(asked.value("index", -1), 1);
+  EXPECT_FALSE(SoulEffectShown());
+  // The raise of the active soul plays the effect.
+  ASSERT_TRUE(Sync());
+  Tap(button);
+  ASSERT_TRUE(RunUntil([&] { return data().GetBeastSoulLv(1) == 2 && SoulEffectShown(); }));
 }
 
 }  // namespace
