@@ -31,16 +31,15 @@ constexpr const char* kNoGodLevels = R"({"god_equip":{"strengthen":[0,0,0,0,0,0,
 constexpr int kGodEquipCircle = 3, kGodEquipLevel = 100;
 
 std::string GodEquipLevels(const char* lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+std::string GhostState(const char* state) { return "ghost_equipment?fields=" + HttpClient::UrlEncode(state); }
 
 // The ghost window's slot group 1: four worn pieces (weapon to necklace), a bracelet waiting in the
 // bag for the empty bracelet position, and a ghost level part of the way to the next.
 constexpr int kGhostWorn[] = {6102, 6112, 6122, 6132};
 constexpr int kGhostBagBracelet = 6143;
-constexpr const char* kGhostLevels = R"({"ghost_info":[{"nExp":60,"nLevel":2}]})";
-constexpr const char* kNoGhostLevels = R"({"ghost_info":[{"nExp":0,"nLevel":0}]})";
-// The beast souls open with soul 1 active, and stones for its next level.
-constexpr const char* kBeastSouls = R"({"isOpen":1,"seven_love_lv_list":[1,0,0,0,0,0,0]})";
-constexpr const char* kNoBeastSouls = R"({"isOpen":0,"seven_love_lv_list":[0,0,0,0,0,0,0]})";
+// Group 1 part of the way to level 3, the beast souls open with soul 1 active, vessel 1 active.
+constexpr const char* kGhostState =
+    R"({"groups":[{"nExp":60,"nLevel":2}],"beast_soul":[1],"beast_soul_open":1,"vessels":[1]})";
 constexpr int kBeastSoulStone = 5220;
 
 bool RoleCircleIs(int circle) {
@@ -75,27 +74,27 @@ void AddGrowthStages(GalleryStages& stages) {
 
   // The ghost equipment window: on its slot-group tab group 1's worn pieces, the bag's better
   // bracelet (the one-key highlight), the level and experience; on its beast-soul tab soul 1
-  // active with stones for its next level.
+  // active with stones for its next level; on its blood tab vessel 1 active, vessel 2 at 0.
   GalleryStage ghost{.controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel),
                                   "give?item=" + std::to_string(kGhostBagBracelet),
                                   "give?item=" + std::to_string(kBeastSoulStone) + "&num=5",
-                                  SendControl("SCGhostEquipBaseInfo", kGhostLevels),
-                                  SendControl("SCBeastSoulBaseInfo", kBeastSouls)},
+                                  GhostState(kGhostState)},
                      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel),
                                  "take?item=" + std::to_string(kGhostBagBracelet),
                                  "take?item=" + std::to_string(kBeastSoulStone) + "&num=5",
-                                 SendControl("SCGhostEquipBaseInfo", kNoGhostLevels),
-                                 SendControl("SCBeastSoulBaseInfo", kNoBeastSouls)},
+                                 GhostState("{}")},
                      .ready = [] {
                        const GhostEquipmentData* m = GhostEquipmentData::Instance;
                        return RoleCircleIs(kGodEquipCircle) && BagItem(kGhostBagBracelet) && BagItem(kBeastSoulStone) &&
-                              m && m->GetGhostInfo(1).nLevel == 2 && m->GetIsOpen() && EquipData::Instance &&
+                              m && m->GetGhostInfo(1).nLevel == 2 && m->GetIsOpen() && m->GetBloodLevelByIndex(1) == 1 &&
+                              EquipData::Instance &&
                               EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 4));
                      },
                      .restored = [] {
                        const GhostEquipmentData* m = GhostEquipmentData::Instance;
                        return RoleCircleIs(kNewRoleCircle) && !BagItem(kGhostBagBracelet) && !BagItem(kBeastSoulStone) &&
-                              m && m->GetGhostInfo(1).nLevel == 0 && !m->GetIsOpen() && EquipData::Instance &&
+                              m && m->GetGhostInfo(1).nLevel == 0 && !m->GetIsOpen() && m->GetBloodLevelByIndex(1) == 0 &&
+                              EquipData::Instance &&
                               !EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 1));
                      }};
   int ghost_series = 990401;

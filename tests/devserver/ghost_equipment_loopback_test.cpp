@@ -1,5 +1,5 @@
 // The devserver's ghost equipment: the scenario's state answered to the ghost requests, a level
-// raised with its experience emptied, a beast soul raised, and a scenario member that does not fit refused at start.
+// raised with its experience emptied, a beast soul and a vessel raised, and a scenario member that does not fit refused at start.
 #include <gtest/gtest.h>
 
 #include "protocol/ghost_equipment_msg.h"
@@ -39,6 +39,10 @@ TEST(DevserverGhostEquipment, TheScenarioStateAnswersTheRequests) {
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCGhostEquipBloodInfo>().empty(); }));
   EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[0].nTrumpLevel, 2);
   EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[0].tLevelList, (std::vector<int32_t>{4, 1, 0, 0, 0, 0, 0}));
+  // UPGRADE raises the vessel named (vessel 3 from 0 is activated).
+  p.Send(CSGhostEquipBloodReq{2, 3});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCGhostEquipBloodInfo>().size() == 2; }));
+  EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[1].tLevelList, (std::vector<int32_t>{4, 1, 1, 0, 0, 0, 0}));
 
   p.Send(CSBeastSoulActReq{3, 0, {}});
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCBeastSoulExchangeInfo>().empty(); }));

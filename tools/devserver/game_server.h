@@ -268,6 +268,10 @@ class GameServer {
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
+  // Replaces the account's role's ghost equipment state with the fields (a scenario's
+  // "ghost_equipment", checked whole; throws naming the member that does not fit, changing
+  // nothing) and sends its ghost levels, beast souls and vessels; the connections told.
+  int GhostEquipmentControl(const std::string& account, const nlohmann::json& fields);
   // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
   // its market to every role in the world, and the watch pop-up to the roles whose watch setting
   // takes it in; with "series", changes that listing's price or removes it ("remove") and tells

@@ -31,3 +31,20 @@ bool GameServer::GhostEquipmentRequest(const std::shared_ptr<Session>& s, const 
   for (auto& out : *answer) s->Send(std::move(out));
   return true;
 }
+
+int GameServer::GhostEquipmentControl(const std::string& account, const nlohmann::json& fields) {
+  const RoleGhostEquipment state = RoleGhostEquipment::Starting(fields);
+  int sent = 0;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      world_.role_ghost_equipment[role_id] = state;
+    }
+    const RoleGhostEquipment& g = world_.role_ghost_equipment[role_id];
+    for (std::string f : {g.BaseInfoFrame(), g.BeastSoulFrame(), g.BloodFrame()}) s->Send(std::move(f));
+    ++sent;
+  }
+  return sent;
+}

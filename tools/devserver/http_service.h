@@ -69,6 +69,11 @@
 //                                                "mount_exp", "exp_step") into the mount state of
 //                                                the role A plays and sends the messages and
 //                                                attributes that carry what changed -> "ok <count>"
+//   GET  /dev/ghost_equipment?account=A&fields=J  replaces the ghost equipment state of the role A
+//                                                plays with J (a scenario's "ghost_equipment",
+//                                                role_ghost_equipment.h) and sends its ghost levels,
+//                                                beast souls and vessels -> "ok <count>"; a member
+//                                                that does not fit -> "error: ..."
 //   GET  /dev/festival?account=A&fields=J         merges J ({"<host view name>": {"nState", "end_s",
 //                                                "open_day", "records"}}, the keys of a scenario's
 //                                                "festival" views) into the festival views of the

@@ -98,8 +98,14 @@ std::optional<std::vector<std::string>> RoleGhostEquipment::Handle(const std::st
     return std::vector<std::string>{BaseInfoFrame()};
   }
   if (name == "CSGhostEquipBloodReq") {
-    // INFO (1) answers the state; another operation is the blood tab's and not kept here.
+    // INFO (1) answers the state; UPGRADE (2) raises vessel nIndex one level (from 0 it is
+    // activated) and answers the state; another operation changes nothing.
     if (f.value("nType", 0) == 1) return std::vector<std::string>{BloodFrame()};
+    if (f.value("nType", 0) == 2) {
+      const int vessel = f.value("nIndex", 0);
+      if (vessel >= 1 && vessel <= kVessels) ++vessels[static_cast<size_t>(vessel - 1)];
+      return std::vector<std::string>{BloodFrame()};
+    }
     return std::vector<std::string>{};
   }
   if (name == "CSBeastSoulActReq" && f.value("ntype", 0) == 0) {

@@ -13,6 +13,14 @@
 // background, soul and name pictures are grey while the soul is at level 0; the red dot shows
 // while the soul can be raised with what the bag holds; the frame img_select marks the selection
 // (no other selection effect).
+//
+// BloodItemRender: one vessel of the blood-vessel tab's list, data its level, index the vessel
+// (1 .. 7), built from "ph_blood_item": its name, its level or "not active", its picture, the red
+// dot while it can be activated or raised, and the frame img_select on the selection.
+//
+// BloodAttrRender: one attribute line of the blood-vessel tab, data a formatted row of the model
+// (as an object), built from "ph_blood_attr_item"; a row marked as a gain shows its value in green
+// with the up arrow.
 #include <string>
 
 #include "runtime/event_system.h"
@@ -51,6 +59,29 @@ class DisplayCellItem : public BaseRender {
   void OnFlush() override;
   void CreateSelectEffect() override {}
   void OnSelectChange(bool is_select) override;
+
+ private:
+  Node* Find(const char* name) const;
+};
+
+class BloodItemRender : public BaseRender {
+ public:
+  bool IsRemindShown() const;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  Node* Find(const char* name) const;
+};
+
+class BloodAttrRender : public BaseRender {
+ protected:
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
 
  private:
   Node* Find(const char* name) const;

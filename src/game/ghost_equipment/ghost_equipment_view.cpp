@@ -229,13 +229,10 @@ void GhostEquipmentView::FlushTabRemind() {
 }
 
 // ---------------------------------------------------------------------------------- other tabs
-// The infuse-and-wash and blood-vessel pages: the frame already calls these at their moments;
-// the pages themselves stand empty for now.
+// The infuse-and-wash page: the frame already calls these at their moments; the page itself
+// stands empty for now.
 
 void GhostEquipmentView::InitZhuLingView() {}
 void GhostEquipmentView::ZhuLingListSelectIndex() {}
 void GhostEquipmentView::FlushZhuLingView() {}
 void GhostEquipmentView::DeleteZhuLingView() {}
-void GhostEquipmentView::InitBloodView() {}
-void GhostEquipmentView::FlushBloodView() {}
-void GhostEquipmentView::ReleaseBloodView() {}

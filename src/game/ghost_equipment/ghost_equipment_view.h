@@ -13,9 +13,12 @@
 //                                    the beast-soul tab: the seven souls, the selected soul's
 //                                    attributes now and next, its cost and level button, the worn
 //                                    beast-soul pieces, the link to the souls' NPC
+//   ghost_equipment_view_blood.cpp   the blood-vessel tab: the seven vessels, the selected one's
+//                                    level, picture or animation, attributes now and next, its
+//                                    activation rule or cost and level button, the treasure cell
 //
-// The infuse-and-wash and blood-vessel tabs are pages of the same bar; the frame calls their
-// hooks (Init / Flush / Release) as it calls the other tabs'.
+// The infuse-and-wash tab is a page of the same bar; the frame calls its hooks (Init / Flush /
+// Release) as it calls the other tabs'.
 //
 // Every tab reaches its widgets through its own layout row ("<row root>.<name>"): the slot-group
 // and blood tabs both have btn_upgrade, btn_tips and ph_grade, and a tab loaded later must never
@@ -31,6 +34,7 @@
 #include "runtime/models/callback_list.h"
 #include "runtime/event_system.h"
 
+class BaseCell;
 class BaseGrid;
 class BaseRender;
 class EquipData;
@@ -145,14 +149,46 @@ class GhostEquipmentView : public XuiBaseView {
   void OnClickBeastSoulCell(BaseRender* cell);
   void OnClickGoToNpc();
 
-  // ---- the other tabs' hooks
+  // ---- blood-vessel tab (ghost_equipment_view_blood.cpp)
+  // The quick-transmission entry of the vessels' NPC.
+  static constexpr int kBloodNpc = 23;
+  // Where an active vessel's animation plays on the tab.
+  static constexpr float kBloodAnimX = 545;
+  static constexpr float kBloodAnimY = 338;
+  // A treasure above level 0 stands this far from its place.
+  static constexpr float kTrumpMoveX = -30;
+  static constexpr float kTrumpMoveY = -24;
+  struct BloodTab {
+    BloodTab();
+    ~BloodTab();
+    BloodTab(const BloodTab&) = delete;
+    BloodTab& operator=(const BloodTab&) = delete;
+    bool built = false;
+    std::optional<int> select_blood_index;  // none until the first flush
+    std::unique_ptr<ListView> blood_list;
+    std::unique_ptr<ListView> blood_attr_list;
+    std::unique_ptr<ListView> blood_next_attr_list;
+    std::unique_ptr<NumberBar> blood_level_num;
+    std::unique_ptr<BaseCell> blood_cell;
+    NodeRef blood_effect;  // the active vessel's animation
+    NodeRef npc_link;
+    bool can_upgrade = false;
+    bool can_activate = false;
+  };
+  const BloodTab& GetBloodTab() const { return blood_; }
+  Node* BloodWidget(const std::string& name) const { return TabWidget(kBloodRoot, name); }
+  void InitBloodView();
+  void FlushBloodView();
+  void ReleaseBloodView();
+  void SelectBlood(int vessel);
+  void OnClickBloodUpgrade();
+  void OnClickGoToBlood();
+
+  // ---- the infuse-and-wash tab's hooks
   void InitZhuLingView();
   void ZhuLingListSelectIndex();
   void FlushZhuLingView();
   void DeleteZhuLingView();
-  void InitBloodView();
-  void FlushBloodView();
-  void ReleaseBloodView();
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -184,8 +220,13 @@ class GhostEquipmentView : public XuiBaseView {
   void FlushBeastSoulAttr();
   void OnBeastSoulWornChange(int slot);
 
+  // ---- blood-vessel tab
+  void FlushBloodAttr();
+  void FlushBloodConsume();
+
   GroupsTab groups_;
   BeastSoulTab beast_soul_;
+  BloodTab blood_;
   std::unique_ptr<Tabbar> tabbar_;
   ScopedEvent remind_event_;
   EquipData* worn_owner_ = nullptr;

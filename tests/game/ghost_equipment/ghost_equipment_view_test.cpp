@@ -5,6 +5,7 @@
 // requests go to the message sink. Widgets are read through each tab's own layout row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
 #include "config/core/config_manager.h"
@@ -74,14 +76,29 @@ std::shared_ptr<const GodDemonTable> LevelTable() {
   return std::make_shared<const GodDemonTable>(std::move(t));
 }
 
-// Vessels open from role level 100 on day 3.
-std::shared_ptr<const BloodVesselTable> Vessels() {
+constexpr int kVesselCost = 7464;  // the shipped vessels' material
+
+// Three vessels open from role level 100 on day 3, each from level 100; four levels costing 2
+// of the material; two attribute rows each; the treasure items 7471 and 7472.
+std::shared_ptr<const BloodVesselTable> VesselTable() {
   BloodVesselTable t;
   t.openLv = 100;
   t.nOpenDay = 3;
-  t.NeedLevelList = {{1, 100}};
-  t.BloodVesselConsumes = {{CostRow{}}};
-  t.BloodVesselAttrCfg = {{{AttrEntry{5, 100, {}}}}};
+  t.NeedLevelList = {{1, 100}, {1, 100}, {1, 100}};
+  for (int v = 1; v <= 3; ++v) {
+    std::vector<CostRow> rows(4);
+    for (CostRow& r : rows) {
+      ConsumeEntry cost;
+      cost.id = kVesselCost;
+      cost.count = 2;
+      r.consume = {cost};
+    }
+    t.BloodVesselConsumes.push_back(rows);
+    t.BloodVesselAttrCfg.push_back({{AttrEntry{5, 100, {}}}, {AttrEntry{5, 200, {}}}});
+  }
+  t.bloodEffectIDList = {234, 235, 236};
+  t.bloodEquipItemList = {7471, 7472};
+  t.BloodVesselSuitAttrCfg = {{AttrEntry{5, 1, {}}}, {AttrEntry{5, 2, {}}}};
   return std::make_shared<const BloodVesselTable>(std::move(t));
 }
 
@@ -135,7 +152,7 @@ class GhostViewHost : public UiTestHost {
     role_->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
     bag_ = std::make_unique<BagCtrl>();
     godDemonConfig = LevelTable();
-    BloodVesselConfig = Vessels();
+    BloodVesselConfig = VesselTable();
     MonsterSoulSysConfig = SoulTable();
     reminds_ = std::make_unique<RemindManager>();
     other_ = std::make_unique<OtherCtrl>();
@@ -270,6 +287,24 @@ class GhostViewHost : public UiTestHost {
     return eff && eff->isVisible() && eff->GetSheet().find("902") != std::string::npos &&
            eff->getPosition() == Vec2(GhostEquipmentView::kBeastSoulEffectX, GhostEquipmentView::kBeastSoulEffectY);
   }
+  void Vessels(int trump, const std::vector<int32_t>& levels) {
+    SCGhostEquipBloodInfo info;
+    info.nTrumpLevel = trump;
+    info.tLevelList = levels;
+    sink().Inject(info);
+    Frames();
+  }
+  Node* B(const std::string& name) { return view().BloodWidget(name); }
+  bool BloodShown(const std::string& name) { return B(name) && B(name)->isVisible(); }
+  std::vector<std::string> TakeHints() {
+    std::vector<std::string> out;
+    if (SystemHint::Instance)
+      for (const auto& [kind, text] : SystemHint::Instance->GetHistory()) out.push_back(text);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(out.size(), seen_hints_)));
+    seen_hints_ += out.size();
+    return out;
+  }
+  size_t seen_hints_ = 0;
   void ForgetEffect() {
     if (Node* eff = view().play_eff.get()) eff->setVisible(false);
   }
@@ -602,6 +637,102 @@ TEST_F(GhostViewHost, TheSoulDotsAndTheWornBeastSoulCells) {
   Frames();
   EXPECT_EQ(cell(0)->GetCellItem().item_id, Piece(1, 0, 3));
   EXPECT_EQ(cell(EquipIndex::SpecialRing5 - EquipIndex::itBeastSoulWeaponPos)->GetCellItem().item_id, 0);
+}
+
+// ---------------------------------------------------------------------------------- blood
+
+TEST_F(GhostViewHost, TheBloodVesselTabByVesselState) {
+  struct Case {
+    const char* name;
+    int role_level;
+    std::vector<int32_t> levels;
+    int held;  // of the material
+    int vessel;
+    std::string text;  // the cost line
+    bool glow, enabled;
+    std::optional<std::string> hint;  // after a press; none: the request goes
+  };
+  const std::vector<Case> cases = {
+      {"vessel 3 after an inactive vessel 2", 100, {1, 0, 0}, 0, 3, "等级达到100级可激活", false, true, "请先激活上一条血脉"},
+      {"vessel 1 below its level", 99, {0, 0, 0}, 0, 1, "等级达到100级可激活", false, true, "未达到激活条件"},
+      {"vessel 1 ready to activate", 100, {0, 0, 0}, 0, 1, "等级达到100级可激活", true, true, std::nullopt},
+      {"vessel 1 short of its material", 100, {1, 0, 0}, 1, 1, "(1/2)", false, true, "血脉精华不足"},
+      {"vessel 1 with its material", 100, {1, 0, 0}, 2, 1, "(2/2)", true, true, std::nullopt},
+      {"vessel 1 at its top", 100, {4, 0, 0}, 2, 1, "已满级", false, false, std::nullopt},
+  };
+  Open(kBlood);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLevel(c.role_level);
+    ItemRecord material = Record(kVesselCost, 800);
+    material.num = c.held;
+    items().SetDataList(c.held > 0 ? std::vector<ItemRecord>{material} : std::vector<ItemRecord>{});
+    Vessels(0, c.levels);
+    view().SelectBlood(c.vessel);
+    Frames();
+    EXPECT_NE(Plain(B("rich_consume")).find(c.text), std::string::npos) << Plain(B("rich_consume"));
+    EXPECT_EQ(XUI::HasButtonEffect(B("btn_upgrade")), c.glow);
+    auto* btn = dynamic_cast<Button*>(B("btn_upgrade"));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->isEnabled(), c.enabled);
+    if (!c.enabled) continue;
+    TakeHints();
+    sink().ClearSent();
+    view().OnClickBloodUpgrade();
+    if (c.hint) {
+      EXPECT_EQ(TakeHints(), std::vector<std::string>{*c.hint});
+      EXPECT_EQ(sink().SentCount(CSGhostEquipBloodReq::kMsgType), 0u);
+    } else {
+      EXPECT_EQ(SentLastFields<CSGhostEquipBloodReq>(sink()), (nlohmann::json{{"nType", 2}, {"nIndex", c.vessel}}));
+    }
+  }
+  // At the attribute rows' end the top mark shows and the next list is empty.
+  Vessels(0, {2, 0, 0});
+  view().SelectBlood(1);
+  EXPECT_TRUE(BloodShown("lbl_max_level"));
+  EXPECT_EQ(view().GetBloodTab().blood_next_attr_list->GetCount(), 0);
+  Vessels(0, {1, 0, 0});
+  EXPECT_FALSE(BloodShown("lbl_max_level"));
+  EXPECT_GT(view().GetBloodTab().blood_next_attr_list->GetCount(), 0);
+}
+
+TEST_F(GhostViewHost, TheTreasureTheAnimationAndTheKeptSelection) {
+  Vessels(0, {0, 0, 0});
+  Open(kBlood);
+  const GhostEquipmentView::BloodTab& t = view().GetBloodTab();
+  ASSERT_TRUE(t.built);
+  EXPECT_EQ(t.select_blood_index, 1) << "the first flush selects vessel 1";
+  const std::optional<Rect> ph = view().TabPlaceholder(GhostEquipmentView::kBloodRoot, "ph_cell");
+  ASSERT_TRUE(ph);
+  // Treasure 0: the first treasure item greyed where its place is, with its text; vessel 1 at 0
+  // shows its picture, not its animation.
+  EXPECT_EQ(t.blood_cell->GetCellItem().item_id, 7471);
+  EXPECT_TRUE(t.blood_cell->GetView()->isGray());
+  EXPECT_EQ(t.blood_cell->GetView()->getPosition(), ph->origin);
+  EXPECT_TRUE(BloodShown("lbl_equip_tips"));
+  EXPECT_TRUE(BloodShown("img_blood"));
+  EXPECT_FALSE(t.blood_effect->isVisible());
+  // Treasure 1 and vessel 1 active: the cell moves and is not grey, the text hides, the
+  // animation plays the vessel's effect.
+  Vessels(1, {1, 0, 0});
+  EXPECT_FALSE(t.blood_cell->GetView()->isGray());
+  EXPECT_EQ(t.blood_cell->GetView()->getPosition(),
+            ph->origin + Vec2(GhostEquipmentView::kTrumpMoveX, GhostEquipmentView::kTrumpMoveY));
+  EXPECT_FALSE(BloodShown("lbl_equip_tips"));
+  EXPECT_FALSE(BloodShown("img_blood"));
+  ASSERT_TRUE(t.blood_effect->isVisible());
+  EXPECT_NE(t.blood_effect.as<AnimateSprite>()->GetSheet().find("234"), std::string::npos);
+  EXPECT_EQ(t.blood_level_num->GetText(), "1");
+  // A vessel chosen stays chosen through the next flushes.
+  ASSERT_NE(t.blood_list->GetItemAt(2), nullptr);
+  view().SelectBlood(2);
+  Vessels(1, {2, 0, 0});
+  EXPECT_EQ(t.select_blood_index, 2);
+  EXPECT_EQ(t.blood_list->GetSelectIndex(), 2);
+  EXPECT_EQ(t.blood_level_num->GetText(), "0");
+  auto* row = dynamic_cast<BloodItemRender*>(t.blood_list->GetItemAt(2));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->IsRemindShown()) << "vessel 2 can be activated";
 }
 
 }  // namespace

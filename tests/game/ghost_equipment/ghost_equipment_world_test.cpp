@@ -253,6 +253,14 @@ TEST_F(GhostEquipmentWorld, TheBeastSoulTabActivatesASoulAndPlaysTheEffectOnItsN
     return n && n->isVisible();
   };
   EXPECT_TRUE(shown("rich_seven_love_none")) << "soul 1 not yet active";
+  // The scenario's stones pay soul 2's activation; soul 3 waits for soul 2 at level 2.
+  auto soul = [&](int k) {
+    const auto& list = view().GetBeastSoulTab().beast_soul_display;
+    return list ? dynamic_cast<DisplayCellItem*>(list->GetItemAt(k)) : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return soul(3) != nullptr; }));
+  EXPECT_TRUE(soul(2)->IsRemindShown());
+  EXPECT_FALSE(soul(3)->IsRemindShown());
 
   // The activation: soul 1 at level 1, no effect.
   ASSERT_TRUE(Sync());
@@ -266,6 +274,45 @@ TEST_F(GhostEquipmentWorld, TheBeastSoulTabActivatesASoulAndPlaysTheEffectOnItsN
   ASSERT_TRUE(Sync());
   Tap(button);
   ASSERT_TRUE(RunUntil([&] { return data().GetBeastSoulLv(1) == 2 && SoulEffectShown(); }));
+}
+
+TEST_F(GhostEquipmentWorld, TheBloodTabActivatesTheFirstVessel) {
+  const std::string scenario = ShippedScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "ghost4", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([&] { return GhostEquipmentCtrl::Instance && data().GetGhostInfo(1).nExp == 100; }));
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GhostEquipment));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::ghost_equipment_one) && Still(); }));
+  Node* toggle = view().GetTabToggle(TabIndex::ghost_equipment_blood);
+  ASSERT_NE(toggle, nullptr) << "the vessels open at level 100";
+  Tap(toggle);
+  const GhostEquipmentView::BloodTab& blood = view().GetBloodTab();
+  ASSERT_TRUE(RunUntil([&] {
+    return view().GetShowIndex() == TabIndex::ghost_equipment_blood && data().HasBloodInfo() &&
+           blood.select_blood_index == 1 && Still();
+  }));
+  ASSERT_NE(blood.blood_level_num, nullptr);
+  EXPECT_EQ(blood.blood_level_num->GetText(), "0");
+  EXPECT_TRUE(XUI::HasButtonEffect(view().BloodWidget("btn_upgrade"))) << "vessel 1 can be activated";
+
+  // The activation asks for vessel 1; the answer plays the activation effect and shows level 1
+  // with the vessel's animation.
+  ASSERT_TRUE(Sync());
+  const size_t asks = Received("CSGhostEquipBloodReq").size();
+  Tap(view().BloodWidget("btn_upgrade"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGhostEquipBloodReq").size() == asks + 1; }));
+  const nlohmann::json asked = Received("CSGhostEquipBloodReq").back()["fields"];
+  EXPECT_EQ(asked.value("nType", -1), GhostEquipmentData::BloodOpType::UPGRADE);
+  EXPECT_EQ(asked.value("nIndex", -1), 1);
+  ASSERT_TRUE(RunUntil([&] { return blood.blood_level_num->GetText() == "1"; }));
+  auto* eff = view().play_eff.as<AnimateSprite>();
+  ASSERT_NE(eff, nullptr);
+  EXPECT_NE(eff->GetSheet().find("901"), std::string::npos);
+  EXPECT_EQ(eff->getPosition(), Vec2(GhostEquipmentCtrl::kBloodEffectX, GhostEquipmentCtrl::kBloodEffectY));
+  EXPECT_TRUE(blood.blood_effect && blood.blood_effect->isVisible());
 }
 
 }  // namespace
