@@ -2,6 +2,7 @@
 // raised with its experience emptied, a beast soul and a vessel raised, and a scenario member that does not fit refused at start.
 #include <gtest/gtest.h>
 
+#include "platform/net/http_client.h"
 #include "protocol/ghost_equipment_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
@@ -60,6 +61,31 @@ TEST(DevserverGhostEquipment, TheScenarioStateAnswersTheRequests) {
   p.Send(CSBeastSoulActReq{0, 8, {}});
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCBeastSoulBaseInfo>().size() == 3; }));
   EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[2].seven_love_lv_list, (std::vector<int32_t>{1, 2, 1, 0, 0, 0, 0}));
+}
+
+TEST(DevserverGhostEquipment, TheControlReplacesARolesStateAndSendsIt) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"ghost_equipment":{"beast_soul_open":1}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ghost_c", "鬼神"));
+  const std::string state = R"({"groups":[{"nExp":60,"nLevel":2}],"beast_soul":[1],"vessels":[3]})";
+  EXPECT_EQ(server.Control("/dev/ghost_equipment?account=ghost_c&fields=" + HttpClient::UrlEncode(state)), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] {
+    return !p.Received<SCGhostEquipBaseInfo>().empty() && !p.Received<SCBeastSoulBaseInfo>().empty() &&
+           !p.Received<SCGhostEquipBloodInfo>().empty();
+  }));
+  EXPECT_EQ(p.Received<SCGhostEquipBaseInfo>()[0].ghost_info[0].nLevel, 2);
+  // Replaced whole: the scenario's open flag is gone with the rest.
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[0].isOpen, 0);
+  EXPECT_EQ(p.Received<SCBeastSoulBaseInfo>()[0].seven_love_lv_list[0], 1);
+  EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[0].tLevelList[0], 3);
+  // The state stays for the next asks; a member that does not fit changes nothing.
+  EXPECT_EQ(server.Control("/dev/ghost_equipment?account=ghost_c&fields=" + HttpClient::UrlEncode(R"({"points":"many"})"))
+                .rfind("error", 0),
+            0u);
+  p.Send(CSGhostEquipBloodReq{1, 0});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCGhostEquipBloodInfo>().size() == 2; }));
+  EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[1].tLevelList[0], 3);
 }
 
 TEST(DevserverGhostEquipment, AScenarioMemberThatDoesNotFitIsRefused) {
