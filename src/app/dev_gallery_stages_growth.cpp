@@ -5,7 +5,9 @@
 #include "game/bag/equip_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
@@ -41,6 +43,18 @@ constexpr int kGhostBagBracelet = 6143;
 constexpr const char* kGhostState =
     R"({"groups":[{"nExp":60,"nLevel":2}],"beast_soul":[1],"beast_soul_open":1,"vessels":[1]})";
 constexpr int kBeastSoulStone = 5220;
+// Group 1's weapon on the infuse tab: a saved word and a better candidate (prefix 1's life at 50
+// and at 90).
+constexpr const char* kWashedWeapon =
+    R"({"slot":256,"taken_off":0,"equip":{"item_id":6102,"num":1,"series":990401,"smith_1":3277061,"smith_2":5898501},"reason":1})";
+// The ghost bag's page: ghost pieces of three groups and one of the further items.
+constexpr int kGhostBagItems[] = {6103, 6223, 6323, 5315};
+
+// A node of the open ghost window, or null.
+GhostEquipmentView* OpenGhostView() {
+  GhostEquipmentView* v = GhostEquipmentCtrl::Instance ? GhostEquipmentCtrl::Instance->GetView() : nullptr;
+  return v && v->IsOpen() ? v : nullptr;
+}
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -102,7 +116,33 @@ void AddGrowthStages(GalleryStages& stages) {
     ghost.controls.push_back(WearPieceControl(GhostEquipmentData::WornPos(1, p), kGhostWorn[p - 1], ghost_series++));
     ghost.restore.push_back(TakeOffControl(GhostEquipmentData::WornPos(1, p)));
   }
+  // The weapon again, with its words for the infuse tab.
+  ghost.controls.push_back(SendControl("SCWornEquipChange", kWashedWeapon));
+  ghost.ready = [ready = ghost.ready] {
+    const ItemRecord* w = EquipData::Instance ? EquipData::Instance->GetGridData(GhostEquipmentData::WornPos(1, 1)) : nullptr;
+    return ready() && w && w->smith_2 != 0;
+  };
   stages[ViewName::GhostEquipment] = std::move(ghost);
+
+  // The ghost bag, from the infuse tab's bag button: a page of ghost items.
+  GalleryStage bag{.controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel)},
+                   .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                   .ready = [] { return RoleCircleIs(kGodEquipCircle) && BagItem(kGhostBagItems[3]); },
+                   .restored = [] { return RoleCircleIs(kNewRoleCircle) && !BagItem(kGhostBagItems[3]); }};
+  for (int id : kGhostBagItems) {
+    bag.controls.push_back("give?item=" + std::to_string(id));
+    bag.restore.push_back("take?item=" + std::to_string(id));
+  }
+  bag.way = {{.hud = ViewName::GhostEquipment},
+             {.node = [] {
+               GhostEquipmentView* v = OpenGhostView();
+               return v ? v->GetTabToggle(TabIndex::ghost_equipment_zhuling) : nullptr;
+             }},
+             {.node = [] {
+               GhostEquipmentView* v = OpenGhostView();
+               return v && v->GetShowIndex() == TabIndex::ghost_equipment_zhuling ? v->ZhuLingWidget("btn_bag") : nullptr;
+             }}};
+  stages[ViewName::GhostEquipmentBag] = std::move(bag);
 }
 
 }  // namespace dev_gallery_stages

@@ -4,6 +4,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/ghost_equipment/ghost_equipment_bag.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "protocol/ghost_equipment_msg.h"
 #include "runtime/event_types.h"
@@ -22,6 +23,7 @@ const std::vector<const char*>& GhostEquipmentCtrl::RemindNames() {
 GhostEquipmentCtrl::GhostEquipmentCtrl() : Singleton(this, "[GhostEquipmentCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<GhostEquipmentData>();
   view = std::make_unique<GhostEquipmentView>();
+  ghost_equipment_bag = std::make_unique<GhostEquipmentBag>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendReqWearEquipInfo(); });
   if (RoleData::Instance) {
     role_owner_ = RoleData::Instance;
@@ -51,6 +53,8 @@ GhostEquipmentCtrl::~GhostEquipmentCtrl() {
     for (const char* name : RemindNames()) rm->UnRegisterCheckRemind(name);
   if (item_owner_ && item_owner_ == ItemData::Instance) item_owner_->UnNotifyDataChangeCallBack(item_change_call_back_);
   if (role_owner_ && role_owner_ == RoleData::Instance) role_owner_->UnNotifyAttrChange(attr_handle_);
+  if (ghost_equipment_bag) ghost_equipment_bag->DeleteMe();
+  ghost_equipment_bag.reset();
   if (view) view->DeleteMe();
   view.reset();
   data.reset();

@@ -14,6 +14,7 @@
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "runtime/models/role_data.h"
 
+class GhostEquipmentBag;
 class GhostEquipmentView;
 struct SCGhostEquipBaseInfo;
 struct SCBeastSoulBaseInfo;
@@ -84,6 +85,7 @@ class GhostEquipmentCtrl : public BaseController, public Singleton<GhostEquipmen
 
   std::unique_ptr<GhostEquipmentData> data;
   std::unique_ptr<GhostEquipmentView> view;  // the main window, registered as GhostEquipment
+  std::unique_ptr<GhostEquipmentBag> ghost_equipment_bag;  // registered as GhostEquipmentBag
 
  private:
   static void FlushMain(int tab, const std::string& key = "all");

@@ -21,6 +21,7 @@
 // BloodAttrRender: one attribute line of the blood-vessel tab, data a formatted row of the model
 // (as an object), built from "ph_blood_attr_item"; a row marked as a gain shows its value in green
 // with the up arrow.
+#include <memory>
 #include <string>
 
 #include "runtime/event_system.h"
@@ -37,16 +38,59 @@ class GhostLeftBaseRender : public BaseRender {
   // The row's group, 0 without data.
   int Group() const;
   bool IsRemindShown() const;
-  void OnRemindChange(const std::string& remind_name, int num);
+  virtual void OnRemindChange(const std::string& remind_name, int num);
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override;
+  // The head and name pictures of the row's group.
+  void DrawGroup();
+  void ShowRemind(bool on);
 
  private:
-  void ShowRemind(bool on);
   ScopedEvent remind_event_;
+};
+
+// GhostEquipBaseRender: a row of the infuse tab's group list, drawn as GhostLeftBaseRender's; its
+// red dot is the group's wash reminder, recounted at each draw and on every change of the
+// reminder GhostEquipWash.
+class GhostEquipBaseRender : public GhostLeftBaseRender {
+ public:
+  void OnRemindChange(const std::string& remind_name, int num) override;
+
+ protected:
+  void OnFlush() override;
+};
+
+// GhostZhuLingCell: a slot of the infuse tab (and its large cell), data a worn record (as an
+// object) or none, built from "ph_zhuling_cell": an item cell without background or tip of its
+// own, and a name line: "never infused" in red, else the saved word's suit word in gold (the
+// large cell adds "·" and the item's name). Only the large cell's item takes touches, opening the
+// item tip. The selection mark is "seclect_cell_13".
+class GhostZhuLingCell : public BaseRender {
+ public:
+  explicit GhostZhuLingCell(bool is_big = false);
+  ~GhostZhuLingCell() override;
+  std::string NameText() const;
+  const BaseCell* GetItemCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  Node* Find(const char* name) const;
+  bool is_big_;
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// GhostZhuLingRender: a wash kind of the infuse tab, data its position (1 .. 3), built from
+// "ph_wash_kind_item": the kind's name and picture; the selection mark is "seclect_cell_14".
+class GhostZhuLingRender : public BaseRender {
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
 };
 
 class DisplayCellItem : public BaseRender {

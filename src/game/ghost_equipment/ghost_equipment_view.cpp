@@ -227,12 +227,3 @@ void GhostEquipmentView::FlushTabRemind() {
     tabbar_->SetRemindByIndex(tab, it != remind_temp.end() && it->second > 0, ResPath::GetFCommon("remind_bg_1"));
   }
 }
-
-// ---------------------------------------------------------------------------------- other tabs
-// The infuse-and-wash page: the frame already calls these at their moments; the page itself
-// stands empty for now.
-
-void GhostEquipmentView::InitZhuLingView() {}
-void GhostEquipmentView::ZhuLingListSelectIndex() {}
-void GhostEquipmentView::FlushZhuLingView() {}
-void GhostEquipmentView::DeleteZhuLingView() {}

@@ -16,24 +16,31 @@
 //   ghost_equipment_view_blood.cpp   the blood-vessel tab: the seven vessels, the selected one's
 //                                    level, picture or animation, attributes now and next, its
 //                                    activation rule or cost and level button, the treasure cell
+//   ghost_equipment_view_zhuling.cpp the infuse-and-wash tab: a group's eight worn pieces, the
+//                                    selected piece's saved word and pending candidate with the
+//                                    score change, the wash kinds and costs, and the infuse, wash,
+//                                    save, bag and rules buttons
 //
-// The infuse-and-wash tab is a page of the same bar; the frame calls its hooks (Init / Flush /
-// Release) as it calls the other tabs'.
+// The frame calls each tab's hooks (Init / Flush / Release).
 //
 // Every tab reaches its widgets through its own layout row ("<row root>.<name>"): the slot-group
 // and blood tabs both have btn_upgrade, btn_tips and ph_grade, and a tab loaded later must never
 // take over another tab's widgets.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/common/common_struct.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/models/callback_list.h"
 #include "runtime/event_system.h"
 
+class Alert;
 class BaseCell;
 class BaseGrid;
 class BaseRender;
@@ -184,11 +191,46 @@ class GhostEquipmentView : public XuiBaseView {
   void OnClickBloodUpgrade();
   void OnClickGoToBlood();
 
-  // ---- the infuse-and-wash tab's hooks
+  // ---- infuse-and-wash tab (ghost_equipment_view_zhuling.cpp)
+  // The wash request's operations.
+  static constexpr int XILING = 1;
+  static constexpr int SAVE = 2;
+  static constexpr int DISCARD = 3;
+  struct ZhuLingTab {
+    ZhuLingTab();
+    ~ZhuLingTab();
+    ZhuLingTab(const ZhuLingTab&) = delete;
+    ZhuLingTab& operator=(const ZhuLingTab&) = delete;
+    bool built = false;
+    int select_type = 1;  // the group shown
+    int select_pos = 1;   // the slot selected in it
+    int washType = 1;     // the wash kind chosen
+    std::vector<std::optional<ItemRecord>> equip_list;  // the group's eight worn records
+    bool is_show_tips = false;
+    // Ticked in the wash question: later washes past a better candidate ask no more (until the
+    // window's release).
+    bool skip_better_question = false;
+    std::unique_ptr<ListView> group_list;
+    std::unique_ptr<BaseGrid> slot_grid;
+    std::unique_ptr<ListView> kind_list;
+    std::unique_ptr<BaseRender> big_cell;
+    std::unique_ptr<Alert> alert;
+  };
+  const ZhuLingTab& GetZhuLingTab() const { return zhuling_; }
+  Node* ZhuLingWidget(const std::string& name) const { return TabWidget(kZhuLingRoot, name); }
+  // The record of the selected slot, or none.
+  const ItemRecord* ZhuLingSelectData() const;
+  Alert* GetZhuLingAlert() const { return zhuling_.alert.get(); }
   void InitZhuLingView();
   void ZhuLingListSelectIndex();
   void FlushZhuLingView();
   void DeleteZhuLingView();
+  void OnSelectZhuLingGroup(int group);
+  void OnSelectWashKind(int kind);
+  void OnClickZhuLingCell(int pos);
+  void OnClickZhuLing();
+  void OnClickXiLian();
+  void OnClickSave();
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -220,6 +262,10 @@ class GhostEquipmentView : public XuiBaseView {
   void FlushBeastSoulAttr();
   void OnBeastSoulWornChange(int slot);
 
+  // ---- infuse-and-wash tab
+  void FlushZhuLingContentView();
+  void AskZhuLing(const std::string& text, bool check_box, std::function<void()> ok);
+
   // ---- blood-vessel tab
   void FlushBloodAttr();
   void FlushBloodConsume();
@@ -227,6 +273,7 @@ class GhostEquipmentView : public XuiBaseView {
   GroupsTab groups_;
   BeastSoulTab beast_soul_;
   BloodTab blood_;
+  ZhuLingTab zhuling_;
   std::unique_ptr<Tabbar> tabbar_;
   ScopedEvent remind_event_;
   EquipData* worn_owner_ = nullptr;

@@ -102,16 +102,34 @@ bool GhostLeftBaseRender::IsRemindShown() const {
 
 void GhostLeftBaseRender::CreateChild() { BaseRender::CreateChild(); }
 
-void GhostLeftBaseRender::OnFlush() {
+void GhostLeftBaseRender::DrawGroup() {
   const int g = Group();
-  if (g <= 0) return;
   auto find = [this](const char* name) -> Node* {
     auto it = node_t_list.find(name);
     return it == node_t_list.end() ? nullptr : it->second.get();
   };
   LoadImage(find("img_ghost_head"), ResPath::GetFGhostEquip("ghost_" + std::to_string(g)));
   LoadImage(find("img_ghost_l_name"), ResPath::GetFGhostEquip("ghost_l_name_" + std::to_string(g)));
+}
+
+void GhostLeftBaseRender::OnFlush() {
+  const int g = Group();
+  if (g <= 0) return;
+  DrawGroup();
   ShowRemind(GroupsModel() && GroupsModel()->GetRemidnNum(g) > 0);
+}
+
+void GhostEquipBaseRender::OnFlush() {
+  const int g = Group();
+  if (g <= 0) return;
+  DrawGroup();
+  ShowRemind(GroupsModel() && GroupsModel()->GetGhostEquipWashRemind(g) > 0);
+}
+
+void GhostEquipBaseRender::OnRemindChange(const std::string& remind_name, int) {
+  const int g = Group();
+  if (g <= 0 || remind_name != RemindName::GhostEquipWash) return;
+  ShowRemind(GroupsModel() && GroupsModel()->GetGhostEquipWashRemind(g) > 0);
 }
 
 void GhostLeftBaseRender::OnRemindChange(const std::string& remind_name, int num) {

@@ -18,6 +18,8 @@
 #include "config/server/ghost_equip_tables.h"
 #include "game/circles/circles_data.h"
 #include "game/common_road/common_road_view.h"
+#include "game/common/alert.h"
+#include "game/ghost_equipment/ghost_equipment_bag.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_renders.h"
@@ -103,6 +105,24 @@ std::shared_ptr<const BloodVesselTable> VesselTable() {
 }
 
 constexpr int kSoulStone = 5220;
+constexpr int kInfuse1 = 6401, kInfuse3 = 6403;
+
+// Kind k: a wash costs 1 of its stone (6400 + k), an infuse 3; prefix 1 at position 1 ranges the
+// life attribute (5) over 10 .. 90.
+std::shared_ptr<const GodDemonWashTable> WashTable() {
+  GodDemonWashTable t;
+  for (int k = 1; k <= 3; ++k) {
+    ConsumeEntry wash, infuse;
+    wash.id = infuse.id = 6400 + k;
+    wash.count = 1;
+    infuse.count = 3;
+    t.washCfg.push_back({{wash}, {infuse}});
+  }
+  t.prefixLib = {{{GodDemonPrefixRow{5, 10, 90}}}};
+  return std::make_shared<const GodDemonWashTable>(std::move(t));
+}
+// A wash word: prefix 1's life attribute at this value.
+constexpr int64_t Word(int64_t value) { return 5 | (1 << 8) | (value << 16); }
 
 // Seven souls of two levels, each costing 2 stones; soul 3 after soul 2 reaches level 2.
 std::shared_ptr<const MonsterSoulSysTable> SoulTable() {
@@ -154,6 +174,7 @@ class GhostViewHost : public UiTestHost {
     godDemonConfig = LevelTable();
     BloodVesselConfig = VesselTable();
     MonsterSoulSysConfig = SoulTable();
+    godDemonWashConfig = WashTable();
     reminds_ = std::make_unique<RemindManager>();
     other_ = std::make_unique<OtherCtrl>();
     circles_ = std::make_unique<CirclesData>();
@@ -184,6 +205,7 @@ class GhostViewHost : public UiTestHost {
     godDemonConfig.reset();
     BloodVesselConfig.reset();
     MonsterSoulSysConfig.reset();
+    godDemonWashConfig.reset();
     StdItems.reset();
     StdItems2.reset();
     StdItems3.reset();
@@ -305,6 +327,42 @@ class GhostViewHost : public UiTestHost {
     return out;
   }
   size_t seen_hints_ = 0;
+  Node* Z(const std::string& name) { return view().ZhuLingWidget(name); }
+  bool ZhuLingShown(const std::string& name) { return Z(name) && Z(name)->isVisible(); }
+  // Group 1's weapon worn with these words (series 5101).
+  void WornWeapon(int64_t smith_1, int64_t smith_2) {
+    ItemRecord weapon = Record(Piece(1, 0, 3), 5101);
+    weapon.smith_1 = smith_1;
+    weapon.smith_2 = smith_2;
+    equip().SetDataList({{GhostEquipmentData::WornPos(1, 1), weapon}});
+    Frames();
+  }
+  void Stones(const std::vector<std::pair<int, int>>& stacks) {
+    std::vector<ItemRecord> list;
+    for (auto [id, n] : stacks) {
+      ItemRecord r = Record(id, 600 + static_cast<int64_t>(list.size()));
+      r.num = n;
+      list.push_back(r);
+    }
+    items().SetDataList(list);
+    Frames();
+  }
+  // The wash requests sent, {open_type, wash_type, guid} each.
+  std::vector<std::vector<int64_t>> Washes() {
+    std::vector<std::vector<int64_t>> out;
+    for (const CSGhostEquipWashInfo& m : sink().Sent<CSGhostEquipWashInfo>()) out.push_back({m.open_type, m.wash_type, m.guid});
+    return out;
+  }
+  void PressAlert(const char* button) {
+    Alert* a = view().GetZhuLingAlert();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return a->IsOpen() && a->GetWidget(button); }, 5));
+    auto* w = dynamic_cast<Widget*>(a->GetWidget(button));
+    ASSERT_NE(w, nullptr);
+    w->simulateClick();
+    Frames();
+  }
+  bool AlertOpen() { return view().GetZhuLingAlert() && view().GetZhuLingAlert()->IsOpen(); }
   void ForgetEffect() {
     if (Node* eff = view().play_eff.get()) eff->setVisible(false);
   }
@@ -733,6 +791,199 @@ TEST_F(GhostViewHost, TheTreasureTheAnimationAndTheKeptSelection) {
   auto* row = dynamic_cast<BloodItemRender*>(t.blood_list->GetItemAt(2));
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->IsRemindShown()) << "vessel 2 can be activated";
+}
+
+// ---------------------------------------------------------------------------------- infuse and wash
+
+TEST_F(GhostViewHost, TheInfuseTabByThePiecesWords) {
+  Stones({{kInfuse1, 3}});
+  Open(kWash);
+  ASSERT_TRUE(view().GetZhuLingTab().built);
+  EXPECT_EQ(view().GetZhuLingTab().washType, 1);
+  struct Case {
+    const char* name;
+    std::optional<std::pair<int64_t, int64_t>> words;  // none: the slot is empty
+    bool infuse_panel;
+    std::string cost, cur, candidate, score;
+  };
+  const std::vector<Case> cases = {
+      {"an empty slot", std::nullopt, true, "3/3", "", "", ""},
+      {"never infused", std::pair<int64_t, int64_t>{0, 0}, true, "3/3", "", "", ""},
+      {"infused: the wash cost", std::pair<int64_t, int64_t>{Word(50), 0}, false, "3/1", "50", "", ""},
+      {"a better candidate", std::pair<int64_t, int64_t>{Word(50), Word(90)}, false, "3/1", "50", "90", "评分提升 40"},
+      {"a worse candidate", std::pair<int64_t, int64_t>{Word(90), Word(50)}, false, "3/1", "90", "50", "评分下降 40"},
+      {"an equal candidate", std::pair<int64_t, int64_t>{Word(50), Word(50)}, false, "3/1", "50", "50", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.words) WornWeapon(c.words->first, c.words->second);
+    else equip().SetDataList({});
+    Frames();
+    EXPECT_EQ(ZhuLingShown("layer_zhuling"), c.infuse_panel);
+    EXPECT_EQ(ZhuLingShown("layer_xilian"), !c.infuse_panel);
+    const std::string cost = Plain(Z(c.infuse_panel ? "rich_zuling_consume" : "rich_xilian_consume"));
+    EXPECT_NE(cost.find(c.cost), std::string::npos) << cost;
+    const std::string cur = Plain(Z("rich_cur_attr")), candidate = Plain(Z("rich_new_attr"));
+    if (c.cur.empty()) {
+      EXPECT_EQ(cur, "");
+    } else {
+      EXPECT_NE(cur.find(c.cur), std::string::npos) << cur;
+      EXPECT_NE(cur.find("10~90"), std::string::npos) << cur;
+    }
+    if (c.candidate.empty()) {
+      EXPECT_EQ(candidate, "");
+    } else {
+      EXPECT_NE(candidate.find(c.candidate), std::string::npos) << candidate;
+    }
+    EXPECT_EQ(Plain(Z("rich_score")), c.score);
+  }
+  // Held equal to needed is green.
+  WornWeapon(0, 0);
+  bool green = false;
+  if (auto* rich = dynamic_cast<RichText*>(Z("rich_zuling_consume")))
+    for (const RichElement& e : rich->getElements())
+      if (e.text.find("3/3") != std::string::npos) green = e.color == Color3B{0, 255, 0};
+  EXPECT_TRUE(green);
+  // An empty slot: the infuse button hints and sends nothing.
+  equip().SetDataList({});
+  Frames();
+  TakeHints();
+  sink().ClearSent();
+  view().OnClickZhuLing();
+  EXPECT_EQ(TakeHints(), std::vector<std::string>{"请先穿戴鬼神装备"});
+  EXPECT_TRUE(Washes().empty());
+}
+
+TEST_F(GhostViewHost, TheWashKindPreselection) {
+  struct Case {
+    std::vector<std::pair<int, int>> stones;
+    int kind;
+  };
+  const Case cases[] = {{{}, 1}, {{{kInfuse3, 3}}, 3}, {{{kInfuse1, 3}, {6402, 3}}, 1}, {{{kInfuse1, 2}, {6402, 3}}, 2}};
+  Open(kWash);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Stones(c.stones);
+    view().ZhuLingListSelectIndex();
+    EXPECT_EQ(view().GetZhuLingTab().washType, c.kind);
+  }
+}
+
+TEST_F(GhostViewHost, WashAndSaveAskBeforeLosingABetterWord) {
+  Open(kWash);
+  const int64_t s = 5101;
+  // No candidate: a wash rolls one.
+  WornWeapon(Word(50), 0);
+  sink().ClearSent();
+  view().OnClickXiLian();
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{1, 1, s}}));
+  // An equal candidate: wash and save go at once.
+  WornWeapon(Word(50), Word(50));
+  sink().ClearSent();
+  view().OnClickXiLian();
+  view().OnClickSave();
+  EXPECT_FALSE(AlertOpen());
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{3, 1, s}, {1, 1, s}, {2, 1, s}}));
+  // A better candidate: the wash asks; cancel sends nothing, OK drops it and washes again.
+  WornWeapon(Word(50), Word(90));
+  sink().ClearSent();
+  view().OnClickXiLian();
+  EXPECT_TRUE(AlertOpen());
+  PressAlert("btn_alert_cancel");
+  EXPECT_TRUE(Washes().empty());
+  view().OnClickXiLian();
+  PressAlert("btn_alert_ok");
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{3, 1, s}, {1, 1, s}}));
+  // The check box ticked: the next wash past a better candidate asks no more.
+  sink().ClearSent();
+  view().OnClickXiLian();
+  PressAlert("img_check_box");
+  PressAlert("btn_alert_ok");
+  sink().ClearSent();
+  view().OnClickXiLian();
+  EXPECT_FALSE(AlertOpen());
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{3, 1, s}, {1, 1, s}}));
+  // A worse candidate: the save asks, without the check box.
+  WornWeapon(Word(90), Word(50));
+  sink().ClearSent();
+  view().OnClickSave();
+  EXPECT_TRUE(AlertOpen());
+  Node* check = view().GetZhuLingAlert()->GetWidget("layout_alert_check");
+  EXPECT_TRUE(check == nullptr || !check->isVisible());
+  PressAlert("btn_alert_ok");
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{2, 1, s}}));
+  // A piece never infused: the infuse button asks for the chosen kind.
+  WornWeapon(0, 0);
+  sink().ClearSent();
+  view().OnClickZhuLing();
+  EXPECT_EQ(Washes(), (std::vector<std::vector<int64_t>>{{1, 1, s}}));
+}
+
+TEST_F(GhostViewHost, AGroupChangeMakesTheFirstClickOnASlotASelectionOnly) {
+  WornWeapon(Word(50), 0);
+  Open(kWash);
+  const GhostEquipmentView::ZhuLingTab& t = view().GetZhuLingTab();
+  view().OnClickZhuLingCell(1);
+  EXPECT_TRUE(t.is_show_tips) << "a click arms the tip";
+  t.group_list->SelectIndex(2);
+  Frames();
+  EXPECT_EQ(t.select_type, 2);
+  EXPECT_FALSE(t.is_show_tips);
+  EXPECT_EQ(view().ZhuLingSelectData(), nullptr) << "group 2 wears nothing";
+  t.group_list->SelectIndex(1);
+  Frames();
+  view().OnClickZhuLingCell(1);
+  EXPECT_TRUE(t.is_show_tips) << "the click at the old position only selected";
+  ASSERT_NE(view().ZhuLingSelectData(), nullptr);
+  EXPECT_EQ(view().ZhuLingSelectData()->series, 5101);
+}
+
+TEST_F(GhostViewHost, TheGhostBagListsTheGhostItemsAndFollowsTheBag) {
+  GhostEquipmentBag& bag = *ctrl_->ghost_equipment_bag;
+  const size_t worn_callbacks = equip().DataChangeCallbackCount();
+  const size_t bag_callbacks = items().DataChangeCallbackCount();
+  auto ids = [&] {
+    std::vector<int> out;
+    for (int k = 0; k < bag.GetGrid()->GetCellCount(); ++k)
+      if (auto* c = dynamic_cast<BaseCell*>(bag.GetGrid()->GetCell(k)); c && c->GetCellItem().item_id != 0)
+        out.push_back(c->GetCellItem().item_id);
+    return out;
+  };
+  auto open = [&] {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GhostEquipmentBag));
+    ASSERT_TRUE(RunUntil([&] { return bag.GetGrid() != nullptr; }, 5));
+    Frames();
+  };
+  // Nothing ghostly: only empty cells, as many as the bag.
+  Stones({{kSoulStone, 1}});
+  open();
+  EXPECT_EQ(bag.GetGrid()->GetCellCount(), 40);
+  EXPECT_TRUE(ids().empty());
+  // A ghost piece and the further items 5315 and 5318, in the bag's order, the stone left out.
+  SetBag({{5315, 0}, {Piece(1, 0, 3), 3}, {kSoulStone, 0}, {5318, 0}});
+  auto listed = [&] {
+    std::vector<int> out;
+    for (const ItemPtr& r : data().GetGhostEquipList()) out.push_back(r->item_id);
+    return out;
+  };
+  std::vector<int> shown = ids();
+  EXPECT_EQ(shown, listed());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<int>{5315, 5318, Piece(1, 0, 3)}));
+  // Worn from another window: gone from the grid at once.
+  items().DeleteOneItem(901);
+  Frames();
+  shown = ids();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<int>{5315, 5318}));
+  // Two loads and one release each leave no callback behind.
+  bag.Close();
+  bag.Release();
+  open();
+  bag.Close();
+  bag.Release();
+  EXPECT_EQ(equip().DataChangeCallbackCount(), worn_callbacks);
+  EXPECT_EQ(items().DataChangeCallbackCount(), bag_callbacks);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/ghost_equipment/ghost_equipment_bag.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_renders.h"
@@ -26,6 +27,7 @@
 #include "game/mainui/mainui_view.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
@@ -313,6 +315,64 @@ TEST_F(GhostEquipmentWorld, TheBloodTabActivatesTheFirstVessel) {
   EXPECT_NE(eff->GetSheet().find("901"), std::string::npos);
   EXPECT_EQ(eff->getPosition(), Vec2(GhostEquipmentCtrl::kBloodEffectX, GhostEquipmentCtrl::kBloodEffectY));
   EXPECT_TRUE(blood.blood_effect && blood.blood_effect->isVisible());
+}
+
+TEST_F(GhostEquipmentWorld, TheInfuseTabInfusesWashesAndSavesTheWornWeaponAndOpensTheGhostBag) {
+  const std::string scenario = ShippedScenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "ghost5", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  const int weapon = GhostEquipmentData::WornPos(1, 1);
+  ASSERT_TRUE(RunUntil([&] { return GhostEquipmentCtrl::Instance && WornAt(weapon) == 6101; }));
+  const int64_t series = EquipData::Instance->GetGridData(weapon)->series;
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GhostEquipment));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::ghost_equipment_one) && Still(); }));
+  Node* toggle = view().GetTabToggle(TabIndex::ghost_equipment_zhuling);
+  ASSERT_NE(toggle, nullptr);
+  Tap(toggle);
+  ASSERT_TRUE(RunUntil([&] {
+    return view().GetShowIndex() == TabIndex::ghost_equipment_zhuling && view().GetZhuLingTab().built && Still();
+  }));
+  auto text = [&](const char* name) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(view().ZhuLingWidget(name)))
+      for (const RichElement& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  auto sent = [&](size_t k) { return Received("CSGhostEquipWashInfo")[k]["fields"]; };
+  EXPECT_EQ(view().GetZhuLingTab().washType, 1) << "the scenario's stones pay kind 1's infusion";
+
+  // The infusion: the saved word shows with its range.
+  ASSERT_TRUE(Sync());
+  Tap(view().ZhuLingWidget("btn_zhuling"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGhostEquipWashInfo").size() == 1 && text("rich_cur_attr").find("~") != std::string::npos; }));
+  EXPECT_EQ(sent(0).value("open_type", -1), GhostEquipmentView::XILING);
+  EXPECT_EQ(sent(0).value("wash_type", -1), 1);
+  EXPECT_EQ(sent(0).value("guid", int64_t{-1}), series);
+  EXPECT_NE(text("rich_cur_attr").find("50"), std::string::npos) << text("rich_cur_attr");
+  // A wash: the candidate with the score line.
+  ASSERT_TRUE(RunUntil([&] { return view().ZhuLingWidget("btn_xilian") && view().ZhuLingWidget("btn_xilian")->isVisible() && Still(); }));
+  ASSERT_TRUE(Sync());
+  Tap(view().ZhuLingWidget("btn_xilian"));
+  ASSERT_TRUE(RunUntil([&] { return text("rich_new_attr").find("90") != std::string::npos && !text("rich_score").empty(); }));
+  // The save: the candidate becomes the saved word.
+  ASSERT_TRUE(Sync());
+  Tap(view().ZhuLingWidget("btn_save"));
+  ASSERT_TRUE(RunUntil([&] { return text("rich_new_attr").empty() && text("rich_cur_attr").find("90") != std::string::npos; }));
+  EXPECT_EQ(Received("CSGhostEquipWashInfo").back()["fields"].value("open_type", -1), GhostEquipmentView::SAVE);
+
+  // The bag button opens the ghost bag with the bag's ghost pieces; a cell opens its tip.
+  Tap(view().ZhuLingWidget("btn_bag"));
+  GhostEquipmentBag& bag = *GhostEquipmentCtrl::Instance->ghost_equipment_bag;
+  ASSERT_TRUE(RunUntil([&] { return bag.IsOpen() && bag.GetGrid() && Still(); }));
+  EXPECT_TRUE(bag.WasOpenedByTap());
+  auto* first = dynamic_cast<BaseCell*>(bag.GetGrid()->GetCell(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(ItemData::GetIsGhostEquip(first->GetCellItem().item_id));
+  Tap(first->GetView());
+  ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::ItemTip); }));
 }
 
 }  // namespace
