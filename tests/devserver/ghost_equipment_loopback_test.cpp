@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/http_client.h"
+#include "protocol/bag_msg.h"
 #include "protocol/ghost_equipment_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
@@ -86,6 +87,44 @@ TEST(DevserverGhostEquipment, TheControlReplacesARolesStateAndSendsIt) {
   p.Send(CSGhostEquipBloodReq{1, 0});
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCGhostEquipBloodInfo>().size() == 2; }));
   EXPECT_EQ(p.Received<SCGhostEquipBloodInfo>()[1].tLevelList[0], 3);
+}
+
+TEST(DevserverGhostEquipment, TheWashRequestsChangeTheWornPiecesWords) {
+  DevServerProcess server(test_paths::DevserverPath(),
+                          R"({"dev_accounts":true,"equip_sys":{"worn":[{"slot":256,"item_id":6101}]}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ghost_w", "鬼神"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCWornEquipList>().empty(); }));
+  int64_t series = 0;
+  const SCWornEquipList worn = p.Received<SCWornEquipList>()[0];
+  for (const MsgWornEquip& w : worn.equip_list)
+    if (w.slot == 256) series = w.equip.series;
+  ASSERT_NE(series, 0);
+  // Each request is answered by the worn record's change: {smith_1, smith_2} after it. Words are
+  // prefix 1's life (type 5) at a value from bit 16 on.
+  auto word = [](int64_t value) { return 5 | (int64_t{1} << 8) | (value << 16); };
+  struct Step {
+    int open_type;
+    int64_t smith_1, smith_2;
+  };
+  const Step steps[] = {{1, word(50), 0}, {1, word(50), word(90)}, {3, word(50), 0},
+                        {1, word(50), word(90)}, {2, word(90), 0}, {1, word(90), word(30)}};
+  size_t answers = 0;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.open_type);
+    p.Send(CSGhostEquipWashInfo{st.open_type, 1, series});
+    ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCOneItemInfoChange>().size() == answers + 1; }));
+    const MsgItemRecord r = p.Received<SCOneItemInfoChange>()[answers++].equip;
+    EXPECT_EQ(r.series, series);
+    EXPECT_EQ(r.smith_1, st.smith_1);
+    EXPECT_EQ(r.smith_2, st.smith_2);
+  }
+  // A series nobody wears: no answer (the heartbeat's comes first).
+  p.Send(CSGhostEquipWashInfo{1, 1, 12345});
+  p.Send(CSGhostEquipInfo{});
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCGhostEquipBaseInfo>().empty(); }));
+  EXPECT_EQ(p.Received<SCOneItemInfoChange>().size(), answers);
 }
 
 TEST(DevserverGhostEquipment, AScenarioMemberThatDoesNotFitIsRefused) {
