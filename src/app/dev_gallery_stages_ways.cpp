@@ -1,0 +1,238 @@
+// The player's ways to windows that no icon of the HUD's guide lookup names: the bounty panel's
+// link, the head bar's free-VIP card, the icon bar's legend-road entry and daily-activity
+// icon, the task tracker's strengthen task, and the buttons of the windows these open. Each adds
+// its taps (and what the way needs of the world) to the window's stage.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "config/server/boss_scene_tables.h"
+#include "config/server/fuben_cfg_tables.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_expedition/cross_expedition_view.h"
+#include "game/guild/guild_view.h"
+#include "game/boss_offer/boss_offer_data.h"
+#include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
+#include "game/vip_free/vip_free_view.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/models/task_types.h"
+#include "runtime/time_service.h"
+#include "runtime/view/view_manager.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+MainuiView* Hud() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr; }
+
+Node* IconNode(const MainUiIcon* icon) {
+  MainuiMultiLayout* v = icon ? icon->GetView() : nullptr;
+  return v ? v->TextureLayout() : nullptr;
+}
+
+// A button of an open, loaded window, once it shows.
+Node* WindowButton(const char* view, const char* button) {
+  auto* w = ViewManager::Instance ? dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(view)) : nullptr;
+  if (!w || !w->IsOpen() || !w->IsLoaded()) return nullptr;
+  Node* node = w->GetWidget(button);
+  return node && node->isVisible() ? node : nullptr;
+}
+
+// The bounty of a role whose first group has every boss killed and its reward not yet taken
+// (`all_first_killed`), or the new role's (the first group's first boss killed), from the bounty
+// table the devserver reads too.
+std::string BountyControl(bool all_first_killed) {
+  std::string list;
+  if (BossRewardConfig) {
+    bool first_group = true;
+    for (const BossRewardPageCfg& page : BossRewardConfig->bossList) {
+      std::string bosses;
+      bool first_boss = true;
+      for (const BossRewardBossCfg& b : page.bossInfo) {
+        const bool killed = first_group && (all_first_killed || first_boss);
+        bosses += std::string(bosses.empty() ? "" : ",") + R"({"boss_id":)" + std::to_string(b.bossId) +
+                  R"(,"killed":)" + (killed ? "1" : "0") + "}";
+        first_boss = false;
+      }
+      list += std::string(list.empty() ? "" : ",") + R"({"boss_states":[)" + bosses + R"(],"award_flag":0})";
+      first_group = false;
+    }
+  }
+  return SendControl("SCGetBossRewardResponse", R"({"boss_reward_list":[)" + list + R"(],"finish_count":0})");
+}
+
+bool FirstGroupAllKilled(bool all) {
+  const BossOfferData* d = BossOfferData::Instance;
+  if (!d || d->GetBossRewardList().empty()) return false;
+  int killed = 0;
+  const auto& states = d->GetBossRewardList().front().boss_states;
+  for (const MsgBossRewardState& s : states) killed += s.killed != 0 ? 1 : 0;
+  return all ? killed == static_cast<int>(states.size()) : killed == 1;
+}
+
+// The bounty with the first group's bosses all killed: its panel shows the link to the offer
+// window in place of the boss rows.
+void StageBountyDone(GalleryStage& stage) {
+  stage.controls.push_back(BountyControl(true));
+  stage.restore.push_back(BountyControl(false));
+  stage.ready = [ready = stage.ready] { return (!ready || ready()) && FirstGroupAllKilled(true); };
+  // The restored bounty opens the panel again: a player closes it.
+  stage.restored = [restored = stage.restored] {
+    if ((restored && !restored()) || !FirstGroupAllKilled(false)) return false;
+    if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::BossBountyView)) ViewManager::Instance->Close(ViewName::BossBountyView);
+    return true;
+  };
+}
+
+bool LevelIs(int64_t level) { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level; }
+
+// A strengthening task the tracker shows; its tap leads to the workshop's strengthen tab.
+constexpr int kStrengthenTask = 3901;
+std::string StrengthenTaskControl(int change_type) {
+  return SendControl("SCTaskChange",
+                     R"({"change_type":)" + std::to_string(change_type) + R"(,"task":{"task_id":)" + std::to_string(kStrengthenTask) +
+                         R"(,"task_type":2,"task_state":0,"title":"强化装备","target":[{"target_type":)" +
+                         std::to_string(static_cast<int>(TaskTarget::CountEquipStrengthen)) +
+                         R"(,"id":0,"name":"强化","cur_value":0,"target_value":1}]}})");
+}
+MainuiTask* Tracker() { return Hud() ? Hud()->GetTask() : nullptr; }
+
+// The free-VIP card shows from the VIP function's level.
+constexpr int kVipFreeLevel = 45;
+
+// The clock control that sets the server's time of day to hour:minute (its offset is from the
+// machine's clock), and the one that sets it back to the clock the devserver started with.
+std::string ClockAt(int hour, int minute) {
+  int64_t offset = 0;
+  if (TimeService::Instance) {
+    const double now = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    offset = static_cast<int64_t>(TimeService::Instance->ServerDayStart(now) + hour * 3600 + minute * 60 - now);
+  }
+  return "time?offset=" + std::to_string(offset);
+}
+constexpr const char* kClockBack = "time";
+
+// The escort starts at 11:30: two minutes before, the activity-opening reminder comes up (from
+// the guild level, which the reminder's gate asks for).
+constexpr int kRemindLevel = 40;
+
+// In the open expedition window: a tab's toggle, or the activity tab's go button once it shows.
+Node* ExpeditionNode(bool go) {
+  CrossExpeditionView* v = CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetView() : nullptr;
+  if (!v || !v->IsOpen()) return nullptr;
+  if (!go) return v->GetTabToggle(TabIndex::crossexpedition_activity);
+  if (v->GetShowIndex() != TabIndex::crossexpedition_activity || !v->IsLoadedIndex(TabIndex::crossexpedition_activity)) return nullptr;
+  Node* button = v->GetWidget("btn_ca_go");
+  return button && button->isVisible() ? button : nullptr;
+}
+
+}  // namespace
+
+void AddWayStages(GalleryStages& stages) {
+  // The bounty panel opens itself when the server's bounty changes while a group is open (the
+  // starting bounty sent again). The offer window comes from the panel's link, which shows once
+  // the first group's bosses are all killed; the gift window from the offer window's purchase
+  // button. (The skill bar's bounty icon lies under the icon bar's escort icon, which takes its
+  // taps.)
+  GalleryStage& bounty = stages[ViewName::BossBountyView];
+  bounty.controls.push_back(BountyControl(false));
+  bounty.open = GalleryStage::Open::Itself;
+  const auto link = [] { return WindowButton(ViewName::BossBountyView, "layout_get_reward"); };
+  GalleryStage& offer = stages[ViewName::BossOffer];
+  StageBountyDone(offer);
+  offer.way_from = ViewName::BossBountyView;
+  offer.way = {{.node = link}};
+  GalleryStage& gift = stages[ViewName::PrimordialGiftView];
+  StageBountyDone(gift);
+  gift.way_from = ViewName::BossBountyView;
+  gift.way = {{.node = link}, {.node = [] { return WindowButton(ViewName::BossOffer, "btn_buy"); }}};
+
+  // The VIP boss window from the head bar's free-VIP card, which shows from the VIP level.
+  GalleryStage& vip = stages[ViewName::VipFree];
+  vip.controls.push_back(CircleLevelControl(kNewRoleCircle, kVipFreeLevel));
+  vip.restore.push_back(CircleLevelControl(kNewRoleCircle, kNewRoleLevel));
+  vip.ready = [] { return LevelIs(kVipFreeLevel); };
+  vip.restored = [] { return LevelIs(kNewRoleLevel); };
+  vip.way = {{.node = [] {
+    MainuiView* hud = Hud();
+    Node* card = hud && hud->GetHeadbar() ? hud->GetHeadbar()->VipCard() : nullptr;
+    return card && card->isVisible() ? card : nullptr;
+  }}};
+
+  // The legend road from the icon bar's entry, which the road's icon-open bit shows.
+  stages[ViewName::LegendRoad].way = {{.node = [] {
+    MainuiView* hud = Hud();
+    Node* entry = hud && hud->GetIconbar() ? hud->GetIconbar()->GetLegendRoadEntry() : nullptr;
+    return entry && entry->isVisible() ? entry : nullptr;
+  }}};
+
+  // The daily window from the icon bar's daily-activity icon (or its liveness icon while the
+  // activity icon is not shown); its other tabs from the strip.
+  stages[ViewName::Liveness].way = {{.node = []() -> Node* {
+    MainuiView* hud = Hud();
+    MainUiIconbar* bar = hud ? hud->GetIconbar() : nullptr;
+    if (!bar) return nullptr;
+    for (MainUiIcon* icon : {bar->GetDailyActivityIcon(), bar->GetLivenessIcon()})
+      if (icon && icon->IsVisible()) return IconNode(icon);
+    return nullptr;
+  }}};
+
+  // The workshop from the task tracker's strengthening task, handed in after the pictures.
+  GalleryStage& workshop = stages[ViewName::Equipment];
+  workshop.controls.push_back(StrengthenTaskControl(1));
+  workshop.restore.push_back(StrengthenTaskControl(3));
+  workshop.ready = [ready = workshop.ready] {
+    return (!ready || ready()) && Tracker() && Tracker()->GetItemByTaskId(kStrengthenTask).first != nullptr;
+  };
+  workshop.restored = [restored = workshop.restored] {
+    return (!restored || restored()) && (!Tracker() || !Tracker()->GetItemByTaskId(kStrengthenTask).first);
+  };
+  workshop.way = {{.node = [] { return Tracker() ? Tracker()->GetItemByTaskId(kStrengthenTask).first : nullptr; }}};
+  // The activity-opening reminder comes up by itself two minutes before the escort's run.
+  stages[ViewName::ActOpenRemind] = {.controls = {CircleLevelControl(kNewRoleCircle, kRemindLevel), ClockAt(11, 28)},
+                                     .restore = {kClockBack, CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                                     .ready = [] { return LevelIs(kRemindLevel); },
+                                     .restored = [] { return LevelIs(kNewRoleLevel); },
+                                     .open = GalleryStage::Open::Itself};
+  // The feature preview list from the icon bar's preview panel.
+  stages[ViewName::FuncOpenPreList].way = {{.node = [] {
+    MainuiView* hud = Hud();
+    Node* panel = hud && hud->GetIconbar() ? hud->GetIconbar()->GetFreePanel() : nullptr;
+    return panel && panel->isVisible() ? panel : nullptr;
+  }}};
+  // The demon-boss entry window from the expedition window's activity tab, whose go button
+  // acts on the demon boss (the sub-tab it opens on).
+  stages[ViewName::CrossKillBossEnterView].way = {{.hud = ViewName::CrossExpeditionView},
+                                                  {.node = [] { return ExpeditionNode(false); }},
+                                                  {.node = [] { return ExpeditionNode(true); }}};
+  // The guild boss scene's side panels open by themselves on entering the scene while a guild
+  // boss window (12:00 to 12:30) or the pao-dian window is open.
+  const std::string guild_scene = "scene?scene=" + std::to_string(GuildBossConfig ? GuildBossConfig->sceneId : kGalleryHomeScene);
+  const std::string home_scene = "scene?scene=" + std::to_string(kGalleryHomeScene);
+  GalleryStage& ranking = stages[ViewName::GuildActivityLeftView];
+  ranking.controls.insert(ranking.controls.begin(), ClockAt(12, 10));
+  ranking.controls.push_back(guild_scene);
+  ranking.restore = {home_scene, kClockBack};
+  ranking.restored = [] { return SceneIs(kGalleryHomeScene); };
+  ranking.open = GalleryStage::Open::Itself;
+  GalleryStage& pao_dian = stages[ViewName::GuildActivityPDView];
+  pao_dian.controls.push_back(guild_scene);
+  pao_dian.restore.insert(pao_dian.restore.begin(), home_scene);
+  pao_dian.restored = [restored = pao_dian.restored] { return SceneIs(kGalleryHomeScene) && (!restored || restored()); };
+  pao_dian.open = GalleryStage::Open::Itself;
+}
+
+}  // namespace dev_gallery_stages

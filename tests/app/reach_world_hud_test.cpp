@@ -1,0 +1,89 @@
+// Windows a player reaches from nodes that the HUD's guide lookup does not name, every step a tap:
+// the VIP boss window from the head bar's free-VIP card, the legend road from the icon bar's
+// entry, the daily window from the daily-activity icon; the offer window from the link of the
+// bounty panel, which a changed bounty opens, once a group's bosses are all killed, and the gift
+// window from the offer window's purchase button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/boss_offer/boss_offer_data.h"
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
+#include "game/vip_free/vip_free_view.h"
+#include "game/primordial_gift/primordial_gift_ctrl.h"
+#include "reach_world_host.h"
+
+namespace {
+
+MainuiView& Hud() { return *MainuiCtrl::Instance->GetView(); }
+Node* IconNode(MainUiIcon* icon) { return icon && icon->GetView() ? icon->GetView()->TextureLayout() : nullptr; }
+Node* Button(const char* view, const char* name) {
+  auto* w = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(view));
+  return w && w->IsOpen() && w->IsLoaded() ? w->GetWidget(name) : nullptr;
+}
+
+// The HUD nodes the windows come from, each shown to a new role or from the level set first.
+TEST_F(ReachWorld, WindowsComeFromTheirHudNodes) {
+  ASSERT_TRUE(EnterWorld({.account = "reach_hud_nodes"})) << failure();
+  SettleNewRole();
+  RaiseLevel(45);
+  struct Way {
+    const char* view;
+    std::function<Node*()> node;
+  };
+  const Way ways[] = {
+      {ViewName::VipFree, [] { return Hud().GetHeadbar()->VipCard(); }},
+      {ViewName::LegendRoad, [] { return Hud().GetIconbar()->GetLegendRoadEntry(); }},
+      {ViewName::Liveness, [] {
+         MainUiIcon* daily = Hud().GetIconbar()->GetDailyActivityIcon();
+         return IconNode(daily && daily->IsVisible() ? daily : Hud().GetIconbar()->GetLivenessIcon());
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.view);
+    ViewManager::Instance->CloseAllView();
+    Node* node = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return ShownOnStage(node = way.node()); })) << "the HUD shows it";
+    TapHud(*this, node);
+    ASSERT_TRUE(RunUntil([&] { return Open(way.view); })) << OpenViews();
+  }
+}
+
+// A bounty whose first group has every boss killed opens the panel with its link to the offer
+// window in place of the boss rows; the offer window's purchase button leads to the gift window,
+// open while the gift is.
+TEST_F(ReachWorld, TheOfferAndGiftWindowsComeFromTheBountyPanel) {
+  ASSERT_TRUE(EnterWorld({.account = "reach_bounty"})) << failure();
+  SettleNewRole();
+  ASSERT_TRUE(RunUntil([] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); }));
+  nlohmann::json list = nlohmann::json::array();
+  for (const MsgBossRewardPage& page : BossOfferData::Instance->GetBossRewardList()) {
+    nlohmann::json bosses = nlohmann::json::array();
+    for (const MsgBossRewardState& b : page.boss_states) bosses.push_back({{"boss_id", b.boss_id}, {"killed", list.empty() ? 1 : 0}});
+    list.push_back({{"boss_states", bosses}, {"award_flag", 0}});
+  }
+  ViewManager::Instance->CloseAllView();
+  ASSERT_TRUE(SendMsg("SCGetBossRewardResponse", {{"boss_reward_list", list}, {"finish_count", 0}}));
+  ASSERT_TRUE(RunUntil([] { return BossOfferData::Instance->GetCurrentGroup().first.empty(); }));
+  PrimordialGiftCtrl::Instance->icon_open = true;  // the gift's own state, which nothing sends yet
+
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::BossBountyView); })) << "the changed bounty opens its panel";
+  ASSERT_TRUE(RunUntil([] { Node* link = Button(ViewName::BossBountyView, "layout_get_reward"); return link && ShownOnStage(link); }));
+  Tap(Button(ViewName::BossBountyView, "layout_get_reward"));
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::BossOffer); })) << OpenViews();
+  ASSERT_TRUE(RunUntil([] { Node* buy = Button(ViewName::BossOffer, "btn_buy"); return buy && ShownOnStage(buy); }));
+  Tap(Button(ViewName::BossOffer, "btn_buy"));
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::PrimordialGiftView); })) << OpenViews();
+  PrimordialGiftCtrl::Instance->icon_open = false;
+}
+
+}  // namespace
