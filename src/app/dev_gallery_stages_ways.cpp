@@ -9,10 +9,8 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "config/server/boss_scene_tables.h"
-#include "config/server/fuben_cfg_tables.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
-#include "game/guild/guild_view.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -129,14 +127,19 @@ constexpr const char* kClockBack = "time";
 // the guild level, which the reminder's gate asks for).
 constexpr int kRemindLevel = 40;
 
-// In the open expedition window: a tab's toggle, or the activity tab's go button once it shows.
-Node* ExpeditionNode(bool go) {
+// In the open expedition window: a tab's toggle, or a button of that tab once it shows.
+Node* ExpeditionNode(int tab, const char* button) {
   CrossExpeditionView* v = CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetView() : nullptr;
   if (!v || !v->IsOpen()) return nullptr;
-  if (!go) return v->GetTabToggle(TabIndex::crossexpedition_activity);
-  if (v->GetShowIndex() != TabIndex::crossexpedition_activity || !v->IsLoadedIndex(TabIndex::crossexpedition_activity)) return nullptr;
-  Node* button = v->GetWidget("btn_ca_go");
-  return button && button->isVisible() ? button : nullptr;
+  if (!button) return v->GetTabToggle(tab);
+  if (v->GetShowIndex() != tab || !v->IsLoadedIndex(tab)) return nullptr;
+  Node* node = v->GetWidget(button);
+  return node && node->isVisible() ? node : nullptr;
+}
+std::vector<GalleryStage::Tap> ExpeditionWay(int tab, const char* button) {
+  return {{.hud = ViewName::CrossExpeditionView},
+          {.node = [tab] { return ExpeditionNode(tab, nullptr); }},
+          {.node = [tab, button] { return ExpeditionNode(tab, button); }}};
 }
 
 }  // namespace
@@ -201,12 +204,17 @@ void AddWayStages(GalleryStages& stages) {
     return (!restored || restored()) && (!Tracker() || !Tracker()->GetItemByTaskId(kStrengthenTask).first);
   };
   workshop.way = {{.node = [] { return Tracker() ? Tracker()->GetItemByTaskId(kStrengthenTask).first : nullptr; }}};
-  // The activity-opening reminder comes up by itself two minutes before the escort's run.
-  stages[ViewName::ActOpenRemind] = {.controls = {CircleLevelControl(kNewRoleCircle, kRemindLevel), ClockAt(11, 28)},
-                                     .restore = {kClockBack, CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                                     .ready = [] { return LevelIs(kRemindLevel); },
-                                     .restored = [] { return LevelIs(kNewRoleLevel); },
-                                     .open = GalleryStage::Open::Itself};
+  // The activity-opening reminder comes up by itself two minutes before the escort's run; a tap
+  // on it opens the daily activity window, whose other tabs come from its strip.
+  const GalleryStage remind{.controls = {CircleLevelControl(kNewRoleCircle, kRemindLevel), ClockAt(11, 28)},
+                            .restore = {kClockBack, CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                            .ready = [] { return LevelIs(kRemindLevel); },
+                            .restored = [] { return LevelIs(kNewRoleLevel); }};
+  GalleryStage& reminder = stages[ViewName::ActOpenRemind] = remind;
+  reminder.open = GalleryStage::Open::Itself;
+  GalleryStage& activity = stages[ViewName::Activity] = remind;
+  activity.way_from = ViewName::ActOpenRemind;
+  activity.way = {{.node = [] { return WindowButton(ViewName::ActOpenRemind, "layout_act_remind"); }}};
   // The feature preview list from the icon bar's preview panel.
   stages[ViewName::FuncOpenPreList].way = {{.node = [] {
     MainuiView* hud = Hud();
@@ -214,25 +222,11 @@ void AddWayStages(GalleryStages& stages) {
     return panel && panel->isVisible() ? panel : nullptr;
   }}};
   // The demon-boss entry window from the expedition window's activity tab, whose go button
-  // acts on the demon boss (the sub-tab it opens on).
-  stages[ViewName::CrossKillBossEnterView].way = {{.hud = ViewName::CrossExpeditionView},
-                                                  {.node = [] { return ExpeditionNode(false); }},
-                                                  {.node = [] { return ExpeditionNode(true); }}};
-  // The guild boss scene's side panels open by themselves on entering the scene while a guild
-  // boss window (12:00 to 12:30) or the pao-dian window is open.
-  const std::string guild_scene = "scene?scene=" + std::to_string(GuildBossConfig ? GuildBossConfig->sceneId : kGalleryHomeScene);
-  const std::string home_scene = "scene?scene=" + std::to_string(kGalleryHomeScene);
-  GalleryStage& ranking = stages[ViewName::GuildActivityLeftView];
-  ranking.controls.insert(ranking.controls.begin(), ClockAt(12, 10));
-  ranking.controls.push_back(guild_scene);
-  ranking.restore = {home_scene, kClockBack};
-  ranking.restored = [] { return SceneIs(kGalleryHomeScene); };
-  ranking.open = GalleryStage::Open::Itself;
-  GalleryStage& pao_dian = stages[ViewName::GuildActivityPDView];
-  pao_dian.controls.push_back(guild_scene);
-  pao_dian.restore.insert(pao_dian.restore.begin(), home_scene);
-  pao_dian.restored = [restored = pao_dian.restored] { return SceneIs(kGalleryHomeScene) && (!restored || restored()); };
-  pao_dian.open = GalleryStage::Open::Itself;
+  // acts on the demon boss (the sub-tab it opens on); the demon boss's weekly awards from that
+  // tab's award icon, the siege's awards from the storm-city tab's reward icon.
+  stages[ViewName::CrossKillBossEnterView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_go");
+  stages[ViewName::CrossActivityPopUpView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_week_award");
+  stages[ViewName::CrossActivityPopUpView2].way = ExpeditionWay(TabIndex::crossexpedition_stormcity, "btn_sc_reward");
 }
 
 }  // namespace dev_gallery_stages
