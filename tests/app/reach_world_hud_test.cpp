@@ -1,6 +1,7 @@
 // Windows a player reaches from nodes that the HUD's guide lookup does not name, every step a tap:
 // the VIP boss window from the head bar's free-VIP card, the legend road from the icon bar's
-// entry, the daily window from the daily-activity icon; the offer window from the link of the
+// entry, the feature preview list from its panel, the daily window from the daily-activity icon;
+// the demon-boss entry and the award popups from the expedition window's tabs; the offer window from the link of the
 // bounty panel, which a changed bounty opens, once a group's bosses are all killed, and the gift
 // window from the offer window's purchase button.
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "game/boss_offer/boss_offer_data.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_expedition/cross_expedition_view.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -35,6 +38,8 @@ Node* Button(const char* view, const char* name) {
 TEST_F(ReachWorld, WindowsComeFromTheirHudNodes) {
   ASSERT_TRUE(EnterWorld({.account = "reach_hud_nodes"})) << failure();
   SettleNewRole();
+  // Between activities: no reminder comes up over the HUD.
+  ASSERT_TRUE(SetServerClock(9 * 3600));
   RaiseLevel(45);
   struct Way {
     const char* view;
@@ -43,6 +48,7 @@ TEST_F(ReachWorld, WindowsComeFromTheirHudNodes) {
   const Way ways[] = {
       {ViewName::VipFree, [] { return Hud().GetHeadbar()->VipCard(); }},
       {ViewName::LegendRoad, [] { return Hud().GetIconbar()->GetLegendRoadEntry(); }},
+      {ViewName::FuncOpenPreList, [] { return Hud().GetIconbar()->GetFreePanel(); }},
       {ViewName::Liveness, [] {
          MainUiIcon* daily = Hud().GetIconbar()->GetDailyActivityIcon();
          return IconNode(daily && daily->IsVisible() ? daily : Hud().GetIconbar()->GetLivenessIcon());
@@ -84,6 +90,35 @@ TEST_F(ReachWorld, TheOfferAndGiftWindowsComeFromTheBountyPanel) {
   Tap(Button(ViewName::BossOffer, "btn_buy"));
   ASSERT_TRUE(RunUntil([] { return Open(ViewName::PrimordialGiftView); })) << OpenViews();
   PrimordialGiftCtrl::Instance->icon_open = false;
+}
+
+// The expedition window's activity tab (on the demon boss, its first sub-tab) and storm-city tab:
+// the go button to the demon-boss entry window, the award icons to the award popups.
+TEST_F(ReachWorld, TheDemonBossEntryAndAwardPopupsComeFromTheExpeditionTabs) {
+  ASSERT_TRUE(EnterWorld({.account = "reach_expedition"})) << failure();
+  SettleNewRole();
+  struct Way {
+    int tab;
+    const char* button;
+    const char* view;
+  };
+  const Way ways[] = {{TabIndex::crossexpedition_activity, "btn_ca_go", ViewName::CrossKillBossEnterView},
+                      {TabIndex::crossexpedition_activity, "btn_ca_week_award", ViewName::CrossActivityPopUpView},
+                      {TabIndex::crossexpedition_stormcity, "btn_sc_reward", ViewName::CrossActivityPopUpView2}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.button);
+    ViewManager::Instance->CloseAllView();
+    ASSERT_TRUE(TapHudWayTo(*this, ViewName::CrossExpeditionView));
+    CrossExpeditionView& v = *CrossExpeditionCtrl::Instance->GetView();
+    ASSERT_TRUE(RunUntil([&] { return v.IsLoaded() && v.GetTabToggle(way.tab) != nullptr; }));
+    Tap(v.GetTabToggle(way.tab));
+    ASSERT_TRUE(RunUntil([&] {
+      Node* button = v.GetShowIndex() == way.tab && v.IsLoadedIndex(way.tab) ? v.GetWidget(way.button) : nullptr;
+      return button && ShownOnStage(button);
+    }));
+    Tap(v.GetWidget(way.button));
+    ASSERT_TRUE(RunUntil([&] { return Open(way.view); })) << OpenViews();
+  }
 }
 
 }  // namespace
