@@ -211,10 +211,11 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // The ways from HUD nodes the guide lookup does not name: the activity reminder's tap to the
   // daily activity window, the tracker's strengthening task to the workshop, the daily-activity icon, the legend-road entry, the free-VIP card, the preview
   // panel, the bounty panel's link to the offer window and on to its gift, the expedition's
-  // activity tab to the demon-boss entry; the bounty panel a changed bounty opens and the
+  // tabs to the demon-boss entry and the award popups; the bounty panel a changed bounty opens and the
   // activity reminder the clock brings are the world's.
   for (const char* tapped : {"Activity.1", "Equipment.2", "Liveness.1", "LegendRoad", "VipFree", "FuncOpenPreList", "BossOffer",
-                             "PrimordialGiftView", "CrossKillBossEnterView"}) {
+                             "PrimordialGiftView", "CrossKillBossEnterView", "CrossActivityPopUpView",
+                             "CrossActivityPopUpView2"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
