@@ -11,6 +11,7 @@
 #include "config/server/boss_scene_tables.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
+#include "game/achieve/liveness/liveness_view.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -26,6 +27,8 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/task_types.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
@@ -107,6 +110,35 @@ std::string StrengthenTaskControl(int change_type) {
 }
 MainuiTask* Tracker() { return Hud() ? Hud()->GetTask() : nullptr; }
 
+// The icon bar's daily-activity icon, or its liveness icon while the activity icon is not shown.
+Node* DailyIcon() {
+  MainuiView* hud = Hud();
+  MainUiIconbar* bar = hud ? hud->GetIconbar() : nullptr;
+  if (!bar) return nullptr;
+  for (MainUiIcon* icon : {bar->GetDailyActivityIcon(), bar->GetLivenessIcon()})
+    if (icon && icon->IsVisible()) return IconNode(icon);
+  return nullptr;
+}
+// In the open daily window: the experience tab's toggle (`shown` null), or, with the tab shown
+// and loaded, the window itself through `shown`.
+Node* LivenessNode(LivenessView** shown) {
+  auto* v = ViewManager::Instance ? dynamic_cast<LivenessView*>(ViewManager::Instance->GetView(ViewName::Liveness)) : nullptr;
+  if (!v || !v->IsOpen()) return nullptr;
+  if (!shown) return v->GetTabToggle(TabIndex::experiment_view);
+  if (v->GetShowIndex() != TabIndex::experiment_view || !v->IsLoadedIndex(TabIndex::experiment_view)) return nullptr;
+  *shown = v;
+  return v->GetTabToggle(TabIndex::experiment_view);
+}
+// The grid's first cell of a level.
+Node* FirstLevelCell(BaseGrid& grid) {
+  for (int i = 0; i < grid.GetCellCount(); ++i) {
+    BaseRender* cell = grid.GetCell(i);
+    const int64_t* level = cell ? cell->GetData().AsObject<int64_t>() : nullptr;
+    if (level && *level > 0) return cell->GetView();
+  }
+  return nullptr;
+}
+
 // The free-VIP card shows from the VIP function's level.
 constexpr int kVipFreeLevel = 45;
 
@@ -183,15 +215,15 @@ void AddWayStages(GalleryStages& stages) {
   }}};
 
   // The daily window from the icon bar's daily-activity icon (or its liveness icon while the
-  // activity icon is not shown); its other tabs from the strip.
-  stages[ViewName::Liveness].way = {{.node = []() -> Node* {
-    MainuiView* hud = Hud();
-    MainUiIconbar* bar = hud ? hud->GetIconbar() : nullptr;
-    if (!bar) return nullptr;
-    for (MainUiIcon* icon : {bar->GetDailyActivityIcon(), bar->GetLivenessIcon()})
-      if (icon && icon->IsVisible()) return IconNode(icon);
-    return nullptr;
-  }}};
+  // activity icon is not shown); its other tabs from the strip; the experience challenge's level
+  // popup from a level of that tab's grid.
+  stages[ViewName::Liveness].way = {{.node = DailyIcon}};
+  stages[ViewName::ExperimentTipsView] = {.way = {{.node = DailyIcon},
+                                                  {.node = [] { return LivenessNode(nullptr); }},
+                                                  {.node = [] {
+                                                     LivenessView* v = nullptr;
+                                                     return LivenessNode(&v) && v->GetExpGrid() ? FirstLevelCell(*v->GetExpGrid()) : nullptr;
+                                                   }}}};
 
   // The workshop from the task tracker's strengthening task, handed in after the pictures.
   GalleryStage& workshop = stages[ViewName::Equipment];
