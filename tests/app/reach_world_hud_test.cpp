@@ -1,9 +1,10 @@
 // Windows a player reaches from nodes that the HUD's guide lookup does not name, every step a tap:
 // the VIP boss window from the head bar's free-VIP card, the legend road from the icon bar's
 // entry, the feature preview list from its panel, the daily window from the daily-activity icon;
-// the demon-boss entry and the award popups from the expedition window's tabs; the offer window from the link of the
-// bounty panel, which a changed bounty opens, once a group's bosses are all killed, and the gift
-// window from the offer window's purchase button.
+// the demon-boss entry and the award popups from the expedition window's tabs; the offer window
+// from the link of the bounty panel, which a changed bounty opens, once a group's bosses are all
+// killed, and the gift window from the offer window's purchase button. The before-companion
+// window comes up by itself when task 11 is handed in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
 #include "game/vip_free/vip_free_view.h"
+#include "runtime/models/task_data.h"
 #include "game/primordial_gift/primordial_gift_ctrl.h"
 #include "reach_world_host.h"
 
@@ -119,6 +121,21 @@ TEST_F(ReachWorld, TheDemonBossEntryAndAwardPopupsComeFromTheExpeditionTabs) {
     Tap(v.GetWidget(way.button));
     ASSERT_TRUE(RunUntil([&] { return Open(way.view); })) << OpenViews();
   }
+}
+
+// Handing in task 11 brings the before-companion window up by itself.
+TEST_F(ReachWorld, HandingInTaskElevenBringsTheBeforeCompanionWindow) {
+  ASSERT_TRUE(EnterWorld({.account = "reach_before_mar"})) << failure();
+  SettleNewRole();
+  auto task = [](int change_type) {
+    return nlohmann::json{{"change_type", change_type},
+                          {"task", {{"task_id", 11}, {"task_type", 1}, {"task_state", 0}, {"title", ""}, {"target", nlohmann::json::array()}}}};
+  };
+  ASSERT_TRUE(SendMsg("SCTaskChange", task(1)));
+  ASSERT_TRUE(RunUntil([] { return TaskData::Instance->GetTaskByTaskId(11) != nullptr; }));
+  EXPECT_FALSE(Open(ViewName::FuncOpenBeforeMar));
+  ASSERT_TRUE(SendMsg("SCTaskChange", task(3)));
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::FuncOpenBeforeMar); })) << OpenViews();
 }
 
 }  // namespace
