@@ -11,6 +11,7 @@
 #include "config/server/boss_scene_tables.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
+#include "game/lilian/lilian_data.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/common/view_def.h"
@@ -24,6 +25,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "game/common/xui_base_view.h"
+#include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/task_types.h"
@@ -137,6 +139,17 @@ Node* FirstLevelCell(BaseGrid& grid) {
     if (level && *level > 0) return cell->GetView();
   }
   return nullptr;
+}
+
+// The experience trial from its function's level with two layers passed: the third asks for an
+// equipment grade a new role's pieces do not reach.
+constexpr int kTrialLevel = 30;
+constexpr int kGradeLayersPassed = 2, kNewRoleLayersPassed = 3;
+std::string TrialLayersControl(int layers) {
+  return "lilian?fields=" + HttpClient::UrlEncode("{\"layers\":" + std::to_string(layers) + ",\"accrual_s\":1200,\"boost_s\":0}");
+}
+bool TrialAt(int64_t level, int layers) {
+  return LevelIs(level) && LilianData::Instance && LilianData::Instance->GetCurCheckIndex() == layers;
 }
 
 // The free-VIP card shows from the VIP function's level.
@@ -259,6 +272,14 @@ void AddWayStages(GalleryStages& stages) {
   stages[ViewName::CrossKillBossEnterView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_go");
   stages[ViewName::CrossActivityPopUpView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_week_award");
   stages[ViewName::CrossActivityPopUpView2].way = ExpeditionWay(TabIndex::crossexpedition_stormcity, "btn_sc_reward");
+  // The equipment guide from the trial window's fight button, when the next layer asks for an
+  // equipment grade the role lacks.
+  stages[ViewName::EquipGuide] = {
+      .controls = {LevelControl(kTrialLevel), TrialLayersControl(kGradeLayersPassed)},
+      .restore = {LevelControl(kNewRoleLevel), TrialLayersControl(kNewRoleLayersPassed)},
+      .ready = [] { return TrialAt(kTrialLevel, kGradeLayersPassed); },
+      .restored = [] { return TrialAt(kNewRoleLevel, kNewRoleLayersPassed); },
+      .way = {{.hud = ViewName::LiLianView}, {.node = [] { return WindowButton(ViewName::LiLianView, "btn_lilian_fight"); }}}};
 }
 
 }  // namespace dev_gallery_stages

@@ -212,11 +212,12 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // daily activity window, the tracker's strengthening task to the workshop, the daily-activity
   // icon to the daily window and its experience tab's level popup, the legend-road entry, the
   // free-VIP card, the preview panel, the bounty panel's link to the offer window and on to its
-  // gift, the expedition's tabs to the demon-boss entry and the award popups; the bounty panel a
-  // changed bounty opens and the activity reminder the clock brings are the world's.
+  // gift, the expedition's tabs to the demon-boss entry and the award popups, the trial's fight
+  // button to the equipment guide; the bounty panel a changed bounty opens and the activity
+  // reminder the clock brings are the world's.
   for (const char* tapped : {"Activity.1", "Equipment.2", "Liveness.1", "LegendRoad", "VipFree", "FuncOpenPreList", "BossOffer",
                              "PrimordialGiftView", "CrossKillBossEnterView", "CrossActivityPopUpView",
-                             "CrossActivityPopUpView2", "ExperimentTipsView"}) {
+                             "CrossActivityPopUpView2", "ExperimentTipsView", "EquipGuide"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
