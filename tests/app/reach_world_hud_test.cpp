@@ -4,17 +4,20 @@
 // the demon-boss entry and the award popups from the expedition window's tabs; the offer window
 // from the link of the bounty panel, which a changed bounty opens, once a group's bosses are all
 // killed, and the gift window from the offer window's purchase button. The before-companion
-// window comes up by itself when task 11 is handed in.
+// window comes up by itself when task 11 is handed in. The equipment guide and the experience
+// level popup come from buttons of the trial and daily windows.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "game/achieve/liveness/liveness_view.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/lilian/lilian_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_icon.h"
@@ -23,7 +26,10 @@
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
 #include "game/vip_free/vip_free_view.h"
+#include "platform/net/http_client.h"
 #include "runtime/models/task_data.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
 #include "game/primordial_gift/primordial_gift_ctrl.h"
 #include "reach_world_host.h"
 
@@ -136,6 +142,43 @@ TEST_F(ReachWorld, HandingInTaskElevenBringsTheBeforeCompanionWindow) {
   EXPECT_FALSE(Open(ViewName::FuncOpenBeforeMar));
   ASSERT_TRUE(SendMsg("SCTaskChange", task(3)));
   ASSERT_TRUE(RunUntil([] { return Open(ViewName::FuncOpenBeforeMar); })) << OpenViews();
+}
+
+// Buttons of windows the HUD opens: the trial window's fight button, while the next layer asks
+// for an equipment grade above the role's, brings the equipment guide instead of a fight; a
+// level of the daily window's experience tab brings its level popup.
+TEST_F(ReachWorld, TheEquipmentGuideAndTheExperienceLevelPopupComeFromTheirWindowsButtons) {
+  ASSERT_TRUE(EnterWorld({.account = "reach_trial_guide"})) << failure();
+  SettleNewRole();
+  ASSERT_TRUE(SetServerClock(9 * 3600));
+  RaiseLevel(30);
+  // Two layers passed: the third asks for equipment grade 3.
+  ASSERT_EQ(Control("/dev/lilian?account=" + account() + "&fields=" + HttpClient::UrlEncode(R"({"layers":2})")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return LilianData::Instance->GetCurCheckIndex() == 2; }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
+  ASSERT_TRUE(RunUntil([] { Node* fight = Button(ViewName::LiLianView, "btn_lilian_fight"); return fight && ShownOnStage(fight); }));
+  Tap(Button(ViewName::LiLianView, "btn_lilian_fight"));
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::EquipGuide); })) << OpenViews();
+  for (const auto& req : Received("CSReqLilian")) EXPECT_NE(req["fields"].value("type", 0), 1) << "no fight asked";
+
+  ViewManager::Instance->CloseAllView();
+  MainUiIcon* daily = Hud().GetIconbar()->GetDailyActivityIcon();
+  TapHud(*this, IconNode(daily && daily->IsVisible() ? daily : Hud().GetIconbar()->GetLivenessIcon()));
+  auto* liveness = dynamic_cast<LivenessView*>(ViewManager::Instance->GetView(ViewName::Liveness));
+  ASSERT_TRUE(RunUntil([&] { return liveness->IsOpen() && liveness->GetTabToggle(TabIndex::experiment_view) != nullptr; }));
+  Tap(liveness->GetTabToggle(TabIndex::experiment_view));
+  Node* level = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    if (liveness->GetShowIndex() != TabIndex::experiment_view || !liveness->GetExpGrid()) return false;
+    for (int i = 0; i < liveness->GetExpGrid()->GetCellCount() && !level; ++i) {
+      BaseRender* cell = liveness->GetExpGrid()->GetCell(i);
+      const int64_t* lv = cell ? cell->GetData().AsObject<int64_t>() : nullptr;
+      if (lv && *lv > 0) level = cell->GetView();
+    }
+    return level != nullptr;
+  }));
+  Tap(level);
+  ASSERT_TRUE(RunUntil([] { return Open(ViewName::ExperimentTipsView); })) << OpenViews();
 }
 
 }  // namespace
