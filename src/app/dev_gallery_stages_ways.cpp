@@ -1,7 +1,8 @@
-// The player's ways to windows that no icon of the HUD's guide lookup names: the bounty panel's
-// link, the head bar's free-VIP card, the icon bar's legend-road entry and daily-activity
-// icon, the task tracker's strengthen task, and the buttons of the windows these open. Each adds
-// its taps (and what the way needs of the world) to the window's stage.
+// The player's ways to windows that no icon of the HUD's guide lookup names: the head bar's
+// free-VIP card, the icon bar's legend-road entry, daily-activity icon and preview panel, the task
+// tracker's strengthening task, the panels the world puts up (the bounty panel, the activity
+// reminder), and the buttons of the windows these open. Each adds its taps (and what the way
+// needs of the world) to the window's stage.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -249,6 +250,7 @@ void AddWayStages(GalleryStages& stages) {
     return (!restored || restored()) && (!Tracker() || !Tracker()->GetItemByTaskId(kStrengthenTask).first);
   };
   workshop.way = {{.node = [] { return Tracker() ? Tracker()->GetItemByTaskId(kStrengthenTask).first : nullptr; }}};
+
   // The activity-opening reminder comes up by itself two minutes before the escort's run; a tap
   // on it opens the daily activity window, whose other tabs come from its strip.
   const GalleryStage remind{.controls = {CircleLevelControl(kNewRoleCircle, kRemindLevel), ClockAt(11, 28)},
@@ -260,18 +262,21 @@ void AddWayStages(GalleryStages& stages) {
   GalleryStage& activity = stages[ViewName::Activity] = remind;
   activity.way_from = ViewName::ActOpenRemind;
   activity.way = {{.node = [] { return WindowButton(ViewName::ActOpenRemind, "layout_act_remind"); }}};
+
   // The feature preview list from the icon bar's preview panel.
   stages[ViewName::FuncOpenPreList].way = {{.node = [] {
     MainuiView* hud = Hud();
     Node* panel = hud && hud->GetIconbar() ? hud->GetIconbar()->GetFreePanel() : nullptr;
     return panel && panel->isVisible() ? panel : nullptr;
   }}};
+
   // The demon-boss entry window from the expedition window's activity tab, whose go button
   // acts on the demon boss (the sub-tab it opens on); the demon boss's weekly awards from that
   // tab's award icon, the siege's awards from the storm-city tab's reward icon.
   stages[ViewName::CrossKillBossEnterView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_go");
   stages[ViewName::CrossActivityPopUpView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_week_award");
   stages[ViewName::CrossActivityPopUpView2].way = ExpeditionWay(TabIndex::crossexpedition_stormcity, "btn_sc_reward");
+
   // The equipment guide from the trial window's fight button, when the next layer asks for an
   // equipment grade the role lacks.
   stages[ViewName::EquipGuide] = {
