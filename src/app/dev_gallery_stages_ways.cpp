@@ -285,6 +285,16 @@ void AddWayStages(GalleryStages& stages) {
       .ready = [] { return TrialAt(kTrialLevel, kGradeLayersPassed); },
       .restored = [] { return TrialAt(kNewRoleLevel, kNewRoleLayersPassed); },
       .way = {{.hud = ViewName::LiLianView}, {.node = [] { return WindowButton(ViewName::LiLianView, "btn_lilian_fight"); }}}};
+
+  // The merge celebration from its HUD icon. A merge the server's clock reports while the role
+  // plays shows the icon at the HUD's next layout (a player meets it at the login after the
+  // merge): once the merged day is in, the stage lays the HUD out.
+  GalleryStage& merge = stages[ViewName::MergeServerView];
+  merge.ready = [ready = merge.ready] {
+    if (ready && !ready()) return false;
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+    return true;
+  };
 }
 
 }  // namespace dev_gallery_stages

@@ -217,7 +217,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // reminder the clock brings are the world's.
   for (const char* tapped : {"Activity.1", "Equipment.2", "Liveness.1", "LegendRoad", "VipFree", "FuncOpenPreList", "BossOffer",
                              "PrimordialGiftView", "CrossKillBossEnterView", "CrossActivityPopUpView",
-                             "CrossActivityPopUpView2", "ExperimentTipsView", "EquipGuide"}) {
+                             "CrossActivityPopUpView2", "ExperimentTipsView", "EquipGuide", "MergeServerView.1",
+                             "MergeServerView.2"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
