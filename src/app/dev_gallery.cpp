@@ -480,7 +480,8 @@ void DevGallery::OpenShot() {
       const bool world_opened = is_open && first_of_view && own && !own->WasOpenedByTap() && stage_ && !stage_->way.empty();
       if ((!is_open || world_opened) && vm)
         for (const std::string& name : vm->GetOpenViewList())
-          if (name != ViewName::MainUi && (name != shot.view_name || world_opened)) vm->Close(name);
+          if (name != ViewName::MainUi && (name != shot.view_name || world_opened) && !(stage_ && name == stage_->way_from))
+            vm->Close(name);
       StartWayStep();
       if (!is_open || world_opened) reached_view_.clear();
       state_ = State::Reaching;
@@ -661,7 +662,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     // scene, and a player closes it first.
     if (way_step_ == 0 && next_ < shots_.size())
       for (const std::string& name : vm.GetOpenViewList())
-        if (name != ViewName::MainUi && name != shots_[next_].view_name) vm.Close(name);
+        if (name != ViewName::MainUi && name != shots_[next_].view_name && !(stage_ && name == stage_->way_from)) vm.Close(name);
     return !way_limit_.Passed();
   }
   TapOnWay(node);

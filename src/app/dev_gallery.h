@@ -93,6 +93,9 @@ struct GalleryStage {
     std::function<Node*()> node;
   };
   std::vector<Tap> way;
+  // A window the stage's world put up that the way's first tap is on (a new item's popup, a
+  // panel a message opened): a player taps it, so it is not closed before the way.
+  std::string way_from;
   // The same for a tab that has no toggle on the window's strip: taps in the open window (a
   // button that shows the tab, or first the toggle of the tab that carries that button).
   std::map<int, std::vector<Tap>> tab_ways;

@@ -588,5 +588,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddGrowthStages(stages);
   AddHuntStages(stages);
   AddIdleStages(stages);
+  AddWayStages(stages);
   return stages;
 }

@@ -25,6 +25,8 @@ void AddTradeStages(GalleryStages& stages);
 void AddGrowthStages(GalleryStages& stages);
 void AddHuntStages(GalleryStages& stages);
 void AddIdleStages(GalleryStages& stages);
+// Last: the player's ways to windows the HUD's guide lookup does not name, added to their stages.
+void AddWayStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

@@ -268,12 +268,7 @@ void AddWorldStages(GalleryStages& stages) {
       .restore = {new_level},
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; },
       .open = GalleryStage::Open::Itself};
-  // The challenge level popup shows the chosen level: level 1, the next one of a new role.
-  stages[ViewName::ExperimentTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                            if (!AchieveData::Instance || !ViewManager::Instance) return false;
-                                            AchieveData::Instance->SetExpCurBattleIndex(1);
-                                            return ViewManager::Instance->Open(ViewName::ExperimentTipsView);
-                                          }};
+  // The challenge level popup comes from a level of the daily window's experience tab (the ways).
   // The role attribute tip shows the war spirit's rows the devserver scripts: the fight-god
   // status at 2 puts its invitation up, and the invitation's call asks for the rows.
   auto fight_god = [](int status) {

@@ -71,10 +71,6 @@ struct MayGiveAReason {
 const std::vector<MayGiveAReason> kMayGiveAReason = {
     // The package-collection window opens only once its function is open for the role.
     {"CompPack", "function-opening gate says no"},
-    // The daily activity window's function opens later than a new role's level (each tab).
-    {"Activity.1", "function-opening gate says no"},
-    {"Activity.2", "function-opening gate says no"},
-    {"Activity.3", "function-opening gate says no"},
     // The experience bubble's window has no layout: it draws only its markers on the scene's
     // ground, and only in the activity's scene.
     {"BubblePoint", "draws nothing in this state"},
@@ -209,6 +205,24 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // attribute, the arena scene's entry) are the world's, not opened by name.
   for (const char* opened : {"ComposeEquip", "AcitivityTipsView", "AchieveHint", "GongratulationsChangeProf",
                              "CrossKingBattleResult", "CrossKingBattleLoading", "BossTips2"}) {
+    ASSERT_TRUE(by_label.count(opened)) << opened;
+    EXPECT_EQ(by_label[opened]->way, DevGallery::kOpenedByWorld) << opened << ": " << by_label[opened]->way_why;
+  }
+  // The ways from HUD nodes the guide lookup does not name: the activity reminder's tap to the
+  // daily activity window, the tracker's strengthening task to the workshop, the daily-activity
+  // icon to the daily window and its experience tab's level popup, the legend-road entry, the
+  // free-VIP card, the preview panel, the bounty panel's link to the offer window and on to its
+  // gift, the expedition's tabs to the demon-boss entry and the award popups, the trial's fight
+  // button to the equipment guide; the bounty panel a changed bounty opens and the activity
+  // reminder the clock brings are the world's.
+  for (const char* tapped : {"Activity.1", "Equipment.2", "Liveness.1", "LegendRoad", "VipFree", "FuncOpenPreList", "BossOffer",
+                             "PrimordialGiftView", "CrossKillBossEnterView", "CrossActivityPopUpView",
+                             "CrossActivityPopUpView2", "ExperimentTipsView", "EquipGuide", "MergeServerView.1",
+                             "MergeServerView.2"}) {
+    ASSERT_TRUE(by_label.count(tapped)) << tapped;
+    EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
+  }
+  for (const char* opened : {"BossBountyView", "ActOpenRemind"}) {
     ASSERT_TRUE(by_label.count(opened)) << opened;
     EXPECT_EQ(by_label[opened]->way, DevGallery::kOpenedByWorld) << opened << ": " << by_label[opened]->way_why;
   }
