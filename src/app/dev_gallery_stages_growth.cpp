@@ -3,6 +3,9 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/bag/equip_data.h"
+#include "game/chop_kill/chop_kill_ctrl.h"
+#include "game/chop_kill/chop_kill_data.h"
+#include "game/chop_kill/chop_kill_view.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/god_equip/god_equip_data.h"
@@ -30,6 +33,25 @@ constexpr const char* kNoGodLevels = R"({"god_equip":{"strengthen":[0,0,0,0,0,0,
 constexpr int kGodEquipCircle = 3, kGodEquipLevel = 100;
 
 std::string GodEquipLevels(const char* lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+
+// The chop-kill tracks in the middle of their tables (the development scenario's levels): the
+// eliminate at 20, the star palace at 29 with its skills at 1, 1, 2, 0, the inner demon at 39;
+// and the currencies that put one price in reach and leave another short.
+constexpr const char* kChopLevels =
+    R"({"chop_kill":{"eliminate":20,"star_chapters":[29,0],"star_skills":[1,1,2,0],"inner_demon":39}})";
+constexpr const char* kNoChopLevels =
+    R"({"chop_kill":{"eliminate":0,"star_chapters":[0,0],"star_skills":[0,0,0,0],"inner_demon":0}})";
+std::string ChopCurrencies(int64_t coins, int64_t palace, int64_t demon) {
+  const std::string a = "{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN)) + "\":" + std::to_string(coins) + "}";
+  const std::string o = "{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE)) + "\":" +
+                        std::to_string(palace) + ",\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE)) +
+                        "\":" + std::to_string(demon) + "}";
+  return "attr?attrs=" + HttpClient::UrlEncode(a) + "&other_attrs=" + HttpClient::UrlEncode(o);
+}
+bool ChopLevelsAre(int eliminate, int star) {
+  return ChopKillData::Instance && ChopKillData::Instance->GetLevel() == eliminate &&
+         ChopKillData::Instance->GetXGLevel() == star;
+}
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -60,6 +82,29 @@ void AddGrowthStages(GalleryStages& stages) {
     god.restore.push_back(TakeOffControl(p.position));
   }
   stages[ViewName::GodEquip] = std::move(god);
+
+  // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
+  // coins for the eliminate, the star palace's price met, a role past both tracks' gates.
+  const std::vector<std::string> chop_restore = {GodEquipLevels(kNoChopLevels), ChopCurrencies(0, 0, 0),
+                                                 CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
+  stages[ViewName::ChopKillView] = {
+      .controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
+                   CircleLevelControl(kGodEquipCircle, kGodEquipLevel)},
+      .restore = chop_restore,
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29); },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); }};
+  // The star palace skill window on skill 2 at level 1, reached from the window's skill icon.
+  stages[ViewName::ChopXingGongSkillView] = {
+      .controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
+                   CircleLevelControl(kGodEquipCircle, kGodEquipLevel), "give?item=5502&num=1"},
+      .restore = chop_restore,
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29); },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); },
+      .way = {{.hud = ViewName::ChopKillView},
+              {.node = []() -> Node* {
+                 ChopKillView* v = ChopKillCtrl::Instance ? ChopKillCtrl::Instance->GetView() : nullptr;
+                 return v && v->IsOpen() ? v->XGWidget("img_sl_skil_2") : nullptr;
+               }}}};
 }
 
 }  // namespace dev_gallery_stages

@@ -8,6 +8,7 @@
 #include "config/server/star_palace_table.h"
 #include "core/render_unit.h"
 #include "game/chop_kill/chop_kill_view.h"
+#include "game/chop_kill/chop_xin_mo_tips.h"
 #include "game/chop_kill/chop_xing_gong_skill_view.h"
 #include "game/common/common_struct.h"
 #include "game/common/frame_time.h"
@@ -31,6 +32,7 @@ ChopKillCtrl::ChopKillCtrl() : Singleton(this, "[ChopKillCtrl]:Attempt to create
   data_ = std::make_unique<ChopKillData>();
   view_ = std::make_unique<ChopKillView>();
   skill_view_ = std::make_unique<ChopXingGongSkillView>();
+  tips_ = std::make_unique<ChopXinMoTips>();
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&ChopKillCtrl::OnSCOpResult);
     RegisterProtocol(&ChopKillCtrl::OnSCEliminateInfo);
@@ -71,6 +73,8 @@ ChopKillCtrl::~ChopKillCtrl() {
     for (const char* name : {RemindName::ChopKill, RemindName::StarPalace, RemindName::InnerMonster})
       rm->UnRegisterCheckRemind(name);
   // The windows, then the model they read.
+  if (tips_) tips_->DeleteMe();
+  tips_.reset();
   if (skill_view_) skill_view_->DeleteMe();
   if (view_) view_->DeleteMe();
   skill_view_.reset();
@@ -181,7 +185,7 @@ void ChopKillCtrl::ShowSkillView(int index) {
 }
 
 void ChopKillCtrl::ShowXMSkillView(int index) {
-  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChopXinMoTips, index);
+  if (tips_) tips_->ShowSkill(index);
 }
 
 // ---------------------------------------------------------------------------- reminders

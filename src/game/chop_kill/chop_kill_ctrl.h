@@ -1,8 +1,8 @@
 #pragma once
 // ChopKillCtrl: the chop-kill growth tracks (eliminate, star palace, inner demon). It owns the
-// model (ChopKillData) and the feature's windows for the whole run: the tracks' window
-// ChopKillView and the star palace skill window ChopXingGongSkillView (the inner demon skill
-// tips ChopXinMoTips are opened by name; no window registers that name yet). The server pushes the tracks' state by itself (the client asks for none);
+// model (ChopKillData) and the feature's three windows for the whole run: the tracks' window
+// ChopKillView, the star palace skill window ChopXingGongSkillView and the inner demon skill
+// tips ChopXinMoTips. The server pushes the tracks' state by itself (the client asks for none);
 // each info updates the model, flushes its tab and recounts its reminder. Bag changes and the
 // role's currencies (coins, star palace value, demon value) recount the three reminders.
 //
@@ -22,6 +22,7 @@
 
 class ChopKillView;
 class ChopXingGongSkillView;
+class ChopXinMoTips;
 struct SCOpResult;
 struct SCEliminateInfo;
 struct SCXingGongInfo;
@@ -65,9 +66,13 @@ class ChopKillCtrl : public BaseController, public Singleton<ChopKillCtrl> {
   ChopKillData* GetData() const { return data_.get(); }
   ChopKillView* GetView() const { return view_.get(); }
   ChopXingGongSkillView* GetSkillView() const { return skill_view_.get(); }
+  ChopXinMoTips* GetXinMoTips() const { return tips_.get(); }
+
+  // The reaction to a bag change (type, item id); the bag model calls it through the
+  // controller's subscription.
+  void OnBagChange(int change_type, std::optional<int> item_id);
 
  private:
-  void OnBagChange(int change_type, std::optional<int> item_id);
   void OnAttrChange(OBJ_ATTR key, int64_t value, int64_t old_value);
   void OnOtherAttrChange(OTHER_OBJ_ATTR key, int64_t value, int64_t old_value);
   void FlushTab(int tab_index, const std::string& key = "all") const;
@@ -77,6 +82,7 @@ class ChopKillCtrl : public BaseController, public Singleton<ChopKillCtrl> {
   std::unique_ptr<ChopKillData> data_;
   std::unique_ptr<ChopKillView> view_;
   std::unique_ptr<ChopXingGongSkillView> skill_view_;
+  std::unique_ptr<ChopXinMoTips> tips_;
   // Held here only: the models hold them weakly, so none outlives the controller.
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;

@@ -72,6 +72,8 @@ void ChopKillView::LoadCallBack(int index, int loaded_times) {
     FlushChopKillInfo();
   } else if (index == TabIndex::star_palace_view) {
     InitXingGongView();
+  } else if (index == TabIndex::inner_demon_view) {
+    InitXinMoView();
   }
 }
 
@@ -88,6 +90,7 @@ void ChopKillView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("all")) {
     if (index == TabIndex::chop_kill_view) FlushChopKillInfo();
     else if (index == TabIndex::star_palace_view) FlushStarInfo();
+    else if (index == TabIndex::inner_demon_view) FlushXinMoInfo();
   }
   if (param_t.count("remind")) FlushTabRemind();
 }
@@ -97,6 +100,7 @@ void ChopKillView::ReleaseCallBack() {
   tabbar_.reset();
   ReleaseChopKillUpgrade();
   ReleaseXingGongUpgrade();
+  ReleaseXinMoUpgrade();
   // The tabs only forget the popup; the window deletes its one popup here, once.
   quickbuy_.reset();
   play_eff_ = NodeRef();

@@ -10,8 +10,10 @@
 //   chop_kill_view_star_palace.cpp  the star palace tab: the twelve constellations' star sets, the
 //                                   grade title, power, lists, price, the four skills (each opens
 //                                   the skill window), the inline quick-buy list and jump rows
+//   chop_kill_view_inner_demon.cpp  the inner demon tab: grade title, level, power, lists, the one
+//                                   or two prices, the four skills with their activation (each
+//                                   opens the skill tips), the inline quick-buy list and jump rows
 //
-// The inner demon tab has its row and its place in the bar; its page comes with its own file.
 // The tabs' requests go to the controller; the server alone judges them, so a met price only
 // decides between the request and the quick-buy popup.
 //
@@ -69,6 +71,7 @@ class ChopKillView : public XuiBaseView {
   // "layout_xing_gong"); null before the tab loads.
   Node* ChopWidget(const std::string& name) const;
   Node* XGWidget(const std::string& name) const;
+  Node* XMWidget(const std::string& name) const;  // inside "layout_xin_mo"
 
   struct EliminateTab {
     bool isEnough = false;
@@ -88,14 +91,24 @@ class ChopKillView : public XuiBaseView {
     std::unique_ptr<ListView> cur_list, next_list, jump_list, quick_buy_list;
     std::unique_ptr<NumberBar> power;
   };
+  struct InnerDemonTab {
+    bool isXMGreen = false;
+    std::unique_ptr<ListView> cur_list, next_list, jump_list, quick_buy_list;
+    std::unique_ptr<NumberBar> power;
+    NodeRef ambient;
+    NodeRef model;  // the monster display, prepared and kept empty
+  };
   const EliminateTab& GetEliminateTab() const { return chop_; }
   const StarPalaceTab& GetStarPalaceTab() const { return xg_; }
+  const InnerDemonTab& GetInnerDemonTab() const { return xm_; }
 
   // ---- the player's actions
   void OnClickChopLevelUp();
   void OnClickChopTip();
   void OnClickXGLevelUp();
   void OnClickXGSkill(int skill);
+  void OnClickXMLevelUp();
+  void OnClickXMSkill(int skill);
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -130,6 +143,13 @@ class ChopKillView : public XuiBaseView {
   void flushSkillList();
   void ReleaseXingGongUpgrade();
 
+  // ---- inner demon tab (chop_kill_view_inner_demon.cpp)
+  void InitXinMoView();
+  void FlushXinMoInfo();
+  void flushXMAttrList();
+  void flushXMSkillList();
+  void ReleaseXinMoUpgrade();
+
   std::unique_ptr<Tabbar> tabbar_;
   std::map<int, int> remind_temp_;  // tab -> the last count of its track's reminder
   ScopedEvent remind_event_;
@@ -137,4 +157,5 @@ class ChopKillView : public XuiBaseView {
   NodeRef play_eff_;
   EliminateTab chop_;
   StarPalaceTab xg_;
+  InnerDemonTab xm_;
 };

@@ -8,6 +8,7 @@
 
 #include "chop_kill_host.h"
 #include "game/chop_kill/chop_kill_rows.h"
+#include "game/chop_kill/chop_xin_mo_tips.h"
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -396,6 +397,86 @@ TEST_F(ChopKillWindow, TheInnerDemonInfoPlaysItsEffectOnTheOpenWindowWhateverThe
   EXPECT_EQ(eff->getPosition().x, 400);
   EXPECT_EQ(eff->getPosition().y, 260);
   EXPECT_EQ(eff->getLocalZOrder(), ChopKillView::kPlayEffZ);
+}
+
+// ---------------------------------------------------------------------------- inner demon
+
+TEST_F(ChopKillWindow, InnerDemonTabByLevel) {
+  role().SetAttr(OBJ_ATTR::ACTOR_COIN, 4000);
+  role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE, 30);
+  Open(TabIndex::inner_demon_view);
+  auto xm = [&](const std::string& n) { return view().XMWidget(n); };
+  auto grey = [&](int i) { return xm("img_xm_skil_" + std::to_string(i))->isGray(); };
+  // Level 0: title 1, every skill greyed with its unlock level, the next list of level 1.
+  Inject(SCInnerDemonInfo{0});
+  EXPECT_EQ(Texture(xm("img_xm_jie_txt")), ResPath::GetInnerDemon("img_txt_1"));
+  EXPECT_EQ(TextOf(xm("rich_xm_star_jiestar")), "心魔0级 1阶0星");
+  EXPECT_EQ(view().GetInnerDemonTab().power->GetText(), "0");
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(grey(i)) << i;
+  EXPECT_EQ(TextOf(xm("rich_xm_skil_name_1")), "2级解锁");
+  EXPECT_EQ(Types(view().GetInnerDemonTab().next_list.get()), std::vector<int>{7});
+  EXPECT_TRUE(Shown(xm("text_0_xm_level")));
+  // Level 2 activates skill 1 (its level) but not skill 2 (one level short).
+  Inject(SCInnerDemonInfo{2});
+  EXPECT_FALSE(grey(1));
+  EXPECT_EQ(TextOf(xm("rich_xm_skil_name_1")), "已激活");
+  EXPECT_TRUE(grey(2));
+  EXPECT_EQ(TextOf(xm("rich_xm_skil_name_2")), "3级解锁");
+  // Level 2's next row costs 3000 coins and 30 demon value: both shown and met.
+  EXPECT_TRUE(Shown(xm("img_xm_item2")));
+  EXPECT_EQ(TextOf(xm("text_xm_cost1")), "4000/3000");
+  EXPECT_EQ(TextOf(xm("text_xm_cost2")), "30/30");
+  EXPECT_TRUE(XUI::HasButtonEffect(xm("btn_xm_level_up")));
+  ASSERT_TRUE(view().GetInnerDemonTab().ambient.get()) << "made at the first redraw below the top";
+  // Level 4's next row has one cost: the second icon and text hide and the coins alone decide.
+  role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE, 0);
+  role().SetAttr(OBJ_ATTR::ACTOR_COIN, 5000);
+  Inject(SCInnerDemonInfo{4});
+  EXPECT_FALSE(Shown(xm("img_xm_item2")));
+  EXPECT_FALSE(Shown(xm("text_xm_cost2")));
+  ClearSent();
+  view().OnClickXMLevelUp();
+  Step(0);
+  EXPECT_EQ(Sent<CSChopXinMoReq>().size(), 1u);
+  // The top: no panel, no next list; the ambient effect an earlier redraw made stays.
+  Inject(SCInnerDemonInfo{5});
+  EXPECT_FALSE(Shown(xm("layout_xinmo_level_up_view")));
+  EXPECT_EQ(view().GetInnerDemonTab().next_list, nullptr);
+  EXPECT_TRUE(view().GetInnerDemonTab().ambient.get());
+  EXPECT_EQ(TextOf(xm("rich_xm_max_level")), "已达最高等级");
+  // Short of the price: no request, the popup with the inner demon's rows.
+  Inject(SCInnerDemonInfo{1});
+  role().SetAttr(OBJ_ATTR::ACTOR_COIN, 0);
+  Step(0);
+  Step(0);
+  ClearSent();
+  view().OnClickXMLevelUp();
+  Step(0);
+  EXPECT_TRUE(Sent<CSChopXinMoReq>().empty());
+  EXPECT_TRUE(view().GetQuickBuy() && view().GetQuickBuy()->IsOpen());
+}
+
+TEST_F(ChopKillWindow, AtTheTopFirstTheInnerDemonMakesNoAmbientEffect) {
+  Inject(SCInnerDemonInfo{5});
+  Open(TabIndex::inner_demon_view);
+  EXPECT_EQ(view().GetInnerDemonTab().ambient.get(), nullptr);
+}
+
+TEST_F(ChopKillWindow, TheSkillTipsShowTheChosenSkillAndKeepIt) {
+  Open(TabIndex::inner_demon_view);
+  view().OnClickXMSkill(3);
+  ChopXinMoTips& tips = *ctrl().GetXinMoTips();
+  ASSERT_TRUE(RunUntil([&] { return tips.IsOpen() && tips.GetAttrList(); }, 5));
+  Step(0);
+  EXPECT_EQ(tips.GetIndex(), 3);
+  EXPECT_EQ(TextOf(tips.TipWidget("text_name")), "嗜血");
+  EXPECT_EQ(Texture(tips.TipWidget("img_xm_skil")), ResPath::GetInnerDemon("img_xm_skill_3"));
+  EXPECT_EQ(tips.GetAttrList()->GetCount(), 1);
+  tips.Close();
+  Step(0);
+  ViewManager::Instance->Open(ViewName::ChopXinMoTips);
+  Step(0);
+  EXPECT_EQ(tips.GetIndex(), 3) << "kept for the next opening";
 }
 
 }  // namespace

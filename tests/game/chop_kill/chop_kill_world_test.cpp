@@ -7,8 +7,10 @@
 //   system hints' z-order, each gone after its loop;
 // - the HUD icon "37" opens the window on the star palace with the devserver's level; its
 //   level-up lights one more star; skill icon 1 opens the skill window, whose upgrade raises the
-//   skill; on the eliminate tab the level-up short of coins opens the quick-buy popup and the
-//   eliminate's jump row leads to the boss window; a star palace quick-buy cell buys a stone.
+//   skill; a star palace quick-buy cell buys a stone; the inner demon's level-up activates its
+//   first skill and plays the level effect, and a skill icon opens the skill tips; on the
+//   eliminate tab the level-up short of coins opens the quick-buy popup and the eliminate's jump
+//   row leads to the boss window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,7 @@
 #include "game/chop_kill/chop_kill_rows.h"
 #include "game/chop_kill/chop_kill_view.h"
 #include "game/chop_kill/chop_xing_gong_skill_view.h"
+#include "game/chop_kill/chop_xin_mo_tips.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_def.h"
 #include "platform/host/animate_sprite.h"
@@ -139,6 +142,26 @@ TEST_F(ChopKillWorld, TheWindowFromTheHudRaisesTheStarPalaceAndItsSkill) {
   ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(5501) == stones + 1; }))
       << "the stone; requests: " << Received("CSBuyItemFromStore").dump();
   ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == coins - 20000; }));
+
+  // The inner demon tab (tapped on the bar): its level-up reaches level 40, which activates
+  // skill 1, and plays the level effect on the window; skill icon 2 opens the skill tips.
+  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::inner_demon_view)->view.get());
+  ASSERT_TRUE(RunUntil([] { return view().GetShowIndex() == TabIndex::inner_demon_view && view().IsLoadedIndex(TabIndex::inner_demon_view); }));
+  EXPECT_TRUE(view().XMWidget("img_xm_skil_1")->isGray());
+  ASSERT_TRUE(Sync());
+  const size_t demon_asked = Received("CSChopXinMoReq").size();
+  Tap(view().XMWidget("btn_xm_level_up"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSChopXinMoReq").size() == demon_asked + 1; }));
+  ASSERT_TRUE(RunUntil([] { return data().GetXMLevel() == 40 && !view().XMWidget("img_xm_skil_1")->isGray(); }));
+  auto* effect = dynamic_cast<AnimateSprite*>(view().GetPlayEff());
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->GetSheet(), "res/effect_ui/904.png");
+  EXPECT_EQ(effect->getPosition(), Vec2(400, 260));
+  Tap(view().XMWidget("img_xm_skil_2"));
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::ChopXinMoTips); }));
+  EXPECT_EQ(ChopKillCtrl::Instance->GetXinMoTips()->GetIndex(), 2);
+  ChopKillCtrl::Instance->GetXinMoTips()->Close();
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::ChopXinMoTips); }));
 
   // The eliminate tab (tapped on the bar): short of coins, the level-up opens the quick-buy popup.
   Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::chop_kill_view)->view.get());
