@@ -12,6 +12,8 @@
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
 
@@ -84,26 +86,49 @@ void AddGrowthStages(GalleryStages& stages) {
   stages[ViewName::GodEquip] = std::move(god);
 
   // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
-  // coins for the eliminate, the star palace's price met, a role past both tracks' gates.
-  const std::vector<std::string> chop_restore = {GodEquipLevels(kNoChopLevels), ChopCurrencies(0, 0, 0),
+  // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
+  // inner demon opens on open-server day 5: the server's clock moves on two days, put back after
+  // with the bare "time" control).
+  const std::string two_days = "time?offset=" + std::to_string(2LL * 86400);
+  const std::vector<std::string> chop_controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
+                                                  two_days, CircleLevelControl(kGodEquipCircle, kGodEquipLevel)};
+  const std::vector<std::string> chop_restore = {GodEquipLevels(kNoChopLevels), ChopCurrencies(0, 0, 0), "time",
                                                  CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
+  auto chop_ready = [] {
+    return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29) && ViewManager::Instance &&
+           ViewManager::Instance->CanShowUi(ViewName::ChopXinMoView).allowed;
+  };
+  auto chop_restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); };
+  auto chop_window = []() -> ChopKillView* {
+    ChopKillView* v = ChopKillCtrl::Instance ? ChopKillCtrl::Instance->GetView() : nullptr;
+    return v && v->IsOpen() ? v : nullptr;
+  };
   stages[ViewName::ChopKillView] = {
-      .controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
-                   CircleLevelControl(kGodEquipCircle, kGodEquipLevel)},
-      .restore = chop_restore,
-      .ready = [] { return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29); },
-      .restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); }};
+      .controls = chop_controls, .restore = chop_restore, .ready = chop_ready, .restored = chop_restored};
   // The star palace skill window on skill 2 at level 1, reached from the window's skill icon.
   stages[ViewName::ChopXingGongSkillView] = {
-      .controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
-                   CircleLevelControl(kGodEquipCircle, kGodEquipLevel), "give?item=5502&num=1"},
+      .controls = chop_controls,
       .restore = chop_restore,
-      .ready = [] { return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29); },
-      .restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); },
+      .ready = chop_ready,
+      .restored = chop_restored,
       .way = {{.hud = ViewName::ChopKillView},
-              {.node = []() -> Node* {
-                 ChopKillView* v = ChopKillCtrl::Instance ? ChopKillCtrl::Instance->GetView() : nullptr;
-                 return v && v->IsOpen() ? v->XGWidget("img_sl_skil_2") : nullptr;
+              {.node = [chop_window]() -> Node* { return chop_window() ? chop_window()->XGWidget("img_sl_skil_2") : nullptr; }}}};
+  // The inner demon skill tips of skill 1, from the inner demon tab's first skill icon.
+  stages[ViewName::ChopXinMoTips] = {
+      .controls = chop_controls,
+      .restore = chop_restore,
+      .ready = chop_ready,
+      .restored = chop_restored,
+      .way = {{.hud = ViewName::ChopKillView},
+              {.node = [chop_window]() -> Node* {
+                 ChopKillView* v = chop_window();
+                 Tabbar* bar = v ? v->GetTabbar() : nullptr;
+                 RadioButton::Toggle* t = bar ? bar->GetToggleOfTab(TabIndex::inner_demon_view) : nullptr;
+                 return t ? t->view.get() : nullptr;
+               }},
+              {.node = [chop_window]() -> Node* {
+                 ChopKillView* v = chop_window();
+                 return v && v->GetShowIndex() == TabIndex::inner_demon_view ? v->XMWidget("img_xm_skil_1") : nullptr;
                }}}};
 }
 
