@@ -1,6 +1,8 @@
 // The chop-kill window's frame and the list rows its tabs share.
 #include "game/chop_kill/chop_kill_view.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "config/text/text_tables.h"
@@ -18,6 +20,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
@@ -310,11 +313,15 @@ QuickBuyCellRenderBase::~QuickBuyCellRenderBase() {
 void QuickBuyCellRenderBase::CreateChild() {
   BaseRender::CreateChild();
   item_cell_ = std::make_unique<BaseCell>();
+  // The item cell fills its placeholder, centred on it.
+  float scale = 1;
   if (auto it = ph_list.find("ph_shangping"); it != ph_list.end()) {
     const Rect r = it->second;
-    item_cell_->SetPosition(r.origin.x + r.size.width / 2 - BaseCell::kSize / 2,
-                            r.origin.y + r.size.height / 2 - BaseCell::kSize / 2);
+    scale = std::min(r.size.width, r.size.height) / BaseCell::kSize;
+    item_cell_->SetPosition(r.origin.x + (r.size.width - BaseCell::kSize * scale) / 2,
+                            r.origin.y + (r.size.height - BaseCell::kSize * scale) / 2);
   }
+  if (Layout* cell_view = item_cell_->GetView()) cell_view->setScale(scale);
   if (Node* v = GetView()) item_cell_->AddTo(v, kCellZ);
   XUI::AddClickEventListener(Widget("btn_purchase"), [this] { OnClickBuy(); }, true);
 }

@@ -2,6 +2,7 @@
 // grade with the level's stars lit, the grade title and text, power, the attributes of the level
 // and the next one, the price and the level-up button, the four skills (each opens the skill
 // window), the inline quick-buy list and the jump rows.
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"

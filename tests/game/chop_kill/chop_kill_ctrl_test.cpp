@@ -2,6 +2,7 @@
 // change routing and requests, and the client-wide upgrade-result router on the stage.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // the shared jump rows and quick-buy cells, and the star palace skill window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
