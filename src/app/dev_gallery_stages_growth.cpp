@@ -3,6 +3,9 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/bag/equip_data.h"
+#include "game/chop_kill/chop_kill_ctrl.h"
+#include "game/chop_kill/chop_kill_data.h"
+#include "game/chop_kill/chop_kill_view.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
@@ -12,6 +15,8 @@
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
 
@@ -54,6 +59,25 @@ constexpr int kGhostBagItems[] = {6103, 6223, 6323, 5315};
 GhostEquipmentView* OpenGhostView() {
   GhostEquipmentView* v = GhostEquipmentCtrl::Instance ? GhostEquipmentCtrl::Instance->GetView() : nullptr;
   return v && v->IsOpen() ? v : nullptr;
+}
+
+// The chop-kill tracks in the middle of their tables (the development scenario's levels): the
+// eliminate at 20, the star palace at 29 with its skills at 1, 1, 2, 0, the inner demon at 39;
+// and the currencies that put one price in reach and leave another short.
+constexpr const char* kChopLevels =
+    R"({"chop_kill":{"eliminate":20,"star_chapters":[29,0],"star_skills":[1,1,2,0],"inner_demon":39}})";
+constexpr const char* kNoChopLevels =
+    R"({"chop_kill":{"eliminate":0,"star_chapters":[0,0],"star_skills":[0,0,0,0],"inner_demon":0}})";
+std::string ChopCurrencies(int64_t coins, int64_t palace, int64_t demon) {
+  const std::string a = "{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN)) + "\":" + std::to_string(coins) + "}";
+  const std::string o = "{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE)) + "\":" +
+                        std::to_string(palace) + ",\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE)) +
+                        "\":" + std::to_string(demon) + "}";
+  return "attr?attrs=" + HttpClient::UrlEncode(a) + "&other_attrs=" + HttpClient::UrlEncode(o);
+}
+bool ChopLevelsAre(int eliminate, int star) {
+  return ChopKillData::Instance && ChopKillData::Instance->GetLevel() == eliminate &&
+         ChopKillData::Instance->GetXGLevel() == star;
 }
 
 bool RoleCircleIs(int circle) {
@@ -143,6 +167,51 @@ void AddGrowthStages(GalleryStages& stages) {
                return v && v->GetShowIndex() == TabIndex::ghost_equipment_zhuling ? v->ZhuLingWidget("btn_bag") : nullptr;
              }}};
   stages[ViewName::GhostEquipmentBag] = std::move(bag);
+  // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
+  // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
+  // inner demon opens on open-server day 5: the server's clock moves on two days, put back after
+  // with the bare "time" control).
+  const std::string two_days = "time?offset=" + std::to_string(2LL * 86400);
+  const std::vector<std::string> chop_controls = {GodEquipLevels(kChopLevels), ChopCurrencies(900000, 50000, 30000),
+                                                  two_days, CircleLevelControl(kGodEquipCircle, kGodEquipLevel)};
+  const std::vector<std::string> chop_restore = {GodEquipLevels(kNoChopLevels), ChopCurrencies(0, 0, 0), "time",
+                                                 CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
+  auto chop_ready = [] {
+    return RoleCircleIs(kGodEquipCircle) && ChopLevelsAre(20, 29) && ViewManager::Instance &&
+           ViewManager::Instance->CanShowUi(ViewName::ChopXinMoView).allowed;
+  };
+  auto chop_restored = [] { return RoleCircleIs(kNewRoleCircle) && ChopLevelsAre(0, 0); };
+  auto chop_window = []() -> ChopKillView* {
+    ChopKillView* v = ChopKillCtrl::Instance ? ChopKillCtrl::Instance->GetView() : nullptr;
+    return v && v->IsOpen() ? v : nullptr;
+  };
+  stages[ViewName::ChopKillView] = {
+      .controls = chop_controls, .restore = chop_restore, .ready = chop_ready, .restored = chop_restored};
+  // The star palace skill window on skill 2 at level 1, reached from the window's skill icon.
+  stages[ViewName::ChopXingGongSkillView] = {
+      .controls = chop_controls,
+      .restore = chop_restore,
+      .ready = chop_ready,
+      .restored = chop_restored,
+      .way = {{.hud = ViewName::ChopKillView},
+              {.node = [chop_window]() -> Node* { return chop_window() ? chop_window()->XGWidget("img_sl_skil_2") : nullptr; }}}};
+  // The inner demon skill tips of skill 1, from the inner demon tab's first skill icon.
+  stages[ViewName::ChopXinMoTips] = {
+      .controls = chop_controls,
+      .restore = chop_restore,
+      .ready = chop_ready,
+      .restored = chop_restored,
+      .way = {{.hud = ViewName::ChopKillView},
+              {.node = [chop_window]() -> Node* {
+                 ChopKillView* v = chop_window();
+                 Tabbar* bar = v ? v->GetTabbar() : nullptr;
+                 RadioButton::Toggle* t = bar ? bar->GetToggleOfTab(TabIndex::inner_demon_view) : nullptr;
+                 return t ? t->view.get() : nullptr;
+               }},
+              {.node = [chop_window]() -> Node* {
+                 ChopKillView* v = chop_window();
+                 return v && v->GetShowIndex() == TabIndex::inner_demon_view ? v->XMWidget("img_xm_skil_1") : nullptr;
+               }}}};
 }
 
 }  // namespace dev_gallery_stages

@@ -318,7 +318,10 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
                                                {"SCMilitaryShopInfo", 14251},           {"SCJunLingEqInfo", 14253},
                                                // the myth store's request in the myth's own block, and the growth tracks' area
                                                {"SCMythBattleCallBack", 15052},         {"CSBuyItemMythShop", 15202},
-                                               {"SCOpResult", 28051}};
+                                               {"SCOpResult", 28051},                   {"CSEliminateDataReq", 28001},
+                                               {"CSChopXingGongReq", 28002},            {"CSChopXinMoReq", 28003},
+                                               {"SCEliminateInfo", 28052},              {"SCXingGongInfo", 28053},
+                                               {"SCInnerDemonInfo", 28054}};
   for (const auto& [name, type] : cross) {
     ASSERT_NE(messages.ByName(name), nullptr) << name;
     EXPECT_EQ(messages.ByName(name)->type, type) << name;

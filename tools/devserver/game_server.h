@@ -42,6 +42,7 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_ghost_equipment.h"
+#include "role_chop_kill.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -121,6 +122,8 @@ struct GameWorld {
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's god equipment levels (the scenario's "god_equip" or none).
   std::map<int64_t, RoleGodEquip> role_god_equip;
+  // Each role's chop-kill tracks (the scenario's "chop_kill" or none).
+  std::map<int64_t, RoleChopKill> role_chop_kill;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -386,6 +389,10 @@ class GameServer {
   RoleJingLian& JingLianOf(int64_t role_id);
   // The god equipment (game_server_god_equip.cpp): a role's state, and its requests (false when
   // `name` is none of them).
+  // The chop-kill tracks (game_server_chop_kill.cpp): a role's state, and its requests (false
+  // when the request is none of them).
+  RoleChopKill& ChopKillOf(int64_t role_id);
+  bool ChopKillRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.
@@ -426,7 +433,7 @@ class GameServer {
   bool FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A guild request's answer and the membership attributes it changes; false when `name` is none.
   bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
-  void BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id);
+  void BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id, int32_t buy_count = 1);
   void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
   RoleBossOffer& BossOfferOf(int64_t role_id);
   // What a boss request of the role reads besides its fields.

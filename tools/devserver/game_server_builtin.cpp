@@ -182,6 +182,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
     s->Send(JingLianOf(it->role_id).DataFrame());
     for (auto& out : GodEquipOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    for (auto& out : ChopKillOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -496,6 +497,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : *mars) s->Send(std::move(out));
   } else if (ExchangeRequest(s, name, f)) {
   } else if (GodEquipRequest(s, name, f)) {
+  } else if (ChopKillRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
   } else if (MergeServerRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {
@@ -508,7 +510,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       for (auto& out : ItemsOf(s->role_id).AddItem(award->first, std::max(1, award->second))) s->Send(std::move(out));
     s->Send(PreviewFrame(s->role_id));
   } else if (name == "CSBuyItemFromStore") {
-    BuyFromStore(s, f.value("buy_id", 0));
+    BuyFromStore(s, f.value("buy_id", 0), f.value("buy_count", 1));
   } else if (name == "CSFubenStoryOperReq") {
     // Story notices are recorded; nothing answers them.
   } else if (auto help = RoleGuildHelp::Handle(name, f, world_.guilds.GuildOf(s->role_id),

@@ -147,7 +147,7 @@ RoleBossOffer& GameServer::BossOfferOf(int64_t role_id) {
 // One purchase of a store row, paid in guild contribution at the row's first price (read from
 // the shipped store table): the count of the role's purchases rises, then the contribution falls.
 // A row the table lacks, or a price above the contribution, is refused with a log line.
-void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id) {
+void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id, int32_t buy_count) {
   // The tower's quick shop: the row's count of its item for its price in gold.
   if (const auto tower = RoleFengMoTa::StoreRow(world_.assets_dir, row_id)) {
     const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
@@ -168,19 +168,51 @@ void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id)
   }();
   int64_t price = -1;
   int kind = 0;
+  int item_id = 0;
   if (table.contains("StoreConfig") && table["StoreConfig"].is_object())
     for (const auto& [shop, rows] : table["StoreConfig"].items())
       for (const auto& row : rows)
         if (row.value("id", 0) == row_id && row.contains("price") && !row["price"].empty()) {
           price = row["price"][0].value("price", int64_t{0});
           kind = row["price"][0].value("type", 0);
+          item_id = row.value("item", 0);
         }
-  // The price's money kind names what pays: the mall's yuanbao (4), bound yuanbao (3) or coin
-  // (2); any other kind is the guild shop's contribution.
-  const OBJ_ATTR pays = kind == 4   ? OBJ_ATTR::ACTOR_GOLD
-                        : kind == 3 ? OBJ_ATTR::ACTOR_BIND_GOLD
-                        : kind == 2 ? OBJ_ATTR::ACTOR_COIN
-                                    : OBJ_ATTR::ACTOR_GUILD_CON;
+  // A row paid in a currency other than the guild contribution (202): price x count from the
+  // attribute that holds that currency, and the items into the bag. The money bar's kinds go by
+  // their own numbers (1 bound coin, 2 coin, 3 bound yuanbao, 4 yuanbao), the rest by award kind.
+  struct Holder {
+    bool other;
+    int key;
+  };
+  const std::map<int, Holder> holders = {
+      {1, {false, static_cast<int>(OBJ_ATTR::ACTOR_BIND_COIN)}},
+      {2, {false, static_cast<int>(OBJ_ATTR::ACTOR_COIN)}},
+      {3, {false, static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)}},
+      {4, {false, static_cast<int>(OBJ_ATTR::ACTOR_GOLD)}},
+      {74, {true, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE)}},
+      {205, {true, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE)}}};
+  if (auto h = holders.find(kind); price >= 0 && h != holders.end()) {
+    const int32_t count = std::max(1, buy_count);
+    const Holder holder = h->second;
+    auto& attrs = world_.role_attrs[s->role_id];
+    const int64_t held = holder.other ? attrs.other_attrs[holder.key] : attrs.attrs[holder.key];
+    const int64_t total = price * count;
+    if (total > held || item_id <= 0) {
+      std::fprintf(stderr, "devserver: store purchase of row %d refused (%lld of kind %d held, %lld asked)\n", row_id,
+                   static_cast<long long>(held), kind, static_cast<long long>(total));
+      return;
+    }
+    for (auto& out : ItemsOf(s->role_id).AddItem(item_id, count)) s->Send(std::move(out));
+    const int32_t bought = ++world_.store_bought[s->role_id][row_id];
+    std::string bought_frame;
+    ProtocolPool::EncodeFrame(SCStoreBuyCount{row_id, bought}, bought_frame);
+    s->Send(bought_frame);
+    if (holder.other) ChangeRoleAttrs(s->role_id, {}, {{holder.key, held - total}});
+    else ChangeRoleAttrs(s->role_id, {{holder.key, held - total}}, {});
+    return;
+  }
+  // The rest is the guild shop's: its contribution pays.
+  const OBJ_ATTR pays = OBJ_ATTR::ACTOR_GUILD_CON;
   const int pay_key = static_cast<int>(pays);
   const int64_t held = world_.role_attrs[s->role_id].attrs[pay_key];
   if (price < 0 || price > held) {
@@ -272,6 +304,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       for (auto& f : HuaShenOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       for (auto& f : JingLianOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       for (auto& f : GodEquipOf(role_id).Replace(lines)) frames.push_back(std::move(f));
+      for (auto& f : ChopKillOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
       if (lines.contains("wraithstone")) {
         RoleWraithstone& gems = WraithstoneOf(role_id);

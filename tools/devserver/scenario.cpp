@@ -11,6 +11,7 @@
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
 #include "role_ghost_equipment.h"
+#include "role_chop_kill.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
@@ -205,6 +206,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("god_equip")) {
       RoleGodEquip::Starting(j["god_equip"]);
       god_equip = j["god_equip"];
+    }
+    if (j.contains("chop_kill")) {
+      RoleChopKill::Starting(j["chop_kill"]);  // checked whole at load
+      chop_kill = j["chop_kill"];
     }
     if (j.contains("ghost_equipment")) {
       RoleGhostEquipment::Starting(j["ghost_equipment"]);

@@ -4100,7 +4100,13 @@ def gen_guild():
         "2": [goods(201, 4801, 1, 10, 1, kind=4), goods(202, 4802, 1, 20, 1, kind=4),
               goods(203, 561, 10, 5, 1, kind=4), goods(204, 562, 10, 10, 1, kind=4),
               goods(205, 563, 5, 20, 1, kind=4), goods(206, 564, 5, 40, 1, kind=4),
-              goods(207, 602, 1, 8, 1, kind=4), goods(208, 600, 1, 50, 2, 5, kind=4)],
+              goods(207, 602, 1, 8, 1, kind=4), goods(208, 600, 1, 50, 2, 5, kind=4),
+              # The growth tracks' quick-buy materials: the eliminate's in yuanbao, the star
+              # palace's and the inner demon's in coin (kind 2); 361 has no row.
+              goods(209, 351, 1, 100, 1, kind=4), goods(210, 352, 1, 200, 1, kind=4),
+              goods(211, 353, 1, 1000, 1, kind=4), goods(212, 5501, 1, 20000, 1, kind=2),
+              goods(213, 5502, 1, 50000, 1, kind=2), goods(214, 39, 1, 10000, 1, kind=2),
+              goods(215, 360, 1, 30000, 1, kind=2)],
         "4": [goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
               goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})

@@ -108,19 +108,18 @@ MIDDLE_ICONS = [
     ("19", "top1", None, "Rank", None, None, {}),
     ("20", "top1", None, "ZhuanSheng", "role_zhuansheng", "ZhuanShengGroup", {}),
     ("21", "top1", None, "HolyAwakenView", None, "HolyAwakenGroup", {}),
-    ("22", "top1", None, "ChopXingGongSkillView", None, "ChopXingGongGroup", {}),
-    ("23", "top1", None, "ChopXinMoView", None, "ChopXinMoGroup", {}),
     ("24", "top1", None, "CardBookView", None, "CardBookGroup", {}),
     ("25", "top1", None, "ElementAvatarView", None, "ElementAvatarGroup", {}),
     ("26", "top1", None, "SoulGearView", None, "SoulGearGroup", {}),
     ("27", "top1", None, "FourSymbolsView", None, "FourSymbolsGroup", {}),
     ("28", "top1", None, "GoldenBodyView", None, "GoldenBodyGroup", {}),
     ("29", "top1", None, "OfficialView", None, "OfficialGroup", {}),
-    ("30", "top1", None, "StarPalaceView", None, "StarPalaceGroup", {}),
     ("32", "top1", None, "ArtifactView", None, "ArtifactGroup", {}),
     ("33", "top1", None, "MagicKeyView", None, "MagicKeyGroup", {}),
     ("34", "top1", None, "CollectSuitView", None, "CollectSuitGroup", {}),
-    ("37", "top1", None, "EliminateView", None, "EliminateGroup", {}),
+    # The chop-kill tracks' window at its default tab (the star palace); its star palace and
+    # inner demon pages are tabs of it, so they have no icons of their own.
+    ("37", "top1", None, "ChopKillView", None, "EliminateGroup", {}),
     # The auction house at its world market.
     ("38", "top1", None, "AuctionCompanyView", "auction_company_world", "AuctionCompany", {}),
     ("39", "top1", None, "DefendSwordView", None, "FlyingSwordGroup", {}),

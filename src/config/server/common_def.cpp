@@ -146,6 +146,27 @@ OpResultShow OpResultReaction(int32_t opType, int32_t nResult) {
   }
 }
 
+OpResultPlay OpResultEffect(int32_t opType, int32_t nResult, int32_t wing_level) {
+  namespace O = OpTypeResult;
+  namespace E = OpResultEffectId;
+  switch (OpResultReaction(opType, nResult)) {
+    case OpResultShow::UpgradeSuccess:
+      if (opType == O::DemonizeEquip) return {E::DemonizeSucc, OpResultPlace::Standard};
+      if (opType == O::PosStrongEquip) return {E::PosStrongSucc, OpResultPlace::Standard};
+      if (opType == O::WingUpLevel) {
+        if (wing_level == 1) return {E::ActiveSucc, OpResultPlace::Standard};
+        return {wing_level % 10 == 1 ? E::WingTenth : E::UpLevelSucc, OpResultPlace::Standard};
+      }
+      return {E::UpLevelSucc, OpResultPlace::Standard};
+    case OpResultShow::ActiveEffect:
+      return {E::ActiveSucc, OpResultPlace::Active};
+    case OpResultShow::FailEffect:
+      return {E::AdvanceFailure, OpResultPlace::Standard};
+    default:
+      return {};
+  }
+}
+
 void RegisterCommonDef(ModuleRegistry& registry) {
   RegisterGlobals<CommonDefTable>(registry, ServerModule(server_path::kCommonDef),
                                   [](const std::string& path, CommonDefTable&& t) {

@@ -131,4 +131,26 @@ enum class OpResultShow {
 };
 OpResultShow OpResultReaction(int32_t opType, int32_t nResult);
 
+// Where an operation result's effect stands on the stage: the standard place (W / 2 + dx,
+// H / 2 + 50 + dy, the offset of the kind's CommonEffectPos entry) or the activation place
+// (W / 2, H / 2 - 200, no offset).
+enum class OpResultPlace { Standard, Active };
+struct OpResultPlay {
+  int effect_id = 0;  // the UI effect; 0: no effect
+  OpResultPlace place = OpResultPlace::Standard;
+};
+// The UI effects of the results (ViewEffectUI names three of them).
+namespace OpResultEffectId {
+inline constexpr int UpLevelSucc = 904;
+inline constexpr int ActiveSucc = 901;
+inline constexpr int AdvanceFailure = 753;
+inline constexpr int WingTenth = 1000;   // a wing level-up to 11, 21, 31, ...
+inline constexpr int DemonizeSucc = 656;
+inline constexpr int PosStrongSucc = 907;
+}  // namespace OpResultEffectId
+// The effect a result plays, by OpResultReaction's classification; `wing_level` is the wing
+// model's level when the result arrives (it chooses the wing level-up's effect). No effect for
+// the forwarded kinds and for the results that show nothing.
+OpResultPlay OpResultEffect(int32_t opType, int32_t nResult, int32_t wing_level);
+
 void RegisterCommonDef(ModuleRegistry& registry);

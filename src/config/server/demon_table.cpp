@@ -16,22 +16,17 @@ struct DemonFile {
   FIELDS(DemonCfg)
 };
 
-constexpr int32_t kCoinType = 4;
-constexpr int32_t kDemonValueType = 74;
-
 }  // namespace
 
 const DemonLevelRow* DemonNextLevel(const DemonTable& t, int32_t level) { return Nth(t.LevelLib, level + 1); }
 
-bool DemonUpgradeRemind(const DemonTable& t, int32_t level, const DemonOpen& open, int64_t coins, int64_t demon_value) {
-  if (open.role_level < open.need_level || open.open_day < open.need_open_day) return false;
+bool DemonUpgradeRemind(const DemonTable& t, int32_t level, const DemonOpen& open, int64_t first_held,
+                        int64_t second_held, bool second_counts) {
+  if (!open.level_met || (open.need_open_day > 0 && open.open_day < open.need_open_day)) return false;
   const DemonLevelRow* next = DemonNextLevel(t, level);
   if (!next || next->consume.empty()) return false;
-  for (const ConsumeEntry& c : next->consume) {
-    const int64_t have = c.type == kCoinType ? coins : c.type == kDemonValueType ? demon_value : 0;
-    if (have < c.count) return false;
-  }
-  return true;
+  if (first_held < next->consume[0].count) return false;
+  return !second_counts || next->consume.size() < 2 || second_held >= next->consume[1].count;
 }
 
 bool DemonSkillActive(const DemonSkillRow& skill, int32_t level) { return level >= skill.demonLevel; }

@@ -57,14 +57,18 @@ extern TableGlobal<DemonTable> DemonCfg;
 // The cost of the level after `level`: row level + 1's consume; null at the top level.
 const DemonLevelRow* DemonNextLevel(const DemonTable& t, int32_t level);
 struct DemonOpen {
-  int32_t role_level = 0;
+  // The role passes the level need of the inner demon view's function-opening row (which the
+  // row writes as circle x 1000 + level: MeetsLevelNeed decides it).
+  bool level_met = true;
   int32_t open_day = 0;
-  // From the function-opening row of the inner demon view.
-  int32_t need_level = 0;
+  // The row's opening day (0: none).
   int32_t need_open_day = 0;
 };
-// The red dot: the function is open and the player's coins and demon value cover the next cost.
-bool DemonUpgradeRemind(const DemonTable& t, int32_t level, const DemonOpen& open, int64_t coins, int64_t demon_value);
+// The red dot: the function is open and the held amounts cover the next level's costs, the first
+// cost against first_held and the second (where the row has one and second_counts holds)
+// against second_held. No dot at the top level.
+bool DemonUpgradeRemind(const DemonTable& t, int32_t level, const DemonOpen& open, int64_t first_held,
+                        int64_t second_held, bool second_counts = true);
 bool DemonSkillActive(const DemonSkillRow& skill, int32_t level);
 
 void RegisterDemonTable(ModuleRegistry& registry);

@@ -9,6 +9,7 @@
 #include "config/tables/client_tables.h"
 #include "config/tables/effect_table.h"
 #include "core/render_unit.h"
+#include "game/common/currency_attr.h"
 #include "game/common/item_num_hook.h"
 #include "game/common/money_type.h"
 #include "game/common/res_path_ui.h"
@@ -32,19 +33,9 @@ int64_t OtherAttr(OTHER_OBJ_ATTR key) {
 
 // The role's amount of the currency an award type names (item id 0 of the counts).
 int64_t CurrencyAmount(int award_type) {
-  switch (award_type) {
-    case tagAwardType::qatMoney: return Attr(OBJ_ATTR::ACTOR_COIN);
-    case tagAwardType::qatYuanbao: return Attr(OBJ_ATTR::ACTOR_GOLD);
-    case tagAwardType::qatOfficialPostValue: return OtherAttr(OTHER_OBJ_ATTR::ACTOR_OFFICIAL_POST_VALUE);
-    case tagAwardType::qatActivityScore: return OtherAttr(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE);
-    case tagAwardType::qatGuildContribution: return Attr(OBJ_ATTR::ACTOR_GUILD_CON);
-    case tagAwardType::qatBabyPracticeVal: return OtherAttr(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE);
-    case tagAwardType::qatBabySkillPoint: return OtherAttr(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE);
-    case tagAwardType::qatDmkjJifen: return Attr(OBJ_ATTR::ACTOR_AUTH_SCORE);
-    case tagAwardType::qatHonorPoint: return Attr(OBJ_ATTR::ACTOR_CROSS1V1_SHOP_SCORE);
-    case tagAwardType::qatElementFire: return OtherAttr(OTHER_OBJ_ATTR::ACTOR_WU_DAO_SCORE);
-    default: return 0;
-  }
+  const std::optional<MoneyAttrKey> holder = CurrencyAttrOf(award_type);
+  if (!holder) return 0;
+  return holder->other ? OtherAttr(static_cast<OTHER_OBJ_ATTR>(holder->key)) : Attr(static_cast<OBJ_ATTR>(holder->key));
 }
 
 int64_t BagCellCount() { return Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT); }

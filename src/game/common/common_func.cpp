@@ -5,6 +5,7 @@
 #include "config/tables/item_tables.h"
 #include "config/text/text_tables.h"
 #include "game/common/frame_time.h"
+#include "game/common/item_num_hook.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "platform/host/animate_sprite.h"
@@ -119,6 +120,21 @@ int64_t CheckMoneyCount(OBJ_ATTR money_key) {
   const int64_t held = RoleData::Instance->GetAttr(money_key);
   if (money_key == OBJ_ATTR::ACTOR_COIN) return held + RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_COIN);
   return held;
+}
+
+SatisfyConsume IsSatisfyConsume(const ConsumeList& consumes) {
+  SatisfyConsume out;
+  for (const ConsumeEntry& c : consumes) {
+    const int64_t held = c.id != 0 ? ItemNumInBag(c.id) : ItemNumInBag(0, c.type);
+    const bool met = held >= c.count;
+    if (!met) out.held = false;
+    const int32_t row_id = c.id != 0 ? c.id : AwardItemId(c.type).value_or(0);
+    const ItemConfigRecord* item = row_id ? FindItemRow(row_id) : nullptr;
+    if (!out.text.empty()) out.text += "\n";
+    out.text += "{wordcolor;" + std::string(met ? "0CFF00" : "FE1414") + ";" + (item ? item->name : std::string()) + " " +
+                std::to_string(held) + "/" + std::to_string(c.count) + "}";
+  }
+  return out;
 }
 
 }  // namespace CommonFunc

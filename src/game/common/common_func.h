@@ -65,6 +65,16 @@ std::string GetNumStr(int64_t number, bool is_short = false);
 // be paid with either (to be confirmed with the server).
 int64_t CheckMoneyCount(OBJ_ATTR money_key);
 
+// Whether the bag holds a cost list: every entry's count is reached by the bag count of its item
+// (an entry of id 0 is a currency by its award kind, as ItemNumInBag (0, kind) reads it). The
+// condition text has one line per entry, "name held/needed", green (0CFF00) when that entry is
+// met, else red (FE1414). An empty list is held, with an empty text.
+struct SatisfyConsume {
+  bool held = true;
+  std::string text;
+};
+SatisfyConsume IsSatisfyConsume(const ConsumeList& consumes);
+
 // An attribute list of a double-ride mount as its tab shows it: the list as it is. Its records of
 // `speed_type` (the movement speed) stay numbers; the tab turns them into their percentage text
 // when it draws them.

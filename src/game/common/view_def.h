@@ -282,6 +282,14 @@ inline constexpr const char* CrossKillBossComeOnView = "CrossKillBossComeOnView"
 inline constexpr const char* MilitaryRankShop = "MilitaryRankShop";
 // The equipment-grade guide: where the total equipment grade a feature asks for can be raised.
 inline constexpr const char* EquipGuide = "EquipGuide";
+// The chop-kill growth tracks' window, its star palace skill window and its inner demon skill
+// tips; ChopXinMoView names the inner demon tab's function-opening row (no window has it).
+inline constexpr const char* ChopKillView = "ChopKillView";
+inline constexpr const char* ChopXingGongSkillView = "ChopXingGongSkillView";
+inline constexpr const char* ChopXinMoTips = "ChopXinMoTips";
+inline constexpr const char* ChopXinMoView = "ChopXinMoView";
+// The rebirth window (a later feature's), which a circle-interface result opens.
+inline constexpr const char* ReincarnationView = "ReincarnationView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -500,6 +508,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     // The elimination tournament's window: the bracket and the score shop.
     {"martial_convention_sys", 1},
     {"martial_convention_shop", 2},
+    // The chop-kill window's tracks, in the bar's order: eliminate, star palace, inner demon.
+    {"chop_kill_view", 1},
+    {"star_palace_view", 2},
+    {"inner_demon_view", 3},
     // The auction house's window: the world, guild and region markets (the market tabs, at most
     // auction_company_pelloq), the own bids, own listings, trade records and watch settings; the
     // numbers are also the tab bar's positions.
@@ -646,6 +658,9 @@ inline constexpr int cross_military_rank = Of("cross_military_rank");
 inline constexpr int cross_power_tower = Of("cross_power_tower");
 inline constexpr int martial_convention_sys = Of("martial_convention_sys");
 inline constexpr int martial_convention_shop = Of("martial_convention_shop");
+inline constexpr int chop_kill_view = Of("chop_kill_view");
+inline constexpr int star_palace_view = Of("star_palace_view");
+inline constexpr int inner_demon_view = Of("inner_demon_view");
 inline constexpr int lilian = Of("lilian");
 inline constexpr int auction_company_world = Of("auction_company_world");
 inline constexpr int auction_company_guild = Of("auction_company_guild");

@@ -30,8 +30,16 @@ class CrossRanKingData {
     if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::CrossRanKingChristmas);
   }
 
+  // The wishing tree's draw effect for a draw's result: it starts on 1 only. The effect flies
+  // between the places the draw window stores; until that window is built nothing is drawn and
+  // only the starts are counted.
+  void StartEffect(int result) {
+    if (result == 1) ++draw_effect_starts;
+  }
+
   int nState = 0;
   std::optional<CrossRanKingChristmasRecord> christmas;
+  int draw_effect_starts = 0;
 
  private:
   FunOpenCheck fun_open_check_{ViewName::CrossRanKingView, [this] { return GetIsOpen(); }};

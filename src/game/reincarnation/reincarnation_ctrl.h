@@ -13,5 +13,9 @@ class ReincarnationCtrl : public BaseController, public Singleton<ReincarnationC
   // nothing of it yet.
   void OnSCZSBossInfo(const SCWorldBossInfo& msg);
   int zs_boss_infos_received = 0;
+  // The rebirth level-up's effect, which a circle level-up result asks for; the rebirth window
+  // that plays it is a later feature's, so until then the calls are only counted.
+  void PlayUiEffect() { ++ui_effects_played; }
+  int ui_effects_played = 0;
   std::unique_ptr<ReincarnationData> data = std::make_unique<ReincarnationData>();
 };

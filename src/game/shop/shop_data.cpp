@@ -1,6 +1,8 @@
 #include "game/shop/shop_data.h"
 
 #include "config/server/bag_tables.h"
+#include "game/common/money_type.h"
+#include "runtime/models/role_data.h"
 
 ShopData::ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
 
@@ -48,4 +50,30 @@ std::vector<ShopCfgRow> ShopData::OffersOf(int item_id) const {
 int ShopData::GetBuyCount(int row_id) const {
   auto it = buy_counts_.find(row_id);
   return it == buy_counts_.end() ? 0 : it->second;
+}
+
+const ShopCfgRow* ShopData::GetItemPriceCfg(int item_id) const {
+  for (const ShopCfgRow& r : GetShopCfg(kMallShop))
+    if (r.item == item_id) return &r;
+  return nullptr;
+}
+
+// The store's prices name the four money kinds of the money bar by their own numbers (EMONEYTYPE);
+// any other kind is a currency by its award kind, held where the bag's currency amounts are read.
+std::optional<MoneyAttrKey> ShopData::GetMoneyObjAttrIndex(int money_type) {
+  auto obj = [](OBJ_ATTR k) { return MoneyAttrKey{false, static_cast<int>(k)}; };
+  switch (money_type) {
+    case EMONEYTYPE::MTBINDCOIN: return obj(OBJ_ATTR::ACTOR_BIND_COIN);
+    case EMONEYTYPE::MTCOIN: return obj(OBJ_ATTR::ACTOR_COIN);
+    case EMONEYTYPE::MTBINDYUANBAO: return obj(OBJ_ATTR::ACTOR_BIND_GOLD);
+    case EMONEYTYPE::MTYUANBAO: return obj(OBJ_ATTR::ACTOR_GOLD);
+    default: return CurrencyAttrOf(money_type);
+  }
+}
+
+int64_t ShopData::GetMoneyOwned(int money_type) {
+  const std::optional<MoneyAttrKey> holder = GetMoneyObjAttrIndex(money_type);
+  if (!holder || !RoleData::Instance) return 0;
+  return holder->other ? RoleData::Instance->GetOtherAttr(static_cast<OTHER_OBJ_ATTR>(holder->key))
+                       : RoleData::Instance->GetAttr(static_cast<OBJ_ATTR>(holder->key));
 }

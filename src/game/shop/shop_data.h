@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/common/currency_attr.h"
 #include "game/common/module_object.h"
 
 // Item ids that pick a quick-buy list.
@@ -74,6 +75,13 @@ class ShopData : public Singleton<ShopData> {
   void SetGodFieldOpen(bool open) { god_field_open_ = open; }
   // The icon of a currency kind (a money type number), from the common image folder.
   static std::string GetMoneyTypeIcon(int money_type);
+  // The first mall row that sells the item; null for none.
+  const ShopCfgRow* GetItemPriceCfg(int item_id) const;
+  // The role attribute that holds a price's currency: the money bar's kinds (EMONEYTYPE) by their
+  // numbers, any other kind by its award kind; nothing for a kind that no attribute holds.
+  static std::optional<MoneyAttrKey> GetMoneyObjAttrIndex(int money_type);
+  // The role's amount of that currency; 0 for a kind no attribute holds.
+  static int64_t GetMoneyOwned(int money_type);
 
  private:
   std::vector<ShopCfgRow> OffersOf(int item_id) const;

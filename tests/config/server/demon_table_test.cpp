@@ -66,7 +66,7 @@ TEST_F(DemonTableTest, NextCostReminderAndSkills) {
   const auto top = static_cast<int32_t>(t().LevelLib.size());
   EXPECT_EQ(DemonNextLevel(t(), top), nullptr);
 
-  const DemonOpen open{80, 10, 70, 5};
+  const DemonOpen open{true, 10, 5};
   struct Case {
     int32_t level;
     DemonOpen open;
@@ -78,8 +78,8 @@ TEST_F(DemonTableTest, NextCostReminderAndSkills) {
       {0, open, 100000, 999, false},
       {10, open, 399999, 5000, false},
       {10, open, 400000, 3000, true},
-      {0, {69, 10, 70, 5}, 1 << 30, 1 << 30, false},  // below the opening level
-      {0, {80, 4, 70, 5}, 1 << 30, 1 << 30, false},   // before the opening day
+      {0, {false, 10, 5}, 1 << 30, 1 << 30, false},  // below the opening level
+      {0, {true, 4, 5}, 1 << 30, 1 << 30, false},    // before the opening day
       {top, open, 1LL << 40, 1LL << 40, false},       // the top level has no cost
   };
   for (const Case& c : cases)

@@ -109,8 +109,8 @@ TEST(ShippedTables, TheGrowthScreensRows) {
   for (const auto& r : icons.FunIconCfgList)
     if (r.area == "top1") view_of[r.res] = r.view_name;
   const std::pair<const char*, const char*> rows[] = {
-      {"36", "GodEquip"},          {"98", "GhostEquipment"},   {"22", "ChopXingGongSkillView"}, {"23", "ChopXinMoView"},
-      {"30", "StarPalaceView"},    {"37", "EliminateView"},    {"27", "FourSymbolsView"},       {"28", "GoldenBodyView"},
+      {"36", "GodEquip"},          {"98", "GhostEquipment"},   {"22", ""},                      {"23", ""},
+      {"30", ""},                  {"37", "ChopKillView"},     {"27", "FourSymbolsView"},       {"28", "GoldenBodyView"},
       {"29", "OfficialView"},      {"32", "ArtifactView"},     {"33", "MagicKeyView"},          {"34", "CollectSuitView"}};
   for (auto [res, view] : rows) EXPECT_EQ(view_of[res], view) << res;
 }

@@ -50,7 +50,7 @@ TEST_F(GrowthTracksWorld, TheScenarioWearsTheGodAndTheSet2PiecesSideBySide) {
 
   // The role and the tracks' currencies.
   EXPECT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE), 3);
-  EXPECT_EQ(items.GetItemNumInBagById(0, tagAwardType::qatMoney), 2000000);
+  EXPECT_EQ(items.GetItemNumInBagById(0, tagAwardType::qatMoney), 900000);
   EXPECT_EQ(items.GetItemNumInBagById(0, tagAwardType::qatBabyPracticeVal), 50000);
   EXPECT_EQ(items.GetItemNumInBagById(0, tagAwardType::qatBabySkillPoint), 30000);
   ASSERT_TRUE(RunUntil([] { return OtherData::Instance && OtherData::Instance->GetOpenServerDays() > 0; }));

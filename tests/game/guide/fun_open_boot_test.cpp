@@ -44,6 +44,8 @@ std::vector<Entry> ExpectedTable() {
                                    "jingjie_equip_5", "jingjie_equip_6", "jingjie_equip_7"}});
   e.push_back({"JingJieMainView", {"jingjie_equip_new"}});
   e.push_back({"ArtifactView", {"artifact_san_guo_view"}});
+  // The chop-kill window's star palace and inner demon tabs answer by their own function rows.
+  e.push_back({"ChopKillView", {"star_palace_view", "inner_demon_view"}});
   std::sort(e.begin(), e.end());
   return e;
 }
