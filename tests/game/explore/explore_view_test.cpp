@@ -313,6 +313,31 @@ TEST_F(ExploreViewHost, CostLabelsShowKeysOnlyWhenTheKindsKeysAreHeld) {
   EXPECT_EQ(Text("txt_need_gold_1"), "100") << "redrawn on the item change";
 }
 
+TEST_F(ExploreViewHost, TheDrawTabsLinksLeadToThePointsTabTheBossAndTheRules) {
+  OpenHunt();
+  TapNode(view().GetWidget("wenhao_xb"));
+  EXPECT_EQ(DescTipService::Instance->GetTitle(), "寻宝说明");
+  EXPECT_FALSE(DescTipService::Instance->GetContent().empty());
+  TapNode(view().GetWidget("img_xbjf"));
+  RunFrames(2);
+  EXPECT_EQ(view().GetShowIndex(), TabIndex::explore_change) << "through the strip";
+  EXPECT_EQ(view().tab_strip()->GetCurSelectIndex(), TabIndex::explore_change);
+}
+
+TEST_F(ExploreViewHost, TheResultTipRunsItsCloseActionOnceWhenAClickBesideItClosesIt) {
+  ExploreTip& tip = *ctrl_->explore_tip;
+  int closes = 0;
+  tip.SetData({{.item_id = kBox}}, [&closes] { ++closes; });
+  tip.Open();
+  for (int i = 0; i < 30 && !(tip.IsLoaded() && tip.GetList()); ++i) Step(kFrameSeconds);
+  RunFrames(2);
+  ASSERT_TRUE(tip.IsOpen());
+  Tap(4, 4);  // the layer around the tip
+  RunFrames(2);
+  EXPECT_FALSE(tip.IsOpen());
+  EXPECT_EQ(closes, 1);
+}
+
 // ---- board and count awards
 
 TEST_F(ExploreViewHost, TheBoardShowsTheProfessionsPrizesAndMakesItsEffectsOnce) {
