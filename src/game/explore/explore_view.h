@@ -26,6 +26,7 @@
 
 #include "game/bag/item_data.h"
 #include "game/common/xui_base_view.h"
+#include "game/explore/explore_record_lines.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -40,12 +41,6 @@ class XunbaoNumAward;
 
 // A prize cell of the draw tab's board: an item cell with no behaviour of its own.
 class ExplorePrizeShow : public BaseCell {};
-
-// One record line: its markup and the item a tap on it shows.
-struct ExploreRecordLine {
-  std::string text;
-  int item_id = 0;
-};
 
 // A line of the own draw records; a tap opens the item's tip.
 class MyExploreRecordRender : public BaseRender {

@@ -1,9 +1,8 @@
 // The treasure hunt window's draw tab: the three draw buttons with their key-or-gold test and
 // cost labels, the prize board with its effects, the count-award row and its bar, the own and
-// server-wide record lines, and the renders of the row and the lines.
+// server-wide record lists (their lines: explore_record_lines.h), and the renders of the row and
+// the lines.
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 
 #include "base/log.h"
 #include "config/server/dmkj_table.h"
@@ -12,10 +11,10 @@
 #include "core/render_unit.h"
 #include "game/common/common_func.h"
 #include "game/common/equip_tip.h"
-#include "game/common/festival_rich_line.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_record_lines.h"
 #include "game/explore/explore_view.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -25,14 +24,11 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
-#include "runtime/ui/text_width.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
 
-// Equipment types: an item of these shows its grade before its name.
-constexpr int kLastEquipType = 9;
 // The prize effects stand behind their cells.
 constexpr int kPrizeEffectZ = 1, kPrizeCellZ = 2;
 
@@ -51,16 +47,6 @@ std::string HuntText(const char* section, const char* key) {
 template <class... A>
 std::string HuntFormat(const char* section, const char* key, const A&... args) {
   return Language::Instance ? Language::Instance->Format(section, key, args...) : "";
-}
-
-// The item's colour as six hex digits: the table's, or its quality's when the table's is not one.
-std::string ItemColor(const ItemConfigRecord& cfg) {
-  const std::string& c = cfg.color;
-  if (c.size() == 6 && std::all_of(c.begin(), c.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; })) return c;
-  const C3b q = FestivalRichLine::QualityColor(cfg.show_quality);
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02x%02x%02x", q.r, q.g, q.b);
-  return buf;
 }
 
 const ItemConfigRecord* ItemConfig(int item_id) {
@@ -364,50 +350,19 @@ void ExploreView::FlushProgress() {
 
 // ---- records
 
-std::string ExploreView::GradeText(const ItemConfigRecord& cfg) {
-  if (cfg.type < 0 || cfg.type > kLastEquipType || !cfg.conds) return "";
-  std::string grade;
-  for (const ItemUseCond& c : *cfg.conds) {
-    if (c.cond == UseCondition::ucLevel) grade = HuntFormat("Explore", "grade_level", std::to_string(c.value));
-    else if (c.cond == UseCondition::ucMinCircle) grade = HuntFormat("Explore", "grade_circle", std::to_string(c.value));
-  }
-  return grade;
+std::string ExploreView::GradeText(const ItemConfigRecord& cfg) { return ExploreRecordGrade(cfg, kXunBaoRecordTexts); }
+
+std::vector<ExploreRecordLine> ExploreView::WorldLines(const std::string& role_name, int item_id) {
+  return ExploreWorldRecordLines(role_name, item_id, kXunBaoRecordTexts, kWorldLineWidth, kRecordFontSize);
 }
 
 void ExploreView::FlushMyRecord() {
   ExploreData* m = DrawModel();
   if (!myself_record_list_ || !m) return;
   std::vector<ViewValue> lines;
-  for (const MsgXunBaoRecordLine& r : m->GetXunBaoRecord().my_record_list) {
-    ExploreRecordLine line{.item_id = r.item_id};
-    if (const ItemConfigRecord* cfg = ItemConfig(r.item_id)) line.text = HuntFormat("XunBao", "Txt4", GradeText(*cfg), ItemColor(*cfg), cfg->name);
-    lines.push_back(ViewValue::Object(std::move(line)));
-  }
+  for (const MsgXunBaoRecordLine& r : m->GetXunBaoRecord().my_record_list)
+    lines.push_back(ViewValue::Object(ExploreOwnRecordLine(r.item_id, kXunBaoRecordTexts)));
   myself_record_list_->SetDataList(std::move(lines));
-}
-
-std::vector<ExploreRecordLine> ExploreView::WorldLines(const std::string& role_name, int item_id) {
-  const ItemConfigRecord* cfg = ItemConfig(item_id);
-  if (!cfg) {
-    ErrorToPhp("[ExploreView:FlushWorldRecord]no id:", item_id);
-    return {};
-  }
-  const std::string grade = GradeText(*cfg);
-  const std::string color = ItemColor(*cfg);
-  const std::string name = RichTextUtil::EscapeRichText(role_name);
-  // The split is measured on the plain text; every piece is escaped before it goes into markup.
-  const std::string width_text = HuntFormat("XunBao", "Txt2", role_name, cfg->name);
-  const SubStringSplit split = SubStringWidth(width_text, kWorldLineWidth, kRecordFontSize);
-  if (split.rest.empty()) return {{HuntFormat("XunBao", "Txt3", name, grade, color, cfg->name), item_id}};
-  const int total = static_cast<int>(SubStringGetTotalIndex(width_text));
-  const int name_from = total - static_cast<int>(SubStringGetTotalIndex(cfg->name)) + 1;
-  const int rest_from = static_cast<int>(split.rest_from);
-  const std::string head = SubStringUTF8(width_text, name_from, rest_from - 1);
-  // A split inside the role's part (a long name) leaves the whole item name to the second line;
-  // the first line already shows the role's part whole, so none of it shows twice.
-  const std::string rest = rest_from >= name_from ? split.rest : SubStringUTF8(width_text, name_from, total);
-  return {{HuntFormat("XunBao", "Txt3", name, grade, color, RichTextUtil::EscapeRichText(head)), item_id},
-          {HuntFormat("XunBao", "Txt1", color, RichTextUtil::EscapeRichText(rest)), item_id}};
 }
 
 void ExploreView::FlushWorldRecord() {

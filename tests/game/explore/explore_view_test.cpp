@@ -466,6 +466,16 @@ TEST_F(ExploreViewHost, RecordLinesShowNamesAsTextAndLeaveOutItemsWithoutConfig)
   EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_NORMAL);
 }
 
+TEST_F(ExploreViewHost, ThousandsOfWorldRecordsMakeRowsOnlyForWhatShows) {
+  OpenHunt();
+  SCXunBaoSerRecord world;
+  for (int k = 0; k < 5000; ++k) world.record_list.push_back({.item_id = kBox, .roleName = "路人" + std::to_string(k)});
+  Inject(world);
+  ListView* w = view().world_record_list();
+  EXPECT_EQ(w->GetCount(), 5000);
+  EXPECT_LT(w->GetRenderCount(), 30u);
+}
+
 // ---- warehouse
 
 TEST_F(ExploreViewHost, AnEmptyWarehouseShowsEightPagesAndStillSendsTheTakeOut) {
