@@ -1,6 +1,11 @@
 // The gallery's stages of the merged-server celebration, the hundred-server activity and the
 // treasure hunts.
 //
+// The treasure hunt window needs the role at the hunt's level; the devserver's default hunt
+// state gives library 1, and one draw, sent once the level is there and awaited to its result,
+// fills both record lists, the count and the warehouse, which the warehouse tab asks for when it
+// is shown (its slots are built a few a frame: the picture waits for them).
+//
 // The hundred-server window is opened by the state message the devserver sends (open for three
 // days) with every record of its development state (the login gift claimable, two surprise
 // gifts, a ranking of three, the fashion rows' counts and every bundle at its first step), so
@@ -11,6 +16,13 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/common/view_def.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_tip.h"
+#include "game/explore/explore_view.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/view/view_manager.h"
 #include "game/hundred_activity/hund_red_activity_ctrl.h"
 #include "game/merge_server/merge_server_ctrl.h"
 
@@ -36,6 +48,29 @@ std::string HundredRecords() {
 
 constexpr long long kDaySeconds = 86400;
 
+// The function row opens the treasure hunt from level 70.
+constexpr int64_t kHuntLevel = 80;
+
+int64_t RoleLevel() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
+
+// Once the role is at the hunt's level: one draw (once), then true when its result and records
+// are in and the result tip is closed again.
+bool HuntDrawn() {
+  static bool sent = false;
+  ExploreCtrl* ctrl = ExploreCtrl::Instance;
+  if (!ctrl || RoleLevel() != kHuntLevel || !ViewManager::Instance || !ViewManager::Instance->CanShowUi(ViewName::Explore).allowed)
+    return false;
+  if (!sent) {
+    sent = true;
+    ctrl->SendXunbaoReq(1);
+    return false;
+  }
+  const ExploreData& m = *ctrl->data;
+  if (m.GetXunBaoRecord().my_record_list.empty() || m.GetXunBaoRecord().world_record_list.empty()) return false;
+  if (ctrl->explore_tip->IsOpen()) ctrl->explore_tip->Close();
+  return !ctrl->explore_tip->IsOpen();
+}
+
 MergeServerData* Merge() { return MergeServerCtrl::Instance ? MergeServerCtrl::Instance->data.get() : nullptr; }
 
 // The server's time message with the merge a day back, so the server is on merged day 2; the
@@ -51,6 +86,15 @@ std::string MergedYesterday() {
 }  // namespace
 
 void AddHuntStages(GalleryStages& stages) {
+  stages[ViewName::Explore] = {.controls = {LevelControl(kHuntLevel)},
+                               .restore = {LevelControl(kNewRoleLevel)},
+                               .ready = &HuntDrawn,
+                               .restored = [] { return RoleLevel() == kNewRoleLevel; },
+                               .settled = [] {
+                                 const ExploreCtrl* ctrl = ExploreCtrl::Instance;
+                                 if (!ctrl || BaseRender::StepPoolCount() > 0) return false;
+                                 return ctrl->view->GetShowIndex() != TabIndex::explore_store || !ctrl->data->GetChangeData();
+                               }};
   stages[ViewName::HundRedActivityView] = {
       .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
                    SendControl("SCHunRedActInfo", HundredRecords())},

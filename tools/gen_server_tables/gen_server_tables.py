@@ -1051,6 +1051,36 @@ def gen_first_charge():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/RuneCfg: the rune hunt's draw costs, target rewards, open weekdays and prize shows
+
+RUNE_KEY = 1241
+
+
+def gen_rune():
+    # Draw kinds 1 to 3: one rune, ten, fifty; the rune keys pay for a draw instead of the gold.
+    cost = [{"gold": g, "num": n, "item": {"id": RUNE_KEY, "count": n}} for g, n in ((200, 1), (1800, 10), (8000, 50))]
+
+    def times_award(times, id_, count):
+        return {"times": times, "awards": [item(id_, count, bind=1)]}
+
+    def lib_show(rare):
+        out = []
+        for first in (11041, 11042, 11043):  # warrior, mage, Taoist
+            prizes = [first, 12041, 703, 713, 610, 634, 632, 702, 712, 605, 600]
+            out += [prizes, [rare if i < 3 else 0 for i in range(11)]]
+        return out
+
+    write("activity/RuneCfg", {"RuneCfg": {
+        "cost": cost,
+        "timesAwardCfg": [times_award(10, 4801, 5), times_award(50, 605, 5), times_award(100, 610, 1),
+                          times_award(200, 634, 3)],
+        # Closed on Wednesdays and Sundays.
+        "openWeekList": [1, 2, 4, 5, 6],
+        "clientShow": [lib_show(33), lib_show(34)],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # activity/DmkjCfg: the treasure hunt's draw costs, prize boards, count awards, HUD icons and
 # points shop
 
@@ -3843,6 +3873,7 @@ def main():
     gen_recharge_rewards()
     gen_first_charge()
     gen_dmkj()
+    gen_rune()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()

@@ -146,7 +146,7 @@ MIDDLE_ICONS = [
     ("48", "top2", 1, "ChargeEveryDay", None, "ChargeEveryDayView", {}),
     ("49", "top2", 1, "OpenServerActivity", None, "OpenServerActivityGroup", {}),
     ("52", "top2", 2, "Explore", None, "Explore", {}),
-    ("53", "top2", 2, "RuneHunt", None, "RuneHuntGroup", {}),
+    ("241", "top2", 2, "ExploreRune", None, "ExploreRuneGroup", {}),
     ("54", "top2", 2, "LimitTimeHunt", None, "LimitTimeHuntGroup", {}),
     ("55", "top2", 2, "GiftPackView", None, "GiftPackGroup", {}),
     ("56", "top2", 2, "FundView", None, "FundGroup", {}),
@@ -340,6 +340,8 @@ FUNOPEN_MORE = {
     "BossOffer": ("BossOffer", 1, 0, 1, {}),
     "Fuben": ("Fuben", 25, 0, 25, {}),
     "Explore": ("Explore", 70, 2, 70, {"merge_day": ""}),
+    # The rune hunt opens with the treasure hunt, so a new role meets both together.
+    "ExploreRune": ("ExploreRune", 70, 2, 70, {"merge_day": ""}),
     "CrossArenaView": ("CrossArenaView", 1001, 7, 1001, {"merge_day": 3}),
     "WeekendActivityView": ("WeekendActivityView", 80, 0, 80, {"open_week": [0, 6]}),
     "DirectBuyView": ("DirectBuyView", 60, "", 60, {"totalCharge": 98}),

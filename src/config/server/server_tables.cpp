@@ -63,6 +63,7 @@
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/recharge_gift_tables.h"
 #include "config/server/dmkj_table.h"
+#include "config/server/rune_table.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
@@ -193,6 +194,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterRechargeRewardTables(registry);
   RegisterFirstChargeTable(registry);
   RegisterDmkjTable(registry);
+  RegisterRuneTable(registry);
   RegisterRechargeGiftTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
@@ -305,6 +307,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kGodBeastBossConfig,
              server_path::kXunBaoBossConfig,
              server_path::kDmkjCfg,
+             server_path::kRuneCfg,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,

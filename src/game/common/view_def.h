@@ -536,6 +536,9 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"explore_store", 2},
     {"explore_change", 3},
     {"explore_xuyuan", 4},
+    // The rune hunt window's tabs (the strip's positions).
+    {"explore_rune_xunbao", 1},
+    {"explore_rune_xunbao_bag", 2},
     // The hundred-server window's nine tabs, by their places in its tab names.
     {"hundred_act_login_reward", 1},
     {"hundred_act_surprise_gift", 2},
@@ -689,6 +692,8 @@ inline constexpr int explore_main = Of("explore_main");
 inline constexpr int explore_store = Of("explore_store");
 inline constexpr int explore_change = Of("explore_change");
 inline constexpr int explore_xuyuan = Of("explore_xuyuan");
+inline constexpr int explore_rune_xunbao = Of("explore_rune_xunbao");
+inline constexpr int explore_rune_xunbao_bag = Of("explore_rune_xunbao_bag");
 inline constexpr int hundred_act_login_reward = Of("hundred_act_login_reward");
 inline constexpr int hundred_act_surprise_gift = Of("hundred_act_surprise_gift");
 inline constexpr int hundred_act_continue_charge = Of("hundred_act_continue_charge");

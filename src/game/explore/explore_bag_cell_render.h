@@ -1,6 +1,7 @@
 #pragma once
 // ExploreBagCellRender: a cell of the treasure hunt's warehouse grid: an item slot on the common
-// "item_bg2" background, without a selection frame.
+// "item_bg2" background, without a selection frame and without children of its own (its child
+// step adds nothing; the slot makes its parts at its first draw).
 #include "runtime/ui/base_render.h"
 
 class ExploreBagCellRender : public BaseCell {
@@ -8,5 +9,6 @@ class ExploreBagCellRender : public BaseCell {
   ExploreBagCellRender();
 
  protected:
+  void CreateChild() override {}
   void CreateSelectEffect() override {}
 };

@@ -13,6 +13,7 @@
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/explore/explore_tip.h"
+#include "game/explore/explore_view.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "runtime/event_types.h"
@@ -65,8 +66,7 @@ ProtocolRequest<Req>* Request() {
 
 ExploreCtrl::ExploreCtrl() : Singleton(this, "[ExploreCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<ExploreData>();
-  // The hunt window takes its place here when it comes; until then nothing is registered under
-  // Explore.
+  view = std::make_unique<ExploreView>();
   explore_tip = std::make_unique<ExploreTip>();
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
   RegisterReminds();
@@ -104,6 +104,8 @@ ExploreCtrl::~ExploreCtrl() {
   if (item_data_ && ItemData::Instance == item_data_) item_data_->UnNotifyDataChangeCallBack(item_change_callback_);
   if (reminds_registered_ && RemindManager::Instance)
     for (const char* name : kReminds) RemindManager::Instance->UnRegisterCheckRemind(name);
+  if (view) view->DeleteMe();
+  view.reset();
   if (explore_tip) explore_tip->DeleteMe();
   explore_tip.reset();
   data.reset();
@@ -270,7 +272,7 @@ void ExploreCtrl::OpenTips(std::vector<ExploreRewardItem> list) {
   explore_tip->Open();
 }
 
-Node* ExploreCtrl::GetWarehouseTarget() const { return nullptr; }
+Node* ExploreCtrl::GetWarehouseTarget() const { return view ? view->GetWidget() : nullptr; }
 
 void ExploreCtrl::HandleExploreShow(const std::vector<ExploreRewardItem>& list) {
   if (!ViewManager::Instance || !ViewManager::Instance->IsOpen(ViewName::Explore)) return;

@@ -1,7 +1,7 @@
 #pragma once
 // ExploreCtrl: the treasure hunt's controller, one for the whole run. It owns the model
-// (ExploreData), the result tip (ExploreTip, no view name) and, once it exists, the hunt window
-// (view name Explore); it handles the hunt's nine server messages, sends its seven requests,
+// (ExploreData), the hunt window (ExploreView, view name Explore) and the result tip
+// (ExploreTip, no view name); it handles the hunt's nine server messages, sends its seven requests,
 // counts its six reminders and starts the result tip and the fly of drawn items into the
 // warehouse buttons. The warehouse, the tip and the library index are shared: the library hunts
 // show and empty the same warehouse, the festival and operation pages show their draw results
@@ -23,6 +23,7 @@
 #include "runtime/models/role_data.h"
 
 class ExploreTip;
+class ExploreView;
 class Node;
 
 class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
@@ -64,8 +65,7 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   // at once; nothing while the window is closed or has no such tab, nor for an item without
   // config.
   void HandleExploreShow(const std::vector<ExploreRewardItem>& list);
-  // The hunt window's warehouse tab toggle the items fly to; none while the window is closed or
-  // has none. The hunt window fills it (none until it exists).
+  // The hunt window's warehouse tab toggle the items fly to; none before its strip exists.
   Node* GetWarehouseTarget() const;
 
   // The counting function of the six reminders.
@@ -80,6 +80,7 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   PaidRequestGate& DrawGate() { return draw_gate_; }
 
   std::unique_ptr<ExploreData> data;
+  std::unique_ptr<ExploreView> view;
   std::unique_ptr<ExploreTip> explore_tip;
 
  private:

@@ -151,7 +151,7 @@ BaseCell::BaseCell() { SetContentSize(Size(kSize, kSize)); }
 void BaseCell::CreateChild() {
   BaseRender::CreateChild();
   Layout* v = GetView();
-  if (!v) return;
+  if (!v || bg_) return;
   const Size s = v->getContentSize();
   // Without art the cell stands in as a framed square and an image in it as the item's icon.
   v->setStandIn(StandIn::Cell);
@@ -219,6 +219,9 @@ CellItem ReadCellItem(const ViewValue& d) {
 }
 
 void BaseCell::OnFlush() {
+  // A cell whose own child step made none of the slot's parts (a render that adds nothing and
+  // skips the step) has them made at its first draw, so every cell draws a record whole.
+  if (!bg_) BaseCell::CreateChild();
   item_ = ReadCellItem(data_);
   const bool has = item_.item_id > 0;
   std::optional<ItemShow> show;

@@ -61,9 +61,9 @@ class FestivalPageBase : public FestivalHost {
 const std::vector<std::string> FestivalPageBase::kBuild = {"InitData", "InitView", "OnFlush"};
 
 TEST_F(FestivalPageBase, WithoutAtlasesTheFirstSetDataBuildsTheRowsOfItsTabAndEveryLaterOneRedraws) {
-  const std::vector<FestivalLayoutRow> rows = {{"explore_ui_cfg", 2, {0}},
+  const std::vector<FestivalLayoutRow> rows = {{"item_tip_ui_cfg", 13, {0}},
                                                {"common_activity_ui_cfg", 4, {2, 3}},
-                                               {"explore_ui_cfg", 99, {0}},  // no such record: skipped
+                                               {"item_tip_ui_cfg", 99, {0}},  // no such record: skipped
                                                {"common_activity_ui_cfg", 5, {1}}};
   for (int tab : {1, 2, 3, 4}) {
     auto page = Make(2, tab, rows);
@@ -72,7 +72,7 @@ TEST_F(FestivalPageBase, WithoutAtlasesTheFirstSetDataBuildsTheRowsOfItsTabAndEv
     EXPECT_TRUE(page->IsUiCreated()) << tab;
     EXPECT_EQ(page->calls, kBuild) << tab;
     EXPECT_EQ(*page->seen.back(), tab);
-    EXPECT_TRUE(page->widgets().count("lbl_item_name")) << tab;  // {0}: every tab
+    EXPECT_TRUE(page->widgets().count("txt_name")) << tab;  // {0}: every tab
     EXPECT_EQ(page->placeholders().count("ph_common_activity_page_4"), tab == 2 || tab == 3 ? 1u : 0u) << tab;
     EXPECT_EQ(page->placeholders().count("ph_common_activity_page_5"), tab == 1 ? 1u : 0u) << tab;
     EXPECT_EQ(page->rows_left(), 0u);
@@ -94,7 +94,7 @@ TEST_F(FestivalPageBase, WithoutAtlasesTheFirstSetDataBuildsTheRowsOfItsTabAndEv
 
 TEST_F(FestivalPageBase, RecordsThatComeWhileTheAtlasesLoadAreDrawnByTheOneBuildThatFollows) {
   loader().HoldAsync(true);
-  auto page = Make(1, 1, {{"explore_ui_cfg", 2, {0}}});
+  auto page = Make(1, 1, {{"item_tip_ui_cfg", 13, {0}}});
   page->SetData(Rec(1));
   page->SetData(Rec(2));
   EXPECT_TRUE(page->IsUiCreated());

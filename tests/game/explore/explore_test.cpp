@@ -1,6 +1,7 @@
 // The treasure hunt's model and controller headless: the real controller, model and result tip
 // over the message sink, with a small hunt table and item fixture; recording stand-ins for the
-// hunt window (which comes later) and for the two library hunts' warehouse hooks.
+// hunt window's flushes (the window itself: explore_view_test.cpp) and for the two library
+// hunts' warehouse hooks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_tip.h"
+#include "game/explore/explore_view.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/wear/wear_data.h"
@@ -100,9 +102,11 @@ class ExploreHost : public ItemWindowHost {
     cross_ = std::make_unique<CrossRanKingCtrl>();
     first_ = std::make_unique<RecordingHunt<LingLongExploreCtrl>>();
     second_ = std::make_unique<RecordingHunt<LingLongExploreTwoCtrl>>();
-    window_ = std::make_unique<RecordingWindow>(ViewName::Explore);
     tips_ = std::make_unique<ItemTipService>();
     ctrl_ = std::make_unique<ExploreCtrl>();
+    // The controller's flushes are read from a recording window in place of the hunt window.
+    ViewManager::Instance->UnRegisterView(ViewName::Explore, ctrl_->view.get());
+    window_ = std::make_unique<RecordingWindow>(ViewName::Explore);
   }
   ~ExploreHost() override {
     ctrl_.reset();

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/render_unit.h"
 #include "game/bag/item_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -20,7 +21,15 @@
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
+#include "game/explore/explore_view.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "support/world/world_tap.h"
 #include "runtime/remind/remind_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
@@ -48,6 +57,87 @@ std::string IconPicture() {
 }
 
 class ExploreWorld : public WorldFixture {};
+
+ExploreView& Window() { return *ExploreCtrl::Instance->view; }
+
+int WarehouseSlot(int index) {
+  BaseGrid* grid = Window().bag_grid();
+  auto* cell = grid ? dynamic_cast<BaseCell*>(grid->GetCell(index)) : nullptr;
+  return cell && cell->IsCreated() ? cell->GetCellItem().item_id : -1;
+}
+
+// Icons of the item flying on the stage's UI layer.
+int Flying(int item_id) {
+  const ItemConfigRecord* cfg = ItemData::Instance->GetItemConfig(item_id);
+  if (!cfg || !HandleRenderUnit) return 0;
+  int n = 0;
+  for (const auto& c : HandleRenderUnit->GetUiRoot()->getChildren())
+    if (auto* sp = dynamic_cast<Sprite*>(c.get()); sp && sp->getTexturePath() == ResPath::GetItem(cfg->icon)) ++n;
+  return n;
+}
+
+std::string LineText(ListView* list, int index) {
+  BaseRender* r = list ? list->GetItemAt(index) : nullptr;
+  auto* rich = r ? dynamic_cast<RichText*>(r->node_t_list["rich_record"].get()) : nullptr;
+  std::string out;
+  if (rich)
+    for (const RichElement& e : rich->getElements()) out += e.text;
+  return out;
+}
+
+TEST_F(ExploreWorld, ADrawFromTheHudIconIntoTheWarehouseAndOutIntoTheBag) {
+  const std::string scenario = Scenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "explore2", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(29) == 1; })) << "the scenario's key";
+
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::Explore)) << "the HUD's treasure-hunt icon";
+  ASSERT_TRUE(RunUntil([] { return Window().IsLoadedIndex(TabIndex::explore_main) && Window().world_record_list(); }));
+  EXPECT_EQ(Window().GetShowIndex(), TabIndex::explore_main);
+  ASSERT_TRUE(Sync());
+  EXPECT_FALSE(Received("CSFirstPageDataReq").empty());
+  // The crafted name shows as it was written, no link made of it.
+  ASSERT_TRUE(RunUntil([] {
+    ListView* w = Window().world_record_list();
+    for (int i = 1; w && i <= w->GetCount(); ++i)
+      if (LineText(w, i).find("{wordcolor;ff0000;<a>点我</a>}") == 0) return true;
+    return false;
+  })) << "the world lines";
+
+  // Kind 1 tapped twice in one frame: one draw.
+  ASSERT_TRUE(Sync());
+  Tap(Window().XuiBaseView::GetWidget("btn_tanbao_1"));
+  Tap(Window().XuiBaseView::GetWidget("btn_tanbao_1"));
+  ASSERT_TRUE(RunUntil([] { return Ctrl().explore_tip->IsOpen() && Ctrl().explore_tip->GetList(); })) << "the result tip";
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Received("CSXunbaoReq").size(), 1u);
+  EXPECT_EQ(Received("CSXunbaoReq")[0]["fields"].value("type_index", 0), 1);
+  ASSERT_TRUE(RunUntil([] {
+    BaseRender* item = Ctrl().explore_tip->GetList()->GetItemAt(1);
+    auto* name = item ? dynamic_cast<Label*>(item->node_t_list["txt_name"].get()) : nullptr;
+    return name && name->getString() == ItemData::Instance->GetItemName(kGem);
+  })) << "the drawn item with its name";
+
+  // OK closes the tip, and the item's icon flies to the warehouse toggle.
+  Tap(Ctrl().explore_tip->GetWidget("btn_ok"));
+  ASSERT_TRUE(RunUntil([] { return !Ctrl().explore_tip->IsOpen(); }));
+  EXPECT_EQ(Flying(kGem), 1);
+
+  // The warehouse tab asks for the warehouse; slot 1 shows the item.
+  Tap(Window().GetWidget());
+  ASSERT_TRUE(RunUntil([] { return WarehouseSlot(0) == kGem; })) << "slot 1";
+  ASSERT_TRUE(Sync());
+  EXPECT_FALSE(Received("CSReturnWarehouseDataReq").empty());
+
+  // Everything into the bag.
+  Tap(Window().XuiBaseView::GetWidget("btn_extract"));
+  ASSERT_TRUE(RunUntil([] { return WarehouseSlot(0) == 0 && ItemData::Instance->GetItemNumInBagById(kGem) == 1; }));
+  ASSERT_TRUE(Sync());
+  const auto out = Received("CSMovetoBagReq");
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]["fields"].value("series", int64_t{-1}), 0);
+}
 
 TEST_F(ExploreWorld, DrawTakeOutAndTheLibraryIconOnTheDevserver) {
   const std::string scenario = Scenario();

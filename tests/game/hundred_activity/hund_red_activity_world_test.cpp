@@ -37,11 +37,12 @@ MainUiIcon* HundredIcon() {
 }
 
 // The shipped scenario's hundred-server section alone: the merged-server celebration beside it
-// has its own world test, and its windows would stand over this one's.
+// has its own world test, and its windows would stand over this one's. The role starts at the
+// treasure hunt's level, so that the treasure tab's button opens the hunt.
 std::string ServerActivitiesScenario() {
   nlohmann::json s = nlohmann::json::parse(test_paths::DevserverScenario("server_activities"), nullptr, false);
   if (s.is_discarded() || !s.contains("hundred")) return "";
-  return nlohmann::json{{"hundred", s["hundred"]}}.dump();
+  return nlohmann::json{{"hundred", s["hundred"]}, {"explore", {{"level", 80}}}}.dump();
 }
 
 class HundRedWorld : public WorldFixture {
@@ -97,14 +98,11 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
   ASSERT_TRUE(RunUntil([&] { return times() == "0"; }));
   EXPECT_EQ(Btn("btn_getGift")->getTitleText(), Common("WoYaoChongZhi"));
 
-  // The treasure tab's button asks for the treasure hunt window, which opens over this one (while
-  // it is not built, the window manager logs the name nothing registered).
+  // The treasure tab's button opens the treasure hunt window over this one.
   Tap(Window()->GetTabToggle(TabIndex::hundred_act_treasure));
   ASSERT_TRUE(ShowsWidget("btn_treasure"));
   Tap(Btn("btn_treasure"));
-  ASSERT_TRUE(RunUntil([&] {
-    return ViewManager::Instance->IsOpen(ViewName::Explore) || LogHas("ViewManager:Open view not registered: Explore");
-  }));
+  ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::Explore); }));
   EXPECT_TRUE(Window()->IsOpen());
   ViewManager::Instance->Close(ViewName::Explore);
 
