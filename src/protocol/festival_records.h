@@ -231,6 +231,55 @@ struct FestivalDiceRecord {
   FIELDS(nCellIndex, nDiceNum, nLeftTimes, nRound, tStatusList)
 };
 
+// A target list's progress (the accumulated recharge and the daily consumption): the amount the
+// activity counted (`total_recharge`: recharged, or consumed today) and one claim flag per
+// config row of the day (`flag_list`, by row position).
+struct FestivalTargetListRecord {
+  int64_t total_recharge = 0;
+  std::vector<int32_t> flag_list;
+  FIELDS(total_recharge, flag_list)
+};
+
+// The daily recharge: one claim flag per configured day, and today's recharge.
+struct FestivalDailyChargeRecord {
+  std::vector<int32_t> tFlagList;
+  int64_t nTodayRecharge = 0;
+  FIELDS(tFlagList, nTodayRecharge)
+};
+
+// The recharge gift: the own and the spouse's recharge with their claim status (1 not claimed,
+// 2 claimed).
+struct FestivalRechargeGiftRecord {
+  int64_t nMyRechargeNum = 0;
+  int32_t nMyStatus = 0;
+  int64_t nPartnerReNum = 0;
+  int32_t nPartnerStatus = 0;
+  FIELDS(nMyRechargeNum, nMyStatus, nPartnerReNum, nPartnerStatus)
+};
+
+// The koi blessing: blessings ready to claim, and the recharge the activity counted.
+struct FestivalKoiBlessRecord {
+  int32_t nGetCount = 0;
+  int64_t nRechargeNum = 0;
+  FIELDS(nGetCount, nRechargeNum)
+};
+
+// The consecutive consumption: gold consumed per activity day, and per tier the claim flag of
+// each day.
+struct FestivalContinueConsumeRecord {
+  std::vector<int64_t> tChargeList;
+  std::vector<std::vector<int32_t>> tFlagList;
+  FIELDS(tChargeList, tFlagList)
+};
+
+// The consumption buy-gift: purchases per config row (a row without an entry is not on sale),
+// and the gold consumed during the activity.
+struct FestivalConsumeBuyGiftRecord {
+  std::vector<int32_t> tBuyTimeList;
+  std::optional<int64_t> nConsumeNum;
+  FIELDS(tBuyTimeList, nConsumeNum)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -243,7 +292,11 @@ struct FestivalDiceRecord {
   X(QiXiXunbao, FestivalQixiXunbaoRecord) X(Christmas, FestivalRareDrawRecord)                      \
   X(AllXunbao, FestivalAllXunbaoRecord) X(DragonTreasure, FestivalDiceRecord)                       \
   X(HappyChessboard, FestivalDiceRecord)                                                            \
-  X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)
+  X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)                \
+  X(DailyTotalRecharge, FestivalTargetListRecord) X(DailyConsume, FestivalTargetListRecord)         \
+  X(DailyRecharge, FestivalDailyChargeRecord) X(RechargeGift, FestivalRechargeGiftRecord)           \
+  X(KoiSendBless, FestivalKoiBlessRecord) X(ContinueConsume, FestivalContinueConsumeRecord)         \
+  X(TotalConsumeBuyGift, FestivalConsumeBuyGiftRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.
