@@ -7,6 +7,7 @@
 // Absent fields read as their defaults (0, empty) unless the page tells absence apart, where the
 // field is optional.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -264,20 +265,33 @@ struct FestivalKoiBlessRecord {
   FIELDS(nGetCount, nRechargeNum)
 };
 
-// The consecutive consumption: gold consumed per activity day, and per tier the claim flag of
-// each day.
+// The consecutive consumption (and the consecutive recharge): gold consumed (recharged) per
+// activity day, and per tier the claim flag of each day.
 struct FestivalContinueConsumeRecord {
   std::vector<int64_t> tChargeList;
   std::vector<std::vector<int32_t>> tFlagList;
   FIELDS(tChargeList, tFlagList)
 };
 
-// The consumption buy-gift: purchases per config row (a row without an entry is not on sale),
-// and the gold consumed during the activity.
-struct FestivalConsumeBuyGiftRecord {
+// A buy-gift page (the consumption and the recharge buy-gift): purchases per config row, and the
+// activity's total (the gold consumed, or recharged). A consumption pack without an entry is
+// not on sale; a recharge pack without one is bought 0 times.
+struct FestivalBuyGiftRecord {
   std::vector<int32_t> tBuyTimeList;
   std::optional<int64_t> nConsumeNum;
   FIELDS(tBuyTimeList, nConsumeNum)
+};
+
+// The single recharge: by config row (from 1), the single recharges of that amount completed and
+// the times its award was claimed; a row without an entry is not on offer.
+struct FestivalSingleRechargeEntry {
+  int32_t nCompleteNum = 0;
+  int32_t nReceiveNum = 0;
+  FIELDS(nCompleteNum, nReceiveNum)
+};
+struct FestivalSingleRechargeRecord {
+  std::map<int32_t, FestivalSingleRechargeEntry> tChargeData;
+  FIELDS(tChargeData)
 };
 
 // The record type of every page kind that has one, by page type name: the client's kinds table
@@ -296,7 +310,9 @@ struct FestivalConsumeBuyGiftRecord {
   X(DailyTotalRecharge, FestivalTargetListRecord) X(DailyConsume, FestivalTargetListRecord)         \
   X(DailyRecharge, FestivalDailyChargeRecord) X(RechargeGift, FestivalRechargeGiftRecord)           \
   X(KoiSendBless, FestivalKoiBlessRecord) X(ContinueConsume, FestivalContinueConsumeRecord)         \
-  X(TotalConsumeBuyGift, FestivalConsumeBuyGiftRecord)
+  X(ContinueCharge, FestivalContinueConsumeRecord)                                                  \
+  X(TotalConsumeBuyGift, FestivalBuyGiftRecord) X(TotalRechargeBuyGift, FestivalBuyGiftRecord)    \
+  X(SingleRecharge, FestivalSingleRechargeRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

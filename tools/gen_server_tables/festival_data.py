@@ -239,8 +239,14 @@ def buy_gift_cfg():
                                                   (2000, 3000, 1800, 1, (2551, 23, 33, 30, 24, 600))]]
 
 
+def continue_recharge_cfg():
+    # Two tiers over seven days; the tier's awards grow with the day.
+    return [{"needRecharge": 100, "awards": [[_award(23, d), _award(33, d)] for d in range(1, 8)]},
+            {"needRecharge": 300, "awards": [[_award(301), _award(600, d), _award(24)] for d in range(1, 8)]}]
+
+
 TARGET_CONTENT = {
-    "BackStageActTenConfig": {"dailyRechargeCfg": daily_recharge_cfg(),
+    "BackStageActTenConfig": {"contRechargeCfg": continue_recharge_cfg(), "dailyRechargeCfg": daily_recharge_cfg(),
                               "totalConsume": [_targets("needYb", (100, 300, 600)), _targets("needYb", (200, 500, 800)),
                                                _targets("needYb", (300, 800, 1500))]},
     "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(),
@@ -251,6 +257,13 @@ TARGET_CONTENT = {
     "QixiFestivaConfig": {"dailyRechargeCfg": {"selfReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (2552, 301, 600, 24)]},
                                                "marryReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (310, 308)]}},
                           "totalConsume": _targets("needYb", (100, 300, 600))},
+    "BackstageActThirtyOneConfig": {"TotalRechargeBuy": buy_gift_cfg()},
+    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg()},
+    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1]},
+    "XianBaoCompeteConfig": {"TotalRechargeBuyCfg": buy_gift_cfg()},
+    "ChildDayActConfig": {"singleRecharge": [{"yuanbao": n, "cangettimes": t, "awards": [_award(i) for i in items]}
+                                             for n, t, items in [(98, 2, (2552, 301, 600, 24)), (328, 1, (310, 308, 303)),
+                                                                 (648, 1, (2551, 23, 33, 30, 24))]]},
     "NewYearCelebrationCfg": {"sevenDayConCfg": [{"needRecharge": 100, "awards": [[_award(23, d)] for d in range(1, 8)]},
                                                  {"needRecharge": 300, "awards": [[_award(301), _award(33, d)] for d in range(1, 8)]}]},
 }

@@ -195,21 +195,23 @@ int DailyConsumeCount(const FestivalCall& call, const FestivalTargetListRecord* 
   return n;
 }
 
-FestivalPageRecord ContinueConsume(const FestivalCall& call, const FestivalContinueConsumeRecord* r,
-                                   const ContinueConsumeConfig* c) {
-  ContinueConsumePageRecord out;
-  if (!r || !c) return KindValuePtr::Make(std::move(out));
-  out.tFlags = r->tFlagList;
-  for (size_t t = 0; t < c->size(); ++t) {
-    const ContinueConsumeTier& tier = (*c)[t];
-    out.tTabGroup.push_back(Language::Instance ? Language::Instance->TextAt({"CommonActivityTab", "ContinueConsumeTab", tier.needRecharge}) : "");
+namespace {
+// The tiers of a consecutive page: tab names from the text `tab_key` by each tier's amount, per
+// tier one row per day (a day the server sent no flag for reads as claimed), claimed days last;
+// today's amount from the daily list by the days left.
+template <class Page>
+void FillTiers(const FestivalCall& call, const FestivalContinueConsumeRecord& r, const ContinueConsumeConfig& c,
+               const char* tab_key, Page& out, int64_t& today_amount) {
+  out.tFlags = r.tFlagList;
+  for (size_t t = 0; t < c.size(); ++t) {
+    const ContinueConsumeTier& tier = c[t];
+    out.tTabGroup.push_back(Language::Instance ? Language::Instance->TextAt({"CommonActivityTab", tab_key, tier.needRecharge}) : "");
     std::vector<ConsumeDayItem> days;
-    const std::vector<int32_t>* flags = t < r->tFlagList.size() ? &r->tFlagList[t] : nullptr;
+    const std::vector<int32_t>* flags = t < r.tFlagList.size() ? &r.tFlagList[t] : nullptr;
     for (size_t d = 0; d < tier.awards.size(); ++d) {
       ConsumeDayItem item;
       item.awards = tier.awards[d];
       item.needRecharge = tier.needRecharge;
-      // A day the server sent no flag for reads as claimed.
       item.flag = flags && d < flags->size() ? (*flags)[d] : GameEnum::SERVER_ALREADYRECEIVED;
       item.viewname = std::string(call.view_name);
       item.Day = static_cast<int>(t + 1);
@@ -224,8 +226,21 @@ FestivalPageRecord ContinueConsume(const FestivalCall& call, const FestivalConti
     out.tAwardList.push_back(std::move(days));
   }
   const int64_t left_days = call.store ? TimeUtil::Format2TableDHMS(call.store->GetRemainTime(call.view_name)).day : 0;
-  const int64_t today = static_cast<int64_t>(r->tChargeList.size()) - left_days;
-  out.nConsumeNum = today >= 1 && today <= static_cast<int64_t>(r->tChargeList.size()) ? r->tChargeList[static_cast<size_t>(today - 1)] : 0;
+  const int64_t today = static_cast<int64_t>(r.tChargeList.size()) - left_days;
+  today_amount = today >= 1 && today <= static_cast<int64_t>(r.tChargeList.size()) ? r.tChargeList[static_cast<size_t>(today - 1)] : 0;
+}
+}  // namespace
+
+FestivalPageRecord ContinueConsume(const FestivalCall& call, const FestivalContinueConsumeRecord* r,
+                                   const ContinueConsumeConfig* c) {
+  ContinueConsumePageRecord out;
+  if (r && c) FillTiers(call, *r, *c, "ContinueConsumeTab", out, out.nConsumeNum);
+  return KindValuePtr::Make(std::move(out));
+}
+FestivalPageRecord ContinueCharge(const FestivalCall& call, const FestivalContinueConsumeRecord* r,
+                                  const ContinueConsumeConfig* c) {
+  ContinueChargePageRecord out;
+  if (r && c) FillTiers(call, *r, *c, "ContinueRechargeTab", out, out.nRechargeNum);
   return KindValuePtr::Make(std::move(out));
 }
 int ContinueConsumeCount(const FestivalCall&, const FestivalContinueConsumeRecord* r, const ContinueConsumeConfig* c) {
@@ -235,8 +250,8 @@ int ContinueConsumeCount(const FestivalCall&, const FestivalContinueConsumeRecor
   return n;
 }
 
-FestivalPageRecord ConsumeBuyGift(const FestivalCall& call, const FestivalConsumeBuyGiftRecord* r, const BuyGiftConfig* c) {
-  ConsumeBuyGiftPageRecord out;
+FestivalPageRecord ConsumeBuyGift(const FestivalCall& call, const FestivalBuyGiftRecord* r, const BuyGiftConfig* c) {
+  BuyGiftPageRecord out;
   if (!r || !c) return KindValuePtr::Make(std::move(out));
   out.nConsumeNum = r->nConsumeNum;
   for (size_t k = 0; k < c->size() && k < r->tBuyTimeList.size(); ++k) {
@@ -245,6 +260,52 @@ FestivalPageRecord ConsumeBuyGift(const FestivalCall& call, const FestivalConsum
                                 r->tBuyTimeList[k], r->nConsumeNum.value_or(0), std::string(call.view_name)});
   }
   return KindValuePtr::Make(std::move(out));
+}
+
+FestivalPageRecord RechargeBuyGift(const FestivalCall& call, const FestivalBuyGiftRecord* r, const BuyGiftConfig* c) {
+  BuyGiftPageRecord out;
+  if (!c) return KindValuePtr::Make(std::move(out));
+  if (r) out.nConsumeNum = r->nConsumeNum;
+  const int64_t total = r ? r->nConsumeNum.value_or(0) : 0;
+  for (size_t k = 0; k < c->size(); ++k) {
+    const BuyGiftRow& row = (*c)[k];
+    const int32_t bought = r && k < r->tBuyTimeList.size() ? r->tBuyTimeList[k] : 0;
+    out.tConsumeList.push_back({static_cast<int>(k + 1), row.needYb, row.showYb, row.buyneedYb, row.awards, row.limit,
+                                bought, total, std::string(call.view_name)});
+  }
+  return KindValuePtr::Make(std::move(out));
+}
+
+FestivalPageRecord SingleRecharge(const FestivalCall& call, const FestivalSingleRechargeRecord* r, const SingleRechargeConfig* c) {
+  SingleRechargePageRecord out;
+  if (!r || !c) return KindValuePtr::Make(std::move(out));
+  for (size_t k = 0; k < c->size(); ++k) {
+    auto it = r->tChargeData.find(static_cast<int32_t>(k + 1));
+    if (it == r->tChargeData.end()) continue;
+    const SingleRechargeRow& row = (*c)[k];
+    SingleRechargeCard card{static_cast<int>(k + 1), row.yuanbao, row.cangettimes, row.awards,
+                            it->second.nCompleteNum, it->second.nReceiveNum, std::string(call.view_name)};
+    card.nStatus = card.nReceiveNum >= card.nCanGetTimes ? 2 : 1;
+    card.nState = card.nStatus == 2 ? -1 : 1;
+    out.tChargeDataList.push_back(std::move(card));
+  }
+  std::stable_sort(out.tChargeDataList.begin(), out.tChargeDataList.end(),
+                   [](const SingleRechargeCard& a, const SingleRechargeCard& b) {
+                     if (a.nState != b.nState) return a.nState > b.nState;
+                     return a.nIndex < b.nIndex;
+                   });
+  return KindValuePtr::Make(std::move(out));
+}
+
+int SingleRechargeCount(const FestivalCall&, const FestivalSingleRechargeRecord* r, const SingleRechargeConfig* c) {
+  if (!r || !c) return 0;
+  for (const auto& [k, e] : r->tChargeData) {
+    // A completed recharge counts only while its card has claims left: the dot and the card's
+    // glow agree, and a card whose claims are all taken shows nothing to do.
+    const size_t at = static_cast<size_t>(k);
+    if (e.nCompleteNum > 0 && at >= 1 && at <= c->size() && e.nReceiveNum < (*c)[at - 1].cangettimes) return 1;
+  }
+  return 0;
 }
 
 }  // namespace festival_targets
@@ -277,7 +338,11 @@ void RegisterRechargeTargetKinds(FestivalPageKinds& kinds) {
       kinds, T::KoiSendBless, {.build = &ft::KoiSendBless, .count = &ft::KoiSendBlessCount});
   FillFestivalKind<FestivalContinueConsumeRecord, ContinueConsumeConfig>(
       kinds, T::ContinueConsume, {.build = &ft::ContinueConsume, .count = &ft::ContinueConsumeCount});
+  FillFestivalKind<FestivalContinueConsumeRecord, ContinueConsumeConfig>(
+      kinds, T::ContinueCharge, {.build = &ft::ContinueCharge, .count = &ft::ContinueConsumeCount});
   // The buy-gift page never shows a red dot.
-  FillFestivalKind<FestivalConsumeBuyGiftRecord, BuyGiftConfig>(kinds, T::TotalConsumeBuyGift,
-                                                                {.build = &ft::ConsumeBuyGift});
+  FillFestivalKind<FestivalBuyGiftRecord, BuyGiftConfig>(kinds, T::TotalConsumeBuyGift, {.build = &ft::ConsumeBuyGift});
+  FillFestivalKind<FestivalBuyGiftRecord, BuyGiftConfig>(kinds, T::TotalRechargeBuyGift, {.build = &ft::RechargeBuyGift});
+  FillFestivalKind<FestivalSingleRechargeRecord, SingleRechargeConfig>(
+      kinds, T::SingleRecharge, {.build = &ft::SingleRecharge, .count = &ft::SingleRechargeCount});
 }

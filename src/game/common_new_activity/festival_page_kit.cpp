@@ -147,19 +147,20 @@ std::unique_ptr<BaseGrid> MakeSixCellGrid(Node* parent, const Rect& area, int z)
 
 // ---------------------------------------------------------------------------- card strips
 
-CardStripPlace CardStripPlaceFor(int card_count, float area_width) {
+CardStripPlace CardStripPlaceFor(int card_count) {
   switch (card_count) {
-    case 1: return {3, area_width + 20};
-    case 2: return {65, area_width / 2 - 2.5f};
-    case 4: return {50, std::nullopt};
-    default: return {3, std::nullopt};
+    case 1: return {3, true};
+    case 2: return {65, true};
+    case 4: return {50, false};
+    default: return {3, false};
   }
 }
 
 void PlaceCardStrip(ListView& list, const Rect& area, int card_count) {
-  const CardStripPlace p = CardStripPlaceFor(card_count, area.size.width);
+  const CardStripPlace p = CardStripPlaceFor(card_count);
   list.SetItemsInterval(p.gap);
-  if (ScrollView* v = list.GetView()) v->setPositionX(p.x.value_or(area.origin.x));
+  list.SetCentred(p.centred);
+  if (ScrollView* v = list.GetView()) v->setPositionX(area.origin.x);
 }
 
 // ---------------------------------------------------------------------------- inner tabs

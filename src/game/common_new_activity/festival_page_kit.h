@@ -117,11 +117,13 @@ std::unique_ptr<BaseGrid> MakeSixCellGrid(Node* parent, const Rect& area, int z 
 
 struct CardStripPlace {
   float gap = 3;
-  std::optional<float> x;  // unset: where the layout put it
+  bool centred = false;  // the cards stand in the middle of the area, else from its start
+  friend bool operator==(const CardStripPlace&, const CardStripPlace&) = default;
 };
-// One card: x = area width + 20; two: gap 65 at x = area width / 2 - 2.5; four: gap 50; any
-// other count: gap 3 where laid out.
-CardStripPlace CardStripPlaceFor(int card_count, float area_width);
+// One card: centred; two: gap 65, centred; four: gap 50; any other count: gap 3 from the start.
+// (Fixed offsets from the area's width would put one or two cards of a page-wide strip outside
+// the page; centring shows them where those offsets meant them, in the middle.)
+CardStripPlace CardStripPlaceFor(int card_count);
 void PlaceCardStrip(ListView& list, const Rect& area, int card_count);
 
 // ---------------------------------------------------------------------------- inner tabs

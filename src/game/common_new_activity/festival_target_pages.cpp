@@ -351,52 +351,79 @@ void CommConsumeInfoListRender::OnClickBtn() {
   OpenSpendMore(row->view_name);
 }
 
-// ------------------------------------------------------------------ consecutive consumption
+// ------------------------------------------------------------------ consecutive consumption and recharge
 
-ContinueConsumeRender::~ContinueConsumeRender() = default;
+FestivalTiersPage::~FestivalTiersPage() = default;
 
-void ContinueConsumeRender::InitView() {
-  list_ = FtpRowList(GetView(), ph_list, "ph_consume_day_list", festival_target_ui::kContinueConsumeDay,
-                     [] { return std::make_unique<ContinueConsumeDayRender>(); });
-  if (auto* today = KitWidget<RichText>(node_t_list, "rich_consume_num")) RichTextUtil::ParseRichText(today, "0", 18);
+void FestivalTiersPage::InitView() {
+  const Nodes n = NodesOf();
+  list_ = FtpRowList(GetView(), ph_list, n.list_area, n.row_layout, n.factory);
+  if (auto* today = KitWidget<RichText>(node_t_list, n.today)) RichTextUtil::ParseRichText(today, "0", 18);
 }
 
-void ContinueConsumeRender::ShowTab(int tab) {
-  const ContinueConsumePageRecord* r = GetRecord();
-  if (!r || !list_ || tab < 1 || static_cast<size_t>(tab) > r->tAwardList.size()) return;
-  list_->SetDataList(FtpRows(r->tAwardList[static_cast<size_t>(tab - 1)]));
+void FestivalTiersPage::ShowTab(int tab) {
+  const std::optional<Tiers> t = TiersOf();
+  if (!t || !list_ || tab < 1 || static_cast<size_t>(tab) > t->rows->size()) return;
+  list_->SetDataList(FtpRows((*t->rows)[static_cast<size_t>(tab - 1)]));
 }
 
-void ContinueConsumeRender::OnFlush() {
-  const ContinueConsumePageRecord* r = GetRecord();
-  if (!r || r->tAwardList.empty()) return;
+void FestivalTiersPage::OnFlush() {
+  const std::optional<Tiers> t = TiersOf();
+  if (!t || t->rows->empty()) return;
+  const Nodes n = NodesOf();
   // The tabs follow the record's tiers: a page made on an empty record gets its tabs from the
   // first record that has them, and a record with other tiers rebuilds them.
-  if (ShapeChanged(shape_, {.tabs = r->tTabGroup})) {
-    const Rect* area = FtpPh(ph_list, "ph_tabbar");
-    tabs_.Build(GetView(), r->tTabGroup,
-                {.x = area ? area->origin.x : 0, .y = area ? area->origin.y : 0, .spacing = 0},
-                [this](int tab) { ShowTab(tab); });
+  if (ShapeChanged(shape_, {.tabs = *t->tabs})) {
+    Node* parent = GetView();
+    float x = 0, y = 0;
+    if (const Rect* area = FtpPh(ph_list, n.tab_area)) {
+      x = area->origin.x;
+      y = area->origin.y;
+    } else if (Node* bar = KitNode(node_t_list, n.tab_area)) {
+      parent = bar;
+    }
+    tabs_.Build(parent, *t->tabs, {.x = x, .y = y, .spacing = n.tab_spacing}, [this](int tab) { ShowTab(tab); });
   }
-  if (auto* today = KitWidget<RichText>(node_t_list, "rich_consume_num"))
-    RichTextUtil::ParseRichText(today, std::to_string(r->nConsumeNum), 18);
+  if (auto* today = KitWidget<RichText>(node_t_list, n.today)) RichTextUtil::ParseRichText(today, std::to_string(t->today), 18);
   ShowTab(tabs_.Selected());
   std::vector<bool> dots;
-  for (const std::vector<int32_t>& tier : r->tFlags)
+  for (const std::vector<int32_t>& tier : *t->flags)
     dots.push_back(std::find(tier.begin(), tier.end(), GameEnum::SERVER_CANRECEIVED) != tier.end());
   tabs_.SetDots(dots);
 }
 
-void ContinueConsumeRender::ReleaseCallBack() {
+void FestivalTiersPage::ReleaseCallBack() {
   list_.reset();
   tabs_.Clear();
 }
 
+FestivalTiersPage::Nodes ContinueConsumeRender::NodesOf() const {
+  return {"ph_tabbar", 0, "ph_consume_day_list", festival_target_ui::kContinueConsumeDay, "rich_consume_num",
+          [] { return std::make_unique<ContinueConsumeDayRender>(); }};
+}
+std::optional<FestivalTiersPage::Tiers> ContinueConsumeRender::TiersOf() const {
+  const ContinueConsumePageRecord* r = GetRecord();
+  if (!r) return std::nullopt;
+  return Tiers{&r->tAwardList, &r->tTabGroup, &r->tFlags, r->nConsumeNum};
+}
+
+FestivalTiersPage::Nodes ContinueChargeRender::NodesOf() const {
+  return {"scroll_tab_list", -15, "ph_recharge_award_list", festival_target_ui::kContinueChargeDay, "rich_recharge_num",
+          [] { return std::make_unique<ContinueChargeDayRender>(); }};
+}
+std::optional<FestivalTiersPage::Tiers> ContinueChargeRender::TiersOf() const {
+  const ContinueChargePageRecord* r = GetRecord();
+  if (!r) return std::nullopt;
+  return Tiers{&r->tAwardList, &r->tTabGroup, &r->tFlags, r->nRechargeNum};
+}
+
 ContinueConsumeDayRender::~ContinueConsumeDayRender() = default;
+int ContinueConsumeDayRender::PageType() const { return CTT::ContinueConsume; }
+int ContinueChargeDayRender::PageType() const { return CTT::ContinueCharge; }
 
 void ContinueConsumeDayRender::CreateChild() {
   BaseRender::CreateChild();
-  if (const Rect* r = FtpPh(ph_list, "ph_award_item_list"))
+  if (const Rect* r = FtpPh(ph_list, NodesOf().award_area))
     awards_ = MakeRewardStrip(GetView(), *r, [] { return std::make_unique<CommonCell>(); },
                               {.gap = 0, .item_width = BaseCell::kSize, .item_height = BaseCell::kSize});
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_draw"), [this] { OnClickBtn(); }, true);
@@ -405,7 +432,7 @@ void ContinueConsumeDayRender::CreateChild() {
 void ContinueConsumeDayRender::OnFlush() {
   const auto* row = data_.AsObject<ConsumeDayItem>();
   if (!row) return;
-  if (auto* need = KitWidget<Label>(node_t_list, "lbl_need_recharge")) need->setString(std::to_string(row->needRecharge));
+  if (auto* need = KitWidget<Label>(node_t_list, NodesOf().amount)) need->setString(std::to_string(row->needRecharge));
   if (auto* day = KitWidget<ImageView>(node_t_list, "img_day"))
     day->loadTexture(ResPath::GetFContinueCharge("day_" + std::to_string(row->index)));
   if (awards_) awards_->SetDataList(RewardValues(row->awards));
@@ -418,43 +445,75 @@ void ContinueConsumeDayRender::OnFlush() {
 
 void ContinueConsumeDayRender::OnClickBtn() {
   const auto* row = data_.AsObject<ConsumeDayItem>();
-  if (row) FtpSend(row->viewname, CTT::ContinueConsume, row->Day, row->index);
+  if (row) FtpSend(row->viewname, PageType(), row->Day, row->index);
 }
 
-// ------------------------------------------------------------------ consumption buy-gift
+// ------------------------------------------------------------------ buy-gift and single recharge cards
 
-void TotalConsumeBuyGiftRender::InitView() {
-  const Rect* r = FtpPh(ph_list, "ph_consume_list");
+void FestivalCardsPage::InitView() {
+  const Cards c = CardsOf();
+  const Rect* r = FtpPh(ph_list, c.list_area);
   if (!r || !GetView()) return;
   area_ = *r;
   auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Horizontal,
-                               [] { return std::make_unique<ConsumeItemRender>(); },
-                               KitLayout(festival_target_ui::kTable, festival_target_ui::kConsumeCard));
+                               c.factory, KitLayout(festival_target_ui::kTable, c.card_layout));
   list->SetItemsInterval(3);
   list->AddTo(GetView(), 100);
   list_ = std::move(list);
 }
 
-void TotalConsumeBuyGiftRender::OnFlush() {
-  const ConsumeBuyGiftPageRecord* r = GetRecord();
-  if (!r) return;
+void FestivalCardsPage::OnFlush() {
+  if (!GetData()) return;
   if (list_) {
+    std::vector<ViewValue> cards = CardValues();
     // The placement follows the number of cards of each record, not of the first one only.
-    const int cards = static_cast<int>(r->tConsumeList.size());
-    if (ShapeChanged(shape_, {.cards = cards})) PlaceCardStrip(*list_, area_, cards);
-    list_->SetDataList(FtpRows(r->tConsumeList));
+    const int count = static_cast<int>(cards.size());
+    if (ShapeChanged(shape_, {.cards = count})) PlaceCardStrip(*list_, area_, count);
+    list_->SetDataList(std::move(cards));
   }
-  FtpRich(node_t_list, "rich_my_count", FtpText("CommonActivityTab", "TotalConsumeTips", r->nConsumeNum.value_or(0)), 18);
+  if (const std::string line = TotalLine(); !line.empty()) FtpRich(node_t_list, "rich_my_count", line, 18);
 }
 
-void TotalConsumeBuyGiftRender::ReleaseCallBack() { list_.reset(); }
+void FestivalCardsPage::ReleaseCallBack() { list_.reset(); }
+
+FestivalCardsPage::Cards TotalConsumeBuyGiftRender::CardsOf() const {
+  return {"ph_consume_list", festival_target_ui::kConsumeCard, [] { return std::make_unique<ConsumeItemRender>(); }};
+}
+std::vector<ViewValue> TotalConsumeBuyGiftRender::CardValues() const {
+  const BuyGiftPageRecord* r = GetRecord();
+  return r ? FtpRows(r->tConsumeList) : std::vector<ViewValue>{};
+}
+std::string TotalConsumeBuyGiftRender::TotalLine() const {
+  const BuyGiftPageRecord* r = GetRecord();
+  return r ? FtpText("CommonActivityTab", "TotalConsumeTips", r->nConsumeNum.value_or(0)) : "";
+}
+
+FestivalCardsPage::Cards TotalRechargeBuyGiftRender::CardsOf() const {
+  return {"ph_consume_list", festival_target_ui::kConsumeCard,
+          [] { return std::make_unique<TotalRechargeBuyGiftItemRender>(); }};
+}
+std::string TotalRechargeBuyGiftRender::TotalLine() const {
+  const BuyGiftPageRecord* r = GetRecord();
+  return r ? FtpText("CommonActivityTab", "TotalRechargeTips", r->nConsumeNum.value_or(0)) : "";
+}
+
+FestivalCardsPage::Cards SingleRechargeRender::CardsOf() const {
+  return {"ph_charge_list", festival_target_ui::kSingleRechargeCard, [] { return std::make_unique<ChargeItemRender>(); }};
+}
+std::vector<ViewValue> SingleRechargeRender::CardValues() const {
+  const SingleRechargePageRecord* r = GetRecord();
+  return r ? FtpRows(r->tChargeDataList) : std::vector<ViewValue>{};
+}
 
 ConsumeItemRender::~ConsumeItemRender() = default;
+int ConsumeItemRender::PageType() const { return CTT::TotalConsumeBuyGift; }
+int TotalRechargeBuyGiftItemRender::PageType() const { return CTT::TotalRechargeBuyGift; }
 
 void ConsumeItemRender::CreateChild() {
   BaseRender::CreateChild();
-  need_ = FtpNumber(GetView(), ph_list, "ph_ui_number", "act_total_consume_", 0);
+  need_ = FtpNumber(GetView(), ph_list, "ph_ui_number", "act_total_consume_", DigitSpacing());
   if (const Rect* r = FtpPh(ph_list, "ph_reward_list")) grid_ = MakeSixCellGrid(GetView(), *r);
+  if (Node* mark = KitNode(node_t_list, "img_draw")) mark->setVisible(false);
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_draw_btn"), [this] { OnClickBuy(); }, true);
 }
 
@@ -472,7 +531,41 @@ void ConsumeItemRender::OnFlush() {
 
 void ConsumeItemRender::OnClickBuy() {
   const auto* card = data_.AsObject<BuyGiftItem>();
-  if (card) FtpSend(card->sViewName, CTT::TotalConsumeBuyGift, card->nIndex, 0);
+  if (card) FtpSend(card->sViewName, PageType(), card->nIndex, 0);
+}
+
+ChargeItemRender::~ChargeItemRender() = default;
+
+void ChargeItemRender::CreateChild() {
+  BaseRender::CreateChild();
+  if (const Rect* r = FtpPh(ph_list, "ph_charge_item_list")) grid_ = MakeSixCellGrid(GetView(), *r);
+  need_ = FtpNumber(GetView(), ph_list, "ph_ui_number", "single_recharge_", -9);
+  if (Node* mark = KitNode(node_t_list, "img_draw")) mark->setVisible(false);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_draw_btn"), [this] { OnClickBtnDraw(); }, true);
+}
+
+void ChargeItemRender::OnFlush() {
+  const auto* card = data_.AsObject<SingleRechargeCard>();
+  if (!card) return;
+  if (grid_) grid_->SetDataList(SixCellData(RewardValues(card->tAwardList)));
+  if (Node* mark = KitNode(node_t_list, "img_draw")) mark->setVisible(false);
+  if (need_) need_->SetNumber(card->nNeedYB);
+  // A server that reports more claims than allowed leaves none, never a negative count.
+  const int left = std::max(0, card->nCanGetTimes - card->nReceiveNum);
+  Node* btn = KitNode(node_t_list, "btn_draw_btn");
+  XUI::SetButtonEnabled(btn, left > 0);
+  XUI::SetButtonEffect(btn, left > 0 && card->nCompleteNum > 0, festival_looks::kActNowEffect);
+  FtpRich(node_t_list, "rich_receive_count", FtpText("GoldFeastTwoAct", "ReceiveCount", left), 18, true);
+}
+
+void ChargeItemRender::OnClickBtnDraw() {
+  const auto* card = data_.AsObject<SingleRechargeCard>();
+  if (!card) return;
+  if (card->nCompleteNum == 0) {
+    CommonFunc::OpenChargeView();
+    return;
+  }
+  FtpSend(card->sViewName, CTT::SingleRecharge, card->nIndex, 0);
 }
 
 // ------------------------------------------------------------------ registration
@@ -483,6 +576,9 @@ void RegisterRechargeTargetPages(FestivalPageKinds& kinds) {
   RegisterFestivalPage<DailyChargeRender>(kinds, CTT::DailyRecharge, by);
   RegisterFestivalPage<RechargeGiftRender>(kinds, CTT::RechargeGift, by);
   RegisterFestivalPage<KoiSendBlessRender>(kinds, CTT::KoiSendBless, by);
+  RegisterFestivalPage<TotalRechargeBuyGiftRender>(kinds, CTT::TotalRechargeBuyGift, by);
+  RegisterFestivalPage<SingleRechargeRender>(kinds, CTT::SingleRecharge, by);
+  RegisterFestivalPage<ContinueChargeRender>(kinds, CTT::ContinueCharge, by);
 }
 
 void RegisterConsumeTargetPages(FestivalPageKinds& kinds) {

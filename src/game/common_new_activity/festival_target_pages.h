@@ -7,11 +7,16 @@
 //   KoiSendBlessRender        blessings earned per recharge amount, claimed with one button
 //   DailyConsumeRender        today's consumption targets
 //   ContinueConsumeRender     consecutive consumption: one inner tab per tier, one row per day
+//   ContinueChargeRender      consecutive recharge, alike
+//   TotalRechargeBuyGiftRender buy-gift cards unlocked by the recharge total
+//   SingleRechargeRender      single recharge cards, each claimable a number of times
 //   TotalConsumeBuyGiftRender buy-gift cards unlocked by the consumption total
 //
 // Every page draws its record only; claims and purchases are requests the server answers with a
 // new record. A row below its target leads to where the amount is raised.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/common_new_activity/common_activity_render.h"
@@ -36,6 +41,10 @@ inline constexpr int kContinueConsume = 6;
 inline constexpr int kContinueConsumeDay = 7;
 inline constexpr int kTotalConsumeBuyGift = 8;
 inline constexpr int kConsumeCard = 9;
+inline constexpr int kSingleRecharge = 10;
+inline constexpr int kSingleRechargeCard = 11;
+inline constexpr int kContinueCharge = 12;
+inline constexpr int kContinueChargeDay = 13;
 }  // namespace festival_target_ui
 
 // An award cell with room under it for the bag count line.
@@ -179,16 +188,36 @@ class CommConsumeInfoListRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
-// ------------------------------------------------------------------ consecutive consumption
+// ------------------------------------------------------------------ consecutive consumption and recharge
 
-class ContinueConsumeRender : public FestivalPage<ContinueConsumePageRecord> {
+// One inner tab per tier, the selected tier's days as rows, today's amount in a line. The tabs
+// follow the record's tiers (a page made before any record gets them from the first that has
+// them); the selected tab is kept while it exists.
+class FestivalTiersPage : public CommonActivityRender {
  public:
-  using FestivalPage::FestivalPage;
-  ~ContinueConsumeRender() override;
+  using CommonActivityRender::CommonActivityRender;
+  ~FestivalTiersPage() override;
   ListView* GetList() const { return list_.get(); }
   FestivalInnerTabs& GetTabs() { return tabs_; }
 
  protected:
+  struct Nodes {
+    const char* tab_area;
+    float tab_spacing;
+    const char* list_area;
+    int row_layout;
+    const char* today;
+    ListView::RenderFactory factory;
+  };
+  struct Tiers {
+    const std::vector<std::vector<ConsumeDayItem>>* rows;
+    const std::vector<std::string>* tabs;
+    const std::vector<std::vector<int32_t>>* flags;
+    int64_t today;
+  };
+  virtual Nodes NodesOf() const = 0;
+  // The record's tiers; nothing without a record.
+  virtual std::optional<Tiers> TiersOf() const = 0;
   void InitView() override;
   void OnFlush() override;
   void ReleaseCallBack() override;
@@ -200,6 +229,28 @@ class ContinueConsumeRender : public FestivalPage<ContinueConsumePageRecord> {
   FestivalShape shape_;
 };
 
+class ContinueConsumeRender : public FestivalTiersPage {
+ public:
+  using FestivalTiersPage::FestivalTiersPage;
+  const ContinueConsumePageRecord* GetRecord() const { return GetData().As<ContinueConsumePageRecord>(); }
+
+ protected:
+  Nodes NodesOf() const override;
+  std::optional<Tiers> TiersOf() const override;
+};
+
+class ContinueChargeRender : public FestivalTiersPage {
+ public:
+  using FestivalTiersPage::FestivalTiersPage;
+  const ContinueChargePageRecord* GetRecord() const { return GetData().As<ContinueChargePageRecord>(); }
+
+ protected:
+  Nodes NodesOf() const override;
+  std::optional<Tiers> TiersOf() const override;
+};
+
+// A day of a tier: its day picture, the tier's amount, the day's awards and the claim button by
+// the titled-row look; a press sends (tier, day).
 class ContinueConsumeDayRender : public BaseRender {
  public:
   ~ContinueConsumeDayRender() override;
@@ -207,6 +258,12 @@ class ContinueConsumeDayRender : public BaseRender {
   void OnClickBtn();
 
  protected:
+  struct Nodes {
+    const char* amount;  // the label of the tier's amount
+    const char* award_area;
+  };
+  virtual Nodes NodesOf() const { return {"lbl_need_recharge", "ph_award_item_list"}; }
+  virtual int PageType() const;
   void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override {}
@@ -215,14 +272,31 @@ class ContinueConsumeDayRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
-// ------------------------------------------------------------------ consumption buy-gift
+class ContinueChargeDayRender : public ContinueConsumeDayRender {
+ protected:
+  Nodes NodesOf() const override { return {"yuanbao", "ph_recharge_item_list"}; }
+  int PageType() const override;
+};
 
-class TotalConsumeBuyGiftRender : public FestivalPage<ConsumeBuyGiftPageRecord> {
+// ------------------------------------------------------------------ buy-gift and single recharge cards
+
+// A horizontal strip of cards over `ph_consume_list` (or the page's list area), placed by the
+// number of cards of each record; the page's total line in `rich_my_count`.
+class FestivalCardsPage : public CommonActivityRender {
  public:
-  using FestivalPage::FestivalPage;
+  using CommonActivityRender::CommonActivityRender;
   ListView* GetList() const { return list_.get(); }
 
  protected:
+  struct Cards {
+    const char* list_area;
+    int card_layout;
+    ListView::RenderFactory factory;
+  };
+  virtual Cards CardsOf() const = 0;
+  // The cards of the record (empty without one) and the total line ("" for none).
+  virtual std::vector<ViewValue> CardValues() const = 0;
+  virtual std::string TotalLine() const { return ""; }
   void InitView() override;
   void OnFlush() override;
   void ReleaseCallBack() override;
@@ -233,12 +307,72 @@ class TotalConsumeBuyGiftRender : public FestivalPage<ConsumeBuyGiftPageRecord> 
   FestivalShape shape_;
 };
 
+class TotalConsumeBuyGiftRender : public FestivalCardsPage {
+ public:
+  using FestivalCardsPage::FestivalCardsPage;
+  const BuyGiftPageRecord* GetRecord() const { return GetData().As<BuyGiftPageRecord>(); }
+
+ protected:
+  Cards CardsOf() const override;
+  std::vector<ViewValue> CardValues() const override;
+  std::string TotalLine() const override;
+};
+
+class TotalRechargeBuyGiftRender : public TotalConsumeBuyGiftRender {
+ public:
+  using TotalConsumeBuyGiftRender::TotalConsumeBuyGiftRender;
+
+ protected:
+  Cards CardsOf() const override;
+  std::string TotalLine() const override;
+};
+
+class SingleRechargeRender : public FestivalCardsPage {
+ public:
+  using FestivalCardsPage::FestivalCardsPage;
+  const SingleRechargePageRecord* GetRecord() const { return GetData().As<SingleRechargePageRecord>(); }
+
+ protected:
+  Cards CardsOf() const override;
+  std::vector<ViewValue> CardValues() const override;
+};
+
+// A buy-gift card: the unlocking amount in digits, the old and the paid price, the awards in six
+// cells; bought out: the mark instead of the button. Never disabled: the server decides.
 class ConsumeItemRender : public BaseRender {
  public:
   ~ConsumeItemRender() override;
   BaseGrid* GetGrid() const { return grid_.get(); }
   NumberBar* GetNeedNumber() const { return need_.get(); }
   void OnClickBuy();
+
+ protected:
+  virtual int PageType() const;
+  virtual float DigitSpacing() const { return 0; }
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseGrid> grid_;
+  std::unique_ptr<NumberBar> need_;
+};
+
+class TotalRechargeBuyGiftItemRender : public ConsumeItemRender {
+ protected:
+  int PageType() const override;
+  float DigitSpacing() const override { return -7; }
+};
+
+// A single recharge card: the amount in digits, the awards in six cells, the claims left; the
+// button glows while a completed recharge waits, leads to recharging while none is completed and
+// is disabled once every claim is taken.
+class ChargeItemRender : public BaseRender {
+ public:
+  ~ChargeItemRender() override;
+  BaseGrid* GetGrid() const { return grid_.get(); }
+  NumberBar* GetNeedNumber() const { return need_.get(); }
+  void OnClickBtnDraw();
 
  protected:
   void CreateChild() override;

@@ -67,7 +67,8 @@ struct KoiBlessConfig {
   FIELDS(singleRe, awards)
 };
 
-// A tier of the consecutive consumption: its daily amount and one award list per day.
+// A tier of the consecutive consumption (or recharge): its daily amount and one award list per
+// day.
 struct ContinueConsumeTier {
   int64_t needRecharge = 0;
   std::vector<std::vector<AwardEntry>> awards;
@@ -86,6 +87,15 @@ struct BuyGiftRow {
   FIELDS(needYb, showYb, buyneedYb, awards, limit)
 };
 using BuyGiftConfig = std::vector<BuyGiftRow>;
+
+// A single recharge amount: the amount, how often its award may be claimed, its awards.
+struct SingleRechargeRow {
+  int64_t yuanbao = 0;
+  int32_t cangettimes = 0;
+  std::vector<AwardEntry> awards;
+  FIELDS(yuanbao, cangettimes, awards)
+};
+using SingleRechargeConfig = std::vector<SingleRechargeRow>;
 
 // ---- page records ----
 
@@ -144,6 +154,12 @@ struct ConsumeDayItem {
   int Day = 0;    // the tier's tab, from 1
   int index = 0;  // the day, from 1
 };
+struct ContinueChargePageRecord {
+  int64_t nRechargeNum = 0;                             // today's recharge
+  std::vector<std::vector<ConsumeDayItem>> tAwardList;  // by tab
+  std::vector<std::string> tTabGroup;
+  std::vector<std::vector<int32_t>> tFlags;
+};
 struct ContinueConsumePageRecord {
   int64_t nConsumeNum = 0;
   std::vector<std::vector<ConsumeDayItem>> tAwardList;  // by tab
@@ -162,9 +178,28 @@ struct BuyGiftItem {
   int64_t nConsumeNum = 0;
   std::string sViewName;
 };
-struct ConsumeBuyGiftPageRecord {
+// The cards of a buy-gift page (the consumption and the recharge buy-gift).
+struct BuyGiftPageRecord {
   std::optional<int64_t> nConsumeNum;
   std::vector<BuyGiftItem> tConsumeList;
+};
+
+// A single recharge card: its config place (the claim's number), amount, claims allowed,
+// awards, the server's completed recharges and claims, its host window; `nStatus` 2 once every
+// claim is taken (else 1) and `nState` -1 then (else 1), which orders the cards.
+struct SingleRechargeCard {
+  int nIndex = 0;
+  int64_t nNeedYB = 0;
+  int32_t nCanGetTimes = 0;
+  std::vector<AwardEntry> tAwardList;
+  int32_t nCompleteNum = 0;
+  int32_t nReceiveNum = 0;
+  std::string sViewName;
+  int nStatus = 1;
+  int nState = 1;
+};
+struct SingleRechargePageRecord {
+  std::vector<SingleRechargeCard> tChargeDataList;
 };
 
 // ---- builders and red-dot counters ----
@@ -194,7 +229,12 @@ int KoiSendBlessCount(const FestivalCall& call, const FestivalKoiBlessRecord* r,
 FestivalPageRecord DailyConsume(const FestivalCall& call, const FestivalTargetListRecord* r, const ConsumeTargetConfig* c);
 int DailyConsumeCount(const FestivalCall& call, const FestivalTargetListRecord* r, const ConsumeTargetConfig* c);
 FestivalPageRecord ContinueConsume(const FestivalCall& call, const FestivalContinueConsumeRecord* r, const ContinueConsumeConfig* c);
+FestivalPageRecord ContinueCharge(const FestivalCall& call, const FestivalContinueConsumeRecord* r, const ContinueConsumeConfig* c);
 int ContinueConsumeCount(const FestivalCall& call, const FestivalContinueConsumeRecord* r, const ContinueConsumeConfig* c);
-FestivalPageRecord ConsumeBuyGift(const FestivalCall& call, const FestivalConsumeBuyGiftRecord* r, const BuyGiftConfig* c);
+FestivalPageRecord ConsumeBuyGift(const FestivalCall& call, const FestivalBuyGiftRecord* r, const BuyGiftConfig* c);
+FestivalPageRecord RechargeBuyGift(const FestivalCall& call, const FestivalBuyGiftRecord* r, const BuyGiftConfig* c);
+FestivalPageRecord SingleRecharge(const FestivalCall& call, const FestivalSingleRechargeRecord* r, const SingleRechargeConfig* c);
+// 1 while a card has a completed recharge and claims left (the card's glow), else 0.
+int SingleRechargeCount(const FestivalCall& call, const FestivalSingleRechargeRecord* r, const SingleRechargeConfig* c);
 
 }  // namespace festival_targets

@@ -12,6 +12,7 @@
 #include "game/common/reward_states.h"
 #include "game/time/time_ctrl.h"
 #include "game/common_new_activity/festival_target_pages.h"
+#include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "protocol/festival_msg.h"
 #include "runtime/ui/base_grid.h"
@@ -126,15 +127,11 @@ TEST_F(TargetPages, SixCellsAndCardPlacementByCount) {
 
   struct Place {
     int cards;
-    float gap;
-    std::optional<float> x;
+    CardStripPlace place;
   };
-  for (const Place& p : {Place{1, 3, 920.f}, Place{2, 65, 447.5f}, Place{3, 3, std::nullopt}, Place{4, 50, std::nullopt},
-                         Place{0, 3, std::nullopt}}) {
-    const CardStripPlace got = CardStripPlaceFor(p.cards, 900);
-    EXPECT_EQ(got.gap, p.gap) << p.cards << " cards";
-    EXPECT_EQ(got.x, p.x) << p.cards << " cards";
-  }
+  for (const Place& p : {Place{1, {3, true}}, Place{2, {65, true}}, Place{3, {3, false}}, Place{4, {50, false}},
+                         Place{0, {3, false}}})
+    EXPECT_EQ(CardStripPlaceFor(p.cards), p.place) << p.cards << " cards";
 }
 
 TEST_F(TargetPages, InnerTabsDotOnlyWithTwoTabsAndKeepTheirSelection) {
@@ -423,13 +420,16 @@ TEST_F(TargetPages, ConsecutiveConsumptionTabsFollowTheRecord) {
 
 TEST_F(TargetPages, BuyGiftCardsPlacementCellsAndPurchases) {
   const BuyGiftConfig packs = {{500, 100, 60, Awards(4), 2}, {800, 200, 120, Awards(3), 1}, {900, 300, 150, Awards(1), 1}};
-  Store(kView18, T::TotalConsumeBuyGift, FestivalConsumeBuyGiftRecord{{2, 0}, 100}, packs);
+  Store(kView18, T::TotalConsumeBuyGift, FestivalBuyGiftRecord{{2, 0}, 100}, packs);
   EXPECT_EQ(Dot(kView18, T::TotalConsumeBuyGift), 0) << "never a dot";
   auto* page = Make<TotalConsumeBuyGiftRender>(kView18, T::TotalConsumeBuyGift, festival_target_ui::kTable,
                                                festival_target_ui::kTotalConsumeBuyGift);
   auto cards = Rows<ConsumeItemRender>(page->GetList());
   ASSERT_EQ(cards.size(), 2u) << "only the rows the server sent";
-  EXPECT_FLOAT_EQ(page->GetList()->GetView()->getPositionX(), 447.5f) << "two cards";
+  // Two cards: 65 apart in the middle of the strip.
+  const float x1 = cards[0]->GetView()->getPositionX(), x2 = cards[1]->GetView()->getPositionX();
+  EXPECT_FLOAT_EQ(x2 - x1, cards[0]->GetContentSize().width + 65);
+  EXPECT_FLOAT_EQ(x1, (900 - (x2 - x1) - cards[1]->GetContentSize().width) / 2);
   // Four awards leave the top corners empty; the card is bought out: the mark, no button.
   EXPECT_FALSE(cards[0]->GetGrid()->GetCell(0)->HasData());
   EXPECT_FALSE(cards[0]->GetGrid()->GetCell(2)->HasData());
@@ -442,9 +442,110 @@ TEST_F(TargetPages, BuyGiftCardsPlacementCellsAndPurchases) {
   EXPECT_EQ(Plain(Find<RichText>(page->GetNodeList(), "rich_my_count")), "活动累计消费：100元宝");
 
   // A later record with three cards places them anew.
-  Store(kView18, T::TotalConsumeBuyGift, FestivalConsumeBuyGiftRecord{{0, 0, 0}, 100}, packs);
+  Store(kView18, T::TotalConsumeBuyGift, FestivalBuyGiftRecord{{0, 0, 0}, 100}, packs);
   Redeliver(*page);
-  EXPECT_FLOAT_EQ(page->GetList()->GetView()->getPositionX(), 10) << "three cards stand where laid out";
+  cards = Rows<ConsumeItemRender>(page->GetList());
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_FLOAT_EQ(cards[0]->GetView()->getPositionX(), 0) << "three cards stand from the start";
+  EXPECT_FLOAT_EQ(cards[1]->GetView()->getPositionX() - cards[0]->GetView()->getPositionX(),
+                  cards[0]->GetContentSize().width + 3);
+}
+
+// ------------------------------------------------------------------------------ recharge tier cards
+
+TEST_F(TargetPages, SingleRechargeCardsOrderClaimsLeftButtonAndDot) {
+  const std::string kView15 = ViewName::CommonNewActivityView15;
+  const SingleRechargeConfig amounts = {{98, 2, Awards(4)}, {328, 1, Awards(3)}, {648, 1, Awards(5)}, {998, 1, Awards(1)}};
+  struct Case {
+    const char* what;
+    std::map<int32_t, FestivalSingleRechargeEntry> entries;
+    std::vector<int> order;  // cards by config place
+    int dot;
+  };
+  const Case cases[] = {
+      // Amount 4 has no entry: no card. Amount 1 has every claim taken: last.
+      {"claimed out last", {{1, {2, 2}}, {2, {0, 0}}, {3, {1, 0}}}, {2, 3, 1}, 1},
+      {"completed without claims left: no dot", {{1, {3, 2}}, {2, {0, 0}}}, {2, 1}, 0},
+      {"nothing completed", {{1, {0, 0}}}, {1}, 0},
+  };
+  for (const Case& c : cases) {
+    Store(kView15, T::SingleRecharge, FestivalSingleRechargeRecord{c.entries}, amounts);
+    EXPECT_EQ(Dot(kView15, T::SingleRecharge), c.dot) << c.what;
+    const FestivalPageRecord built = Built(kView15, T::SingleRecharge);
+    std::vector<int> order;
+    for (const SingleRechargeCard& card : built.As<SingleRechargePageRecord>()->tChargeDataList) order.push_back(card.nIndex);
+    EXPECT_EQ(order, c.order) << c.what;
+  }
+
+  // The cards drawn: claimed out disabled, completed glowing and sending, none completed opening
+  // the store; a server counting more claims than allowed shows 0 left.
+  Store(kView15, T::SingleRecharge, FestivalSingleRechargeRecord{{{1, {2, 3}}, {2, {0, 0}}, {3, {1, 0}}}}, amounts);
+  auto* page = Make<SingleRechargeRender>(kView15, T::SingleRecharge, festival_target_ui::kTable, festival_target_ui::kSingleRecharge);
+  const auto cards = Rows<ChargeItemRender>(page->GetList());
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_FLOAT_EQ(cards[0]->GetView()->getPositionX(), 0) << "three cards stand from the start";
+  Button* open_store = Find<Button>(cards[0]->node_t_list, "btn_draw_btn");
+  Button* claim = Find<Button>(cards[1]->node_t_list, "btn_draw_btn");
+  Button* done = Find<Button>(cards[2]->node_t_list, "btn_draw_btn");
+  EXPECT_TRUE(open_store->isEnabled());
+  EXPECT_FALSE(XUI::HasButtonEffect(open_store));
+  EXPECT_TRUE(claim->isEnabled());
+  EXPECT_TRUE(XUI::HasButtonEffect(claim));
+  EXPECT_FALSE(done->isEnabled());
+  EXPECT_EQ(Plain(Find<RichText>(cards[2]->node_t_list, "rich_receive_count")), "剩余领取次数：0");
+  EXPECT_EQ(cards[0]->GetNeedNumber()->GetText(), "328");
+  cards[0]->OnClickBtnDraw();
+  EXPECT_TRUE(vip_->IsOpen()) << "no completed recharge: the recharge store";
+  cards[1]->OnClickBtnDraw();
+  ASSERT_EQ(Requests(msg_type::CSChildrenDayReq).size(), 1u) << "the store road sends nothing";
+  EXPECT_EQ(Requests(msg_type::CSChildrenDayReq).back().p1, 3);
+}
+
+TEST_F(TargetPages, RechargeBuyGiftShowsEveryPackAndBuysInEveryState) {
+  const std::string kView21 = ViewName::CommonNewActivityView21;
+  const BuyGiftConfig packs = {{500, 100, 60, Awards(4), 2}, {800, 200, 120, Awards(3), 1}};
+  // The server lists only the first pack: the second is bought 0 times.
+  Store(kView21, T::TotalRechargeBuyGift, FestivalBuyGiftRecord{{2}, 100}, packs);
+  EXPECT_EQ(Dot(kView21, T::TotalRechargeBuyGift), 0);
+  auto* page = Make<TotalRechargeBuyGiftRender>(kView21, T::TotalRechargeBuyGift, festival_target_ui::kTable,
+                                                festival_target_ui::kTotalConsumeBuyGift);
+  const auto cards = Rows<TotalRechargeBuyGiftItemRender>(page->GetList());
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_FALSE(Find(cards[0]->node_t_list, "btn_draw_btn")->isVisible()) << "limit 2 bought 2";
+  EXPECT_TRUE(Find(cards[0]->node_t_list, "img_draw")->isVisible());
+  EXPECT_TRUE(Find(cards[1]->node_t_list, "btn_draw_btn")->isVisible());
+  EXPECT_EQ(Plain(Find<RichText>(page->GetNodeList(), "rich_my_count")), "活动累计充值：100元宝");
+  cards[1]->OnClickBuy();
+  EXPECT_EQ(Requests(msg_type::CSSlmbActReq).back().p1, 2) << "sent below the pack's amount: the server decides";
+}
+
+TEST_F(TargetPages, ConsecutiveRechargeTodayByTheDaysLeftAndClaimsTierAndDay) {
+  const std::vector<int64_t> week = {11, 22, 33, 44, 55, 66, 77};
+  const ContinueConsumeConfig tiers = {{100, {Awards(1), Awards(1)}}, {300, {Awards(1), Awards(1)}}, {500, {Awards(1), Awards(2)}}};
+  struct Case {
+    int64_t left_seconds;
+    int64_t today;
+  };
+  for (const Case& c : {Case{6 * 86400 + 5 * 3600, 11}, Case{3 * 3600, 77}, Case{8 * 86400, 0}}) {
+    data().SetEndTime(kView1, static_cast<int64_t>(TimeCtrl::GetServerTime()) + c.left_seconds);
+    Store(kView1, T::ContinueCharge, FestivalContinueConsumeRecord{week, {{U, U}, {U, U}, {U, C}}}, tiers);
+    const FestivalPageRecord built = Built(kView1, T::ContinueCharge);
+    EXPECT_EQ(built.As<ContinueChargePageRecord>()->nRechargeNum, c.today) << c.left_seconds << " s left";
+  }
+  EXPECT_EQ(Dot(kView1, T::ContinueCharge), 1);
+  auto* page = Make<ContinueChargeRender>(kView1, T::ContinueCharge, festival_target_ui::kTable, festival_target_ui::kContinueCharge);
+  ASSERT_EQ(page->GetTabs().Count(), 3);
+  EXPECT_EQ(page->GetTabs().Names().front(), "每日充值100");
+  EXPECT_TRUE(page->GetTabs().GetBar()->GetRemindByIndex(3));
+  page->GetTabs().GetBar()->SelectIndex(3);
+  const auto rows = Rows<ContinueChargeDayRender>(page->GetList());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Find<Label>(rows[1]->node_t_list, "yuanbao")->getString(), "500");
+  rows[1]->OnClickBtn();
+  const auto sent = Requests(msg_type::CSReqBackstageActTenOp);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().p1, 3) << "the tier";
+  EXPECT_EQ(sent.back().p2, 2) << "the day";
 }
 
 }  // namespace

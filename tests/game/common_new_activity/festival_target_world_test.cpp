@@ -3,8 +3,9 @@
 // the claimable row's button sends its claim and the scripted answer moves it below the unclaimed
 // rows with the claimed mark, a tap on a row below its target asks for the recharge store; on
 // host view 1 a tap on the daily consumption tab writes today's consumption into the host's total
-// line and a tap on another tab empties it; a record raising today's recharge redraws the shown
-// daily recharge page with its claim enabled.
+// line and a tap on another tab empties it; a record lowering today's recharge redraws the shown
+// daily recharge page; on host view 21 a tap on a recharge buy-gift card buys it and the record
+// of the purchase shows the bought-out mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +157,34 @@ TEST_F(FestivalTargetWorld, AccumulatedRechargeClaimsFromTheHudAndTheDailyPagesW
   Tap(daily->GetNodeList().at("btn_recharge_draw").get());
   ASSERT_TRUE(Sync());
   EXPECT_FALSE(Sent("CSReqBackstageActTenOp", 6, 0, 0));
+  ViewManager::Instance->Close(v1);
+  ASSERT_TRUE(RunUntil([&] { return !window->IsOpen(); }));
+
+  // Host view 21: the recharge buy-gift at tab 2 (server type 2); the first card, bought 1 of 2,
+  // is bought at a tap; the record with its second purchase shows the bought-out mark.
+  const char* v21 = ViewName::CommonNewActivityView21;
+  window = OpenFromHud(account, v21);
+  ASSERT_NE(window, nullptr) << failure();
+  auto* gifts = ShowTab<TotalRechargeBuyGiftRender>(*window, v21, 2);
+  ASSERT_NE(gifts, nullptr);
+  ListView* cards = gifts->GetList();
+  ASSERT_TRUE(RunUntil([&] { return cards->GetCount() == 3 && cards->GetItemAt(3); }));
+  auto* first_card = dynamic_cast<TotalRechargeBuyGiftItemRender*>(cards->GetItemAt(1));
+  ASSERT_NE(first_card, nullptr);
+  EXPECT_TRUE(cards->GetItemAt(2)->node_t_list.at("img_draw")->isVisible()) << "the second card is bought out";
+  ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("btn_draw_btn")->isVisible(); }));
+  Tap(first_card->node_t_list.at("btn_draw_btn").get());
+  ASSERT_TRUE(RunUntil([&] { return Sent("CSSlmbActReq", 2, 1, 0); }));
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCBackstageActInfo&fields=" +
+                    HttpClient::UrlEncode(nlohmann::json{{"nType", 2},
+                                                         {"tData", {{"2", {{"kind", "TotalRechargeBuyGift"},
+                                                                           {"fields", {{"tBuyTimeList", {2, 1}},
+                                                                                       {"nConsumeNum", 800}}}}}}}}
+                                              .dump())),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("img_draw")->isVisible(); }));
+  EXPECT_FALSE(first_card->node_t_list.at("btn_draw_btn")->isVisible());
 }
 
 }  // namespace
