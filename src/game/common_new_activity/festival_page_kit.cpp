@@ -184,6 +184,15 @@ void FestivalInnerTabs::Build(Node* parent, const std::vector<std::string>& name
   selected_ = keep >= 1 && keep <= Count() ? keep : 1;
   bar_ = std::make_unique<Tabbar>();
   bar_->SetSpaceInterval(style.spacing);
+  // A toggle without art stands in wide enough for its name, clear of the next toggle's overlap.
+  size_t longest = 0;
+  for (const std::string& n : names) {
+    size_t chars = 0;
+    for (unsigned char ch : n) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
+    longest = std::max(longest, chars);
+  }
+  const float fit = static_cast<float>(longest) * 20 + 24 - std::min(style.spacing, 0.f);
+  bar_->SetStandInToggleSize(Size(std::max(kDefaultToggleSize.width, fit), kDefaultToggleSize.height));
   bar_->CreateWithNameList(
       parent, style.x, style.y,
       [this, on_select = std::move(on_select)](int tab) {

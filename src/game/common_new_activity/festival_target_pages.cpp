@@ -489,7 +489,7 @@ std::string TotalConsumeBuyGiftRender::TotalLine() const {
 }
 
 FestivalCardsPage::Cards TotalRechargeBuyGiftRender::CardsOf() const {
-  return {"ph_consume_list", festival_target_ui::kConsumeCard,
+  return {"ph_consume_list", festival_target_ui::kRechargeCard,
           [] { return std::make_unique<TotalRechargeBuyGiftItemRender>(); }};
 }
 std::string TotalRechargeBuyGiftRender::TotalLine() const {

@@ -45,6 +45,7 @@ inline constexpr int kSingleRecharge = 10;
 inline constexpr int kSingleRechargeCard = 11;
 inline constexpr int kContinueCharge = 12;
 inline constexpr int kContinueChargeDay = 13;
+inline constexpr int kRechargeCard = 14;
 }  // namespace festival_target_ui
 
 // An award cell with room under it for the bag count line.
