@@ -27,8 +27,9 @@ Conv ParseConv(std::string_view t, size_t pos) {
     c.prec = 0;
     while (p < t.size() && t[p] >= '0' && t[p] <= '9' && c.prec < 30) c.prec = c.prec * 10 + (t[p++] - '0');
   }
-  if (p < t.size() && (t[p] == 'd' || t[p] == 's' || t[p] == 'f')) {
-    c.conv = t[p];
+  // Texts written for printf-like tables also say %i for a whole number: it reads as %d.
+  if (p < t.size() && (t[p] == 'd' || t[p] == 'i' || t[p] == 's' || t[p] == 'f')) {
+    c.conv = t[p] == 'i' ? 'd' : t[p];
     c.len = p + 1 - pos;
   }
   return c;

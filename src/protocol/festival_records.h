@@ -7,6 +7,7 @@
 // Absent fields read as their defaults (0, empty) unless the page tells absence apart, where the
 // field is optional.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +232,68 @@ struct FestivalDiceRecord {
   FIELDS(nCellIndex, nDiceNum, nLeftTimes, nRound, tStatusList)
 };
 
+// A target list's progress (the accumulated recharge and the daily consumption): the amount the
+// activity counted (`total_recharge`: recharged, or consumed today) and one claim flag per
+// config row of the day (`flag_list`, by row position).
+struct FestivalTargetListRecord {
+  int64_t total_recharge = 0;
+  std::vector<int32_t> flag_list;
+  FIELDS(total_recharge, flag_list)
+};
+
+// The daily recharge: one claim flag per configured day, and today's recharge.
+struct FestivalDailyChargeRecord {
+  std::vector<int32_t> tFlagList;
+  int64_t nTodayRecharge = 0;
+  FIELDS(tFlagList, nTodayRecharge)
+};
+
+// The recharge gift: the own and the spouse's recharge with their claim status (1 not claimed,
+// 2 claimed).
+struct FestivalRechargeGiftRecord {
+  int64_t nMyRechargeNum = 0;
+  int32_t nMyStatus = 0;
+  int64_t nPartnerReNum = 0;
+  int32_t nPartnerStatus = 0;
+  FIELDS(nMyRechargeNum, nMyStatus, nPartnerReNum, nPartnerStatus)
+};
+
+// The koi blessing: blessings ready to claim, and the recharge the activity counted.
+struct FestivalKoiBlessRecord {
+  int32_t nGetCount = 0;
+  int64_t nRechargeNum = 0;
+  FIELDS(nGetCount, nRechargeNum)
+};
+
+// The consecutive consumption (and the consecutive recharge): gold consumed (recharged) per
+// activity day, and per tier the claim flag of each day.
+struct FestivalContinueConsumeRecord {
+  std::vector<int64_t> tChargeList;
+  std::vector<std::vector<int32_t>> tFlagList;
+  FIELDS(tChargeList, tFlagList)
+};
+
+// A buy-gift page (the consumption and the recharge buy-gift): purchases per config row, and the
+// activity's total (the gold consumed, or recharged). A consumption pack without an entry is
+// not on sale; a recharge pack without one is bought 0 times.
+struct FestivalBuyGiftRecord {
+  std::vector<int32_t> tBuyTimeList;
+  std::optional<int64_t> nConsumeNum;
+  FIELDS(tBuyTimeList, nConsumeNum)
+};
+
+// The single recharge: by config row (from 1), the single recharges of that amount completed and
+// the times its award was claimed; a row without an entry is not on offer.
+struct FestivalSingleRechargeEntry {
+  int32_t nCompleteNum = 0;
+  int32_t nReceiveNum = 0;
+  FIELDS(nCompleteNum, nReceiveNum)
+};
+struct FestivalSingleRechargeRecord {
+  std::map<int32_t, FestivalSingleRechargeEntry> tChargeData;
+  FIELDS(tChargeData)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -243,7 +306,13 @@ struct FestivalDiceRecord {
   X(QiXiXunbao, FestivalQixiXunbaoRecord) X(Christmas, FestivalRareDrawRecord)                      \
   X(AllXunbao, FestivalAllXunbaoRecord) X(DragonTreasure, FestivalDiceRecord)                       \
   X(HappyChessboard, FestivalDiceRecord)                                                            \
-  X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)
+  X(FireworksCeremony, FestivalFireworksCeremonyRecord) X(GiftBuy, FestivalGiftBuyRecord)                \
+  X(DailyTotalRecharge, FestivalTargetListRecord) X(DailyConsume, FestivalTargetListRecord)         \
+  X(DailyRecharge, FestivalDailyChargeRecord) X(RechargeGift, FestivalRechargeGiftRecord)           \
+  X(KoiSendBless, FestivalKoiBlessRecord) X(ContinueConsume, FestivalContinueConsumeRecord)         \
+  X(ContinueCharge, FestivalContinueConsumeRecord)                                                  \
+  X(TotalConsumeBuyGift, FestivalBuyGiftRecord) X(TotalRechargeBuyGift, FestivalBuyGiftRecord)    \
+  X(SingleRecharge, FestivalSingleRechargeRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -17,6 +17,8 @@ TEST(FormatText, Conversions) {
       {"number as text", FormatText("%s级", 80), "80级"},
       {"fraction as text", FormatText("%s", 2.5), "2.5"},
       {"whole", FormatText("%d/%d", 3, 10), "3/10"},
+      {"%i reads as whole", FormatText("(%i/%i)", 40, 100), "(40/100)"},
+      {"%i zero padded", FormatText("%02i", 5), "05"},
       {"whole from a whole fraction", FormatText("%d", 7.0), "7"},
       {"whole truncates", FormatText("%d", 7.9), "7"},
       {"whole from numeric text", FormatText("%d", "12"), "12"},

@@ -327,6 +327,39 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                 {"fields", {{"nActorCount", 20}, {"tAwardsTag", {2, 1, 1, 1}}}},
                                 {"slots", nlohmann::json::array({{{"id", 2552}, {"count", 1}}, {{"id", 303}, {"count", 1}}})}}}}}},
              "festival default", out.views["CommonNewActivityView20"]);
+    // The recharge and consumption target pages: view 1's daily recharge (type 6: day 1 done,
+    // day 2 reached today) and daily consumption (type 3: rows 1 and 3 reached, row 2 claimed);
+    // the koi blessing of 7 (type 4, two blessings); the daily recharge (type 1) and the
+    // accumulated recharge of 16 (type 3: one row claimed, one claimable); the buy-gift cards of
+    // 18 (type 2: the first bought 1 of 2, the second out of stock) and its consumption (type 1);
+    // the recharge gift of 20 (type 2: the own reached); the recharge buy-gift of 21 (type 2: the
+    // first card bought 1 of 2, the second out of stock, the third not bought).
+    const auto rec = [](const char* kind, nlohmann::json fields) {
+      return nlohmann::json{{"kind", kind}, {"fields", std::move(fields)}};
+    };
+    ReadView({{"records", {{"6", rec("DailyRecharge", {{"tFlagList", {2, 0, 0}}, {"nTodayRecharge", 100}})},
+                           {"3", rec("DailyConsume", {{"total_recharge", 650}, {"flag_list", {0, 2, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"records", {{"4", rec("KoiSendBless", {{"nGetCount", 2}, {"nRechargeNum", 260}})},
+                           {"3", rec("DailyConsume", {{"total_recharge", 320}, {"flag_list", {2, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView7"]);
+    ReadView({{"records", {{"1", rec("DailyRecharge", {{"tFlagList", {0, 0, 0}}, {"nTodayRecharge", 30}})},
+                           {"3", rec("DailyTotalRecharge", {{"total_recharge", 450}, {"flag_list", {2, 0, 0, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView16"]);
+    ReadView({{"records", {{"2", rec("TotalConsumeBuyGift", {{"tBuyTimeList", {1, 1, 0}}, {"nConsumeNum", 1200}})},
+                           {"1", rec("DailyConsume", {{"total_recharge", 320}, {"flag_list", {0, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView18"]);
+    ReadView({{"records", {{"2", rec("RechargeGift", {{"nMyRechargeNum", 120}, {"nMyStatus", 1}, {"nPartnerReNum", 40},
+                                                       {"nPartnerStatus", 1}})},
+                           {"3", rec("DailyConsume", {{"total_recharge", 100}, {"flag_list", {0, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView20"]);
+    ReadView({{"records", {{"2", rec("TotalRechargeBuyGift", {{"tBuyTimeList", {1, 1}}, {"nConsumeNum", 800}})}}}},
+             "festival default", out.views["CommonNewActivityView21"]);
+    // The consecutive recharge of views 1 (type 1) and 4 (type 3): two tiers over seven days, the
+    // first day of tier 1 claimed, its second claimable, the first of tier 2 claimable.
+    const nlohmann::json tiers = rec("ContinueCharge", {{"tChargeList", {320, 120, 0}}, {"tFlagList", {{2, 1, 0}, {1, 0, 0}}}});
+    ReadView({{"records", {{"1", tiers}}}}, "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"records", {{"3", tiers}}}}, "festival default", out.views["CommonNewActivityView4"]);
     return out;
   }
   const nlohmann::json& s = *section;

@@ -218,6 +218,57 @@ def hundred_cfg():
     }
 
 
+# The recharge and consumption target pages' configs: target rows of awards from the shipped
+# item table; windows that count activity days (view 1) give one list per day.
+def _targets(key, needs):
+    items = [23, 33, 30, 301, 24, 600, 303, 310]
+    return [{key: n, "awards": [_award(items[(k + j) % len(items)], 1 + j) for j in range(1 + k % 3)]}
+            for k, n in enumerate(needs)]
+
+
+def daily_recharge_cfg():
+    return [{"limitCount": n, "yaunbao": w, "awards": [_award(i, c) for i, c in a]}
+            for n, w, a in [(60, 600, [(23, 2), (33, 5), (301, 1)]), (100, 1000, [(24, 1), (600, 2), (303, 1)]),
+                            (300, 3000, [(2552, 1), (310, 1), (30, 10)])]]
+
+
+def buy_gift_cfg():
+    return [{"needYb": need, "showYb": old, "buyneedYb": new, "limit": limit, "awards": [_award(i) for i in items]}
+            for need, old, new, limit, items in [(500, 1000, 600, 2, (2552, 301, 600, 24)),
+                                                  (1000, 2000, 1200, 1, (310, 308, 303)),
+                                                  (2000, 3000, 1800, 1, (2551, 23, 33, 30, 24, 600))]]
+
+
+def continue_recharge_cfg():
+    # Two tiers over seven days; the tier's awards grow with the day.
+    return [{"needRecharge": 100, "awards": [[_award(23, d), _award(33, d)] for d in range(1, 8)]},
+            {"needRecharge": 300, "awards": [[_award(301), _award(600, d), _award(24)] for d in range(1, 8)]}]
+
+
+TARGET_CONTENT = {
+    "BackStageActTenConfig": {"contRechargeCfg": continue_recharge_cfg(), "dailyRechargeCfg": daily_recharge_cfg(),
+                              "totalConsume": [_targets("needYb", (100, 300, 600)), _targets("needYb", (200, 500, 800)),
+                                               _targets("needYb", (300, 800, 1500))]},
+    "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(),
+                            "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000, 2000))},
+    "BackSatgeTwentyOneConfig": {"jinLiAward": {"singleRe": 100, "awards": [_award(2552), _award(23, 5), _award(301)]},
+                                 "totalConsumeCfg": _targets("needYb", (100, 300, 600))},
+    "ElementActConfig": {"totalConsume": buy_gift_cfg(), "totalConsumeCfg": _targets("needYb", (100, 300, 600))},
+    "QixiFestivaConfig": {"dailyRechargeCfg": {"selfReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (2552, 301, 600, 24)]},
+                                               "marryReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (310, 308)]}},
+                          "totalConsume": _targets("needYb", (100, 300, 600))},
+    "BackstageActThirtyOneConfig": {"TotalRechargeBuy": buy_gift_cfg()},
+    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg()},
+    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1]},
+    "XianBaoCompeteConfig": {"TotalRechargeBuyCfg": buy_gift_cfg()},
+    "ChildDayActConfig": {"singleRecharge": [{"yuanbao": n, "cangettimes": t, "awards": [_award(i) for i in items]}
+                                             for n, t, items in [(98, 2, (2552, 301, 600, 24)), (328, 1, (310, 308, 303)),
+                                                                 (648, 1, (2551, 23, 33, 30, 24))]]},
+    "NewYearCelebrationCfg": {"sevenDayConCfg": [{"needRecharge": 100, "awards": [[_award(23, d)] for d in range(1, 8)]},
+                                                 {"needRecharge": 300, "awards": [[_award(301), _award(33, d)] for d in range(1, 8)]}]},
+}
+
+
 # table -> {list key: content}, written over the empty lists.
 CONTENT = {
     "BackStageActTenConfig": {"RechargeTurntableCfg": wheel_cfg(100)},
@@ -241,3 +292,7 @@ CONTENT = {
 EXTRA_TABLES["XunBaoTotalShowConfig"] = {
     "xunBaoClintShow": [[_award(i) for i in (2552, 2551, 672, 303, 310, 308)],
                         [_award(i) for i in (2552, 301, 600, 24)]]}
+
+
+for _table, _lists in TARGET_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

@@ -109,7 +109,7 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_; the marble board is
+# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_; the marble board is
 # the operation pages' board, with their layout): they keep the record numbers the others are
 # counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
@@ -117,7 +117,11 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "DragonTreasure": ("festival_dice_ui_cfg", 1), "HappyChessboard": ("festival_dice_ui_cfg", 2),
                "LimitXunbao": ("festival_hunt_ui_cfg", 1), "QiXiXunbao": ("festival_hunt_ui_cfg", 2),
                "AllXunbao": ("festival_hunt_ui_cfg", 3), "FindTreasure": ("festival_hunt_ui_cfg", 4),
-               "Marble": ("ot_activity_ui_cfg", 48)}
+               "Marble": ("ot_activity_ui_cfg", 48),
+               "DailyRecharge": ("festival_target_ui_cfg", 2), "RechargeGift": ("festival_target_ui_cfg", 3),
+               "KoiSendBless": ("festival_target_ui_cfg", 4), "ContinueConsume": ("festival_target_ui_cfg", 6),
+               "TotalConsumeBuyGift": ("festival_target_ui_cfg", 8), "TotalRechargeBuyGift": ("festival_target_ui_cfg", 8),
+               "SingleRecharge": ("festival_target_ui_cfg", 10), "ContinueCharge": ("festival_target_ui_cfg", 12)}
 
 
 def snake(name):

@@ -290,6 +290,9 @@ inline constexpr const char* ChopXinMoTips = "ChopXinMoTips";
 inline constexpr const char* ChopXinMoView = "ChopXinMoView";
 // The rebirth window (a later feature's), which a circle-interface result opens.
 inline constexpr const char* ReincarnationView = "ReincarnationView";
+// The treasure-hunt count window: what a hunt brings, with a way back to the festival tab that
+// sent the player there.
+inline constexpr const char* SixOneTreasureCountGet = "SixOneTreasureCountGet";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -560,6 +563,18 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"merge_server_hegemony", 8},
     {"merge_server_find_Box", 9},
     {"merge_server_reduce", 10},
+    // The festival host window's tab positions.
+    {"common_new_tab_1", 1},
+    {"common_new_tab_2", 2},
+    {"common_new_tab_3", 3},
+    {"common_new_tab_4", 4},
+    {"common_new_tab_5", 5},
+    {"common_new_tab_6", 6},
+    {"common_new_tab_7", 7},
+    {"common_new_tab_8", 8},
+    {"common_new_tab_9", 9},
+    {"common_new_tab_10", 10},
+    {"common_new_tab_11", 11},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -576,6 +591,17 @@ consteval int Of(std::string_view name) {
 
 // The equipment workshop's tabs and the tabs its refreshes reach, by the table above.
 inline constexpr int vip_Charge = Of("vip_Charge");
+inline constexpr int common_new_tab_1 = Of("common_new_tab_1");
+inline constexpr int common_new_tab_2 = Of("common_new_tab_2");
+inline constexpr int common_new_tab_3 = Of("common_new_tab_3");
+inline constexpr int common_new_tab_4 = Of("common_new_tab_4");
+inline constexpr int common_new_tab_5 = Of("common_new_tab_5");
+inline constexpr int common_new_tab_6 = Of("common_new_tab_6");
+inline constexpr int common_new_tab_7 = Of("common_new_tab_7");
+inline constexpr int common_new_tab_8 = Of("common_new_tab_8");
+inline constexpr int common_new_tab_9 = Of("common_new_tab_9");
+inline constexpr int common_new_tab_10 = Of("common_new_tab_10");
+inline constexpr int common_new_tab_11 = Of("common_new_tab_11");
 inline constexpr int vip_month_card = Of("vip_month_card");
 inline constexpr int primordial_gift_mabi = Of("primordial_gift_mabi");
 inline constexpr int primordial_gift_gongsu = Of("primordial_gift_gongsu");

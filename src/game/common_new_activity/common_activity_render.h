@@ -76,6 +76,10 @@ class CommonActivityRender {
   // The host window's widgets by name (its rich_total_num among them), for the page to write
   // into; the window's own list, valid while the window's widgets are.
   void SetParentNodeTree(const XuiNodeList* list) { node_parent_list = list; }
+  const XuiNodeList* GetParentNodeTree() const { return node_parent_list; }
+  // The page's own widgets by name and its placeholders, as its layouts built them.
+  const XuiNodeList& GetNodeList() const { return node_t_list; }
+  const XuiPhList& GetPhList() const { return ph_list; }
   void SetData(FestivalPageRecord record);
   void ClearData() { SetData({}); }
   void Flush();

@@ -37,6 +37,8 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterFlipEggTreeKinds(kinds);
   RegisterCloudPurchaseKinds(kinds);
   RegisterChristmasHalloweenKinds(kinds);
+  RegisterRechargeTargetPages(kinds);
+  RegisterConsumeTargetPages(kinds);
   RegisterPageClasses(kinds);
 }
 

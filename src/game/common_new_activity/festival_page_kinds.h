@@ -191,6 +191,10 @@ void RegisterRechargeRebateKinds(FestivalPageKinds& kinds);
 void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds);
 void RegisterCloudPurchaseKinds(FestivalPageKinds& kinds);
 void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
+// The page classes of the recharge and consumption target pages
+// (festival_target_pages.cpp).
+void RegisterRechargeTargetPages(FestivalPageKinds& kinds);
+void RegisterConsumeTargetPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.

@@ -165,6 +165,10 @@ void ListView::SetItemsInterval(float interval) {
   interval_ = interval;
   Relayout();
 }
+void ListView::SetCentred(bool on) {
+  centred_ = on;
+  Relayout();
+}
 void ListView::SetMargin(float margin) {
   margin_ = margin;
   Relayout();
@@ -181,6 +185,8 @@ void ListView::Relayout() {
   const float along = vertical ? item_size_.height : item_size_.width;
   const float extent = lines > 0 ? lines * along + (lines - 1) * interval_ + 2 * margin_ : 0;
   const Size vs = v->getContentSize();
+  const float span = vertical ? vs.height : vs.width;
+  lead_ = centred_ && extent < span ? (span - extent) / 2 : 0;
   v->setInnerContainerSize(vertical ? Size(vs.width, std::max(extent, vs.height))
                                     : Size(std::max(extent, vs.width), vs.height));
   last_inner_ = Vec2(-1e9f, -1e9f);
@@ -198,10 +204,10 @@ Vec2 ListView::ItemPos(int index) const {
   }
   const int line = k / columns_, col = k % columns_;
   if (dir_ == ScrollDirection::Horizontal)
-    return Vec2(margin_ + line * (item_size_.width + interval_), 0);
+    return Vec2(lead_ + margin_ + line * (item_size_.width + interval_), 0);
   const float inner_h = v ? v->getInnerContainerSize().height : 0;
   return Vec2(col * (item_size_.width + interval_),
-              inner_h - margin_ - (line + 1) * item_size_.height - line * interval_);
+              inner_h - lead_ - margin_ - (line + 1) * item_size_.height - line * interval_);
 }
 
 std::pair<int, int> ListView::VisibleRange() const {

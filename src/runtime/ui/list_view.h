@@ -46,8 +46,12 @@ class ListView {
   // Redraws one row with new data (index from 1).
   void UpdateOneItem(int index, ViewValue data);
   int GetCount() const { return static_cast<int>(data_.size()); }
+  // The gap between items; a negative gap overlaps them.
   void SetItemsInterval(float interval);
   void SetMargin(float margin);
+  // Centred: a list whose items take less than its view stands in the view's middle (along its
+  // direction); off, the default, it starts at the view's start.
+  void SetCentred(bool on);
   // Where a fill leaves the view: the first rows (Top), the last (Bottom) or where it was (Keep).
   void SetJumpDirection(JumpDirection d) { jump_ = d; }
   void SetSelectCallBack(SelectCallback fn);
@@ -117,6 +121,8 @@ class ListView {
   Size item_size_;  // as placed: scaled by fit_
   float fit_ = 1;   // the scale of items thicker than the list
   float interval_ = 0, margin_ = 0;
+  bool centred_ = false;
+  float lead_ = 0;  // the centred list's offset from the view's start
   JumpDirection jump_ = Top;
   SelectCallback select_cb_;
   std::function<bool()> select_guard_;

@@ -153,6 +153,25 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
       {"Boss", "XWSuitLv", "%d"},
       {"Boss", "DailyRecharge", "%d%d"},
       {"Boss", "cannotEnter", "%d"},
+      // The festival target pages.
+      {"OpenServiceAcitivity", "ActTotalChargeCountLab", "%d"},
+      {"OpenServiceAcitivity", "ActTotalChargeNeedCountLab", "%d"},
+      {"OpenServiceAcitivity", "ActivityNeedConsume", "%d"},
+      {"OpenServiceAcitivity", "ActivityNeedRecharge", "%d"},
+      {"CommonActivityTab", "DailyRecharge", "%d"},
+      {"CommonActivityTab", "ChargeProg", "%d"},
+      {"CommonActivityTab", "ChargeTips1", "%d"},
+      {"CommonActivityTab", "ChargeTips2", "%d"},
+      {"CommonActivityTab", "BlessGetTimes", "%d"},
+      {"CommonActivityTab", "BlessRechargeNum", "%d"},
+      {"CommonActivityTab", "NoBlessTime", ""},
+      {"CommonActivityTab", "TotalRechargeTips", "%d"},
+      {"CommonActivityTab", "ContinueLoginNeedCount", "%d"},
+      {"CommonActivityTab", "TotalConsumeTips", "%d"},
+      {"Fiesta", "ActTotalConsumeCountLab", "%d"},
+      {"Fiesta", "ActTotalConsumeNeedCountLab", "%d"},
+      {"GoldFeastTwoAct", "ReceiveCount", "%d"},
+      {"CarnivalCelebration", "TodayOnlineTime", "%d%d%d"},
   };
   for (const Case& c : cases) {
     auto e = L().Get(c.group, c.key);

@@ -250,6 +250,8 @@ TEST_F(FestivalMessages, TheRowsOwnStepsRunOnceOnArrivalBeforeTheStore) {
 TEST_F(FestivalMessages, AWrongShapedSubRecordIsRefusedWithOneLineAndItsNeighboursAreStored) {
   kinds = ShippedEdited([](int id, FestivalPageKind& row) {
     if (id == T::ChargeTurnTable) row.count = nullptr;
+    // The daily and the consecutive recharge's rows stand in as kinds without a record.
+    if (id == T::DailyRecharge || id == T::ContinueCharge) row = {.page_class = row.page_class, .make_page = row.make_page};
   });
   FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, T::ChargeTurnTable, {.count = &CountSurplus});
   SetPageList(1, {T::ChargeTurnTable, T::ContinueCharge});
@@ -520,6 +522,8 @@ TEST_F(FestivalMessages, AFloodOfMessagesInOneFrameStoresEachRowOnceAndRedrawsOn
   g_wheel_counts = g_recharge_counts = 0;
   kinds = ShippedEdited([](int id, FestivalPageKind& row) {
     if (id == T::ChargeTurnTable) row.count = nullptr;
+    // The daily recharge's row stands in as a kind without a record that counts its stores.
+    if (id == T::DailyRecharge) row = {.page_class = row.page_class, .make_page = row.make_page};
   });
   FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, T::ChargeTurnTable, {.count = &CountWheelStores});
   FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::DailyRecharge, {.count = &CountRechargeStores});

@@ -76,7 +76,11 @@ class FestivalWindow : public FestivalHost {
     FakePage::made = 0;
     FakePage::released = 0;
     // Every page type has a fake page but the one that tests the missing class.
-    kinds = ShippedEdited([](int, FestivalPageKind& row) { row.make_page = nullptr; });
+    kinds = ShippedEdited([](int id, FestivalPageKind& row) {
+      row.make_page = nullptr;
+      // The consumption page's row stands in with a record of the entry number (below).
+      if (id == T::DailyConsume) row = {.page_class = row.page_class, .tab_request = row.tab_request};
+    });
     for (int id : kinds.Ids())
       if (id != T::Coldness) kinds.Fill(id, {.make_page = &MakeFake});
     FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::DailyConsume, {.build = &BuildEntry, .count = &CountOne});

@@ -1,0 +1,190 @@
+// The recharge and consumption target pages against the devserver's development records: host
+// view 16 opens from its HUD icon, a tap on its accumulated recharge tab shows the rows, a tap on
+// the claimable row's button sends its claim and the scripted answer moves it below the unclaimed
+// rows with the claimed mark, a tap on a row below its target asks for the recharge store; on
+// host view 1 a tap on the daily consumption tab writes today's consumption into the host's total
+// line and a tap on another tab empties it; a record lowering today's recharge redraws the shown
+// daily recharge page; on host view 21 a tap on a recharge buy-gift card buys it and the record
+// of the purchase shows the bought-out mark.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/reward_states.h"
+#include "game/common/view_def.h"
+#include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_target_pages.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+MainUiIcon* TargetIconOf(const char* view_name) {
+  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (!v || !v->GetIconbar()) return nullptr;
+  for (MainUiIcon* i : v->GetIconbar()->top2_list())
+    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
+  return nullptr;
+}
+
+std::string TargetShown(const Node* n) {
+  std::string s;
+  if (auto* rich = dynamic_cast<const RichText*>(n))
+    for (const RichElement& e : rich->getElements()) s += e.text;
+  return s;
+}
+
+class FestivalTargetWorld : public WorldFixture {
+ protected:
+  bool Sent(const char* msg, int n_type, int p1, int p2) {
+    for (const auto& m : Received(msg))
+      if (m["fields"] == nlohmann::json{{"n_type", n_type}, {"n_parm_1", p1}, {"n_parm_2", p2}}) return true;
+    return false;
+  }
+  std::string Festival(const std::string& account, const nlohmann::json& fields) {
+    return Control("/dev/festival?account=" + account + "&fields=" + HttpClient::UrlEncode(fields.dump()));
+  }
+  // Opens host view `view` from its HUD icon as a player does.
+  CommonNewActivityView* OpenFromHud(const std::string& account, const char* view) {
+    if (Festival(account, {{view, {{"nState", 1}}}}) != "ok 1") return nullptr;
+    if (!RunUntil([&] { return CommonNewActivityData::Instance->GetIsOpen(view); })) return nullptr;
+    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+    if (!RunUntil([&] { return TargetIconOf(view) != nullptr; })) return nullptr;
+    Tap(TargetIconOf(view)->GetView()->TextureLayout());
+    CommonNewActivityView* window = CommonNewActivityCtrl::Instance->GetView();
+    if (!RunUntil([&] { return window->IsOpen() && window->IsLoaded() && window->GetTabbar(); })) return nullptr;
+    return window;
+  }
+  template <class Page>
+  Page* ShowTab(CommonNewActivityView& window, const char* view, int tab) {
+    Tap(window.GetTabbar()->GetToggleOfTab(tab)->view.get());
+    Page* page = nullptr;
+    RunUntil([&] {
+      page = window.GetTabIndex() == tab ? dynamic_cast<Page*>(window.GetActivityRender(view, tab)) : nullptr;
+      return page && page->IsUiCreated() && page->GetRecord();
+    });
+    return page;
+  }
+};
+
+TEST_F(FestivalTargetWorld, AccumulatedRechargeClaimsFromTheHudAndTheDailyPagesWriteTheirLines) {
+  const std::string account = "ftarget1";
+  ASSERT_TRUE(EnterWorld({.account = account})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet()) << failure();
+
+  // Host view 16: its accumulated recharge at tab 3 (server type 3) with row 2 claimable.
+  const char* v16 = ViewName::CommonNewActivityView16;
+  CommonNewActivityView* window = OpenFromHud(account, v16);
+  ASSERT_NE(window, nullptr) << failure();
+  auto* page = ShowTab<DailyTotalRechargeRender>(*window, v16, 3);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(window->GetTabbar()->GetRemindByIndex(3), true);
+  ListView* list = page->GetList();
+  ASSERT_TRUE(RunUntil([&] { return list->GetCount() == 5 && list->GetItemAt(5); }));
+  auto* first = dynamic_cast<DailyTotalRechargeItemRender*>(list->GetItemAt(1));
+  ASSERT_EQ(first->GetData().AsObject<RechargeTargetItem>()->index, 2);
+  ASSERT_TRUE(RunUntil([&] { return first->GetView()->isVisible(); }));
+  Tap(first->node_t_list.at("btn_draw").get());
+  ASSERT_TRUE(RunUntil([&] { return Sent("CSDragonTreasureReq", 3, 2, 0); }));
+
+  // No reply is scripted: the devserver answers with the held record; a record with row 2
+  // claimed is the scripted state a claim brings.
+  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCDragonTreasureInfo&fields=" +
+                    HttpClient::UrlEncode(nlohmann::json{{"nType", 3},
+                                                         {"tData", {{"3", {{"kind", "DailyTotalRecharge"},
+                                                                           {"fields", {{"total_recharge", 450},
+                                                                                       {"flag_list", {2, 2, 0, 0, 0}}}}}}}}}
+                                              .dump())),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* r = page->GetRecord();
+    return r && !r->tAwardList.empty() && r->tAwardList.back().index == 2 && list->GetItemAt(5);
+  }));
+  auto* moved = dynamic_cast<DailyTotalRechargeItemRender*>(list->GetItemAt(5));
+  ASSERT_TRUE(RunUntil([&] { return moved->GetData().AsObject<RechargeTargetItem>()->index == 2; }));
+  EXPECT_TRUE(moved->node_t_list.at("img_already_draw")->isVisible());
+  EXPECT_FALSE(moved->node_t_list.at("btn_draw")->isVisible());
+  EXPECT_FALSE(window->GetTabbar()->GetRemindByIndex(3)) << "nothing left to claim";
+
+  // A row below its target asks for the recharge store (not registered on this build).
+  auto* below = dynamic_cast<DailyTotalRechargeItemRender*>(list->GetItemAt(1));
+  const size_t sent = Received("CSDragonTreasureReq").size();
+  Tap(below->node_t_list.at("btn_draw").get());
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSDragonTreasureReq").size(), sent) << "nothing is sent for a row below its target";
+  ViewManager::Instance->Close(v16);
+  ASSERT_TRUE(RunUntil([&] { return !window->IsOpen(); }));
+
+  // Host view 1: the daily consumption at tab 3 writes today's consumption into the host's line;
+  // another tab empties it.
+  const char* v1 = ViewName::CommonNewActivityView1;
+  window = OpenFromHud(account, v1);
+  ASSERT_NE(window, nullptr) << failure();
+  auto* consume = ShowTab<DailyConsumeRender>(*window, v1, 3);
+  ASSERT_NE(consume, nullptr);
+  Node* line = consume->GetParentNodeTree()->at("rich_total_num").get();
+  ASSERT_TRUE(RunUntil([&] { return TargetShown(line).find("650") != std::string::npos; }));
+  auto* daily = ShowTab<DailyChargeRender>(*window, v1, 6);
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(TargetShown(line).find("650"), std::string::npos) << "the switch emptied the consumption line";
+  EXPECT_EQ(daily->GetRecord()->nStatus, GameEnum::SERVER_CANRECEIVED);
+  EXPECT_NE(TargetShown(line).find("100"), std::string::npos) << "today's recharge";
+
+  // A record lowering today's recharge below day 2's amount turns the button back to
+  // recharging.
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCBackStageActTenInfo&fields=" +
+                    HttpClient::UrlEncode(nlohmann::json{{"nType", 6},
+                                                         {"tData", {{"6", {{"kind", "DailyRecharge"},
+                                                                           {"fields", {{"tFlagList", {2, 0, 0}},
+                                                                                       {"nTodayRecharge", 40}}}}}}}}
+                                              .dump())),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord()->nTodayCharge == 40; }));
+  EXPECT_EQ(daily->GetRecord()->nStatus, GameEnum::SERVER_UNRECEIVED);
+  Tap(daily->GetNodeList().at("btn_recharge_draw").get());
+  ASSERT_TRUE(Sync());
+  EXPECT_FALSE(Sent("CSReqBackstageActTenOp", 6, 0, 0));
+  ViewManager::Instance->Close(v1);
+  ASSERT_TRUE(RunUntil([&] { return !window->IsOpen(); }));
+
+  // Host view 21: the recharge buy-gift at tab 2 (server type 2); the first card, bought 1 of 2,
+  // is bought at a tap; the record with its second purchase shows the bought-out mark.
+  const char* v21 = ViewName::CommonNewActivityView21;
+  window = OpenFromHud(account, v21);
+  ASSERT_NE(window, nullptr) << failure();
+  auto* gifts = ShowTab<TotalRechargeBuyGiftRender>(*window, v21, 2);
+  ASSERT_NE(gifts, nullptr);
+  ListView* cards = gifts->GetList();
+  ASSERT_TRUE(RunUntil([&] { return cards->GetCount() == 3 && cards->GetItemAt(3); }));
+  auto* first_card = dynamic_cast<TotalRechargeBuyGiftItemRender*>(cards->GetItemAt(1));
+  ASSERT_NE(first_card, nullptr);
+  EXPECT_TRUE(cards->GetItemAt(2)->node_t_list.at("img_draw")->isVisible()) << "the second card is bought out";
+  ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("btn_draw_btn")->isVisible(); }));
+  Tap(first_card->node_t_list.at("btn_draw_btn").get());
+  ASSERT_TRUE(RunUntil([&] { return Sent("CSSlmbActReq", 2, 1, 0); }));
+  ASSERT_TRUE(Sync());
+  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCBackstageActInfo&fields=" +
+                    HttpClient::UrlEncode(nlohmann::json{{"nType", 2},
+                                                         {"tData", {{"2", {{"kind", "TotalRechargeBuyGift"},
+                                                                           {"fields", {{"tBuyTimeList", {2, 1}},
+                                                                                       {"nConsumeNum", 800}}}}}}}}
+                                              .dump())),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("img_draw")->isVisible(); }));
+  EXPECT_FALSE(first_card->node_t_list.at("btn_draw_btn")->isVisible());
+}
+
+}  // namespace
