@@ -88,4 +88,23 @@ TEST_F(Loop, TheFrameRateCountsTheFramesOfTheLastSecondOfTheFrameClock) {
   EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), static_cast<int>(FpsSampleUtil::kMaxSamples));
 }
 
+// On the steady clock a frame waits for its interval, but not while the run asks for the next
+// frame at once (a tool waiting on another process's answer). Ten minutes between frames: a
+// frame that waited would hold the suite far past its time limit.
+TEST(LoopPacing, FramesFollowAtOnceWhileTheRunAsksForIt) {
+  RuntimeCore core;
+  ASSERT_FALSE(core.time().IsManual());
+  MainLoop& loop = core.loop();
+  loop.SetFrameRate(1.0 / 600);
+  int frames = 0, asked = 0;
+  loop.AddStageHook(FrameStage::Input, "count", [&](double) { ++frames; });
+  loop.SetUnpacedWhile([&] {
+    ++asked;
+    return true;
+  });
+  loop.Run(5);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(asked, 5);  // after every frame
+}
+
 }  // namespace
