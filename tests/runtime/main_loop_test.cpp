@@ -7,6 +7,7 @@
 #include "runtime/fps_sample_util.h"
 #include "runtime/main_loop.h"
 #include "runtime/runner.h"
+#include "runtime/time_service.h"
 #include "runtime/timer_quest.h"
 #include "support/test_host.h"
 
