@@ -108,7 +108,11 @@ ClientApp::ClientApp(const ClientOptions& options, std::unique_ptr<NetTransport>
       // the kit gets the name from it, and the kit's payments name it to the store either way.
       ChannelKit::Get().SetSignIn(account, Settings::GetString("channel_kit_arg"));
       auto_login_ = std::make_unique<DevAutoLogin>(account);
-      if (!options_.gallery.empty()) gallery_ = std::make_unique<DevGallery>(options_.gallery, account);
+      if (!options_.gallery.empty()) {
+        gallery_ = std::make_unique<DevGallery>(options_.gallery, account);
+        // The gallery's waits for the devserver end at the frame its answer comes in.
+        core_->loop().SetUnpacedWhile([this] { return gallery_ && gallery_->WaitingForServer(); });
+      }
     } else if (!options_.gallery.empty()) {
       ErrorLog("[ClientApp] --gallery needs the development setting");
       gallery_refused_ = true;

@@ -4,10 +4,12 @@
 // are ignored; a value of the wrong kind is an error naming the field.
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -75,54 +77,53 @@ namespace detail {
 // {"raw_hex": ...} or {"kind": K, "fields": {...}} through the kind's registered encoder.
 void RawRecordFromJson(const nlohmann::json& j, RawRecord& out, const std::string& path);
 
+// The readers of one value and the paths of the parts are compiled once, in fields_json.cpp: a
+// struct's reader is a call per member, so a file that reads many structs (a feature's tables)
+// does not compile the JSON library's lookups and conversions, and the path's string building,
+// again for every member it reads.
+void ExpectObject(const nlohmann::json& j, const std::string& path);
+void ExpectList(const nlohmann::json& j, const std::string& path);
+// The member `name` of the object `j`, or nullptr.
+const nlohmann::json* FindMember(const nlohmann::json& j, std::string_view name);
+// `path`.`name` (the name alone at the root), `path`[`index`] and `path`.`key`.
+std::string MemberPath(const std::string& path, std::string_view name);
+std::string ElementPath(const std::string& path, size_t index);
+std::string KeyPath(const std::string& path, const std::string& key);
+// A map's numeric key; fails naming the key's path.
+int64_t NumericKey(const std::string& key, const std::string& path, const nlohmann::json& j);
+bool ReadBool(const nlohmann::json& j, const std::string& path);
+// A whole number from `lo` to `hi`, or one up to `hi`.
+int64_t ReadSigned(const nlohmann::json& j, int64_t lo, int64_t hi, const std::string& path);
+uint64_t ReadUnsigned(const nlohmann::json& j, uint64_t hi, const std::string& path);
+float ReadFloat(const nlohmann::json& j, const std::string& path);
+double ReadDouble(const nlohmann::json& j, const std::string& path);
+void ReadText(const nlohmann::json& j, std::string& out, const std::string& path);
+void ReadLoose(const nlohmann::json& j, LooseValue& out, const std::string& path);
+void ReadNumberOrList(const nlohmann::json& j, NumberOrList& out, const std::string& path);
+
 template <class T>
 void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (!j.is_boolean()) FailJson(path, "a boolean", j);
-    out = j.get<bool>();
+    out = ReadBool(j, path);
   } else if constexpr (std::is_integral_v<T>) {
-    if (!j.is_number_integer()) FailJson(path, "a whole number", j);
-    if constexpr (std::is_signed_v<T>) {
-      int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
-      if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max()))
-        FailJson(path, "a number in range", j);
-      out = static_cast<T>(v);
-    } else {
-      if (!j.is_number_unsigned() && j.get<int64_t>() < 0) FailJson(path, "a number in range", j);
-      uint64_t v = j.get<uint64_t>();
-      if (v > uint64_t(std::numeric_limits<T>::max())) FailJson(path, "a number in range", j);
-      out = static_cast<T>(v);
-    }
+    if constexpr (std::is_signed_v<T>)
+      out = static_cast<T>(ReadSigned(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), path));
+    else
+      out = static_cast<T>(ReadUnsigned(j, std::numeric_limits<T>::max(), path));
+  } else if constexpr (std::is_same_v<T, float>) {
+    out = ReadFloat(j, path);
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number()) FailJson(path, "a number", j);
-    out = j.get<T>();
+    out = static_cast<T>(ReadDouble(j, path));
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!j.is_string()) FailJson(path, "a text", j);
-    out = j.get<std::string>();
+    ReadText(j, out, path);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     out = j;
   } else if constexpr (std::is_same_v<T, LooseValue>) {
-    if (j.is_null()) out = LooseValue();
-    else if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX)) FailJson(path, "a number in range", j);
-    else if (j.is_number_integer()) out = LooseValue(j.get<int64_t>());
-    else if (j.is_number_float()) out = LooseValue(j.get<double>());
-    else if (j.is_string()) out = LooseValue(j.get<std::string>());
-    else FailJson(path, "nil, a number or a text", j);
+    ReadLoose(j, out, path);
   } else if constexpr (std::is_same_v<T, RawRecord>) {
     RawRecordFromJson(j, out, path);
   } else if constexpr (std::is_same_v<T, NumberOrList>) {
-    if (j.is_number_integer() && !(j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX))) {
-      out.SetNumber(j.get<int64_t>());
-      return;
-    }
-    if (!j.is_array()) FailJson(path, "a whole number or a list of whole numbers", j);
-    std::vector<int64_t> list;
-    for (size_t i = 0; i < j.size(); ++i) {
-      int64_t v = 0;
-      Scalar(j[i], v, path + "[" + std::to_string(i) + "]");
-      list.push_back(v);
-    }
-    out.MutableList() = std::move(list);
+    ReadNumberOrList(j, out, path);
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this member type");
   }
@@ -132,10 +133,9 @@ void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
 template <class T>
 void FromJson(const nlohmann::json& j, T& out, const std::string& path) {
   if constexpr (Reflected<T>) {
-    if (!j.is_object()) detail::FailJson(path, "an object", j);
+    detail::ExpectObject(j, path);
     ForEachField(out, [&](std::string_view name, auto& m) {
-      auto it = j.find(std::string(name));
-      if (it != j.end()) FromJson(*it, m, path.empty() ? std::string(name) : path + "." + std::string(name));
+      if (const nlohmann::json* member = detail::FindMember(j, name)) FromJson(*member, m, detail::MemberPath(path, name));
     });
   } else if constexpr (IsOptional<T>::value) {
     if (j.is_null()) { out.reset(); return; }
@@ -143,32 +143,28 @@ void FromJson(const nlohmann::json& j, T& out, const std::string& path) {
     FromJson(j, v, path);
     out = std::move(v);
   } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) detail::FailJson(path, "a list", j);
+    detail::ExpectList(j, path);
     out.clear();
     out.reserve(j.size());
     size_t i = 0;
     for (const auto& e : j) {
       typename T::value_type v{};
-      FromJson(e, v, path + "[" + std::to_string(i++) + "]");
+      FromJson(e, v, detail::ElementPath(path, i++));
       out.push_back(std::move(v));
     }
   } else if constexpr (IsMap<T>::value) {
-    if (!j.is_object()) detail::FailJson(path, "an object", j);
+    detail::ExpectObject(j, path);
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it) {
       using K = typename T::key_type;
       K key{};
       if constexpr (std::is_integral_v<K>) {
-        try {
-          key = static_cast<K>(std::stoll(it.key()));
-        } catch (...) {
-          detail::FailJson(path + "." + it.key(), "a numeric key", j);
-        }
+        key = static_cast<K>(detail::NumericKey(it.key(), path, j));
       } else {
         key = it.key();
       }
       typename T::mapped_type v{};
-      FromJson(it.value(), v, path + "." + it.key());
+      FromJson(it.value(), v, detail::KeyPath(path, it.key()));
       out.emplace(std::move(key), std::move(v));
     }
   } else {

@@ -65,7 +65,7 @@ void MainLoop::Run(long long max_frames) {
   for (long long n = 0; !quit_ && (max_frames <= 0 || n < max_frames); ++n) {
     auto start = clock::now();
     RunFrame();
-    if (pace && frame_interval_ > 0) {
+    if (pace && frame_interval_ > 0 && !(unpaced_while_ && unpaced_while_())) {
       auto target = start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frame_interval_));
       std::this_thread::sleep_until(target);
     } else if (!pace && TimeService::Instance) {

@@ -42,6 +42,10 @@ class MainLoop : public Singleton<MainLoop> {
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
   void SetFrameRate(double fps) { frame_interval_ = fps > 0 ? 1.0 / fps : 0; }
+  // While `holds` answers true, a frame starts as soon as the one before has ended: a run that
+  // waits on another process's answer (the gallery on the devserver's) reads it at the next
+  // frame instead of a frame interval later. Nothing: every frame waits for its interval.
+  void SetUnpacedWhile(std::function<bool()> holds) { unpaced_while_ = std::move(holds); }
 
  private:
   struct Entry {
@@ -53,6 +57,7 @@ class MainLoop : public Singleton<MainLoop> {
   int next_id_ = 1;
   bool quit_ = false;
   double frame_interval_ = 1.0 / 60;
+  std::function<bool()> unpaced_while_;
   bool first_frame_ = true;
 };
 

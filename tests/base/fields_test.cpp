@@ -75,14 +75,23 @@ TEST(Fields, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(Fields, WrongKindsNameTheField) {
-  struct Case { const char* json; const char* field; };
+  // The field's path and what it should have been.
+  struct Case { const char* json; const char* field; const char* want; };
   const Case cases[] = {
-      {R"({"i8": 300})", "field i8"},
-      {R"({"u8": -1})", "field u8"},
-      {R"({"name": 5})", "field name"},
-      {R"({"awards": [{"num": "many"}]})", "field awards[0].num"},
-      {R"({"by_id": {"x": "y"}})", "field by_id.x"},
-      {R"({"i32": 1.5})", "field i32"},
+      {R"({"i8": 300})", "field i8", "a number in range"},
+      {R"({"u8": -1})", "field u8", "a number in range"},
+      {R"({"u64": -1})", "field u64", "a number in range"},
+      {R"({"name": 5})", "field name", "a text"},
+      {R"({"awards": [{"num": "many"}]})", "field awards[0].num", "a whole number"},
+      {R"({"awards": [{}, {"is_bind": 1}]})", "field awards[1].is_bind", "a boolean"},
+      {R"({"awards": 5})", "field awards", "a list"},
+      {R"({"main": [1]})", "field main", "an object"},
+      {R"({"by_id": {"x": "y"}})", "field by_id.x", "a numeric key"},
+      {R"({"by_id": {"1": 2}})", "field by_id.1", "a text"},
+      {R"({"by_name": {"a": "b"}})", "field by_name.a", "a whole number"},
+      {R"({"i32": 1.5})", "field i32", "a whole number"},
+      {R"({"rate": "x"})", "field rate", "a number"},
+      {R"([1])", "field <root>", "an object"},
   };
   for (const auto& c : cases) {
     Everything e;
@@ -90,7 +99,8 @@ TEST(Fields, WrongKindsNameTheField) {
       refl::FromJson(nlohmann::json::parse(c.json), e);
       ADD_FAILURE() << c.json << " was accepted";
     } catch (const std::runtime_error& err) {
-      EXPECT_NE(std::string(err.what()).find(c.field), std::string::npos) << err.what();
+      EXPECT_NE(std::string(err.what()).find(std::string(c.field) + ": expected " + c.want), std::string::npos)
+          << err.what();
     }
   }
 }

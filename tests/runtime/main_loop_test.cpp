@@ -7,6 +7,7 @@
 #include "runtime/fps_sample_util.h"
 #include "runtime/main_loop.h"
 #include "runtime/runner.h"
+#include "runtime/time_service.h"
 #include "runtime/timer_quest.h"
 #include "support/test_host.h"
 
@@ -86,6 +87,25 @@ TEST_F(Loop, TheFrameRateCountsTheFramesOfTheLastSecondOfTheFrameClock) {
   // Faster than the ring holds: it reads full.
   RunFrames(1000, 1.0 / 1000);
   EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), static_cast<int>(FpsSampleUtil::kMaxSamples));
+}
+
+// On the steady clock a frame waits for its interval, but not while the run asks for the next
+// frame at once (a tool waiting on another process's answer). Ten minutes between frames: a
+// frame that waited would hold the suite far past its time limit.
+TEST(LoopPacing, FramesFollowAtOnceWhileTheRunAsksForIt) {
+  RuntimeCore core;
+  ASSERT_FALSE(core.time().IsManual());
+  MainLoop& loop = core.loop();
+  loop.SetFrameRate(1.0 / 600);
+  int frames = 0, asked = 0;
+  loop.AddStageHook(FrameStage::Input, "count", [&](double) { ++frames; });
+  loop.SetUnpacedWhile([&] {
+    ++asked;
+    return true;
+  });
+  loop.Run(5);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(asked, 5);  // after every frame
 }
 
 }  // namespace
