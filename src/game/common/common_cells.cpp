@@ -105,3 +105,5 @@ void TipSuitCell::OnFlush() {
 // ------------------------------------------------------------------------- OperateActTwoCell
 
 OperateActTwoCell::OperateActTwoCell() { BaseCell::RegisterItemType<CommonFunc::AwardData>(); }
+
+ConsumeRankGridCell::ConsumeRankGridCell() { BaseCell::RegisterItemType<CommonFunc::AwardData>(); }

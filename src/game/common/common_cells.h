@@ -10,6 +10,8 @@
 // - TipSuitCell: a suit tier row, {leftDes, strengthNum, desc: [one or two texts], baseAttrNum}.
 // - OperateActTwoCell: a reward cell over the award converter's records
 //   (CommonFunc::ChangeDataListByParam), a resource shown as its virtual item.
+// - ConsumeRankGridCell: the showcase and prize-row cell: an item cell over one converted award
+//   record (CommonFunc::AwardData), with a click opening the item's tip.
 // None of them shows a selection highlight.
 #include "runtime/ui/base_render.h"
 
@@ -68,6 +70,14 @@ class TipSuitCell : public BaseRender {
 class OperateActTwoCell : public BaseCell {
  public:
   OperateActTwoCell();
+
+ protected:
+  void CreateSelectEffect() override {}
+};
+
+class ConsumeRankGridCell : public BaseCell {
+ public:
+  ConsumeRankGridCell();
 
  protected:
   void CreateSelectEffect() override {}

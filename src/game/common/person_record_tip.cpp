@@ -12,11 +12,20 @@
 
 namespace {
 
-// One row: an item cell and its label (no mode), or the filled line alone (mode 3).
+// A previewed good's line: the item's name in its quality colour, and the count above one.
+std::string GoodsLine(const CellItem& item) {
+  if (item.item_id <= 0) return "";
+  std::string text = Str("{i;", item.item_id, "}");
+  if (item.num > 1) text += Str("×", item.num);
+  return text;
+}
+
+// One row: an item cell and its label (no mode), the filled line alone (mode 3), or a good's
+// cell and name (mode 4).
 class RecordRow : public BaseRender {
  public:
-  RecordRow(const PersonRecordTip* tip, bool with_cell, float width)
-      : tip_(tip), with_cell_(with_cell), width_(width) {
+  RecordRow(const PersonRecordTip* tip, bool with_cell, bool goods, float width)
+      : tip_(tip), with_cell_(with_cell), goods_(goods), width_(width) {
     SetContentSize(Size(width, with_cell ? PersonRecordTip::kRowHeight : PersonRecordTip::kFieldRowHeight));
   }
 
@@ -41,7 +50,9 @@ class RecordRow : public BaseRender {
   }
   void OnFlush() override {
     if (cell_) cell_->SetData(data_);
-    if (auto* rich = text_.as<RichText>()) RichTextUtil::ParseRichText(rich, tip_->LineOf(data_), PersonRecordTip::kFontSize);
+    // A good is named from what its cell draws, so any item record the cell reads names too.
+    const std::string line = goods_ ? (cell_ ? GoodsLine(cell_->GetCellItem()) : "") : tip_->LineOf(data_);
+    if (auto* rich = text_.as<RichText>()) RichTextUtil::ParseRichText(rich, line, PersonRecordTip::kFontSize);
   }
   void CreateSelectEffect() override {}
 
@@ -49,6 +60,7 @@ class RecordRow : public BaseRender {
   float getHeight() const { return with_cell_ ? PersonRecordTip::kRowHeight : PersonRecordTip::kFieldRowHeight; }
   const PersonRecordTip* tip_;
   bool with_cell_;
+  bool goods_;
   float width_;
   std::unique_ptr<CommonCell> cell_;
   NodeRef text_;
@@ -113,6 +125,7 @@ void PersonRecordTip::ReleaseCallBack() {
 
 void PersonRecordTip::BuildList() {
   const bool with_cell = mode_ != kModeFields;
+  const bool goods = mode_ == kModeGoods;
   if (records_ && built_mode_ == mode_) return;
   records_.reset();
   auto ph = ph_list.find("ph_record_list");
@@ -121,7 +134,7 @@ void PersonRecordTip::BuildList() {
   const Rect r = ph->second;
   const float width = r.size.width;
   records_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
-                              [this, with_cell, width] { return std::make_unique<RecordRow>(this, with_cell, width); });
+                              [this, with_cell, goods, width] { return std::make_unique<RecordRow>(this, with_cell, goods, width); });
   records_->SetJumpDirection(ListView::Top);
   records_->AddTo(panel, 5);
   built_mode_ = mode_;

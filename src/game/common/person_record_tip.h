@@ -9,6 +9,9 @@
 // - Mode 3: each entry is a list of display texts, filled into the line format in order. Every
 //   text is escaped before it goes into the markup (FestivalRichLine), so a player's name shows
 //   as it is; a page hands in display texts (a quality already turned into its colour text).
+// - Mode 4, the goods preview: each entry is an item record a cell draws (an award record as an
+//   object or a table); its row is the item cell and the item's name with the count (the line
+//   format is not used).
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@ class ListView;
 class PersonRecordTip : public XuiBaseView, public Singleton<PersonRecordTip> {
  public:
   static constexpr int kModeFields = 3;
+  static constexpr int kModeGoods = 4;
   static constexpr float kRowHeight = 90, kFieldRowHeight = 34, kFontSize = 18;
 
   PersonRecordTip();

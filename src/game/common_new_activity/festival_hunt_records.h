@@ -57,6 +57,9 @@ struct LimitXunbaoConfig {
 using XunbaoShowConfig = std::vector<std::vector<AwardEntry>>;
 inline constexpr const char* kXunbaoShowTable = "XunBaoTotalShowConfig";
 inline constexpr const char* kXunbaoShowList = "xunBaoClintShow";
+// The showcase of hunt library `lib_index` (from 1), as the table holds it: empty without the
+// table or without that library. Read anew on every call (the loader keeps the table alive).
+std::vector<AwardEntry> GetXunbaoShowList(int lib_index);
 
 // A dice board: the gold of a roll (`consumeOnce`), one row per cell in ring order and, on the
 // dragon treasure, one list of big rewards per lap. A dragon-treasure cell shows one award (an

@@ -136,16 +136,20 @@ FestivalPageRecord CommonNewActivityData::GetCommonLimitXunbao(const FestivalCal
 
 FestivalPageRecord CommonNewActivityData::GetCommonFindTreasure(const FestivalCall&, const FestivalNone*, const FestivalNone*) {
   FindTreasurePageRecord out;
+  out.tListTreasure = GetXunbaoShowList(ExploreCtrl::Instance ? ExploreCtrl::Instance->data->GetLibIndex() : 1);
+  return KindValuePtr::Make(std::move(out));
+}
+
+std::vector<AwardEntry> GetXunbaoShowList(int lib_index) {
   const std::shared_ptr<const FestivalServerTable> table = festival_host_views::LoadTable(kXunbaoShowTable);
-  if (!table) return KindValuePtr::Make(std::move(out));
+  if (!table) return {};
   std::optional<std::string> error;
   const KindValuePtr show = FestivalReadConfig<XunbaoShowConfig>(table, kXunbaoShowList, error);
   // The reader gives its reason once per loaded table.
   if (error) ErrorLog(kXunbaoShowTable, ".", kXunbaoShowList, " does not read: ", *error);
   const auto* libs = show.As<XunbaoShowConfig>();
-  const int lib = ExploreCtrl::Instance ? ExploreCtrl::Instance->data->GetLibIndex() : 1;
-  if (libs && lib >= 1 && static_cast<size_t>(lib) <= libs->size()) out.tListTreasure = (*libs)[static_cast<size_t>(lib) - 1];
-  return KindValuePtr::Make(std::move(out));
+  if (!libs || lib_index < 1 || static_cast<size_t>(lib_index) > libs->size()) return {};
+  return (*libs)[static_cast<size_t>(lib_index) - 1];
 }
 
 void RegisterHuntKinds(FestivalPageKinds& kinds) {

@@ -177,10 +177,14 @@ void MergeServerView::OpenLimitShopPreview() {
   const MergeServerData* m = ShopModel();
   std::shared_ptr<const CombineActLib> lib = m ? m->GetMergeCfg() : nullptr;
   if (!lib || !PersonRecordTip::Instance) return;
+  // Every row of the library's shop, as the goods' item cells.
   std::vector<ViewValue> goods;
   goods.reserve(lib->limitShop.size());
-  for (const CombineLimitGoods& row : lib->limitShop) goods.push_back(ViewValue::Object(row.item));
-  PersonRecordTip::Instance->SetContent("", std::move(goods), "");
+  for (const CombineLimitGoods& row : lib->limitShop) {
+    const std::vector<CommonFunc::AwardData> item = CommonFunc::ChangeDataListByParam({row.item});
+    goods.push_back(item.empty() ? ViewValue::Object(CommonFunc::AwardData{}) : ViewValue::Object(item.front()));
+  }
+  PersonRecordTip::Instance->SetContent("", std::move(goods), "", PersonRecordTip::kModeGoods);
 }
 
 void MergeServerView::UpdateLimitShopRefreshTime() {

@@ -89,6 +89,7 @@ class MergeServerView : public XuiBaseView {
   int64_t GetRemainTime() const { return remain_time_; }
   bool IsTicking() const { return tick_.pending(); }
   ListView* GetLoginList() const { return login_list_.get(); }
+  ListView* GetFindBoxList() const { return find_box_list_.get(); }
   GridScroll* GetLimitShopGrid() const { return limit_grid_.get(); }
   ListView* GetBossList() const { return boss_list_.get(); }
   ListView* GetImperialCityList() const { return city_list_.get(); }
@@ -168,6 +169,7 @@ class MergeServerView : public XuiBaseView {
   ScopedEvent remind_event_;
 
   std::unique_ptr<ListView> login_list_;
+  std::unique_ptr<ListView> find_box_list_;
   std::unique_ptr<GridScroll> limit_grid_;
   std::unique_ptr<Alert> refresh_alert_;
   NodeRef limit_link_;

@@ -3,7 +3,7 @@
 // position, no node), the answer wait (time-out to idle, stopped, the setting), the reward
 // popup (a button closes it and then calls back, a callback reopening it with new rewards) and
 // the record window (slot entries, rows of fields with a crafted name, a refresh keeping its
-// title, nothing while closed).
+// title, nothing while closed, the goods preview's cells and names).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +213,37 @@ TEST_F(DrawPieces, TheRecordWindowShowsSlotEntriesOrRowsOfFieldsAndARefreshKeeps
             (std::vector<std::pair<RichRun::Kind, std::string>>{
                 {RichRun::Kind::Text, "{btn;1;领;1;1}"}, {RichRun::Kind::Text, "抽中了"}, {RichRun::Kind::Text, "灵石"}}));
   EXPECT_EQ(PlainText(tip.LineOf(tip.GetList()[1])), "乙抽中了%s") << "a missing field stays as written";
+  tip.Close();
+}
+
+// The goods preview: each good is its item cell and the item's name, with the count above one;
+// a good the cell cannot read shows an empty cell and no name.
+TEST_F(DrawPieces, TheGoodsPreviewShowsEachGoodAsItsCellAndName) {
+  PersonRecordTip tip;
+  tip.SetContent("",
+                 {ViewValue::Map({{"id", 7001}, {"count", 3}}), ViewValue::Map({{"id", 7002}, {"count", 1}}),
+                  ViewValue::Map({{"id", 0}})},
+                 "", PersonRecordTip::kModeGoods);
+  ASSERT_TRUE(RunUntil([&] { return tip.IsLoaded() && tip.GetRecordList() && tip.GetRecordList()->GetItemAt(3); }, 5));
+  EXPECT_EQ(tip.GetMode(), PersonRecordTip::kModeGoods);
+  auto line = [&](int row) {
+    std::string out;
+    BaseRender* r = tip.GetRecordList()->GetItemAt(row);
+    Node* view = r ? r->GetView() : nullptr;
+    if (auto* rich = dynamic_cast<RichText*>(view ? view->getChildByName("rich_item_txt") : nullptr))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  EXPECT_NE(line(1).find("7001"), std::string::npos) << line(1);
+  EXPECT_NE(line(1).find("×3"), std::string::npos) << line(1);
+  EXPECT_NE(line(2).find("7002"), std::string::npos) << line(2);
+  EXPECT_EQ(line(2).find("×"), std::string::npos) << "a single good shows no count";
+  EXPECT_EQ(line(3), "");
+
+  // The same window back to slot entries draws their labels again.
+  tip.SetContent("我的记录", {ViewValue::Map({{"type", 0}, {"id", 7001}, {"count", 2}})}, "获得了");
+  ASSERT_TRUE(RunUntil([&] { return tip.GetRecordList() && tip.GetRecordList()->GetCount() == 1 && tip.GetRecordList()->GetItemAt(1); }, 5));
+  EXPECT_NE(line(1).find("获得了"), std::string::npos) << line(1);
   tip.Close();
 }
 

@@ -1,12 +1,16 @@
 // The celebration window headless with the real controller, model and window: the opening's
 // requests and default tab, the login page by merged day with its claim button, the limited
 // shop's entries, prices, left counts, countdown and one purchase per double tap, the tab dots
-// kept while closed, the title pictures, the countdown's timer across close and release, and
-// the monster-flush rewards under either name.
+// kept while closed, the title pictures, the countdown's timer across close and release,
+// the monster-flush rewards under either name, the find-box page's hunt showcase by the hunt's
+// library and the limited shop's goods preview.
 #include <gtest/gtest.h>
 
 #include "merge_server_host.h"
+#include "config/server/act_server_table.h"
+#include "game/common/common_cells.h"
 #include "game/common/common_func.h"
+#include "game/common/person_record_tip.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/explore_msg.h"
@@ -213,6 +217,61 @@ TEST_F(MergeServerWindow, TheMonsterFlushRewardsComeFromEitherName) {
   OpenAt(TabIndex::merge_server_hegemony);
   ASSERT_EQ(Window()->GetDustList()->GetCount(), 1);
   EXPECT_EQ(Window()->GetDustList()->GetDataList()[0].AsObject<CommonFunc::AwardData>()->id, 401);
+}
+
+// The find-box page shows the hunt's showcase of the library the hunt draws from, as cells read
+// from the converted rows, standing on its place by the lower left corner; "all" fills it again
+// from the library the hunt has moved to, and a library without a showcase leaves it empty.
+TEST_F(MergeServerWindow, TheFindBoxPageShowsTheHuntShowcaseOfTheHuntsLibrary) {
+  RegisterActServerTables(registry());
+  Push(AllSections(2));
+  ExploreCtrl::Instance->data->SetLibIndex(1);
+  OpenAt(TabIndex::merge_server_find_Box);
+  ListView* list = Window()->GetFindBoxList();
+  ASSERT_TRUE(list);
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const ViewValue& v : list->GetDataList())
+      if (const auto* a = v.AsObject<CommonFunc::AwardData>()) out.push_back(a->id);
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{2552, 2551, 672, 303, 310, 308}));
+  ASSERT_TRUE(list->GetView());
+  EXPECT_FLOAT_EQ(list->GetView()->getPosition().x, 40);
+  EXPECT_FLOAT_EQ(list->GetView()->getPosition().y, 150);
+  RunFrames(2);
+  EXPECT_TRUE(dynamic_cast<ConsumeRankGridCell*>(list->GetItemAt(1)));
+
+  const struct {
+    int lib;
+    std::vector<int> ids;
+  } libs[] = {{2, {2552, 301, 600, 24}}, {9, {}}};
+  for (const auto& c : libs) {
+    SCOPED_TRACE(c.lib);
+    ExploreCtrl::Instance->data->SetLibIndex(c.lib);
+    Window()->Flush(TabIndex::merge_server_find_Box, "all");
+    RunFrames(2);
+    EXPECT_EQ(ids(), c.ids);
+  }
+}
+
+// The limited shop's goods preview: every row of the library's shop in the record window's
+// goods mode, under an empty title.
+TEST_F(MergeServerWindow, TheGoodsPreviewListsEveryRowOfTheLibrarysShop) {
+  UseLibrary(2, kLibrary);
+  Push(AllSections(2));
+  PersonRecordTip tip;
+  OpenAt(TabIndex::merge_server_quick_buy);
+  Window()->OpenLimitShopPreview();
+  RunFrames(4);
+  ASSERT_TRUE(tip.IsOpen());
+  EXPECT_EQ(tip.GetTitle(), "");
+  EXPECT_EQ(tip.GetMode(), PersonRecordTip::kModeGoods);
+  std::vector<int> ids;
+  for (const ViewValue& v : tip.GetList())
+    if (const auto* a = v.AsObject<CommonFunc::AwardData>()) ids.push_back(a->id);
+  EXPECT_EQ(ids, (std::vector<int>{201, 202, 203}));
+  tip.Close();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The merged-server celebration in the whole program against the devserver, on merged day 2:
 // the HUD icon shows, a tap opens the window on the gift tab with its countdown running, the
 // login tab's claim is taken by taps and its dot goes, a double tap on a limited-shop entry buys
-// once, the refresh's confirmation brings the next list, and a server time on merged day 6 hides
-// the icon and closes the window.
+// once, the refresh's confirmation brings the next list, the find-box tab shows the hunt's
+// showcase of the hunt's library, and a server time on merged day 6 hides the icon and closes
+// the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "config/text/text_tables.h"
 #include "game/common/alert.h"
+#include "game/common_new_activity/festival_hunt_records.h"
+#include "game/explore/explore_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
@@ -119,6 +122,13 @@ TEST_F(MergeServerWorld, TheCelebrationWalkedFromItsHudIcon) {
   Tap(Window()->GetRefreshAlert()->GetWidget("btn_alert_ok"));
   ASSERT_TRUE(RunUntil([&] { return Requests(Received("CSReqCombineAct"), 5, 0, 1) == 1; }));
   ASSERT_TRUE(RunUntil([&] { return Data().GetLimitShopList().front().index != first.index; }));
+
+  // The find-box tab: the showcase of the library the hunt draws from.
+  TapTab(TabIndex::merge_server_find_Box);
+  ASSERT_TRUE(RunUntil([] { return Window()->GetFindBoxList() && Window()->GetFindBoxList()->GetItemAt(1); }));
+  ASSERT_TRUE(ExploreCtrl::Instance);
+  EXPECT_EQ(Window()->GetFindBoxList()->GetCount(),
+            static_cast<int>(GetXunbaoShowList(ExploreCtrl::Instance->data->GetLibIndex()).size()));
 
   // The server on merged day 6: the next re-lay hides the icon, and the gate closes the window.
   const int64_t now = static_cast<int64_t>(TimeService::Instance->GetServerTime());
