@@ -45,6 +45,9 @@ inline constexpr int RideEquipStreng = 182;
 inline constexpr int HeJiSuit = 191;
 // The god equipment's god-cast strengthen totals.
 inline constexpr int GodCast = 201;
+// The military window's amplify totals: the amplify level over every slot and the current and
+// next amplify suit tiers, handed over as the opening's value.
+inline constexpr int MilitaryStreng = 211;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

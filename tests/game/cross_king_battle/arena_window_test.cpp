@@ -229,6 +229,23 @@ TEST_F(ArenaWindow, RedDotsAreKeptWhileClosedAndDrawnAtTheNextOpeningOrRebuild) 
   EXPECT_EQ(RequestsOf(CrossKingBattleReqType::REQ_PERSONAL_INFO).size(), 2u) << "a rebuilt window asks for the record again";
 }
 
+TEST_F(ArenaWindow, TheMilitaryRankPageOpensTheMilitaryWindowAndKeepsItsDot) {
+  SetJunLingUpgradable(true);
+  reminds().DoRemind(RemindName::CrossKingMilitaryView);
+  OpenArena();
+  TapNode(arena().GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena().IsLoadedIndex(TabIndex::cross_military_rank); }));
+  RunFrames(2);
+  EXPECT_EQ(arena().GetShowIndex(), TabIndex::cross_military_rank);
+  EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
+  Node* button = arena().GetWidget("btn_open_military");
+  ASSERT_NE(button, nullptr);
+  TapNode(button);
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(ViewName::Military); }));
+  EXPECT_TRUE(IsOpen(ViewName::CrossKingBattle));
+  EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
+}
+
 TEST_F(ArenaWindow, TheTabButtonsAndTheOtherTabs) {
   OpenArena();
   TapNode(arena().GetWidget("btn_rules"));
