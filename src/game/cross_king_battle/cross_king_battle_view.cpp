@@ -143,6 +143,8 @@ void CrossKingBattleView::ReleaseCallBack() {
   tabbar_.reset();
   if (confirm_) confirm_->DeleteMe();
   confirm_.reset();
+  if (battlefield_alert_) battlefield_alert_->DeleteMe();
+  battlefield_alert_.reset();
   ReleaseMatchView();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);
 }

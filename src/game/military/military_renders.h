@@ -22,8 +22,8 @@ class AnimateSprite;
 class MilitarySlotRender : public BaseRender {
  public:
   static constexpr float kSize = 80;
-  static constexpr float kLabelH = 24;
-  static constexpr float kLabelFont = 18;
+  static constexpr float kLabelH = 20;
+  static constexpr float kLabelFont = 16;
   enum class LabelPlace { Below, Above };
 
   MilitarySlotRender();

@@ -68,8 +68,9 @@ void MilitaryView::OpenCallBack() {
 
 void MilitaryView::LoadCallBack(int index, int /*loaded_times*/) {
   if (!tabbar_) {
-    // The arena's frame row carries the arena's caption: this window's title is its own image.
-    if (Node* caption = GetWidget("layout_cross_king_battle.lbl_title")) caption->setVisible(false);
+    // The arena's frame row is the arena window's own dress (its caption, background and close
+    // button): this window wears the common frame and its own title image.
+    if (Node* arena_frame = GetWidget("layout_cross_king_battle")) arena_frame->setVisible(false);
     CreateTabbar();
     if (ViewManager::Instance && tabbar_) ViewManager::Instance->RegsiterTabFunUi(ViewName::Military, tabbar_.get());
   }

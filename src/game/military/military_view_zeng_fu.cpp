@@ -40,6 +40,7 @@ namespace {
 constexpr const char* kZfRoot = "layout_military_zeng_fu";
 constexpr int kStarCount = 10;
 constexpr float kStarSpace = 42;
+constexpr float kStarSize = 36;
 constexpr float kZfAttrInterval = 5;
 constexpr float kZfLineSpace = 8;
 constexpr float kZfTextSize = 18;
@@ -175,6 +176,7 @@ void MilitaryView::ZengFuInit() {
     for (int k = 0; k < kStarCount; ++k) {
       auto star = XUI::CreateImageView(ph->second.origin.x + kStarSpace * static_cast<float>(k), ph->second.origin.y,
                                        StarImage(0, false));
+      star->setContentSize({kStarSize, kStarSize});
       star->setName("img_zf_star_" + std::to_string(k + 1));
       t.stars.emplace_back(page->addChild(std::move(star), kZfCellZ));
     }

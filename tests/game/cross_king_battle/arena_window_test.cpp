@@ -246,6 +246,37 @@ TEST_F(ArenaWindow, TheMilitaryRankPageOpensTheMilitaryWindowAndKeepsItsDot) {
   EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
 }
 
+TEST_F(ArenaWindow, OnlyTheBattlefieldCallShowsTheOneAlertAndTheReleaseDeletesIt) {
+  OpenArena();
+  SCBattlefieldAlert alert;
+  alert.nState = 2;
+  Inject(alert);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), nullptr) << "another state shows nothing";
+  alert.nState = 1;
+  Inject(alert);
+  Alert* dialog = arena().GetBattlefieldAlert();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->IsLoaded(); }));
+  RunFrames(2);
+  EXPECT_EQ(dialog->GetLableString(), Text("AttlefieldShowAlert"));
+  EXPECT_FALSE(dialog->GetWidget("layout_alert_check")->isVisible()) << "no do-not-ask-again row";
+  // Cancel only closes; a second call reuses the dialog and OK closes it too.
+  TapNode(dialog->GetWidget("btn_alert_cancel"));
+  RunFrames(2);
+  EXPECT_FALSE(dialog->IsOpen());
+  Inject(alert);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), dialog);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen(); }));
+  RunFrames(2);
+  TapNode(dialog->GetWidget("btn_alert_ok"));
+  RunFrames(2);
+  EXPECT_FALSE(dialog->IsOpen());
+  // The arena window's release takes the dialog with it.
+  ViewManager::Instance->Close(ViewName::CrossKingBattle);
+  Pass(XuiBaseView::kReleaseDelay + 0.5);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), nullptr);
+}
+
 TEST_F(ArenaWindow, TheTabButtonsAndTheOtherTabs) {
   OpenArena();
   TapNode(arena().GetWidget("btn_rules"));
