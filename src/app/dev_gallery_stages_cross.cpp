@@ -186,6 +186,17 @@ void AddCrossStages(GalleryStages& stages) {
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_military") : nullptr;
   }});
   stages[ViewName::Military] = std::move(military);
+  // The creator battle's result as the server pushes it: equal camps (the win), and a page with
+  // different camps (the loss) handed to the arena's handler.
+  stages[ViewName::CreatorResultView] = {
+      .controls = {send("SCCreatorBattleResultInfo", R"({"nMyCamp":2,"nWinCamp":2})")},
+      .open = GalleryStage::Open::Itself,
+      .pages = {{.tab = 0, .name = "lost", .show = [] {
+                   SCCreatorBattleResultInfo lost;
+                   lost.nMyCamp = 1;
+                   lost.nWinCamp = 2;
+                   if (King()) King()->OnSCCreatorBattleResultInfo(lost);
+                 }}}};
 
   stages[ViewName::CrossKingBattle] = std::move(arena);
   stages[ViewName::CrossKingBattleHistory] = std::move(history);

@@ -67,10 +67,12 @@ void MilitaryView::OpenCallBack() {
 }
 
 void MilitaryView::LoadCallBack(int index, int /*loaded_times*/) {
+  // The arena's frame row, built on every tab's page, is the arena window's own dress (its
+  // caption, background and close button): this window wears the common frame and its title.
+  if (Node* page = GetPageNode(index))
+    if (Node* arena_frame = page->getChildByName("layout_cross_king_battle")) arena_frame->setVisible(false);
+  if (Node* arena_frame = GetWidget("layout_cross_king_battle")) arena_frame->setVisible(false);
   if (!tabbar_) {
-    // The arena's frame row is the arena window's own dress (its caption, background and close
-    // button): this window wears the common frame and its own title image.
-    if (Node* arena_frame = GetWidget("layout_cross_king_battle")) arena_frame->setVisible(false);
     CreateTabbar();
     if (ViewManager::Instance && tabbar_) ViewManager::Instance->RegsiterTabFunUi(ViewName::Military, tabbar_.get());
   }

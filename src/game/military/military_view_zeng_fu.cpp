@@ -177,7 +177,7 @@ void MilitaryView::ZengFuInit() {
       auto star = XUI::CreateImageView(ph->second.origin.x + kStarSpace * static_cast<float>(k), ph->second.origin.y,
                                        StarImage(0, false));
       star->setContentSize({kStarSize, kStarSize});
-      star->setName("img_zf_star_" + std::to_string(k + 1));
+      star->setName("img_zf_zuan_" + std::to_string(k + 1));
       t.stars.emplace_back(page->addChild(std::move(star), kZfCellZ));
     }
   }

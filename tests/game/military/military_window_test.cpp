@@ -273,6 +273,24 @@ TEST_F(MilitaryWindow, FlushesGoToTheirTabAndATabNotYetBuiltWaits) {
   EXPECT_NE(Plain(W("rich_zf_consume")).find("5/2"), std::string::npos) << Plain(W("rich_zf_consume"));
 }
 
+// Whether a node of this name shows anywhere under `n` (itself and every parent up to `n` visible).
+bool ShowsNamed(const Node* n, const std::string& name) {
+  if (!n || !n->isVisible()) return false;
+  if (n->getName() == name) return true;
+  for (const auto& child : n->getChildren())
+    if (ShowsNamed(child.get(), name)) return true;
+  return false;
+}
+
+TEST_F(MilitaryWindow, EveryTabWearsTheCommonFrameWithoutTheArenasOwnDress) {
+  for (int tab : {TabIndex::military_jin_jie, TabIndex::military_zeng_fu, TabIndex::military_jun_ling}) {
+    SCOPED_TRACE(tab);
+    Open(tab);
+    EXPECT_FALSE(ShowsNamed(view().GetRootNode(), "layout_cross_king_battle"));
+    EXPECT_TRUE(ShowsNamed(view().GetRootNode(), "layout_common_frame_1"));
+  }
+}
+
 TEST_F(MilitaryWindow, TheOneShotEffectPlaysOnceAboveEveryNode) {
   Open();
   view().SetShowPlayEff(1101, 120, 80);
