@@ -8,7 +8,9 @@
 // window on the coming Saturday with the devserver's three servers, every tab and a held city,
 // and its siege side panel over a pushed record; the demon-boss instance's entry window with
 // its four doors over the shipped area rows, its inspire window over a pushed count record and its
-// result window over a pushed result, on its first count.
+// result window over a pushed result, on its first count; the military window reached through
+// the arena window's military-rank page, with slot 1's next materials given; the creator
+// battle's result as pushed (a win) and a loss page.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -33,6 +35,8 @@
 #include "game/cross_kill_boss/cross_kill_boss_result_view.h"
 #include "runtime/ui/list_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/military/military_ctrl.h"
+#include "game/military/military_view.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/martial_convention/martial_convention_cell.h"
@@ -185,6 +189,13 @@ void AddCrossStages(GalleryStages& stages) {
     CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_military") : nullptr;
   }});
+  // The rank shop: the advance tab's link, one tap on from the military window.
+  GalleryStage rank_shop = military;
+  rank_shop.way.push_back({.node = []() -> Node* {
+    MilitaryView* v = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::military_jin_jie) ? v->GetShopLink() : nullptr;
+  }});
+  stages[ViewName::MilitaryRankShop] = std::move(rank_shop);
   stages[ViewName::Military] = std::move(military);
   // The creator battle's result as the server pushes it: equal camps (the win), and a page with
   // different camps (the loss) handed to the arena's handler.

@@ -52,7 +52,7 @@ class MilitaryView : public XuiBaseView {
  public:
   static constexpr int kSlots = 10;
   static constexpr float kTabSpace = 13;
-  static constexpr float kTabbarX = 40, kTabbarY = 536;
+  static constexpr float kTabbarX = 330, kTabbarY = 536;
   static constexpr int kProtectItem = 7664;
 
   MilitaryView();
@@ -80,6 +80,7 @@ class MilitaryView : public XuiBaseView {
   int GetCurJjIndex() const { return jin_jie_.select.value_or(1); }
   MilitaryJinJieRender* GetJinJieCell(int slot) const;
   ListView* GetJinJieAttrList() const { return jin_jie_.attr_list.get(); }
+  // The rank shop link's touch area (its underlined words are its child).
   Node* GetShopLink() const { return jin_jie_.shop_link.get(); }
   void OnClickJinJieCell(MilitaryJinJieRender* cell);
   void OnClickJinJie();
@@ -96,6 +97,7 @@ class MilitaryView : public XuiBaseView {
   NumberBar* GetChance() const { return zeng_fu_.chance.get(); }
   const std::vector<NodeRef>& GetStars() const { return zeng_fu_.stars; }
   Alert* GetProtectAlert() const { return zeng_fu_.alert.get(); }
+  // The protection item's link: a touch area whose child is the underlined name.
   Node* GetProtectItemLink() const { return zeng_fu_.item_link.get(); }
   void OnClickZengFuCell(MilitaryZengFuRender* cell);
   void OnClickZengFu();

@@ -113,13 +113,16 @@ void MilitaryView::JinJieInit() {
   JinJieRefresh();
   // 6. The rank shop link, once per build.
   if (!t.shop_link) {
-    auto link = XUI::CreateText(0, 0, 0, 0, TextHAlign::Center, MilitaryText("MilitaryShop"), kShopLinkSize);
+    // The underlined words on a touch area of the link's place.
+    const auto ph = ph_list.find("ph_jj_shop_link");
+    const Rect at = ph != ph_list.end() ? ph->second : Rect(0, 0, 160, 30);
+    auto area = XUI::CreateLayout(at.origin.x, at.origin.y, at.size.width, at.size.height);
+    area->setName("layout_jj_shop_link");
+    auto link = XUI::CreateText(0, 0, at.size.width, at.size.height, TextHAlign::Center, MilitaryText("MilitaryShop"), kShopLinkSize);
     link->enableUnderline();
-    link->setAnchorPoint({0.5f, 0.5f});
     link->setName("lbl_jj_shop_link");
-    if (auto ph = ph_list.find("ph_jj_shop_link"); ph != ph_list.end())
-      link->setPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
-    t.shop_link = page->addChild(std::move(link), kCellZ);
+    area->addChild(std::move(link));
+    t.shop_link = page->addChild(std::move(area), kCellZ);
     XUI::AddClickEventListener(t.shop_link.get(), [] {
       if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MilitaryRankShop);
     });

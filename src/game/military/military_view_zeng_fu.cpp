@@ -45,6 +45,7 @@ constexpr float kZfAttrInterval = 5;
 constexpr float kZfLineSpace = 8;
 constexpr float kZfTextSize = 18;
 constexpr float kItemLinkSize = 16;
+constexpr float kItemLinkW = 96, kItemLinkH = 26;
 constexpr float kChanceDigitSpace = -5;
 constexpr int kZfCellZ = 10;
 constexpr const char* kZfMet = "00FF00";
@@ -199,12 +200,17 @@ void MilitaryView::ZengFuInit() {
   if (Node* hook = GetWidget("img_zf_hook")) hook->setVisible(false);
   if (!t.item_link && t.option) {
     const std::string name = ItemData::Instance ? ItemData::Instance->GetItemName(kProtectItem) : "";
-    auto link = XUI::CreateText(0, 0, 0, 0, TextHAlign::Left, name, kItemLinkSize);
+    // The underlined name on a touch area beside the option's label.
+    Vec2 at{88, 4};
+    if (const Node* label = GetWidget("lbl_zf_protect"))
+      at = {label->getPosition().x + label->getContentSize().width, label->getPosition().y};
+    auto area = XUI::CreateLayout(at.x, at.y, kItemLinkW, kItemLinkH);
+    area->setName("layout_zf_protect_item");
+    auto link = XUI::CreateText(0, 0, kItemLinkW, kItemLinkH, TextHAlign::Left, name, kItemLinkSize);
     link->enableUnderline();
     link->setName("lbl_zf_protect_item");
-    if (const Node* label = GetWidget("lbl_zf_protect"))
-      link->setPosition(label->getPosition().x + label->getContentSize().width, label->getPosition().y);
-    t.item_link = t.option.get()->addChild(std::move(link), kZfCellZ);
+    area->addChild(std::move(link));
+    t.item_link = t.option.get()->addChild(std::move(area), kZfCellZ);
     XUI::AddClickEventListener(t.item_link.get(), [] {
       if (ItemTipService::Instance)
         ItemTipService::Instance->OpenItem(ViewValue::Map({{"item_id", kProtectItem}, {"num", 1}, {"is_bind", 0}}), EquipTip::FROM_NORMAL);

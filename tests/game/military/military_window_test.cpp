@@ -325,10 +325,16 @@ TEST_F(MilitaryWindow, AnEmptySlotShowsItsGreyPlaceholderZeroValuesAndTheLevelOn
   EXPECT_TRUE(Enabled("btn_jj_advance"));
   EXPECT_TRUE(cell->arrow()->isVisible());
   // The rank shop link, once per build, underlined.
-  auto* link = dynamic_cast<Label*>(view().GetShopLink());
+  ASSERT_NE(view().GetShopLink(), nullptr);
+  auto* link = dynamic_cast<Label*>(view().GetShopLink()->getChildByName("lbl_jj_shop_link"));
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->getString(), Text("MilitaryShop"));
   EXPECT_TRUE(link->hasUnderline());
+  TapNode(view().GetShopLink());
+  RunFrames(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MilitaryRankShop));
+  ViewManager::Instance->Close(ViewName::MilitaryRankShop);
+  RunFrames(1);
   // The explain button: the rules window with the advance's texts.
   TapNode(W("btn_jj_explain"));
   EXPECT_EQ(DescTipService::Instance->GetContent(), Text("StrengthDetail"));
@@ -529,7 +535,8 @@ TEST_F(MilitaryAmplify, LevelZeroShowsLevelOneAtZeroTheChanceAndTheCost) {
   EXPECT_EQ(LabelOf(view().GetZengFuCell(1)), "+ 0");
   EXPECT_EQ(LabelOf(view().GetZengFuCurCell()), "+ 0");
   // The protection item's name, underlined, opens its tip.
-  auto* link = dynamic_cast<Label*>(view().GetProtectItemLink());
+  ASSERT_NE(view().GetProtectItemLink(), nullptr);
+  auto* link = dynamic_cast<Label*>(view().GetProtectItemLink()->getChildByName("lbl_zf_protect_item"));
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->getString(), "保护符");
   EXPECT_TRUE(link->hasUnderline());
@@ -563,6 +570,11 @@ TEST_F(MilitaryAmplify, ShortProtectionItemsDoNotGateTheButton) {
   EXPECT_TRUE(Enabled("btn_zf_amplify"));
   EXPECT_TRUE(view().GetZengFuCell(1)->arrow()->isVisible());
   EXPECT_EQ(Plain(W("rich_zf_protect_count")), "拥有：1/3");
+  // The protection item's name opens its tip.
+  const int before = ItemTipService::Instance->GetOpenCount();
+  TapNode(view().GetProtectItemLink());
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), before + 1);
+  EXPECT_EQ(ItemTipService::Instance->GetLastItem()["item_id"].AsInt(), kProtect);
 }
 
 TEST_F(MilitaryAmplify, TheTickOutlivesAQuickReopeningButNotARelease) {

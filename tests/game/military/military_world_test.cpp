@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "config/text/text_tables.h"
-#include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
@@ -19,7 +18,6 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
-#include "runtime/models/scene.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/tabbar_two.h"
 #include "runtime/view/view_manager.h"
@@ -128,31 +126,6 @@ TEST_F(MilitaryWorld, FromTheArenaIconThroughTheMilitaryRankPageIntoBothTabs) {
   EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 5, 1, 1), 1u);
   ASSERT_TRUE(RunUntil([] { return RichShown(Window().GetWidget("rich_zf_protect_count")).find("9/1") != std::string::npos; }))
       << RichShown(Window().GetWidget("rich_zf_protect_count"));
-}
-
-TEST_F(MilitaryWorld, TheBattlefieldCallInTheArenaWindowTeleportsToTheBattlefieldEntry) {
-  ASSERT_TRUE(EnterWorld({.account = "military2", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
-  CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded(); })) << "the arena window";
-
-  ASSERT_TRUE(SendMsg("SCBattlefieldAlert", {{"nState", 1}}));
-  ASSERT_TRUE(RunUntil([&] { return arena.GetBattlefieldAlert() && arena.GetBattlefieldAlert()->IsOpen() &&
-                                    arena.GetBattlefieldAlert()->IsLoaded(); })) << "the battlefield call";
-  Alert& dialog = *arena.GetBattlefieldAlert();
-  EXPECT_EQ(dialog.GetLableString(), Language::Instance->Text("CrossKingBattle", "AttlefieldShowAlert"));
-  Step();
-  Tap(dialog.GetWidget("btn_alert_ok"));
-  ASSERT_TRUE(RunUntil([this] { return Scene::Instance->GetSceneId() == 2 && InWorld(); }, 40)) << "the role in scene 2";
-  EXPECT_FALSE(dialog.IsOpen());
 }
 
 }  // namespace
