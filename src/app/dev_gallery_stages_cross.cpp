@@ -8,7 +8,9 @@
 // window on the coming Saturday with the devserver's three servers, every tab and a held city,
 // and its siege side panel over a pushed record; the demon-boss instance's entry window with
 // its four doors over the shipped area rows, its inspire window over a pushed count record and its
-// result window over a pushed result, on its first count.
+// result window over a pushed result, on its first count; the military window reached through
+// the arena window's military-rank page, with slot 1's next materials given; the creator
+// battle's result as pushed (a win) and a loss page.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
+#include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
@@ -32,6 +35,8 @@
 #include "game/cross_kill_boss/cross_kill_boss_result_view.h"
 #include "runtime/ui/list_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/military/military_ctrl.h"
+#include "game/military/military_view.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/martial_convention/martial_convention_cell.h"
@@ -42,6 +47,7 @@
 #include "platform/scene/label.h"
 #include "protocol/cross_msg.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
@@ -55,6 +61,10 @@ constexpr const char* kCrossKingBattleHud = "CrossKingBattleHud";
 constexpr int kGalleryArenaScene = 170;
 
 CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
+// The military window's stage: slot 1's next advance and amplify materials.
+constexpr int kGalleryAdvanceStone = 7663, kGalleryAdvanceStones = 10;
+constexpr int kGalleryAmplifyStone = 7666, kGalleryAmplifyStones = 5;
+int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 // The arena's HUD icon, once it shows.
 Node* ArenaIcon() {
   MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon("165") : nullptr;
@@ -149,6 +159,56 @@ void AddCrossStages(GalleryStages& stages) {
     CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_king_battle_match) ? v->GetWidget("btn_history") : nullptr;
   }});
+  // ---- the military window (its own block)
+  // Reached from the arena window: its military-rank tab's button opens the window. The world's
+  // role wears the devserver's three military pieces (slot 1 at level 1); the stage gives slot
+  // 1's next advance level and next amplify level their materials, so the advance tab shows an
+  // enabled button and the amplify tab its cost, and takes them back after.
+  GalleryStage military = arena;
+  const std::string stones = "item=" + std::to_string(kGalleryAdvanceStone) + "&num=" + std::to_string(kGalleryAdvanceStones);
+  const std::string amp = "item=" + std::to_string(kGalleryAmplifyStone) + "&num=" + std::to_string(kGalleryAmplifyStones);
+  military.controls.push_back("give?" + stones);
+  military.controls.push_back("give?" + amp);
+  military.restore.push_back("take?" + stones);
+  military.restore.push_back("take?" + amp);
+  military.ready = [has_record] {
+    return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed &&
+           ArenaIcon() && BagCount(kGalleryAdvanceStone) >= kGalleryAdvanceStones &&
+           BagCount(kGalleryAmplifyStone) >= kGalleryAmplifyStones;
+  };
+  military.restored = [restored = arena.restored] {
+    return restored() && BagCount(kGalleryAdvanceStone) == 0 && BagCount(kGalleryAmplifyStone) == 0;
+  };
+  military.way.push_back({.node = []() -> Node* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    if (!v || !v->IsOpen() || !v->GetTabbar()) return nullptr;
+    const RadioButton::Toggle* toggle = v->GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank);
+    return toggle && toggle->visible ? toggle->view.get() : nullptr;
+  }});
+  military.way.push_back({.node = []() -> Node* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_military") : nullptr;
+  }});
+  // The rank shop: the advance tab's link, one tap on from the military window.
+  GalleryStage rank_shop = military;
+  rank_shop.way.push_back({.node = []() -> Node* {
+    MilitaryView* v = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::military_jin_jie) ? v->GetShopLink() : nullptr;
+  }});
+  stages[ViewName::MilitaryRankShop] = std::move(rank_shop);
+  stages[ViewName::Military] = std::move(military);
+  // The creator battle's result as the server pushes it: equal camps (the win), and a page with
+  // different camps (the loss) handed to the arena's handler.
+  stages[ViewName::CreatorResultView] = {
+      .controls = {send("SCCreatorBattleResultInfo", R"({"nMyCamp":2,"nWinCamp":2})")},
+      .open = GalleryStage::Open::Itself,
+      .pages = {{.tab = 0, .name = "lost", .show = [] {
+                   SCCreatorBattleResultInfo lost;
+                   lost.nMyCamp = 1;
+                   lost.nWinCamp = 2;
+                   if (King()) King()->OnSCCreatorBattleResultInfo(lost);
+                 }}}};
+
   stages[ViewName::CrossKingBattle] = std::move(arena);
   stages[ViewName::CrossKingBattleHistory] = std::move(history);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is

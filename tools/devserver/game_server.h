@@ -469,6 +469,9 @@ class GameServer {
   RoleMilitary& MilitaryOf(int64_t role_id);
   void StockMilitaryWorn(int64_t role_id, RoleItems& items);
   bool MilitaryRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // An advance of a slot (1..10) to the next level's piece, and an amplify by one level.
+  void MilitaryAdvance(const std::shared_ptr<Session>& s, int slot);
+  void MilitaryAmplify(const std::shared_ptr<Session>& s, int slot, bool protect);
   // On the cross server in one of the hub's scenes: the totem fight's end (totem scene only).
   void SendExpeditionCrossFrames(const std::shared_ptr<Session>& s, const CrossDestination& d);
   bool IsCrossServer() const { return server_id_ >= 10000; }

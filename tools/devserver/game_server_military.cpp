@@ -1,10 +1,37 @@
 // The game server's military rank track: the shop's purchase counts, the amplify levels and the
-// command tokens' levels as the role's state holds them. Buying, advancing, amplifying and
-// raising tokens are logged; the track's later screens answer them.
+// command tokens' levels as the role's state holds them. An advance puts the next level's piece
+// of the shipped level table on the slot and takes that level's materials; an amplify raises the
+// slot's level by one (no chance is rolled) and takes the protection items when asked to.
+// Buying and raising tokens are logged; the track's later screens answer them.
 #include <cstdio>
 
+#include "config/server/military_tables.h"
 #include "game_server.h"
 #include "game_server_session.h"
+#include "server_table.h"
+
+namespace {
+
+// The shipped track table, read once (every server of the process reads the same assets).
+const CrossMilitaryTable& MilitaryTable(const std::string& assets_dir) {
+  static const CrossMilitaryTable table = [&] {
+    CrossMilitaryTable t;
+    devserver::ReadServerTable(assets_dir, server_path::kCrossMilitaryConfig, "CrossMilitaryConfig", t);
+    return t;
+  }();
+  return table;
+}
+
+// The (profession, advance level) of a piece by the level table; (prof, 0) for none.
+std::pair<int, int> PieceLevel(const CrossMilitaryTable& t, int prof, int item_id) {
+  for (size_t p = 0; p < t.MilitaryEqLvCfg.size(); ++p)
+    for (size_t lv = 0; lv < t.MilitaryEqLvCfg[p].size(); ++lv)
+      for (int32_t id : t.MilitaryEqLvCfg[p][lv])
+        if (id == item_id) return {static_cast<int>(p) + 1, static_cast<int>(lv) + 1};
+  return {prof, 0};
+}
+
+}  // namespace
 
 RoleMilitary& GameServer::MilitaryOf(int64_t role_id) {
   auto it = world_.role_military.find(role_id);
@@ -29,6 +56,8 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
     const int type = f.value("nType", 0);
     if (type == 1) s->Send(MilitaryOf(s->role_id).ShopFrame());
     else if (type == 2) s->Send(MilitaryOf(s->role_id).LevelFrame());
+    else if (type == 4) MilitaryAdvance(s, f.value("nIndex", 0));
+    else if (type == 5) MilitaryAmplify(s, f.value("nIndex", 0), f.value("isProtect", 0) == 1);
     else std::fprintf(stderr, "devserver: military request %d (%d) of role %lld logged\n", type, f.value("nIndex", 0),
                       static_cast<long long>(s->role_id));
     return true;
@@ -41,4 +70,65 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
     return true;
   }
   return false;
+}
+
+void GameServer::MilitaryAdvance(const std::shared_ptr<Session>& s, int slot) {
+  if (slot < 1 || slot > 10) {
+    std::fprintf(stderr, "devserver: military advance of slot %d refused: no such slot\n", slot);
+    return;
+  }
+  const CrossMilitaryTable& t = MilitaryTable(world_.assets_dir);
+  RoleItems& items = ItemsOf(s->role_id);
+  const int pos = RoleMilitary::kFirstPos + slot - 1;
+  auto worn = items.worn.find(pos);
+  const int worn_id = worn == items.worn.end() ? 0 : worn->second.item_id;
+  const auto [prof, level] = PieceLevel(t, s->prof >= 1 && s->prof <= 3 ? s->prof : 1, worn_id);
+  const size_t p = static_cast<size_t>(prof - 1), sl = static_cast<size_t>(slot - 1), next = static_cast<size_t>(level);
+  if (p >= t.LevelUpCfg.size() || sl >= t.LevelUpCfg[p].size() || next >= t.LevelUpCfg[p][sl].size() ||
+      !t.LevelUpCfg[p][sl][next].award) {
+    std::fprintf(stderr, "devserver: military advance of slot %d refused: no level after %d\n", slot, level);
+    return;
+  }
+  const MilitaryLevelUpRow& row = t.LevelUpCfg[p][sl][next];
+  std::vector<std::string> frames;
+  for (const MilitaryMaterial& m : row.consume)
+    for (int k = 0; k < m.count; ++k)
+      for (auto& f : items.TakeOne(m.id)) frames.push_back(std::move(f));
+  // The new piece goes straight onto the slot (its arrival in the bag is not told); the old one,
+  // which the wear puts back into the bag, is used up.
+  const std::optional<int64_t> old_series =
+      worn == items.worn.end() ? std::nullopt : std::optional<int64_t>(worn->second.series);
+  MsgItemRecord piece;
+  piece.item_id = row.award->id;
+  piece.num = 1;
+  piece.is_bind = 1;
+  piece.series = items.next_series++;
+  items.bag.push_back(piece);
+  std::vector<std::string> wear = items.Wear(pos, piece.series);
+  if (!wear.empty()) wear.erase(wear.begin());
+  for (auto& f : wear) frames.push_back(std::move(f));
+  if (old_series) items.TakeSeries(*old_series, frames);
+  MilitaryOf(s->role_id).worn[slot] = row.award->id;
+  for (const auto& f : frames) s->Send(f);
+}
+
+void GameServer::MilitaryAmplify(const std::shared_ptr<Session>& s, int slot, bool protect) {
+  if (slot < 1 || slot > 10) {
+    std::fprintf(stderr, "devserver: military amplify of slot %d refused: no such slot\n", slot);
+    return;
+  }
+  RoleMilitary& military = MilitaryOf(s->role_id);
+  const int level = ++military.amplify[slot];
+  if (protect) {
+    const CrossMilitaryTable& t = MilitaryTable(world_.assets_dir);
+    const auto& slots = t.MilitaryStrong.Strongconsumes;
+    const size_t sl = static_cast<size_t>(slot - 1), lv = static_cast<size_t>(level - 1);
+    if (sl < slots.size() && lv < slots[sl].size()) {
+      RoleItems& items = ItemsOf(s->role_id);
+      for (const MilitaryMaterial& m : slots[sl][lv].proconsume)
+        for (int k = 0; k < m.count; ++k)
+          for (const auto& f : items.TakeOne(m.id)) s->Send(f);
+    }
+  }
+  s->Send(military.LevelFrame());
 }

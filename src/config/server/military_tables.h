@@ -87,7 +87,7 @@ struct CrossMilitaryTable {
   std::vector<std::vector<std::vector<MilitaryLevelUpRow>>> LevelUpCfg;     // [prof][slot][level]
   MilitaryStrongTable MilitaryStrong;
   std::vector<int32_t> JinJieEffectId;  // [level]
-  int32_t LimitLevel = 0;
+  std::optional<int32_t> LimitLevel;  // absent: protection never applies
   FIELDS(LevelCfg, ShopitemList, MilitaryEqLvCfg, LevelUpCfg, MilitaryStrong, JinJieEffectId, LimitLevel)
 };
 

@@ -56,6 +56,9 @@ struct EquipTip {
     // The treasure hunt's warehouse cells: an item waiting in the draw warehouse (its tip takes
     // it out into the bag, by its series).
     FROM_XUNBAO_BAG = 50,
+    // The military window's advance and amplify cells: a worn military piece (the tip's
+    // parameter carries {index = the military slot, 1..10}).
+    FROM_MILITARY_SWORD = 51,
   };
 };
 

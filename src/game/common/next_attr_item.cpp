@@ -6,6 +6,8 @@
 #include "runtime/ui/rich_text_util.h"
 
 void NextAttrItem::OnFlush() {
+  // A row without data draws nothing (not even its icon).
+  if (!HasData()) return;
   if (auto it = node_t_list.find("img_icon"); it != node_t_list.end() && it->second.get()) it->second.get()->setVisible(true);
   auto it = node_t_list.find("rich_next_attr");
   auto* rich = it == node_t_list.end() ? nullptr : dynamic_cast<RichText*>(it->second.get());

@@ -6,6 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_least_views.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"
 #include "game/cross_king_battle/cross_king_battle_result_view.h"

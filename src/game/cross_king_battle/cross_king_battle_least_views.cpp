@@ -47,9 +47,3 @@ ThreeVsBattleView::ThreeVsBattleView() : XuiBaseView("") {
 }
 ThreeVsBattleView::~ThreeVsBattleView() { DeleteMe(); }
 
-CrossKingBattleCreatorResultView::CrossKingBattleCreatorResultView() : XuiBaseView(ViewName::CreatorResultView) {
-  ModalFixed(*this);
-  texture_path_list = {kCrossAtlas};
-  config_tab = {{kLayout, 14, {0}}};
-}
-CrossKingBattleCreatorResultView::~CrossKingBattleCreatorResultView() { DeleteMe(); }

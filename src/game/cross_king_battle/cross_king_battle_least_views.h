@@ -8,7 +8,6 @@
 //   CrossKingBattleHistoryView        the match history
 //   CrossThreeTipView, CrossThreeAcceptView, ThreeVsBattleView   the three-versus-three invite,
 //                                     acceptance and team HP windows (no view name)
-//   CrossKingBattleCreatorResultView  the creator battle's result (view name CreatorResultView)
 #include "game/common/xui_base_view.h"
 
 class CrossKingBattleRankingView : public XuiBaseView {
@@ -47,8 +46,3 @@ class ThreeVsBattleView : public XuiBaseView {
   ~ThreeVsBattleView() override;
 };
 
-class CrossKingBattleCreatorResultView : public XuiBaseView {
- public:
-  CrossKingBattleCreatorResultView();
-  ~CrossKingBattleCreatorResultView() override;
-};

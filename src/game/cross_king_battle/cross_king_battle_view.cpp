@@ -13,6 +13,7 @@
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -24,6 +25,13 @@ int KingBattleTabOfRemind(const std::string& name) {
   if (name == RemindName::PowerTask) return TabIndex::cross_power_tower;
   return 0;
 }
+
+// The military rank tab's page: a row of the military window's own layout table.
+struct LayoutRowRef {
+  const char* table;
+  int record;
+};
+constexpr LayoutRowRef kMilitaryRankPage{"cross_king_battle_2_ui_cfg", 2};
 
 // The stand-in size of a tab: seven of them and their gaps fill the frame's width.
 constexpr Size kKingBattleToggleSize{118, 44};
@@ -43,7 +51,8 @@ CrossKingBattleView::CrossKingBattleView() : XuiBaseView(ViewName::CrossKingBatt
   config_tab = {{cfg, 1, {0}},
                 {cfg, 2, {TabIndex::cross_king_battle_match}},
                 {cfg, 11, {TabIndex::cross_king_shop}},
-                {cfg, 5, {TabIndex::cross_king_rank}}};
+                {cfg, 5, {TabIndex::cross_king_rank}},
+                {kMilitaryRankPage.table, kMilitaryRankPage.record, {TabIndex::cross_military_rank}}};
   // The counts arrive for the window's whole life, shown or not; the dots are drawn from them.
   if (GlobalEventSystem::Instance)
     remind_event_ = ScopedEvent(GlobalEventSystem::Bind(
@@ -89,6 +98,12 @@ void CrossKingBattleView::LoadCallBack(int index, int loaded_times) {
       break;
     case TabIndex::cross_king_shop: InitShopView(); break;
     case TabIndex::cross_king_rank: InitRankRewardView(); break;
+    case TabIndex::cross_military_rank:
+      // The military rank page leads on to the military window.
+      XUI::AddClickEventListener(GetWidget("btn_open_military"), [] {
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Military);
+      });
+      break;
     default: break;
   }
   Flush(0, "remind");
@@ -128,6 +143,8 @@ void CrossKingBattleView::ReleaseCallBack() {
   tabbar_.reset();
   if (confirm_) confirm_->DeleteMe();
   confirm_.reset();
+  if (battlefield_alert_) battlefield_alert_->DeleteMe();
+  battlefield_alert_.reset();
   ReleaseMatchView();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);
 }

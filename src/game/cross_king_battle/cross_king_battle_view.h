@@ -9,8 +9,10 @@
 //   cross_king_battle_view_match.cpp  the match tab: each area's reward row, score, rank and
 //                                     recommended lines and its match button, the opening time,
 //                                     the rules, the remaining fights, the matching effect
+//   cross_king_battle_view_alert.cpp  the battlefield alert
 //
-// The ranking-reward and score-shop tabs and the battlefield alert come with their own files.
+// The ranking-reward and score-shop tabs come with their own files. The military-rank tab is a
+// page with a button that opens the military window.
 //
 // Red dots: the counts of CrossKingBattleView (match tab), CrossKingMilitaryView (military rank)
 // and PowerTask (power tower) are kept on the window for the whole run, across closing and
@@ -51,9 +53,14 @@ class CrossKingBattleView : public XuiBaseView {
   // stays on the shown tab.
   void UpdateTabState();
   bool IsBattlefieldTabLocked() const { return battlefield_locked_; }
-  // The battlefield's prompt of that kind (kept until its screen comes).
-  void ShowAlert(int state) { last_alert = state; }
+  // ---- battlefield alert (cross_king_battle_view_alert.cpp)
+  // The server's call to a battlefield: state 1 shows the one confirmation dialog, whose OK
+  // teleports through the first entry of the scene map's second quick-teleport list; every other
+  // state shows nothing. The dialog is made on first use and goes with the window's release.
+  void ShowAlert(int state);
+  // The state of the last call, whatever it showed.
   std::optional<int> last_alert;
+  Alert* GetBattlefieldAlert() const { return battlefield_alert_.get(); }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   const std::map<int, int>& GetRemindTemp() const { return remind_temp_; }
   // The confirmation of a match outside the top area (null before the first).
@@ -103,6 +110,7 @@ class CrossKingBattleView : public XuiBaseView {
 
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<Alert> confirm_;
+  std::unique_ptr<Alert> battlefield_alert_;
   std::map<int, int> remind_temp_;  // tab -> last count
   bool battlefield_locked_ = false;
   ScopedEvent remind_event_;

@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/military/military_least_views.h"
+#include "game/military/military_view.h"
 #include "runtime/models/role_data.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
@@ -23,7 +24,10 @@ MilitaryCtrl::MilitaryCtrl() : Singleton(this, "[MilitaryCtrl] attempt to create
   }
   if (ItemData* items = ItemData::Instance) {
     bag_fn_ = std::make_shared<ItemData::ChangeFn>(
-        [](int, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+        [this](int, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+          // The open window's costs and arrows read the bag: its two slot tabs redraw (once a
+          // frame, however many changes come).
+          if (view_ && view_->IsOpen()) view_->Flush(std::vector<int>{TabIndex::military_jin_jie, TabIndex::military_zeng_fu});
           // A whole-list change names no item: nothing to recount.
           if (!item_id || !MilitaryData::IsJunLingEqMaterials(*item_id) || !RemindManager::Instance) return;
           RemindManager::Instance->DoRemind(RemindName::CrossKingMilitaryView);

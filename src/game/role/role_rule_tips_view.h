@@ -56,6 +56,9 @@ inline constexpr int Ghost7 = 217;
 inline constexpr int Ghost8 = 218;
 // The page "Ghost<g>" of slot group g (1 .. 8); Ghost1 for any other number.
 inline constexpr int GhostPage(int group) { return group >= 1 && group <= 8 ? Ghost1 + (group - 1) : Ghost1; }
+// The military window's amplify totals: the amplify level over every slot and the current and
+// next amplify suit tiers, handed over as the opening's value.
+inline constexpr int MilitaryStreng = 221;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

@@ -6,6 +6,8 @@
 #include "config/text/text_tables.h"
 #include "game/audio/audio_manager.h"
 #include "game/common/alert.h"
+#include "game/common/res_path.h"
+#include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
 #include "game/military/military_data.h"
 #include "king_battle_host.h"
 #include "runtime/event_types.h"
@@ -227,6 +229,94 @@ TEST_F(ArenaWindow, RedDotsAreKeptWhileClosedAndDrawnAtTheNextOpeningOrRebuild) 
   EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
   EXPECT_TRUE(Dot(TabIndex::cross_power_tower));
   EXPECT_EQ(RequestsOf(CrossKingBattleReqType::REQ_PERSONAL_INFO).size(), 2u) << "a rebuilt window asks for the record again";
+}
+
+TEST_F(ArenaWindow, TheMilitaryRankPageOpensTheMilitaryWindowAndKeepsItsDot) {
+  SetJunLingUpgradable(true);
+  reminds().DoRemind(RemindName::CrossKingMilitaryView);
+  OpenArena();
+  TapNode(arena().GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena().IsLoadedIndex(TabIndex::cross_military_rank); }));
+  RunFrames(2);
+  EXPECT_EQ(arena().GetShowIndex(), TabIndex::cross_military_rank);
+  EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
+  Node* button = arena().GetWidget("btn_open_military");
+  ASSERT_NE(button, nullptr);
+  TapNode(button);
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(ViewName::Military); }));
+  EXPECT_TRUE(IsOpen(ViewName::CrossKingBattle));
+  EXPECT_TRUE(Dot(TabIndex::cross_military_rank));
+}
+
+TEST_F(ArenaWindow, OnlyTheBattlefieldCallShowsTheOneAlertAndTheReleaseDeletesIt) {
+  OpenArena();
+  SCBattlefieldAlert alert;
+  alert.nState = 2;
+  Inject(alert);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), nullptr) << "another state shows nothing";
+  alert.nState = 1;
+  Inject(alert);
+  Alert* dialog = arena().GetBattlefieldAlert();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->IsLoaded(); }));
+  RunFrames(2);
+  EXPECT_EQ(dialog->GetLableString(), Text("AttlefieldShowAlert"));
+  EXPECT_FALSE(dialog->GetWidget("layout_alert_check")->isVisible()) << "no do-not-ask-again row";
+  // Cancel only closes; a second call reuses the dialog and OK closes it too.
+  TapNode(dialog->GetWidget("btn_alert_cancel"));
+  RunFrames(2);
+  EXPECT_FALSE(dialog->IsOpen());
+  Inject(alert);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), dialog);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen(); }));
+  RunFrames(2);
+  TapNode(dialog->GetWidget("btn_alert_ok"));
+  RunFrames(2);
+  EXPECT_FALSE(dialog->IsOpen());
+  // The arena window's release takes the dialog with it.
+  ViewManager::Instance->Close(ViewName::CrossKingBattle);
+  Pass(XuiBaseView::kReleaseDelay + 0.5);
+  EXPECT_EQ(arena().GetBattlefieldAlert(), nullptr);
+}
+
+TEST_F(ArenaWindow, TheCreatorResultShowsTheOutcomeByCampEqualityAndClosesOnlyByItsConfirm) {
+  auto* result = dynamic_cast<CrossKingBattleCreatorResultView*>(ViewManager::Instance->GetView(ViewName::CreatorResultView));
+  ASSERT_NE(result, nullptr);
+  auto image = [&](const char* name) {
+    auto* img = dynamic_cast<ImageView*>(result->GetWidget(name));
+    return img ? img->getTexturePath() : std::string();
+  };
+  auto rewards = [&] {
+    std::vector<int> ids;
+    for (const ViewValue& v : result->GetRewardList()->GetDataList()) ids.push_back(static_cast<int>(v["id"].AsInt()));
+    return ids;
+  };
+  struct Case {
+    int my_camp, win_camp;
+    bool win;
+  };
+  for (const Case& c : {Case{2, 2, true}, Case{1, 2, false}, Case{0, 0, true}}) {
+    SCOPED_TRACE(c.my_camp * 10 + c.win_camp);
+    SCCreatorBattleResultInfo msg;
+    msg.nMyCamp = c.my_camp;
+    msg.nWinCamp = c.win_camp;
+    Inject(msg);
+    ASSERT_TRUE(RunUntil([&] { return result->IsOpen() && result->IsLoaded() && result->GetRewardList(); }));
+    RunFrames(2);
+    EXPECT_EQ(result->ShowsWin(), c.win);
+    EXPECT_EQ(image("img_creator_bg"), ResPath::GetFBigPainting(c.win ? "img_success_bg" : "img_fail_bg"));
+    EXPECT_EQ(image("img_creator_title"), ResPath::GetFCrossKingBattle(c.win ? "img_success" : "img_fail"));
+    EXPECT_EQ(image("img_creator_desc"), ResPath::GetFCrossKingBattle(c.win ? "img_success_desc" : "img_fail_desc"));
+    EXPECT_EQ(rewards(), (std::vector<int>{c.win ? 907 : 908}));
+    EXPECT_EQ(dynamic_cast<Label*>(result->GetWidget("lbl_creator_tip"))->getString(), Text("CreatorResultTips"));
+  }
+  // A tap beside the window leaves it; its confirm closes it.
+  Tap(4, 4);
+  RunFrames(2);
+  EXPECT_TRUE(result->IsOpen());
+  TapNode(result->GetWidget("btn_creator_confirm"));
+  RunFrames(2);
+  EXPECT_FALSE(result->IsOpen());
 }
 
 TEST_F(ArenaWindow, TheTabButtonsAndTheOtherTabs) {

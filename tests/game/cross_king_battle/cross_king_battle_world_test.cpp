@@ -2,7 +2,8 @@
 // icon with the battlefield's open label, a match that hops into the arena scene on the cross
 // server (the transfer screen, the arena's entrance and HUD column, the exit button, the rival's
 // offline countdown), the exit that brings the role home, and the battlefield column at home; and
-// a whole match walked from the arena icon through the fight's screens to the return home.
+// a whole match walked from the arena icon through the fight's screens to the return home; the
+// battlefield's call answered by its teleport, and the creator battle's result.
 #include <gtest/gtest.h>
 
 
@@ -12,6 +13,7 @@
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
+#include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
@@ -260,6 +262,43 @@ TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
   EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE), 1u);
   EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_CANCEL_MATCH_GAME), 0u)
       << "the cancel of the hop never reached the server";
+}
+
+TEST_F(CrossKingBattleWorld, TheBattlefieldCallTeleportsToItsEntryAndTheCreatorResultStaysUntilItsConfirm) {
+  ASSERT_TRUE(EnterWorld({.account = "arena_calls", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded(); })) << "the arena window";
+
+  ASSERT_TRUE(SendMsg("SCBattlefieldAlert", {{"nState", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return arena.GetBattlefieldAlert() && arena.GetBattlefieldAlert()->IsOpen() &&
+                                    arena.GetBattlefieldAlert()->IsLoaded(); })) << "the battlefield call";
+  Alert& dialog = *arena.GetBattlefieldAlert();
+  EXPECT_EQ(dialog.GetLableString(), Language::Instance->Text("CrossKingBattle", "AttlefieldShowAlert"));
+  Step();
+  Tap(dialog.GetWidget("btn_alert_ok"));
+  ASSERT_TRUE(RunUntil([this] { return Scene::Instance->GetSceneId() == 2 && InWorld(); }, 40)) << "the role in scene 2";
+  EXPECT_FALSE(dialog.IsOpen());
+
+  // The creator battle's result, pushed with equal camps: the win's look until its confirm.
+  ASSERT_TRUE(SendMsg("SCCreatorBattleResultInfo", {{"nMyCamp", 2}, {"nWinCamp", 2}}));
+  auto* result = dynamic_cast<CrossKingBattleCreatorResultView*>(ViewManager::Instance->GetView(ViewName::CreatorResultView));
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return result->IsOpen() && result->IsLoaded() && result->GetRewardList(); })) << "the result window";
+  Step();
+  EXPECT_TRUE(result->ShowsWin());
+  Advance(3);
+  EXPECT_TRUE(result->IsOpen()) << "no automatic close";
+  Tap(result->GetWidget("btn_creator_confirm"));
+  ASSERT_TRUE(RunUntil([&] { return !result->IsOpen(); }));
 }
 
 }  // namespace

@@ -227,6 +227,23 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
                                  "img_hook_3", "img_hook_4", "img_hook_6", "img_hook_9", "img_hook_10"})
           EXPECT_TRUE(list.count(node) || ph.count(node)) << "chat_ui_cfg lacks " << node;
       }
+      if (name == "cross_king_battle_2_ui_cfg") {
+        // The military window's attribute row, the arena's military-rank page, the advance and
+        // amplify tabs, and the roots of the decompose and command-token tabs.
+        static const std::map<size_t, std::vector<const char*>> nodes = {
+            {1, {"layout_military_attr_row", "img_icon", "rich_next_attr"}},
+            {2, {"layout_military_rank", "btn_open_military"}},
+            {3, {"layout_military_jin_jie", "ph_jj_cell_1", "ph_jj_cell_10", "ph_jj_attr_list", "ph_jj_shop_link",
+                 "rich_jj_cur_attr", "rich_jj_next_attr", "rich_jj_consume", "btn_jj_advance", "btn_jj_explain"}},
+            {4, {"layout_military_zeng_fu", "ph_zf_cell_1", "ph_zf_cell_10", "ph_zf_cur_cell", "ph_zf_star", "ph_zf_chance",
+                 "ph_zf_attr_list", "rich_zf_cur_attr", "rich_zf_next_attr", "rich_zf_consume", "layout_zf_protect",
+                 "btn_zf_checkbox", "img_zf_hook", "lbl_zf_protect", "rich_zf_protect_count", "btn_zf_amplify",
+                 "btn_zf_explain", "btn_zf_total_attr"}},
+            {5, {"layout_military_decompose"}},
+            {6, {"layout_military_jun_ling"}}};
+        ASSERT_EQ(table->records.size(), 6u);
+        for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
+      }
       if (name == "martial_convention_ui_cfg") {
         // The tournament's bracket tab, its frame and its round rewards.
         static const std::map<size_t, std::vector<const char*>> nodes = {

@@ -1,0 +1,131 @@
+// The military window against the devserver on the world fixture, with the cross-server
+// scenario: from the arena icon through the arena window's military-rank page into the advance
+// tab (slot 1 advanced to level 2) and the amplify tab (slot 1 amplified up to the protection
+// limit, then with protection).
+#include <gtest/gtest.h>
+
+#include "config/text/text_tables.h"
+#include "game/common/view_def.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/military/military_ctrl.h"
+#include "game/military/military_data.h"
+#include "game/military/military_renders.h"
+#include "game/military/military_view.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/tabbar_two.h"
+#include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+using MilitaryWorld = WorldFixture;
+
+MilitaryView& Window() { return *MilitaryCtrl::Instance->GetView(); }
+std::string RichShown(const Node* node) {
+  std::string out;
+  if (const auto* rich = dynamic_cast<const RichText*>(node))
+    for (const auto& e : rich->getElements()) out += e.text;
+  return out;
+}
+bool Enabled(const char* name) {
+  auto* b = dynamic_cast<Button*>(Window().GetWidget(name));
+  return b && b->isEnabled();
+}
+std::string LabelOf(MilitarySlotRender* cell) { return cell && cell->label() ? cell->label()->getString() : ""; }
+size_t Requests(const nlohmann::json& received, int type, int index, int protect) {
+  size_t n = 0;
+  for (const auto& r : received) {
+    const auto& f = r["fields"];
+    n += f.value("nType", -1) == type && f.value("nIndex", -1) == index && f.value("isProtect", -1) == protect;
+  }
+  return n;
+}
+
+TEST_F(MilitaryWorld, FromTheArenaIconThroughTheMilitaryRankPageIntoBothTabs) {
+  ASSERT_TRUE(EnterWorld({.account = "military1", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+
+  // The arena icon, its military-rank tab and the page's button.
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); })) << "the arena window";
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
+  Step();
+  Tap(arena.GetWidget("btn_open_military"));
+
+  // The advance tab with both state requests; slot 1 at level 1 with its materials in the bag.
+  ASSERT_TRUE(RunUntil([] { return Window().IsOpen() && Window().IsLoadedIndex(TabIndex::military_jin_jie) && Window().GetJinJieCell(1); }))
+      << "the military window";
+  EXPECT_EQ(Window().GetShowIndex(), TabIndex::military_jin_jie);
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 2, 0, 0), 1u);
+  ASSERT_EQ(Received("CSJunLingEqReq").size(), 1u);
+  EXPECT_EQ(Received("CSJunLingEqReq")[0]["fields"].value("nType", 0), 2);
+  ASSERT_TRUE(RunUntil([] { return LabelOf(Window().GetJinJieCell(1)) == "lv1" && Enabled("btn_jj_advance"); }))
+      << LabelOf(Window().GetJinJieCell(1));
+  EXPECT_EQ(LabelOf(Window().GetJinJieCell(3)), "lv5");
+
+  // The advance: (4, 1); the answer puts the level-2 piece on and takes the ten stones.
+  Tap(Window().GetWidget("btn_jj_advance"));
+  ASSERT_TRUE(RunUntil([] { return LabelOf(Window().GetJinJieCell(1)) == "lv2"; })) << "the advance answer";
+  EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 4, 1, 0), 1u);
+  ASSERT_TRUE(RunUntil([] { return RichShown(Window().GetWidget("rich_jj_consume")).find("5/15") != std::string::npos; }))
+      << RichShown(Window().GetWidget("rich_jj_consume"));
+  EXPECT_FALSE(Enabled("btn_jj_advance"));
+
+  // The amplify tab: the strengthen request, slot 1's two stars, and three amplifies up to the
+  // protection limit without protection.
+  Tap(Window().GetTabbar()->GetToggle(TabIndex::military_zeng_fu));
+  ASSERT_TRUE(RunUntil([] { return Window().IsLoadedIndex(TabIndex::military_zeng_fu) && Window().GetZengFuCell(1); }));
+  ASSERT_TRUE(Sync());
+  ASSERT_FALSE(Received("CSEquipStrengthen").empty());
+  EXPECT_EQ(Received("CSEquipStrengthen").back()["fields"].value("type", -1), 0);
+  ASSERT_TRUE(RunUntil([] { return LabelOf(Window().GetZengFuCurCell()) == "+ 2"; }));
+  const auto lit = [] {
+    int n = 0;
+    for (const NodeRef& s : Window().GetStars())
+      n += s.as<ImageView>() && s.as<ImageView>()->getTexturePath() != MilitaryView::StarImage(0, false);
+    return n;
+  };
+  EXPECT_EQ(lit(), 2);
+  for (int level = 3; level <= 5; ++level) {
+    ASSERT_TRUE(RunUntil([] { return Enabled("btn_zf_amplify"); }));
+    EXPECT_FALSE(Window().GetWidget("layout_zf_protect")->isVisible()) << level;
+    Tap(Window().GetWidget("btn_zf_amplify"));
+    ASSERT_TRUE(RunUntil([level] { return LabelOf(Window().GetZengFuCurCell()) == "+ " + std::to_string(level); }));
+  }
+  EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 5, 1, 0), 3u);
+  EXPECT_EQ(lit(), 5);
+
+  // At the limit: the option shows; ticked, the amplify spends protection and its count drops.
+  ASSERT_TRUE(RunUntil([] { return Window().GetWidget("layout_zf_protect")->isVisible(); }));
+  const std::string before = RichShown(Window().GetWidget("rich_zf_protect_count"));
+  EXPECT_NE(before.find("10/1"), std::string::npos) << before;
+  Tap(Window().GetWidget("btn_zf_checkbox"));
+  ASSERT_TRUE(Window().GetProtectTick());
+  Tap(Window().GetWidget("btn_zf_amplify"));
+  ASSERT_TRUE(RunUntil([] { return LabelOf(Window().GetZengFuCurCell()) == "+ 6"; }));
+  EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 5, 1, 1), 1u);
+  ASSERT_TRUE(RunUntil([] { return RichShown(Window().GetWidget("rich_zf_protect_count")).find("9/1") != std::string::npos; }))
+      << RichShown(Window().GetWidget("rich_zf_protect_count"));
+}
+
+}  // namespace
