@@ -24,6 +24,7 @@
 #include "runtime/event_types.h"
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/tip_widgets.h"
@@ -199,6 +200,33 @@ std::optional<Rect> ChopKillView::PhRect(const std::string& row_root, const std:
     if (const LayoutRecord* r = FindLayoutRecord(*row.config, name)) return r->rect();
   }
   return std::nullopt;
+}
+
+std::unique_ptr<ListView> ChopKillView::MakeTabList(Node* root, const std::string& row_root, const char* ph,
+                                                  const char* row, std::function<std::unique_ptr<BaseRender>()> factory,
+                                                  float interval, int z) const {
+  const std::optional<Rect> r = PhRect(row_root, ph);
+  if (!r) return nullptr;
+  const LayoutRecord tmpl = RowTemplate(row_root, row);
+  auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Vertical,
+                               std::move(factory), &tmpl);
+  list->SetItemsInterval(interval);
+  list->SetJumpDirection(ListView::Top);
+  list->AddTo(root, z);
+  return list;
+}
+
+std::unique_ptr<NumberBar> ChopKillView::MakePowerBar(Node* root, const std::string& row_root, const char* ph,
+                                                      const char* digits) const {
+  auto power = std::make_unique<NumberBar>();
+  power->SetRootPath(ResPath::GetUINumber(digits));
+  power->SetGravity(0);
+  if (const std::optional<Rect> r = PhRect(row_root, ph))
+    if (auto v = power->TakeView()) {
+      v->setPosition(r->origin.x, r->origin.y);
+      root->addChild(std::move(v), kListZ);
+    }
+  return power;
 }
 
 LayoutRecord ChopKillView::RowTemplate(const std::string& row_root, const std::string& name) const {

@@ -21,6 +21,7 @@
 // chosen, and the base hides it again at every other tab change, so it never shows under another
 // tab. The window owns the one quick-buy popup of its tabs and deletes it once, at its release.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 
+class BaseRender;
 class ListView;
 class NumberBar;
 class QuickBuyListView;
@@ -129,6 +131,14 @@ class ChopKillView : public XuiBaseView {
   // item layout of a row template inside it.
   std::optional<Rect> PhRect(const std::string& row_root, const std::string& name) const;
   LayoutRecord RowTemplate(const std::string& row_root, const std::string& name) const;
+  // A vertical list on a tab's placeholder `ph` with the row template `row`, added to the tab's
+  // root; null without the placeholder.
+  std::unique_ptr<ListView> MakeTabList(Node* root, const std::string& row_root, const char* ph, const char* row,
+                                        std::function<std::unique_ptr<BaseRender>()> factory, float interval,
+                                        int z) const;
+  // The battle-power digits of `digits` on a tab's placeholder `ph`, added to the tab's root.
+  std::unique_ptr<NumberBar> MakePowerBar(Node* root, const std::string& row_root, const char* ph,
+                                          const char* digits) const;
 
   // ---- eliminate tab (chop_kill_view_eliminate.cpp)
   void InitChopKillView();

@@ -44,27 +44,16 @@ void ChopKillView::InitChopKillView() {
     return;
   }
   EliminateTab& t = chop_;
-  auto make_list = [&](const char* ph, const char* row, auto factory, float interval, int z) -> std::unique_ptr<ListView> {
-    const std::optional<Rect> r = PhRect(kChopRoot, ph);
-    if (!r) return nullptr;
-    const LayoutRecord tmpl = RowTemplate(kChopRoot, row);
-    auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Vertical,
-                                 factory, &tmpl);
-    list->SetItemsInterval(interval);
-    list->SetJumpDirection(ListView::Top);
-    list->AddTo(root, z);
-    return list;
-  };
   if (!t.cur_list)
-    t.cur_list = make_list("ph_curAttr_list", "ph_chopkill_curAttr",
+    t.cur_list = MakeTabList(root, kChopRoot, "ph_curAttr_list", "ph_chopkill_curAttr",
                            [] { return std::make_unique<chop_kill::CurAttrItem>(); }, kAttrInterval, kListZ);
   if (!t.next_list)
-    t.next_list = make_list("ph_nextAttr_list", "ph_chopkill_nextAttr",
+    t.next_list = MakeTabList(root, kChopRoot, "ph_nextAttr_list", "ph_chopkill_nextAttr",
                             [] { return std::make_unique<chop_kill::NextAttrItem>(); }, kAttrInterval, kListZ);
   t.stars.clear();
   for (int i = 1; i <= kStarCount; ++i) t.stars.push_back(NodeRef(ChopWidget("img_star_" + std::to_string(i))));
   if (!t.jump_list) {
-    t.jump_list = make_list("ph_chopkill_rightdown", "ph_zs_rightdown_cell",
+    t.jump_list = MakeTabList(root, kChopRoot, "ph_chopkill_rightdown", "ph_zs_rightdown_cell",
                             [] { return std::make_unique<chop_kill::ZhanShaTiaoZhuanRender>(); }, kJumpInterval, kJumpZ);
     if (t.jump_list) {
       std::vector<ViewValue> rows;
@@ -73,16 +62,7 @@ void ChopKillView::InitChopKillView() {
       t.jump_list->SetDataList(std::move(rows));
     }
   }
-  if (!t.power) {
-    t.power = std::make_unique<NumberBar>();
-    t.power->SetRootPath(ResPath::GetUINumber("chop_kilnum"));
-    t.power->SetGravity(0);
-    if (const std::optional<Rect> r = PhRect(kChopRoot, "ph_bat_num"))
-      if (auto v = t.power->TakeView()) {
-        v->setPosition(r->origin.x, r->origin.y);
-        root->addChild(std::move(v), kListZ);
-      }
-  }
+  if (!t.power) t.power = MakePowerBar(root, kChopRoot, "ph_bat_num", "chop_kilnum");
   if (!t.ambient.get()) {
     const AnimRes res = ResPath::GetEffectUiAnimPath(kChopEffect);
     auto eff = AnimateSprite::create(res.path, res.name, AnimateSprite::kEndlessLoops, kChopEffectFrame);

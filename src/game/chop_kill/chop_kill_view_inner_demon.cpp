@@ -58,38 +58,18 @@ void ChopKillView::InitXinMoView() {
     return;
   }
   InnerDemonTab& t = xm_;
-  auto make_list = [&](const char* ph, const char* row, auto factory, float interval, int z) -> std::unique_ptr<ListView> {
-    const std::optional<Rect> r = PhRect(kXMRoot, ph);
-    if (!r) return nullptr;
-    const LayoutRecord tmpl = RowTemplate(kXMRoot, row);
-    auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Vertical,
-                                 factory, &tmpl);
-    list->SetItemsInterval(interval);
-    list->SetJumpDirection(ListView::Top);
-    list->AddTo(root, z);
-    return list;
-  };
   // 1. The attribute lists.
   if (!t.cur_list)
-    t.cur_list = make_list("ph_xm_curAttr_list", "ph_xm_curAttr",
+    t.cur_list = MakeTabList(root, kXMRoot, "ph_xm_curAttr_list", "ph_xm_curAttr",
                            [] { return std::make_unique<chop_kill::CurAttrItem>(); }, kAttrInterval, kListZ);
   if (!t.next_list)
-    t.next_list = make_list("ph_xm_nextAttr_list", "ph_xm_nextAttr",
+    t.next_list = MakeTabList(root, kXMRoot, "ph_xm_nextAttr_list", "ph_xm_nextAttr",
                             [] { return std::make_unique<chop_kill::XGNextAttrItem>(); }, kAttrInterval, kListZ);
   // 2. The power.
-  if (!t.power) {
-    t.power = std::make_unique<NumberBar>();
-    t.power->SetRootPath(ResPath::GetUINumber("charge_continuous_"));
-    t.power->SetGravity(0);
-    if (const std::optional<Rect> r = PhRect(kXMRoot, "ph_xm_power"))
-      if (auto v = t.power->TakeView()) {
-        v->setPosition(r->origin.x, r->origin.y);
-        root->addChild(std::move(v), kListZ);
-      }
-  }
+  if (!t.power) t.power = MakePowerBar(root, kXMRoot, "ph_xm_power", "charge_continuous_");
   // 3. The inline quick-buy list, filled once.
   if (!t.quick_buy_list) {
-    t.quick_buy_list = make_list("ph_xm_quick_buy", "ph_xm_quickbuy_cell",
+    t.quick_buy_list = MakeTabList(root, kXMRoot, "ph_xm_quick_buy", "ph_xm_quickbuy_cell",
                                  [] { return std::make_unique<chop_kill::QuickXMBuyCellRender>(); }, kQuickBuyInterval,
                                  kQuickBuyZ);
     if (t.quick_buy_list && ChopKillData::Instance) {
@@ -104,7 +84,7 @@ void ChopKillView::InitXinMoView() {
   XUI::AddClickEventListener(XMWidget("btn_xm_level_up"), [this] { OnClickXMLevelUp(); }, true);
   // 5. The jump rows.
   if (!t.jump_list) {
-    t.jump_list = make_list("ph_xinmo_rightdown", "ph_xm_rightdown_cell",
+    t.jump_list = MakeTabList(root, kXMRoot, "ph_xinmo_rightdown", "ph_xm_rightdown_cell",
                             [] { return std::make_unique<chop_kill::XinMoTiaoZhuanRender>(); }, kJumpInterval, kJumpZ);
     if (t.jump_list && ChopKillData::Instance) {
       std::vector<ViewValue> rows;

@@ -85,37 +85,17 @@ void ChopKillView::InitXingGongView() {
   }
   ShowXGView();
   // 2. The attribute lists.
-  auto make_list = [&](const char* ph, const char* row, auto factory, float interval, int z) -> std::unique_ptr<ListView> {
-    const std::optional<Rect> r = PhRect(kXGRoot, ph);
-    if (!r) return nullptr;
-    const LayoutRecord tmpl = RowTemplate(kXGRoot, row);
-    auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Vertical,
-                                 factory, &tmpl);
-    list->SetItemsInterval(interval);
-    list->SetJumpDirection(ListView::Top);
-    list->AddTo(root, z);
-    return list;
-  };
   if (!t.cur_list)
-    t.cur_list = make_list("ph_curAttr_list", "ph_chopkill_curAttr",
+    t.cur_list = MakeTabList(root, kXGRoot, "ph_curAttr_list", "ph_chopkill_curAttr",
                            [] { return std::make_unique<chop_kill::CurAttrItem>(); }, kAttrInterval, kListZ);
   if (!t.next_list)
-    t.next_list = make_list("ph_nextAttr_list", "ph_chopkill_nextAttr",
+    t.next_list = MakeTabList(root, kXGRoot, "ph_nextAttr_list", "ph_chopkill_nextAttr",
                             [] { return std::make_unique<chop_kill::XGNextAttrItem>(); }, kAttrInterval, kListZ);
   // 3. The power.
-  if (!t.power) {
-    t.power = std::make_unique<NumberBar>();
-    t.power->SetRootPath(ResPath::GetUINumber("chop_kilnum"));
-    t.power->SetGravity(0);
-    if (const std::optional<Rect> r = PhRect(kXGRoot, "ph_bat_num"))
-      if (auto v = t.power->TakeView()) {
-        v->setPosition(r->origin.x, r->origin.y);
-        root->addChild(std::move(v), kListZ);
-      }
-  }
+  if (!t.power) t.power = MakePowerBar(root, kXGRoot, "ph_bat_num", "chop_kilnum");
   // 4. The inline quick-buy list, filled once.
   if (!t.quick_buy_list) {
-    t.quick_buy_list = make_list("ph_quick_buy", "ph_quickbuy_cell",
+    t.quick_buy_list = MakeTabList(root, kXGRoot, "ph_quick_buy", "ph_quickbuy_cell",
                                  [] { return std::make_unique<chop_kill::QuickBuyCellRender_Chop>(); }, kQuickBuyInterval,
                                  kQuickBuyZ);
     if (t.quick_buy_list && ChopKillData::Instance) {
@@ -130,7 +110,7 @@ void ChopKillView::InitXingGongView() {
   XUI::AddClickEventListener(XGWidget("btn_xg_level_up"), [this] { OnClickXGLevelUp(); }, true);
   // 6. The jump rows.
   if (!t.jump_list) {
-    t.jump_list = make_list("ph_chopkill_rightdown", "ph_xg_rightdown_cell",
+    t.jump_list = MakeTabList(root, kXGRoot, "ph_chopkill_rightdown", "ph_xg_rightdown_cell",
                             [] { return std::make_unique<chop_kill::XingGongTiaoZhuanRender>(); }, kJumpInterval, kJumpZ);
     if (t.jump_list && ChopKillData::Instance) {
       std::vector<ViewValue> rows;
