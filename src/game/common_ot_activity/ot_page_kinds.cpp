@@ -78,6 +78,7 @@ constexpr RegisterKinds kRegistrations[] = {
     &RegisterRewardListKinds,
     &RegisterShopKinds,
     &RegisterDrawKinds,
+    &RegisterDrawWheelKinds,
     &RegisterOtCounters,
     &RegisterOtPages,
 };
