@@ -489,7 +489,9 @@ TEST_F(ChopKillRouter, ForwardedKinds) {
 }
 
 TEST_F(ChopKillRouter, EachResultPlaysItsOwnSpriteWhichGoesAfterItsLoop) {
-  SetStageSize(1280, 720);
+  // The stage size goes to the host and the director only: the render unit replaced the host's
+  // own ui node, which SetStageSize would touch.
+  host().SetScreenSize(1280, 720);
   HandleRenderUnit->UpdateViewSize();
   net_.sink().Inject(SCOpResult{OpTypeResult::EliminateUpLevel, 1});
   net_.sink().Inject(SCOpResult{OpTypeResult::EliminateUpLevel, 1});
