@@ -78,7 +78,6 @@ constexpr RegisterKinds kRegistrations[] = {
     &RegisterRewardListKinds,
     &RegisterShopKinds,
     &RegisterDrawKinds,
-    &RegisterDrawWheelKinds,
     &RegisterOtCounters,
     &RegisterOtPages,
 };

@@ -151,8 +151,6 @@ void RegisterRewardListKinds(OtPageKinds& kinds);
 void RegisterShopKinds(OtPageKinds& kinds);
 // The draw and turntable kinds (common_ot_activity_draw_kinds.cpp).
 void RegisterDrawKinds(OtPageKinds& kinds);
-// The wheel and board kinds (common_ot_activity_draw_wheels.cpp).
-void RegisterDrawWheelKinds(OtPageKinds& kinds);
 // The red-dot counters of every kind that has one (common_ot_activity_counters.cpp).
 void RegisterOtCounters(OtPageKinds& kinds);
 // The page classes built so far, in the page column of their kinds (ot_pages.cpp).
