@@ -395,8 +395,6 @@ bool OtGearTables<T>::ReadJson(std::string_view json, OtGearTables& out, std::st
     if (!refl::TryFromJson(j[g], out.gears.emplace_back(), "[" + std::to_string(g + 1) + "]", error)) return false;
   return true;
 }
-// The wheel kinds' configs (common_ot_activity_draw_wheels.cpp) read through this one.
-template struct OtGearTables<WheelDrawConfig>;
 
 bool OtDialConfig::ReadJson(std::string_view json, OtDialConfig& out, std::string& error) {
   return DrawReadTable(json, out, error);
