@@ -76,6 +76,21 @@ bool OnScreen(const Node* node) {
          at.y <= Director::Instance->GetScreenHeight();
 }
 
+// Whether a node stands in an open window other than the HUD. Only the HUD's layouts come in by
+// the layout switch: a node of a window beside the screen is sliding in with its window (the chat
+// window comes from the left), and a tap on the switch then would close that window.
+bool InOtherWindow(const Node* node) {
+  if (!ViewManager::Instance) return false;
+  for (const std::string& name : ViewManager::Instance->GetOpenViewList()) {
+    if (name == ViewName::MainUi) continue;
+    const auto* view = dynamic_cast<const XuiBaseView*>(ViewManager::Instance->GetView(name));
+    const Node* root = view ? view->GetRealRootNode() : nullptr;
+    for (const Node* n = node; root && n; n = n->getParent())
+      if (n == root) return true;
+  }
+  return false;
+}
+
 // The windows open beside the HUD, for a way that stopped: what may have taken its taps.
 std::string OpenWindowsNote() {
   std::string note;
@@ -596,6 +611,10 @@ void DevGallery::Reach() {
       return;
     }
     switch_tapped_ = false;
+    // A window the world put up since the reach began (a quick-wear offer a second after the
+    // stage's items came) takes the touches: a player closes it before tapping the icon.
+    for (const std::string& name : vm->GetOpenViewList())
+      if (name != ViewName::MainUi && name != shot.view_name && !(stage_ && name == stage_->way_from)) vm->Close(name);
     TapOnWay(node);
     AfterTap(kReachSettleSeconds);
   } catch (const std::exception& e) {
@@ -672,7 +691,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
 }
 
 bool DevGallery::SwapLayoutFor(const Node* node) {
-  if (!Shown(node) || OnScreen(node)) return false;
+  if (!Shown(node) || OnScreen(node) || InOtherWindow(node)) return false;
   if (switch_tapped_) return !way_limit_.Passed();
   Node* layout_switch = ViewManager::Instance->GetUiNode(ViewName::MainUi, "chat_control").first;
   if (!OnScreen(layout_switch)) return false;

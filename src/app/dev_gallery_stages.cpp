@@ -217,7 +217,7 @@ bool SoulRebuildStaged() {
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
-constexpr int kGuildLevel = 40;
+// The guild boss's level: the guild window's activity tab shows from it.
 constexpr int kGuildBossLevel = 60;
 
 // In the open guild window: the toggle of a tab, or a button of that tab once it shows.
@@ -230,7 +230,9 @@ Node* GuildWindowNode(int tab, const char* button) {
 // The leader of guild 102 at a level, who leaves the guild and goes back to the new role's level
 // after the picture.
 GalleryStage GuildLeaderStage(int level) {
-  return {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, level)},
+  // The level comes first: the guild window sets its strip when the role joins, and the activity
+  // tab shows from the guild boss's level only.
+  return {.controls = {CircleLevelControl(kNewRoleCircle, level), "guild?join=102&post=16"},
           .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
           .ready = [level] {
             return GuildData::IsHaveGuild() && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level;
@@ -416,10 +418,11 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // escort); the notice opens it.
   stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
                                          .open = GalleryStage::Open::Itself};
-  // The guild window shows a member's tabs: the role joins guild 102 as its leader (its
-  // function opens at level 35; the guild has join requests) and leaves after the picture; the
+  // The guild window shows a member's tabs: the role joins guild 102 as its leader at the guild
+  // boss's level (its function opens at level 35, its activity tab at 60; the guild has join
+  // requests) and leaves after the picture; the
   // tabs its strip does not show come from the buttons of the tabs that carry them.
-  GalleryStage guild = GuildLeaderStage(kGuildLevel);
+  GalleryStage guild = GuildLeaderStage(kGuildBossLevel);
   guild.tab_ways = {{TabIndex::guild_build, GuildTabWay(TabIndex::guild_info, "btn_info_build")},
                     {TabIndex::guild_storage, GuildTabWay(TabIndex::guild_info, "btn_info_storage")},
                     {TabIndex::guild_array, GuildTabWay(TabIndex::guild_info, "btn_info_array")},

@@ -32,6 +32,7 @@
 #include "runtime/models/scene.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/ui/tabbar_two.h"
 #include "runtime/view/view_manager.h"
 
@@ -120,6 +121,25 @@ void AddEquipmentStages(GalleryStages& stages) {
     return base() && three_ready() && BagItem(188);
   };
   refine.restored = [base = refine.restored, three_restored] { return base() && three_restored(); };
+  // The refine tabs beside strengthen are entries of the window's own refine bar, which the main
+  // bar's refine toggle shows (the compose tab hides it).
+  auto refine_view = []() -> EquipSysView* {
+    EquipSysView* v = EquipSysCtrl::Instance ? EquipSysCtrl::Instance->GetView() : nullptr;
+    return v && v->IsOpen() ? v : nullptr;
+  };
+  for (int tab : {TabIndex::Of("equip_sys_progress"), TabIndex::Of("equip_view_juexing"), TabIndex::Of("equip_view_mohua"),
+                  TabIndex::Of("equip_view_fuhun")})
+    refine.tab_ways[tab] = {
+        {.node = [refine_view]() -> Node* {
+           EquipSysView* v = refine_view();
+           return v ? v->GetTabToggle(TabIndex::Of("equip_sys_strengthen")) : nullptr;
+         }},
+        {.node = [refine_view, tab]() -> Node* {
+           EquipSysView* v = refine_view();
+           const RadioButton::Toggle* t =
+               v && v->GetHoriBar() ? v->GetHoriBar()->GetRadioButton().GetToggle(EquipSysView::SubEntryOfTab(tab)) : nullptr;
+           return t && t->visible ? t->view.get() : nullptr;
+         }}};
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
                                          .restored = three_restored};
@@ -264,10 +284,12 @@ void AddEquipmentStages(GalleryStages& stages) {
                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0 && three_restored();
       }};
   // Each boss tab as a player finds it: its group's toggle on the right strip, then its button on
-  // the top list that group shows.
+  // the top list that group shows. The rebirth-boss tab has no button of its own: a rebirth-boss
+  // task's go-to opens the window at it, so it has no way inside the open window.
   for (int tab = 1; tab <= kBossTabs; ++tab)
-    stages[ViewName::Boss].tab_ways[tab] = {{.node = [tab] { return BossWindowNode(tab, false); }},
-                                            {.node = [tab] { return BossWindowNode(tab, true); }}};
+    if (tab != TabIndex::boss_zhuansheng)
+        stages[ViewName::Boss].tab_ways[tab] = {{.node = [tab] { return BossWindowNode(tab, false); }},
+                                              {.node = [tab] { return BossWindowNode(tab, true); }}};
   // The compose window opens from the compose row's level 120 with the materials of tab 1's
   // first recipe (ten of item 350), taken back after.
   const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");

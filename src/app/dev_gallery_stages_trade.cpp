@@ -37,6 +37,7 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/accordion_custom.h"
+#include "runtime/ui/tabbar_two.h"
 
 namespace dev_gallery_stages {
 
@@ -154,6 +155,12 @@ void AddAuctionStages(GalleryStages& stages) {
                    AuctionCompanyView* v = Auction() ? Auction()->view.get() : nullptr;
                    if (v && v->accordion()) v->accordion()->JumpItemByID(v->accordion()->GetListID({1, 1}));
                  }}}};
+  // The window keeps its tab strip to itself: each tab is its toggle there.
+  for (int tab = TabIndex::auction_company_guild; tab <= TabIndex::auction_company_focus; ++tab)
+    stages[ViewName::AuctionCompanyView].tab_ways[tab] = {{.node = [tab]() -> Node* {
+      AuctionCompanyView* v = Auction() ? Auction()->view.get() : nullptr;
+      return v && v->IsOpen() && v->tabbar() ? v->tabbar()->GetToggle(tab) : nullptr;
+    }}};
   stages[ViewName::AuctionCompanyBuyView] = {
       .open = GalleryStage::Open::ByCall, .call = [] {
         if (!Auction()) return false;

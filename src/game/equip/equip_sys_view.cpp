@@ -110,6 +110,12 @@ void EquipSysView::LoadCallBack(int index, int loaded_times) {
 void EquipSysView::ShowIndexCallBack(int index) {
   if (main_bar_) main_bar_->ChangeToIndex(index == Tab::Compose ? 2 : 1);
   if (hori_bar_ && hori_bar_->GetView()) hori_bar_->GetView()->setVisible(index != Tab::Compose);
+  // A tab opened by name (a jump, a guide) lights its own entry of the refine bar, not the one
+  // the bar last showed.
+  if (const int e = SubEntryOfTab(index); e > 0 && hori_bar_) {
+    hori_bar_->ChangeToIndex(e);
+    hori_index = e;
+  }
   RouteShow(index);
   Flush(index, "all");
   FlushHoriBarRemind();

@@ -1,15 +1,22 @@
 #include "runtime/ui/tabbar.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "runtime/ui/xui.h"
 
 namespace {
+// The selected picture of a toggle's picture: "x_normal" pairs with "x_select", any other "x"
+// with "x_select".
 std::string SelectedImage(const std::string& normal) {
-  auto dot = normal.rfind(".png");
-  return dot == std::string::npos ? normal + "_select" : normal.substr(0, dot) + "_select.png";
+  const auto dot = normal.rfind(".png");
+  std::string stem = dot == std::string::npos ? normal : normal.substr(0, dot);
+  constexpr std::string_view kNormal = "_normal";
+  if (stem.size() > kNormal.size() && stem.compare(stem.size() - kNormal.size(), kNormal.size(), kNormal) == 0)
+    stem.resize(stem.size() - kNormal.size());
+  return stem + (dot == std::string::npos ? "_select" : "_select.png");
 }
 
 // A bar's toggle is a tab, also where its image's name reads as a check box's ("toggle_104").

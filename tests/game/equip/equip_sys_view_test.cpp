@@ -179,10 +179,11 @@ TEST_F(RefineWindow, AFirstOpeningAtARefineTabBuildsItBeforeItsShowAndLoadsStren
     int tab;
     const char* init;
     const char* show;
-  } cases[] = {{Tab::Advance, "InitProgressView", "ShowProgressView"},
-               {Tab::JueXing, "InitJueXingView", "ShowJueXingView"},
-               {Tab::MoHua, "InitMoHuaView", "ShowMoHuaView"},
-               {Tab::FuHun, "InitAttachSoul", "ShowAttachSoulView"}};
+    int entry;  // the refine bar's entry the tab lights
+  } cases[] = {{Tab::Advance, "InitProgressView", "ShowProgressView", 2},
+               {Tab::JueXing, "InitJueXingView", "ShowJueXingView", 3},
+               {Tab::MoHua, "InitMoHuaView", "ShowMoHuaView", 4},
+               {Tab::FuHun, "InitAttachSoul", "ShowAttachSoulView", 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     MakeController();
@@ -195,6 +196,7 @@ TEST_F(RefineWindow, AFirstOpeningAtARefineTabBuildsItBeforeItsShowAndLoadsStren
     EXPECT_LT(at(c.init), at(c.show));
     EXPECT_LT(at("InitStrength"), static_cast<long>(steps.size()));
     EXPECT_EQ(view().GetShowIndex(), c.tab);
+    EXPECT_EQ(hori_bar().GetCurSelectIndex(), c.entry);
   }
 }
 

@@ -303,6 +303,10 @@ TEST_F(ContainersTest, AToggleTakesNewPicturesAfterTheBarIsBuilt) {
   EXPECT_EQ(named.GetRadioButton().GetToggleList()[0].view.as<Button>()->getNormalTexturePath(), "res/xui/common/toggle_red.png");
   named.ChangeToIndex(1);
   EXPECT_EQ(named.GetToggleImages(1).second, "res/xui/common/toggle_red_select.png");
+  // A toggle picture named "_normal" is selected as its "_select" partner.
+  Tabbar paths;
+  paths.CreateWithPathList(&ui(), 50, 300, nullptr, {"res/xui/guild/tab_boss_1_normal.png"}, false, {});
+  EXPECT_EQ(paths.GetToggleImages(1).second, "res/xui/guild/tab_boss_1_select.png");
 }
 
 TEST_F(ContainersTest, ScrollTabbarStacksTogglesFromTheTop) {
