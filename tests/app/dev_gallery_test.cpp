@@ -188,7 +188,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // storage's dialogs and the lock-state dialog's buttons to theirs; the arena's icon to its
   // window and the match tab's history button; the strengthen tab's suit area; a bag item's tip;
   // the jeweller's dialog from a tap on him; the bag's recycle button to the recycle window and
-  // its setting button; the skill bar's gift button. A window the server's answer to the last
+  // its setting button; the skill bar's gift button; the chat window's cool-chat button (the
+  // chat window slides in: no layout switch for its button); the guild's activity tab at the
+  // guild boss's level and its team button; the auction house's own strip; the refine bar. A window the server's answer to the last
   // tap's request opens is the taps' too: the trade that the request dialog's OK accepts, the
   // fight-god tips the HUD's invitation asks for, the jeweller's dialog. A way that breaks
   // leaves its window "opened by name" with where it stopped.
@@ -197,7 +199,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Mars.1", "MountsView.1", "ZQMountView.1", "ck_protect", "ck_unlock", "ck_temp_unlock",
                              "ck_reset_password", "StorageMoney", "CrossKingBattle.1", "CrossKingBattle.2",
                              "CrossKingBattleHistory", "StrengthMaster", "Exchange", "RoleProTips", "NpcDialog",
-                             "ItemTip", "Recycle", "RecycleSetting", "MainuiGetGiftTip", "LiLianView"}) {
+                             "ItemTip", "Recycle", "RecycleSetting", "MainuiGetGiftTip", "LiLianView", "CoolChat.1",
+                             "GuildTeam.1", "Guild.8", "AuctionCompanyView.2", "EquipSysView.3"}) {
     ASSERT_TRUE(by_label.count(tapped)) << tapped;
     EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
   }
