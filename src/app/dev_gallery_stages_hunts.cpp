@@ -6,6 +6,11 @@
 // fills both record lists, the count and the warehouse, which the warehouse tab asks for when it
 // is shown (its slots are built a few a frame: the picture waits for them).
 //
+// The rune hunt window is pictured on a weekday the hunt is open (the servers' clock moved on by
+// whole days when today is not one), with the role at the hunts' level and one kind-1 draw made
+// and answered: the draw tab with its costs, records, eleven prizes and target reward, the
+// warehouse tab with the drawn rune. Its result tip is opened with a draw's items.
+//
 // The hundred-server window is opened by the state message the devserver sends (open for three
 // days) with every record of its development state (the login gift claimable, two surprise
 // gifts, a ranking of three, the fashion rows' counts and every bundle at its first step), so
@@ -13,12 +18,16 @@
 // activity again afterwards.
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/common/view_def.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_tip.h"
 #include "game/explore/explore_view.h"
+#include "game/explore_rune/explore_rune_ctrl.h"
+#include "game/explore_rune/explore_rune_tip.h"
+#include "game/explore_rune/explore_rune_view.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -71,6 +80,38 @@ bool HuntDrawn() {
   return !ctrl->explore_tip->IsOpen();
 }
 
+// The devserver's clock moved on by whole days to the first open weekday of the shipped rune
+// table from today on, in the devserver's default zone (eight hours east).
+std::string RuneOpenDayControl() {
+  constexpr long long kZone = 8 * 3600;
+  const bool open[7] = {false, true, true, false, true, true, true};  // Sunday first
+  const long long today = (static_cast<long long>(std::time(nullptr)) + kZone) / kDaySeconds;  // 1970-01-01: Thursday
+  long long days = 0;
+  while (!open[(today + days + 4) % 7]) ++days;
+  return "time?offset=" + std::to_string(days * kDaySeconds);
+}
+
+// Once the role is at the hunts' level and today is open: one kind-1 draw (once), then true when
+// its rune is in the warehouse and the result tip is closed again.
+bool RuneDrawn() {
+  static bool sent = false;
+  ExploreRuneCtrl* ctrl = ExploreRuneCtrl::Instance;
+  if (!ctrl || RoleLevel() != kHuntLevel || !ctrl->data->GetExploreRuneCanShow() || !ViewManager::Instance ||
+      !ViewManager::Instance->CanShowUi(ViewName::ExploreRune).allowed)
+    return false;
+  if (!sent) {
+    sent = true;
+    if (ctrl->SendRuneXunbaoReq(1)) ctrl->SendRuneStoreDataReq();
+    return false;
+  }
+  if (ctrl->data->GetRuneStoreData().empty() || ctrl->data->GetRuneTotalTimes() == 0) return false;
+  if (ctrl->tip->IsOpen()) ctrl->tip->Close();
+  return !ctrl->tip->IsOpen();
+}
+
+// Shipped prizes of the rune show for its result tip.
+constexpr int kRuneTipItems[] = {703, 610, 634};
+
 MergeServerData* Merge() { return MergeServerCtrl::Instance ? MergeServerCtrl::Instance->data.get() : nullptr; }
 
 // The server's time message with the merge a day back, so the server is on merged day 2; the
@@ -95,6 +136,21 @@ void AddHuntStages(GalleryStages& stages) {
                                  if (!ctrl || BaseRender::StepPoolCount() > 0) return false;
                                  return ctrl->view->GetShowIndex() != TabIndex::explore_store || !ctrl->data->GetChangeData();
                                }};
+  stages[ViewName::ExploreRune] = {.controls = {LevelControl(kHuntLevel), RuneOpenDayControl()},
+                                   .restore = {LevelControl(kNewRoleLevel), "time"},
+                                   .ready = &RuneDrawn,
+                                   .restored = [] { return RoleLevel() == kNewRoleLevel; },
+                                   .settled = [] { return BaseRender::StepPoolCount() == 0; }};
+  stages["ExploreRuneTip"] = {.open = GalleryStage::Open::ByCall,
+                              .call =
+                                  [] {
+                                    if (!ExploreRuneCtrl::Instance) return false;
+                                    std::vector<ExploreRewardItem> items;
+                                    for (int id : kRuneTipItems) items.push_back({.item_id = id});
+                                    ExploreRuneCtrl::Instance->OpenTips(std::move(items));
+                                    return true;
+                                  },
+                              .window = [] { return ExploreRuneCtrl::Instance ? ExploreRuneCtrl::Instance->tip.get() : nullptr; }};
   stages[ViewName::HundRedActivityView] = {
       .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
                    SendControl("SCHunRedActInfo", HundredRecords())},

@@ -53,6 +53,7 @@
 #include "role_auction.h"
 #include "role_mounts.h"
 #include "role_explore.h"
+#include "role_explore_rune.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
@@ -199,6 +200,10 @@ struct GameWorld {
   std::map<int64_t, RoleExplore> role_explore;
   std::optional<RoleExplore::Section> explore_section;
   std::optional<RoleExplore::Table> explore_table;
+  // Each role's rune hunt (the scenario's rune section, read once).
+  std::map<int64_t, RoleExploreRune> role_rune;
+  std::optional<RoleExploreRune::Section> rune_section;
+  std::optional<RuneTable> rune_table;
   // Each role's hundred-server activity (the scenario's hundred section, read once).
   std::map<int64_t, RoleHundRedActivity> role_hundred;
   std::optional<RoleHundRedActivity::Section> hundred_section;
@@ -370,6 +375,10 @@ class GameServer {
   RoleExplore& ExploreOf(int64_t role_id);
   const RoleExplore::Section& ExploreSection();
   const RoleExplore::Table& ExploreTable();
+  RoleExploreRune& RuneOf(int64_t role_id);
+  const RuneTable& RuneTableOf();
+  // The end of the server's day now, in its zone (server Unix seconds): the rune hunt's countdown.
+  int64_t ServerDayEnd() const;
   // The role's hunt points (ACTOR_AUTH_SCORE).
   int64_t HuntPoints(int64_t role_id);
   // A points-shop purchase: the points lowered by the row's price, the goods into the bag.

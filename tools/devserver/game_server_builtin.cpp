@@ -98,6 +98,19 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(ExploreOf(s->role_id).QuickUseExp());
   } else if (s->role_id && name == "CSGetExploreAward") {
     s->Send(ExploreOf(s->role_id).ClaimCountAward(f.value("index", 0)));
+  } else if (s->role_id && name == "CSRuneStoreDataReq") {
+    s->Send(RuneOf(s->role_id).StoreFrame());
+  } else if (s->role_id && name == "CSRuneXunbaoReq") {
+    for (auto& out : RuneOf(s->role_id).Draw(f.value("type_index", 0), RuneTableOf(), s->role_name, ServerDayEnd()))
+      s->Send(std::move(out));
+  } else if (s->role_id && name == "CSRuneAllRecordReq") {
+    s->Send(RuneOf(s->role_id).RecordFrame());
+  } else if (s->role_id && name == "CSRuneLibIndexReq") {
+    s->Send(RuneOf(s->role_id).LibIndexFrame());
+  } else if (s->role_id && name == "CSRuneMovetoBagReq") {
+    for (auto& out : RuneOf(s->role_id).MoveToBag(f.value("series", int64_t{0}), ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSRuneRewardReq") {
+    s->Send(RuneOf(s->role_id).ClaimReward(f.value("nIndex", 0), ServerDayEnd()));
   } else if (s->role_id && name == "CSIntegralExchangeBagReq") {
     ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
   } else if (s->role_id && (name == "CSReqHunRedActInfo" || name == "CSHunRedActReq")) {
@@ -215,6 +228,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     SendCrossLoginFrames(s);
     s->Send(Frame(SCTestAccountsFlag{0}));
     StartClock(s);
+    // The rune hunt's target rewards and countdown: pushed, never asked for.
+    s->Send(RuneOf(it->role_id).RewardInfoFrame(ServerDayEnd()));
     SendWorldEntry(s);
     SendGuideEntry(s);
     // What the role sees, then its skills; respawns follow on the scene's own tick.

@@ -300,6 +300,23 @@ const RoleExplore::Table& GameServer::ExploreTable() {
   return *world_.explore_table;
 }
 
+RoleExploreRune& GameServer::RuneOf(int64_t role_id) {
+  if (!world_.rune_section) world_.rune_section = RoleExploreRune::Read(scenario_.rune);
+  return StateOf(world_.role_rune, role_id, [&] { return RoleExploreRune::Starting(*world_.rune_section); });
+}
+
+const RuneTable& GameServer::RuneTableOf() {
+  if (!world_.rune_table) world_.rune_table = RoleExploreRune::ReadTable(world_.assets_dir);
+  return *world_.rune_table;
+}
+
+int64_t GameServer::ServerDayEnd() const {
+  constexpr int64_t kDay = 86400;
+  const int64_t zone = scenario_.clock.zone_offset;
+  const int64_t local = NowUnix() + zone;
+  return (local / kDay + 1) * kDay - zone;
+}
+
 RoleExplore& GameServer::ExploreOf(int64_t role_id) {
   return StateOf(world_.role_explore, role_id, [&] { return RoleExplore::Starting(ExploreSection()); });
 }

@@ -77,6 +77,9 @@
 // "explore": {"lib_index", "points", "level", "bag", "my_records", "world_records", "count",
 // "warehouse", "draws", "exp_items"} every role's treasure hunt: its start and the scripted draw
 // results (role_explore.h; absent: library 1, nothing recorded, an empty warehouse).
+// "rune": {"lib_index", "warehouse", "my_records", "world_records", "total_times", "reward_flag",
+// "draws"} every role's rune hunt: its start and the scripted draw results
+// (role_explore_rune.h; absent: library 1, nothing recorded, an empty warehouse, no draws).
 // "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
 // over its development default (role_hund_red_activity.h; absent: no state is sent, the
 // development default answers the requests).
@@ -184,6 +187,7 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> explore;
+  std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> hundred;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;

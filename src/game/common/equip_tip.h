@@ -59,6 +59,9 @@ struct EquipTip {
     // The military window's advance and amplify cells: a worn military piece (the tip's
     // parameter carries {index = the military slot, 1..10}).
     FROM_MILITARY_SWORD = 51,
+    // The rune hunt's warehouse cells: an item waiting in the rune warehouse (its tip takes it
+    // out into the bag, by its series).
+    FROM_RUNE_XUNBAO_BAG = 52,
   };
 };
 

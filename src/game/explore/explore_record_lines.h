@@ -37,6 +37,9 @@ struct ExploreRecordTexts {
 // The treasure hunt's texts.
 inline constexpr ExploreRecordTexts kXunBaoRecordTexts{"XunBao", "Explore", "grade_level", "grade_circle",
                                                        "[ExploreView:FlushWorldRecord]no id:"};
+// The rune hunt's texts.
+inline constexpr ExploreRecordTexts kRuneRecordTexts{"RuneXunBao", "RuneXunBao", "UseLevel", "UseCircle",
+                                                     "[ExploreRuneView:FlushWorldRecord]no id:"};
 
 std::string ExploreRecordGrade(const ItemConfigRecord& cfg, const ExploreRecordTexts& texts);
 // The own line of a drawn item; empty text without the item's config.

@@ -43,7 +43,9 @@ void ExploreView::InitBagView() {
     p.w = ph->second.size.width / col;
     p.h = ph->second.size.height / row;
     p.is_show_tips = false;
-    // The cells are built a few a frame (the render's step building), so 520 slots never stall one.
+    // The slots are made a row at a time and drawn a few a frame (the step pool), so 520 slots
+    // never stall one frame.
+    p.cells_per_step = col;
     p.itemRender = [] {
       auto cell = std::make_unique<ExploreBagCellRender>();
       cell->SetIsUseStepCalc(true);

@@ -2,12 +2,15 @@
 
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/common/equip_tip.h"
 #include "game/explore_rune/explore_rune_tip.h"
+#include "game/explore_rune/explore_rune_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -38,8 +41,7 @@ std::vector<ExploreRewardItem> RuneRewardsOf(const std::vector<MsgExploreItemRec
 
 ExploreRuneCtrl::ExploreRuneCtrl() : Singleton(this, "[ExploreRuneCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<ExploreRuneData>();
-  // The rune hunt window takes its place here when it comes; until then nothing is registered
-  // under ExploreRune.
+  view = std::make_unique<ExploreRuneView>();
   tip = std::make_unique<ExploreRuneTip>();
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
   if (RemindManager* rm = RemindManager::Instance) {
@@ -55,13 +57,30 @@ ExploreRuneCtrl::ExploreRuneCtrl() : Singleton(this, "[ExploreRuneCtrl]:Attempt 
   // are redrawn with the draw tab instead.
   item_config_callback_ = [] { RuneFlush(0, "flushCost"); };
   ItemData::NotifyItemConfigCallBack(item_config_callback_);
+  RegisterTipButtons();
+}
+
+void ExploreRuneCtrl::RegisterTipButtons() {
+  if (!ItemTipService::Instance) return;
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_RUNE_XUNBAO_BAG, {{"取出", [this](const ViewValue& item, const ViewValue&) {
+                                          int64_t series = 0;
+                                          if (const auto* r = item.AsObject<MsgExploreItemRecord>()) series = r->series;
+                                          else if (const auto* c = item.AsObject<CellItem>()) series = c->series;
+                                          if (series != 0) SendRuneMovetoBagReq(series);
+                                        }}});
+  tip_buttons_registered_ = true;
 }
 
 ExploreRuneCtrl::~ExploreRuneCtrl() {
+  if (tip_buttons_registered_ && ItemTipService::Instance)
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_RUNE_XUNBAO_BAG, {});
   ItemData::UnNotifyItemConfigCallBack(item_config_callback_);
   if (attr_handle_ && RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(*attr_handle_);
   if (reminds_registered_ && RemindManager::Instance)
     for (const char* name : kRuneReminds) RemindManager::Instance->UnRegisterCheckRemind(name);
+  if (view) view->DeleteMe();
+  view.reset();
   if (tip) tip->DeleteMe();
   tip.reset();
   data.reset();
@@ -97,8 +116,8 @@ void ExploreRuneCtrl::SendRuneMovetoBagReq(int64_t series) {
   }
 }
 
-void ExploreRuneCtrl::SendRuneXunbaoReq(int type_index) {
-  draw_gate_.TrySend([type_index] {
+bool ExploreRuneCtrl::SendRuneXunbaoReq(int type_index) {
+  return draw_gate_.TrySend([type_index] {
     if (auto* req = RuneRequest<CSRuneXunbaoReq>()) {
       req->type_index = type_index;
       req->EncodeAndSend();

@@ -1,9 +1,10 @@
 #pragma once
 // ExploreRuneCtrl: the rune hunt's controller, one for the whole run. It owns the model
-// (ExploreRuneData) and the result tip (ExploreRuneTip, no view name); the rune hunt window
-// (view name ExploreRune) takes its place between them when it comes. It handles the hunt's six
-// server messages, sends its six requests, counts its two reminders and, on the hunt's open
-// weekdays, counts the HUD icon "241" down to the end the server names.
+// (ExploreRuneData), the rune hunt window (ExploreRuneView, view name ExploreRune) and the result
+// tip (ExploreRuneTip, no view name). It handles the hunt's six server messages, sends its six
+// requests, counts its two reminders and, on the hunt's open weekdays, counts the HUD icon "241"
+// down to the end the server names. The item tip of a warehouse cell offers "取出": that one
+// item into the bag, by its series.
 //
 // A draw goes through a gate: one CSRuneXunbaoReq until its SCRuneXunBaoResult (or until the
 // wait runs out), so a double tap draws once.
@@ -20,6 +21,7 @@
 #include "runtime/models/role_data.h"
 
 class ExploreRuneTip;
+class ExploreRuneView;
 
 class ExploreRuneCtrl : public BaseController, public Singleton<ExploreRuneCtrl> {
  public:
@@ -42,8 +44,8 @@ class ExploreRuneCtrl : public BaseController, public Singleton<ExploreRuneCtrl>
   void SendRuneLibIndexReq();
   // Moves the warehouse item `series` into the bag; 0 moves every item.
   void SendRuneMovetoBagReq(int64_t series = 0);
-  // One draw of kind 1 to 3, through the draw gate.
-  void SendRuneXunbaoReq(int type_index);
+  // One draw of kind 1 to 3, through the draw gate; false when the gate held it back.
+  bool SendRuneXunbaoReq(int type_index);
   // Claims target row `n_index` (from 1).
   void SendRuneRewardReq(int n_index);
 
@@ -68,14 +70,17 @@ class ExploreRuneCtrl : public BaseController, public Singleton<ExploreRuneCtrl>
   PaidRequestGate& DrawGate() { return draw_gate_; }
 
   std::unique_ptr<ExploreRuneData> data;
+  std::unique_ptr<ExploreRuneView> view;
   std::unique_ptr<ExploreRuneTip> tip;
 
  private:
   void RegisterAllProtocols();
   void OnAttrChange(OBJ_ATTR key);
+  void RegisterTipButtons();
 
   PaidRequestGate draw_gate_{"[ExploreRuneCtrl] draw", PaidRequestGate::Wait::kAnswer};
   std::optional<AttrNotifyHandle> attr_handle_;
   std::function<void()> item_config_callback_;
   bool reminds_registered_ = false;
+  bool tip_buttons_registered_ = false;
 };

@@ -5,10 +5,12 @@
 
 #include "runtime/status.h"
 #include "runtime/ui/grid_scroll_ex.h"
+#include "runtime/ui/step_pool.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 
 BaseGrid::~BaseGrid() {
+  StepPool::Instance().DelStep(this);
   cells_.clear();
   if (!own_view_)
     if (Node* v = view_.get()) v->removeFromParent();
@@ -25,11 +27,28 @@ void BaseGrid::CreateCells(const CellsParam& param) {
   own_view_ = XUI::CreateScrollView(0, 0, page_w, page_h, ScrollDirection::Horizontal);
   own_view_->setInnerContainerSize(Size(page_w * pages_, page_h));
   view_ = own_view_.get();
-  Node* inner = own_view_->getInnerContainer();
-  for (int k = 0; k < param.cell_count; ++k) {
-    std::unique_ptr<BaseRender> cell = param.itemRender ? param.itemRender() : std::make_unique<BaseCell>();
+  cells_.reserve(static_cast<size_t>(std::max(0, param.cell_count)));
+  if (param_.cells_per_step <= 0) {
+    MakeCells(0);
+    return;
+  }
+  MakeCells(param_.cells_per_step);
+  // Without the step pool the rest is made now.
+  if (!QueueCells()) MakeCells(0);
+}
+
+void BaseGrid::MakeCells(int n) {
+  ScrollView* v = GetView();
+  if (!v) return;
+  Node* inner = v->getInnerContainer();
+  const int per_page = param_.col * param_.row;
+  const float page_w = param_.col * param_.w, page_h = param_.row * param_.h;
+  const int to = n <= 0 ? param_.cell_count : std::min(param_.cell_count, next_cell_ + n);
+  for (; next_cell_ < to; ++next_cell_) {
+    const int k = next_cell_;
+    std::unique_ptr<BaseRender> cell = param_.itemRender ? param_.itemRender() : std::make_unique<BaseCell>();
     if (!cell) continue;
-    if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) bc->SetIsShowTips(param.is_show_tips);
+    if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) bc->SetIsShowTips(param_.is_show_tips);
     cell->SetContentSize(Size(param_.w, param_.h));
     const int page = k / per_page, in_page = k % per_page;
     const int c = in_page % param_.col, r = in_page / param_.col;
@@ -37,10 +56,37 @@ void BaseGrid::CreateCells(const CellsParam& param) {
     cell->SetPosition(page * page_w + c * param_.w, page_h - (r + 1) * param_.h);
     cell->SetClickCallBack([this](BaseRender* clicked) { OnCellClick(clicked); });
     cell->AddTo(inner);
+    if (has_pending_data_) ApplyData(*cell);
+    if (auto* bc = dynamic_cast<BaseCell*>(cell.get()); bc && is_open_) bc->MakeGray(!IsCellOpen(k));
     cell->Flush();
     cells_.push_back(std::move(cell));
   }
-  RefreshOpenCells();
+  if (IsAllCellsMade()) {
+    pending_data_.clear();
+    has_pending_data_ = false;
+  }
+  if (n <= 0) RefreshOpenCells();
+}
+
+bool BaseGrid::QueueCells() {
+  if (IsAllCellsMade()) return true;
+  return StepPool::Instance().AddStep(this, [this] {
+    MakeCells(param_.cells_per_step);
+    if (!QueueCells()) MakeCells(0);
+  });
+}
+
+void BaseGrid::ApplyData(BaseRender& cell) const {
+  auto it = pending_data_.find(cell.GetIndex() + param_.start_index);
+  const bool has = it != pending_data_.end();
+  if (has) {
+    cell.SetData(it->second);
+  } else if (auto* bc = dynamic_cast<BaseCell*>(&cell)) {
+    bc->ClearData();
+  } else {
+    cell.SetData(ViewValue());
+  }
+  if (param_.show_has_data_cell) cell.SetVisible(has);
 }
 
 void BaseGrid::CreateCellsByPos(float w, float h, const std::vector<Vec2>& places, RenderFactory factory,
@@ -106,17 +152,13 @@ void BaseGrid::AddTo(Node* parent, float x, float y, int z) {
 }
 
 void BaseGrid::SetDataList(const std::map<int, ViewValue>& list) {
-  for (auto& cell : cells_) {
-    auto it = list.find(cell->GetIndex() + param_.start_index);
-    const bool has = it != list.end();
-    if (has) {
-      cell->SetData(it->second);
-    } else if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) {
-      bc->ClearData();
-    } else {
-      cell->SetData(ViewValue());
-    }
-    if (param_.show_has_data_cell) cell->SetVisible(has);
+  pending_data_ = list;
+  has_pending_data_ = true;
+  for (auto& cell : cells_) ApplyData(*cell);
+  // Every cell made: nothing waits for the list.
+  if (IsAllCellsMade()) {
+    pending_data_.clear();
+    has_pending_data_ = false;
   }
 }
 

@@ -9,6 +9,11 @@
 // it) and a click callback with the click kind (single or double, CLICK_TYPE). The grid's own
 // page turns (TurnPage) ask the page-change callback first, which may refuse the turn with
 // SetIsCanChangePage (false); ChangeToPage always goes.
+//
+// A grid of many cells may make them a batch at a time (`cells_per_step`): the first batch on
+// the call, the rest through the step pool on the following frames, in index order, so no frame
+// makes them all. Until a cell is made GetCell gives null for it and GetCellCount counts the cells
+// made; what SetDataList and the open rule said before it is applied when it is made.
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +44,8 @@ class BaseGrid {
     int start_index = 0;
     // True: cells without data are hidden; false: every cell shows, empty or not.
     bool show_has_data_cell = false;
+    // Cells made at once and then at each step of the step pool; 0: every cell at once.
+    int cells_per_step = 0;
   };
   BaseGrid() = default;
   BaseGrid(const BaseGrid&) = delete;
@@ -63,6 +70,8 @@ class BaseGrid {
   int GetSelectIndex() const { return select_; }
   BaseRender* GetCell(int index) const;
   int GetCellCount() const { return static_cast<int>(cells_.size()); }
+  // Whether every cell of the grid is made.
+  bool IsAllCellsMade() const { return next_cell_ >= param_.cell_count; }
   int GetPageCount() const { return pages_; }
   // Pages are counted from 1.
   void ChangeToPage(int page);
@@ -89,10 +98,20 @@ class BaseGrid {
 
  private:
   void OnCellClick(BaseRender* cell);
+  // Makes the next `n` cells (all that are left when n <= 0) and gives each what the grid holds
+  // for it.
+  void MakeCells(int n);
+  // Queues the next batch while cells are left to make; false when the pool cannot take it.
+  bool QueueCells();
+  void ApplyData(BaseRender& cell) const;
   std::unique_ptr<ScrollView> own_view_;
   NodeRef view_;
   std::vector<std::unique_ptr<BaseRender>> cells_;
   CellsParam param_;
+  // The last data list, while cells are left to make.
+  std::map<int, ViewValue> pending_data_;
+  bool has_pending_data_ = false;
+  int next_cell_ = 0;  // the index of the next cell to make
   int pages_ = 0;
   int select_ = -1;
   SelectCallback select_cb_;

@@ -1,6 +1,6 @@
 // The rune hunt's model and controller headless: the real controller, model and result tip over
-// the message sink, with small rune tables; a recording stand-in for the rune hunt window's
-// flushes (the window comes later).
+// the message sink, with small rune tables; a recording stand-in takes the rune hunt window's
+// name, so the controller's flushes are read as they are sent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "game/common/view_def.h"
 #include "game/explore_rune/explore_rune_ctrl.h"
 #include "game/explore_rune/explore_rune_tip.h"
+#include "game/explore_rune/explore_rune_view.h"
 #include "protocol/explore_rune_msg.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
@@ -57,13 +58,14 @@ class ExploreRuneHost : public ItemWindowHost {
     stage_ = std::make_unique<RenderUnit>();
     stage_->InitAsMainStage();
     reminds_ = std::make_unique<RemindManager>();
-    window_ = std::make_unique<RecordingWindow>(ViewName::ExploreRune);
     ctrl_ = std::make_unique<ExploreRuneCtrl>();
+    ViewManager::Instance->UnRegisterView(ViewName::ExploreRune, ctrl_->view.get());
+    window_ = std::make_unique<RecordingWindow>(ViewName::ExploreRune);
     TimeService::Instance->SetServerZoneOffset(0);
   }
   ~ExploreRuneHost() override {
-    ctrl_.reset();
     window_.reset();
+    ctrl_.reset();
     reminds_.reset();
     stage_.reset();
   }

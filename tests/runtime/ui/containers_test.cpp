@@ -520,6 +520,44 @@ TEST_F(ContainersTest, BaseGridPagesCellsFromIndexZero) {
   EXPECT_TRUE(grid.GetCell(9)->IsSelect());
 }
 
+TEST_F(ContainersTest, ABatchedGridMakesItsCellsOverFramesAndFillsThemFromTheLastList) {
+  auto grid = std::make_unique<BaseGrid>();
+  BaseGrid::CellsParam p;
+  p.cell_count = 30;
+  p.col = 4;
+  p.row = 2;
+  p.cells_per_step = 4;
+  grid->CreateCells(p);
+  grid->AddTo(&ui(), 100, 100);
+  grid->SetIsOpenFn([](int index) { return index < 20; });
+  EXPECT_EQ(grid->GetPageCount(), 4) << "the pages stand from the start";
+  EXPECT_EQ(grid->GetCellCount(), 4);
+  EXPECT_EQ(grid->GetCell(4), nullptr);
+  // A list before the cells exist, then a newer one: the cells made later show the newer.
+  grid->SetDataList({ViewValue::Map({{"item_id", 11}})});
+  std::map<int, ViewValue> items{{0, ViewValue::Map({{"item_id", 12}})}, {25, ViewValue::Map({{"item_id", 19}})}};
+  grid->SetDataList(items);
+  for (int i = 0; i < 30 && !grid->IsAllCellsMade(); ++i) Step(kFrameSeconds);
+  ASSERT_TRUE(grid->IsAllCellsMade());
+  ASSERT_EQ(grid->GetCellCount(), 30);
+  auto item = [&](int k) { return static_cast<BaseCell*>(grid->GetCell(k))->GetCellItem().item_id; };
+  EXPECT_EQ(item(0), 12);
+  EXPECT_EQ(item(25), 19);
+  EXPECT_EQ(item(1), 0);
+  // Cells in index order, on their pages.
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(grid->GetCell(k)->GetIndex(), k);
+  EXPECT_FLOAT_EQ(grid->GetCell(9)->GetView()->getPosition().x, grid->GetCell(8)->GetView()->getPosition().x + p.w);
+  EXPECT_FALSE(grid->GetCell(19)->GetView()->isGray());
+  EXPECT_TRUE(grid->GetCell(20)->GetView()->isGray()) << "the open rule reaches cells made after it";
+  // A grid that goes while cells wait leaves nothing in the pool.
+  auto gone = std::make_unique<BaseGrid>();
+  gone->CreateCells(p);
+  EXPECT_GT(BaseRender::StepPoolCount(), 0u);
+  gone.reset();
+  Step(kFrameSeconds);
+  EXPECT_EQ(BaseRender::StepPoolCount(), 0u);
+}
+
 }  // namespace
 
 namespace {
