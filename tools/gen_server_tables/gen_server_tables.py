@@ -1329,7 +1329,12 @@ def gen_demon():
 OFFICIAL_POST_LEVELS = 20
 OFFICIAL_POST_VALUE = 203   # tagAwardType of the official post value
 DROP_BONUS = 181            # GAME_ATTRIBUTE_COUNT: the equipment drop bonus, in ten-thousandths
-OFFICIAL_POST_TITLES = ["九品芝麻官", "八品县丞", "七品知县", "六品通判", "五品知州", "四品知府", "三品按察使"]
+# One title a level: the nine ranks, each in its lower and upper grade, then the two highest posts.
+OFFICIAL_POST_TITLES = ["%s品%s" % (rank, post) for rank, posts in (
+    ("从九", ("巡检",)), ("正九", ("主簿",)), ("从八", ("训导",)), ("正八", ("县丞",)), ("从七", ("州判",)),
+    ("正七", ("知县",)), ("从六", ("州同",)), ("正六", ("通判",)), ("从五", ("知州",)), ("正五", ("同知",)),
+    ("从四", ("道员",)), ("正四", ("知府",)), ("从三", ("盐运使",)), ("正三", ("按察使",)), ("从二", ("布政使",)),
+    ("正二", ("侍郎",)), ("从一", ("都统",)), ("正一", ("尚书",))) for post in posts] + ["内阁大学士", "太师"]
 
 
 def gen_official_post():
