@@ -8,6 +8,9 @@
 
 #include "guan_wei_host.h"
 #include "game/common/xui_base_view.h"
+#include "game/four_inages/four_inages_attr_item_render.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/layout_record.h"
 #include "platform/scene/node.h"
 #include "game/role/role_rule_tips_view.h"
 #include "runtime/event_system.h"
@@ -222,6 +225,48 @@ TEST_F(FourInages, MaterialsAndWornChangesRecountAndADestroyedControllerIsCalled
   Step(0);
   GlobalEventSystem::Fire(OtherEventType::ITEM_EQUIP_CHANGE);
   EXPECT_EQ(recounts_, after) << "no subscription outlives the controller";
+}
+
+TEST(FourInagesAttrItem, CurrentAndNextValuesWithTheArrowOnlyBelowTheTop) {
+  LayoutRecord row;
+  row.kind = "layout";
+  row.w = 300;
+  row.h = 26;
+  for (const char* name : {"rich_cur_attr", "rich_next_attr"}) {
+    LayoutRecord r;
+    r.kind = "rich_text";
+    r.name = name;
+    r.w = 140;
+    r.h = 26;
+    row.children.push_back(r);
+  }
+  LayoutRecord arrow;
+  arrow.kind = "image";
+  arrow.name = "img_arrow";
+  arrow.w = arrow.h = 20;
+  row.children.push_back(arrow);
+  auto text = [](Node* n) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(n))
+      for (const RichElement& e : r->getElements()) out += e.text;
+    return out;
+  };
+  struct Case {
+    std::optional<AttrShowRow> next;
+    std::string next_text;
+    bool arrow;
+  } cases[] = {{AttrShowRow{5, 200, "生命", "200", {}}, "200", true}, {std::nullopt, "", false}};
+  for (const Case& c : cases) {
+    FourInagesAttrItemRender render;
+    render.SetUiConfig(row);
+    render.SetIsUseStepCalc(false);
+    render.SetData(ViewValue::Object(FourInagesAttrLine{AttrShowRow{5, 100, "生命", "100", {}}, c.next}));
+    render.Flush();
+    EXPECT_EQ(text(render.node_t_list["rich_cur_attr"].get()), "生命: 100");
+    EXPECT_EQ(text(render.node_t_list["rich_next_attr"].get()), c.next_text);
+    ASSERT_TRUE(render.node_t_list["img_arrow"].get());
+    EXPECT_EQ(render.node_t_list["img_arrow"].get()->isVisible(), c.arrow);
+  }
 }
 
 }  // namespace
