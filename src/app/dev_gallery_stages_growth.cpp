@@ -12,6 +12,7 @@
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
+#include "game/guan_wei/guan_wei_data.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -79,6 +80,17 @@ bool ChopLevelsAre(int eliminate, int star) {
   return ChopKillData::Instance && ChopKillData::Instance->GetLevel() == eliminate &&
          ChopKillData::Instance->GetXGLevel() == star;
 }
+
+// The official post at level 10 of its twenty, with the official post value that covers level
+// 11's price (5500).
+constexpr const char* kPostLevel = R"({"guan_wei":{"level":10}})";
+constexpr const char* kNoPostLevel = R"({"guan_wei":{"level":0}})";
+std::string PostValue(int64_t value) {
+  const std::string o = "{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_OFFICIAL_POST_VALUE)) + "\":" +
+                        std::to_string(value) + "}";
+  return "attr?other_attrs=" + HttpClient::UrlEncode(o);
+}
+bool PostLevelIs(int level) { return GuanWeiData::Instance && GuanWeiData::Instance->getGuanWeiLevel() == level; }
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -187,6 +199,12 @@ void AddGrowthStages(GalleryStages& stages) {
   };
   stages[ViewName::ChopKillView] = {
       .controls = chop_controls, .restore = chop_restore, .ready = chop_ready, .restored = chop_restored};
+  // The official post window on its upgrade tab in the middle of the levels, the next price met;
+  // from the HUD icon.
+  stages[ViewName::GuanWeiView] = {.controls = {GodEquipLevels(kPostLevel), PostValue(6000)},
+                                   .restore = {GodEquipLevels(kNoPostLevel), PostValue(0)},
+                                   .ready = [] { return PostLevelIs(10); },
+                                   .restored = [] { return PostLevelIs(0); }};
   // The star palace skill window on skill 2 at level 1, reached from the window's skill icon.
   stages[ViewName::ChopXingGongSkillView] = {
       .controls = chop_controls,

@@ -2,6 +2,7 @@
 // Special equipment sets and slot growth: requests and the three-countries state.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/fields.h"
@@ -13,6 +14,11 @@ namespace msg_type {
 enum : uint16_t {
   // special equipment sets and slot growth (requests from 10001, server messages from 10051)
   CSPutOnItemEquip = 10001,
+  // the official post: a level up, and the seal slots' take-off and fight requests
+  CSGuanWeiDataReq = 10002,
+  CSTookOffItemEquip = 10003,
+  CSTakeOffAllEquip = 10004,
+  CSEquipFight = 10005,
   // the quick-equip popup's wear requests of the special systems
   CSAddWingHunshiReq = 10021,
   CSXianjianEquipOn = 10022,
@@ -26,30 +32,78 @@ enum : uint16_t {
   // the worn seal-equipment list: whole, and one slot
   SCAllItemEquipList = 10053,
   SCItemEquipList = 10054,
+  // the official post level, and which seal groups fight
+  SCGuanWeiInfo = 10055,
+  SCIsFightAndNum = 10056,
 };
 }  // namespace msg_type
 
-// Puts on a piece of the four-saints (official seal) equipment: series is the item's instance.
+// Puts on a piece of any item-equipment family (seals, four saints, dragon emperor, joint skill,
+// element avatars, wings, moon elf, season tokens, zodiac): series is the item's instance; the
+// server wears it in the slot its config names.
 struct CSPutOnItemEquip {
   MSG_CLASS(CSPutOnItemEquip)
   int64_t series = 0;
   FIELDS(series)
 };
 
-// The worn seal-equipment list, whole: the item id worn in each slot of EquipGuanWeiTypeIndex,
-// slot s at element s (0: empty).
+// The item-equipment list, whole: the item id worn in each slot of EquipGuanWeiTypeIndex, slot s
+// at element s (0: empty).
 struct SCAllItemEquipList {
   MSG_CLASS(SCAllItemEquipList)
   std::vector<int32_t> equip_list;
   FIELDS(equip_list)
 };
 
-// One slot of the worn seal-equipment list: slot counted from 0, itemid 0 = emptied.
+// One slot of the item-equipment list: slot counted from 0, itemid 0 = emptied.
 struct SCItemEquipList {
   MSG_CLASS(SCItemEquipList)
   int32_t slot = 0;
   int32_t itemid = 0;
   FIELDS(slot, itemid)
+};
+
+// Raises the official post one level (from level 0: activates it). No fields.
+struct CSGuanWeiDataReq {
+  MSG_CLASS(CSGuanWeiDataReq)
+  NO_FIELDS()
+};
+
+// Takes off the worn item-equipment piece of that item id.
+struct CSTookOffItemEquip {
+  MSG_CLASS(CSTookOffItemEquip)
+  int32_t itemid = 0;
+  FIELDS(itemid)
+};
+
+// Takes off every seal of one seal group (index 1 to 5).
+struct CSTakeOffAllEquip {
+  MSG_CLASS(CSTakeOffAllEquip)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
+// Sets a seal group (index 1 to 5) fighting (isFight 1) or stops it (0).
+struct CSEquipFight {
+  MSG_CLASS(CSEquipFight)
+  int32_t index = 0;
+  int32_t isFight = 0;
+  FIELDS(index, isFight)
+};
+
+// The official post level: 0 while not activated, else 1 up to the level table's rows.
+struct SCGuanWeiInfo {
+  MSG_CLASS(SCGuanWeiInfo)
+  int32_t level = 0;
+  FIELDS(level)
+};
+
+// Which seal groups fight: bit g - 1 of isFightFlag set means group g fights (bit 0 first, 32
+// bits). A message without the flags changes none of them.
+struct SCIsFightAndNum {
+  MSG_CLASS(SCIsFightAndNum)
+  std::optional<uint32_t> isFightFlag;
+  FIELDS(isFightFlag)
 };
 
 // Puts a wing soul stone into the wings: item_id is the stone's item.
@@ -125,5 +179,6 @@ struct SCXianjianEquipInfo {
 #define EQUIP_SET_MESSAGES(X) \
   X(CSPutOnItemEquip) X(CSAddWingHunshiReq) X(CSXianjianEquipOn) X(CSThreeCountriesReq) \
   X(CSSecretCollectionReq) X(CSGmTuLongEquipReq) X(SCThreeCountriesState) X(SCAllItemEquipList) \
-  X(SCItemEquipList) X(SCXianjianEquipInfo)
+  X(SCItemEquipList) X(SCXianjianEquipInfo) X(CSGuanWeiDataReq) X(CSTookOffItemEquip) X(CSTakeOffAllEquip) \
+  X(CSEquipFight) X(SCGuanWeiInfo) X(SCIsFightAndNum)
 EQUIP_SET_MESSAGES(MSG_CODEC_EXTERN)

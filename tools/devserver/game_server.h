@@ -43,6 +43,7 @@
 #include "role_jinglian.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
+#include "role_guan_wei.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -125,6 +126,8 @@ struct GameWorld {
   std::map<int64_t, RoleGodEquip> role_god_equip;
   // Each role's chop-kill tracks (the scenario's "chop_kill" or none).
   std::map<int64_t, RoleChopKill> role_chop_kill;
+  // Each role's official post and four symbols (the scenario's "guan_wei" or none).
+  std::map<int64_t, RoleGuanWei> role_guan_wei;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -402,6 +405,10 @@ class GameServer {
   // when the request is none of them).
   RoleChopKill& ChopKillOf(int64_t role_id);
   bool ChopKillRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The official post and four symbols (game_server_guan_wei.cpp): a role's state, and its
+  // requests, the item-equipment put-on and take-offs among them (false for another request).
+  RoleGuanWei& GuanWeiOf(int64_t role_id);
+  bool GuanWeiRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.

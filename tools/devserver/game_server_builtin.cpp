@@ -201,6 +201,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const RoleItems& items = ItemsOf(it->role_id);
     s->Send(items.WornListFrame());
     s->Send(items.SealListFrame());
+    for (auto& out : GuanWeiOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(items.RecycleSettingFrame());
     s->Send(items.RecycleTaskFrame());
     s->Send(items.StorageLockFrame());
@@ -513,6 +514,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (ExchangeRequest(s, name, f)) {
   } else if (GodEquipRequest(s, name, f)) {
   } else if (ChopKillRequest(s, name, f)) {
+  } else if (GuanWeiRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
   } else if (MergeServerRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {

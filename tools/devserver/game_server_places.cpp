@@ -305,6 +305,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       for (auto& f : JingLianOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       for (auto& f : GodEquipOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       for (auto& f : ChopKillOf(role_id).Replace(lines)) frames.push_back(std::move(f));
+      for (auto& f : GuanWeiOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
       if (lines.contains("wraithstone")) {
         RoleWraithstone& gems = WraithstoneOf(role_id);

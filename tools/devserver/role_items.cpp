@@ -427,6 +427,55 @@ int RoleItems::ItemTypeOf(const std::string& assets_dir, int item_id) {
   return kind == kinds.end() ? 0 : kind->second.first;
 }
 
+int RoleItems::ItemSlotOf(const std::string& assets_dir, int item_id) {
+  const auto& kinds = ItemKinds(assets_dir);
+  const auto kind = kinds.find(item_id);
+  return kind == kinds.end() ? 0 : kind->second.second;
+}
+
+std::vector<std::string> RoleItems::PutOnItemEquip(const std::string& assets_dir, int64_t series) {
+  std::vector<std::string> frames;
+  auto it = FindSeries(bag, series);
+  if (it == bag.end()) return frames;
+  const int32_t item_id = it->item_id;
+  const int slot = ItemSlotOf(assets_dir, item_id);
+  if (slot <= 0) return frames;
+  TakeSeries(series, frames);
+  const int32_t before = static_cast<size_t>(slot) < seal_list.size() ? seal_list[static_cast<size_t>(slot)] : 0;
+  SetSeal(slot, item_id);
+  frames.push_back(Frame(SCItemEquipList{slot, item_id}));
+  if (before != 0)
+    for (auto& f : AddItem(before, 1)) frames.push_back(std::move(f));
+  return frames;
+}
+
+std::vector<std::string> RoleItems::TookOffItemEquip(int32_t item_id) {
+  std::vector<std::string> frames;
+  if (item_id == 0) return frames;
+  for (size_t slot = 0; slot < seal_list.size(); ++slot) {
+    if (seal_list[slot] != item_id) continue;
+    seal_list[slot] = 0;
+    frames.push_back(Frame(SCItemEquipList{static_cast<int32_t>(slot), 0}));
+    for (auto& f : AddItem(item_id, 1)) frames.push_back(std::move(f));
+    break;
+  }
+  return frames;
+}
+
+std::vector<std::string> RoleItems::TakeOffSealGroup(int group) {
+  constexpr int kFirstSeal = 35, kGroupSize = 5;
+  std::vector<std::string> frames;
+  if (group < 1 || group > 5) return frames;
+  for (int slot = kFirstSeal + (group - 1) * kGroupSize; slot < kFirstSeal + group * kGroupSize; ++slot) {
+    const int32_t id = static_cast<size_t>(slot) < seal_list.size() ? seal_list[static_cast<size_t>(slot)] : 0;
+    if (static_cast<size_t>(slot) < seal_list.size()) seal_list[static_cast<size_t>(slot)] = 0;
+    frames.push_back(Frame(SCItemEquipList{slot, 0}));
+    if (id != 0)
+      for (auto& f : AddItem(id, 1)) frames.push_back(std::move(f));
+  }
+  return frames;
+}
+
 std::optional<MsgItemRecord> RoleItems::TakeSeries(int64_t series, std::vector<std::string>& frames) {
   auto it = FindSeries(bag, series);
   if (it == bag.end()) return std::nullopt;

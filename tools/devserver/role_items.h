@@ -52,14 +52,26 @@ struct RoleItems {
   int treasure_maps_used = 0;  // today's digs
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
-  // The worn seal-equipment list: the item id in each seal slot, slot s at element s (0: empty).
-  // Sent whole after the main role's information; /dev/send changes one slot (SCItemEquipList).
-  // A new role's list reaches every item-equipment slot (up to the last dragon-emperor slot,
-  // 211), as a server's does: the client changes only slots its stored list reaches.
-  static constexpr size_t kSealSlots = 212;
+  // The item-equipment list: the item id in each item-equipment slot (seals and the other
+  // families), slot s at element s (0: empty). Sent whole after the main role's information;
+  // /dev/send changes one slot (SCItemEquipList), and so do the official post's put-on and
+  // take-off requests. A new role's list reaches every item-equipment slot (up to the moon elf's
+  // special slot, 213), as a server's does: the client changes only slots its stored list reaches.
+  static constexpr size_t kSealSlots = 214;
   std::vector<int32_t> seal_list = std::vector<int32_t>(kSealSlots, 0);
   // Puts the item into the seal slot, growing the list to reach it (0 empties the slot).
   void SetSeal(int slot, int32_t item_id);
+  // Wears the bag record of `series` in the item-equipment slot its item names (nGodDemonType):
+  // the bag's SCDeleteOneItem, then SCItemEquipList {slot, item id}; a piece worn there before
+  // goes back to the bag. Empty when the bag does not hold the series or its item names no slot.
+  std::vector<std::string> PutOnItemEquip(const std::string& assets_dir, int64_t series);
+  // Takes off the worn item-equipment piece of `item_id`: SCItemEquipList {slot, 0}, then the
+  // bag's SCAddOneItemToBag. Empty when none is worn.
+  std::vector<std::string> TookOffItemEquip(int32_t item_id);
+  // Takes off every piece of seal group `group` (1 to 5, slots 35 + 5 (group - 1) on).
+  std::vector<std::string> TakeOffSealGroup(int group);
+  // The item-equipment slot an item names (nGodDemonType); 0 for an item without a row.
+  static int ItemSlotOf(const std::string& assets_dir, int item_id);
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
   std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
   std::string storage_password;  // empty: none set

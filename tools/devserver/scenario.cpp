@@ -12,6 +12,7 @@
 #include "role_mars.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
+#include "role_guan_wei.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
@@ -207,6 +208,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("god_equip")) {
       RoleGodEquip::Starting(j["god_equip"]);
       god_equip = j["god_equip"];
+    }
+    if (j.contains("guan_wei")) {
+      RoleGuanWei::Starting(j["guan_wei"]);  // checked whole at load
+      guan_wei = j["guan_wei"];
     }
     if (j.contains("chop_kill")) {
       RoleChopKill::Starting(j["chop_kill"]);  // checked whole at load

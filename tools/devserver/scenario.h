@@ -149,6 +149,8 @@ struct Scenario {
   std::optional<nlohmann::json> god_equip;
   // Every role's chop-kill tracks (role_chop_kill.h).
   std::optional<nlohmann::json> chop_kill;
+  // Every role's official post and four symbols (role_guan_wei.h).
+  std::optional<nlohmann::json> guan_wei;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.

@@ -313,6 +313,10 @@ def placement(monster, num, range_, transport=None):
 YUJIAN_FIRST, YUJIAN_POS = 9101, 200
 # The joint-skill pieces (tools/gen_tables/item_tables.py): the first id.
 HEJI_FIRST = 15501
+# The seals (tools/gen_tables/item_tables.py): the first id, three per slot from slot 35, and the
+# seal groups' names.
+SEAL_FIRST, SEAL_SLOT = 4001, 35
+SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
 
 
 def gen_suits():
@@ -330,6 +334,13 @@ def gen_suits():
                         {"type": 9, "value": 40 * (g + 1), "job": 4}, {"type": 11, "value": 80 * (g + 1), "job": 4},
                         {"type": 5, "value": 4000 * (g + 1), "job": 8}]}
              for g in range(3)]
+    # the seal groups' suits (suit types 6 to 10, group 1 first): the group's five seals of its
+    # lower stage (tools/gen_tables/item_tables.py)
+    rows += [{"suitId": 600 + g, "suitType": 6 + g, "name": "%s印套装" % SEAL_GROUPS[g],
+              "items": [SEAL_FIRST + (g * 5 + b) * 3 for b in range(5)],
+              "attrs": [{"type": 5, "value": 3000 * (g + 1), "job": 0}, {"type": 9, "value": 150 * (g + 1), "job": 0},
+                        {"type": 21, "value": 200 * (g + 1), "job": 0}]}
+             for g in range(5)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],
@@ -1308,6 +1319,66 @@ def gen_demon():
         "QuicklyBuy": [{"materials": [item(i, 1)]} for i in (39, 360, 361)],
         "LinkCfg": [{"tid": 1, "name": "商城-积分", "des": "可在积分商城中购买", "fly": 1},
                     {"tid": 2, "name": "商城-公会", "des": "可在公会商城中购买", "fly": 2}],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# GuanWei/OfficialPostConfig and FourInages/FourImagesConfig: modules of ours for the official
+# post and the four symbols
+
+OFFICIAL_POST_LEVELS = 20
+OFFICIAL_POST_VALUE = 203   # tagAwardType of the official post value
+DROP_BONUS = 181            # GAME_ATTRIBUTE_COUNT: the equipment drop bonus, in ten-thousandths
+# One title a level: the nine ranks, each in its lower and upper grade, then the two highest posts.
+OFFICIAL_POST_TITLES = ["%s品%s" % (rank, post) for rank, posts in (
+    ("从九", ("巡检",)), ("正九", ("主簿",)), ("从八", ("训导",)), ("正八", ("县丞",)), ("从七", ("州判",)),
+    ("正七", ("知县",)), ("从六", ("州同",)), ("正六", ("通判",)), ("从五", ("知州",)), ("正五", ("同知",)),
+    ("从四", ("道员",)), ("正四", ("知府",)), ("从三", ("盐运使",)), ("正三", ("按察使",)), ("从二", ("布政使",)),
+    ("正二", ("侍郎",)), ("从一", ("都统",)), ("正一", ("尚书",))) for post in posts] + ["内阁大学士", "太师"]
+
+
+def gen_official_post():
+    def level(n):
+        return {"attr": attr_list([(5, 2000 * n), (9, 80 * n), (21, 100 * n), (DROP_BONUS, 50 * n)]),
+                "consume": [res(OFFICIAL_POST_VALUE, 500 * n)]}
+    write("GuanWei/OfficialPostConfig", {"OfficialPostConfig": {
+        "LevelAttr": [level(n) for n in range(1, OFFICIAL_POST_LEVELS + 1)],
+        "Desc": OFFICIAL_POST_TITLES,
+        "NameDesc": SEAL_GROUPS,
+        "QuicklyBuy": [{"materials": [item(i, 1)]} for i in (4191, 4192, 4193)],
+        # two stages per slot: group g accepts stages 2g - 1 and 2g
+        "EquipLimit": {str(slot): {"limit": [2 * ((slot - SEAL_SLOT) // 5) + 1, 2 * ((slot - SEAL_SLOT) // 5) + 2]}
+                       for slot in range(SEAL_SLOT, SEAL_SLOT + 25)},
+        "LevelLimit": [1, 3, 6, 10, 15],
+        "FightCount": 2,
+        "SuitCfg": [6 + g for g in range(5)],
+        "tiaozhan": [{"tid": 1, "name": "野外首领", "des": "击杀野外首领获得官职值"},
+                     {"tid": 2, "name": "装备回收", "des": "回收装备获得官职值"},
+                     {"tid": 3, "name": "敬请期待", "des": "更多途径即将开放"}],
+        "ApperanceId": 1101,
+    }})
+
+
+FOUR_SYMBOL_MATERIALS = 4181   # each system's own material, then the stone all of them take
+FOUR_SYMBOL_LEVELS = 8
+
+
+def gen_four_images():
+    # Level n's condition code cycles through the five codes; its threshold grows with the level
+    # (level 1 asks for nothing). Every level costs the system's material and, from level 2, the
+    # shared stone; level 1 has the single cost row.
+    def row(sys_, n):
+        code = (n - 1) % 5 + 1
+        value = 0 if n == 1 else {1: 2 * n, 2: 5 * n, 3: 2 * n, 4: 10 * n, 5: n}[code]
+        consumes = [{"type": 0, "id": FOUR_SYMBOL_MATERIALS + sys_ - 1, "count": 2 * n}]
+        if n > 1:
+            consumes.append({"type": 0, "id": FOUR_SYMBOL_MATERIALS + 4, "count": n - 1})
+        return {"attrs": attr_list([(5, 1500 * n * sys_), (9, 60 * n), (21, 80 * n)]),
+                "LimitCond": {"type": code, "value": value}, "consumes": consumes,
+                "desc": "{wordcolor;ffdf3c;第%d重}：生命提升%d%%" % (n, n)}
+    write("FourInages/FourImagesConfig", {"FourImagesConfig": {
+        "LevelCfg": [[row(s, n) for n in range(1, FOUR_SYMBOL_LEVELS + 1)] for s in range(1, 5)],
+        "MaterialsItemID": [FOUR_SYMBOL_MATERIALS + k for k in range(5)],
     }})
 
 
@@ -3926,6 +3997,8 @@ def main():
     gen_xianjian()
     gen_star_palace()
     gen_equip_valuation()
+    gen_official_post()
+    gen_four_images()
     gen_consignment()
     gen_lilian()
     for module in STALE:
@@ -4137,7 +4210,9 @@ def gen_guild():
               goods(209, 351, 1, 100, 1, kind=4), goods(210, 352, 1, 200, 1, kind=4),
               goods(211, 353, 1, 1000, 1, kind=4), goods(212, 5501, 1, 20000, 1, kind=2),
               goods(213, 5502, 1, 50000, 1, kind=2), goods(214, 39, 1, 10000, 1, kind=2),
-              goods(215, 360, 1, 30000, 1, kind=2)],
+              goods(215, 360, 1, 30000, 1, kind=2),
+              # The official post's quick-buy tokens, in yuanbao; 4193 has no row.
+              goods(216, 4191, 1, 50, 1, kind=4), goods(217, 4192, 1, 300, 1, kind=4)],
         "4": [goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
               goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})

@@ -111,9 +111,10 @@ MIDDLE_ICONS = [
     ("24", "top1", None, "CardBookView", None, "CardBookGroup", {}),
     ("25", "top1", None, "ElementAvatarView", None, "ElementAvatarGroup", {}),
     ("26", "top1", None, "SoulGearView", None, "SoulGearGroup", {}),
-    ("27", "top1", None, "FourSymbolsView", None, "FourSymbolsGroup", {}),
+    ("27", "top1", None, "FourInagesView", None, "FourSymbolsGroup", {}),
     ("28", "top1", None, "GoldenBodyView", None, "GoldenBodyGroup", {}),
-    ("29", "top1", None, "OfficialView", None, "OfficialGroup", {}),
+    # The official post window at its upgrade tab.
+    ("29", "top1", None, "GuanWeiView", None, "OfficialGroup", {}),
     ("32", "top1", None, "ArtifactView", None, "ArtifactGroup", {}),
     ("33", "top1", None, "MagicKeyView", None, "MagicKeyGroup", {}),
     ("34", "top1", None, "CollectSuitView", None, "CollectSuitGroup", {}),

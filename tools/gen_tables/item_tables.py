@@ -400,6 +400,64 @@ def heji_rows():
             for g in range(1, 4) for p in range(1, 9)]
 
 
+# The seals (type 149): for every seal slot 35 to 59 (five groups of five) three seals, items
+# 4001 + (slot - 35) x 3 + k: the two stages the slot accepts (group g: 2g - 1 and 2g, the
+# official post table's EquipLimit) and the stage above them, which the slot refuses. A seal's
+# nGodDemonType is its slot.
+SEAL_FIRST, SEAL_SLOT = 4001, 35
+SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
+
+
+def seal_rows():
+    rows = []
+    for slot in range(SEAL_SLOT, SEAL_SLOT + 25):
+        g, b = (slot - SEAL_SLOT) // 5 + 1, (slot - SEAL_SLOT) % 5 + 1
+        for k in range(3):
+            stage = 2 * g - 1 + k
+            rows.append(item(SEAL_FIRST + (slot - SEAL_SLOT) * 3 + k, "%s印·%d阶%d号" % (SEAL_GROUPS[g - 1], stage, b),
+                             149, 1 + min(stage, 5), grade=10 * stage, nGodDemonType=slot, diamondlv=stage, dup=1,
+                             staitcAttrs=[{"type": HP, "value": 300 * stage + 20 * b},
+                                          {"type": ATK_MIN, "value": 20 * stage + b}]))
+    return rows
+
+
+# The four symbols' pieces (type 5) for each system's eight slots in two grades, items 4101 +
+# (system - 1) x 16 + (slot - 1) x 2 + grade - 1 (systems by FourInagesData::SystemIndex: red
+# bird, blue dragon, white tiger, black tortoise), their nGodDemonType the worn slot and their
+# diamondlv the grade; and the level-up materials: each system's own, 4181 to 4184, and the
+# stone all of them take, 4185.
+FOUR_SYMBOL_PIECES = 4101
+FOUR_SYMBOL_SYSTEM_SLOTS = (350, 358, 366, 374)   # by system index
+FOUR_SYMBOL_NAMES = ("朱雀", "青龙", "白虎", "玄武")
+FOUR_SYMBOL_SLOT_NAMES = ("翎", "冠", "甲", "佩", "环", "带", "魂", "魄")
+FOUR_SYMBOL_MATERIALS = 4181
+
+
+def four_symbol_rows():
+    rows = []
+    for sys_ in range(1, 5):
+        for slot in range(1, 9):
+            for grade in (1, 2):
+                rows.append(item(FOUR_SYMBOL_PIECES + (sys_ - 1) * 16 + (slot - 1) * 2 + grade - 1,
+                                 "%s阶%s%s" % (STEPS[grade - 1], FOUR_SYMBOL_NAMES[sys_ - 1], FOUR_SYMBOL_SLOT_NAMES[slot - 1]),
+                                 5, 2 + grade, grade=10 * grade, nGodDemonType=FOUR_SYMBOL_SYSTEM_SLOTS[sys_ - 1] + slot - 1,
+                                 diamondlv=grade, dup=1, staitcAttrs=equip_attrs(slot - 1, 15 * grade)))
+    for sys_ in range(1, 5):
+        rows.append(item(FOUR_SYMBOL_MATERIALS + sys_ - 1, "%s精魄" % FOUR_SYMBOL_NAMES[sys_ - 1], 102, 3, dup=999))
+    rows.append(item(FOUR_SYMBOL_MATERIALS + 4, "四象灵石", 102, 4, dup=999))
+    return rows
+
+
+# The official post's quick-buy goods: the post tokens, sold in the mall; 4193 has no shop row.
+OFFICIAL_POST_GOODS = (4191, 4192, 4193)
+
+
+def official_post_goods_rows():
+    rows = [item(i, n, 102, q, dup=999) for i, n, q in ((4191, "官威令", 2), (4192, "紫绶官印匣", 4), (4193, "金章官印匣", 5))]
+    rows[1]["color"] = "ff9c00"
+    return rows
+
+
 def xianjian_rows():
     return [item(XIANJIAN_FIRST + (g - 1) * 8 + s - 1, "%s阶仙剑·%s" % (STEPS[g - 1], XIANJIAN_SLOTS[s - 1]), 146,
                  2 + g, grade=10 * g, nGodDemonType=s, staitcAttrs=[{"type": HP, "value": 100 * g + 10 * s}])
@@ -611,7 +669,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

@@ -4,6 +4,8 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
+#include "config/server/four_images_table.h"
+#include "config/server/official_post_table.h"
 #include "config/server/rebirth_equip_strong_table.h"
 #include "config/server/workshop_compose_tables.h"
 #include "config/server/equip_pos_strong_table.h"
@@ -200,6 +202,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
   RegisterDemonTable(registry);
+  RegisterOfficialPostTable(registry);
+  RegisterFourImagesTable(registry);
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
@@ -345,6 +349,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kXianJianConfig));
     m.push_back(ServerModule(server_path::kStarPalaceCfg));
     m.push_back(ServerModule(server_path::kEquipValuation));
+    m.push_back(ServerModule(server_path::kOfficialPostConfig));
+    m.push_back(ServerModule(server_path::kFourImagesConfig));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
     m.push_back(ServerModule(server_path::kExperienceConfig));

@@ -131,9 +131,19 @@ struct WingEquipIndex {
 // on, and the four saints after those. Every number is ours, to confirm with the server.
 struct EquipGuanWeiTypeIndex {
   enum : int {
-    ItHuaShenFireEquipPos1 = 1, ItHuaShenFireEquipPos10 = 10,
-    ItHuaShenIceEquipPos1 = 11, ItHuaShenIceEquipPos10 = 20,
-    ItHuaShenThunderEquipPos1 = 21, ItHuaShenThunderEquipPos10 = 30,
+    // The element avatars' ten each: fire, ice, thunder (earth further on).
+    ItHuaShenFireEquipPos1 = 1, ItHuaShenFireEquipPos2 = 2, ItHuaShenFireEquipPos3 = 3,
+    ItHuaShenFireEquipPos4 = 4, ItHuaShenFireEquipPos5 = 5, ItHuaShenFireEquipPos6 = 6,
+    ItHuaShenFireEquipPos7 = 7, ItHuaShenFireEquipPos8 = 8, ItHuaShenFireEquipPos9 = 9,
+    ItHuaShenFireEquipPos10 = 10,
+    ItHuaShenIceEquipPos1 = 11, ItHuaShenIceEquipPos2 = 12, ItHuaShenIceEquipPos3 = 13,
+    ItHuaShenIceEquipPos4 = 14, ItHuaShenIceEquipPos5 = 15, ItHuaShenIceEquipPos6 = 16,
+    ItHuaShenIceEquipPos7 = 17, ItHuaShenIceEquipPos8 = 18, ItHuaShenIceEquipPos9 = 19,
+    ItHuaShenIceEquipPos10 = 20,
+    ItHuaShenThunderEquipPos1 = 21, ItHuaShenThunderEquipPos2 = 22, ItHuaShenThunderEquipPos3 = 23,
+    ItHuaShenThunderEquipPos4 = 24, ItHuaShenThunderEquipPos5 = 25, ItHuaShenThunderEquipPos6 = 26,
+    ItHuaShenThunderEquipPos7 = 27, ItHuaShenThunderEquipPos8 = 28, ItHuaShenThunderEquipPos9 = 29,
+    ItHuaShenThunderEquipPos10 = 30,
     // The five seal groups of five.
     itOfficialPost1Pos1 = 35, itOfficialPost2Pos1 = 40, itOfficialPost3Pos1 = 45, itOfficialPost4Pos1 = 50,
     itOfficialPost5Pos1 = 55, itOfficialPost5Pos5 = 59,
@@ -145,23 +155,43 @@ struct EquipGuanWeiTypeIndex {
     ItShengXiaoEquipPos5 = 109, ItShengXiaoEquipPos8 = 112,
     ItShengXiaoEquipPos9 = 113, ItShengXiaoEquipPos12 = 116,
     // The eight joint-skill positions, consecutive.
-    itHeJiPos1 = 117, itHeJiPos2 = 118, itHeJiPos3 = 119, itHeJiPos4 = 120,
-    itHeJiPos5 = 121, itHeJiPos6 = 122, itHeJiPos7 = 123, itHeJiPos8 = 124,
-    ItHuaShenEarthEquipPos1 = 125, ItHuaShenEarthEquipPos10 = 134,
-    ItWingEquipType1Pos1 = 135, ItWingEquipType1Pos4 = 138,
-    ItWingEquipType2Pos1 = 139, ItWingEquipType2Pos4 = 142,
-    ItMoonElfEquipPos1 = 143, ItMoonElfEquipPos6 = 148,
+    itHeJiPos1 = 117, itHeJiPos2 = 118, itHeJiPos3 = 119, itHeJiPos4 = 120, itHeJiPos5 = 121, itHeJiPos6 = 122,
+    itHeJiPos7 = 123, itHeJiPos8 = 124,
+    ItHuaShenEarthEquipPos1 = 125, ItHuaShenEarthEquipPos2 = 126, ItHuaShenEarthEquipPos3 = 127,
+    ItHuaShenEarthEquipPos4 = 128, ItHuaShenEarthEquipPos5 = 129, ItHuaShenEarthEquipPos6 = 130,
+    ItHuaShenEarthEquipPos7 = 131, ItHuaShenEarthEquipPos8 = 132, ItHuaShenEarthEquipPos9 = 133,
+    ItHuaShenEarthEquipPos10 = 134,
+    // The wings' two families of four, the moon elf's six.
+    ItWingEquipType1Pos1 = 135, ItWingEquipType1Pos2 = 136, ItWingEquipType1Pos3 = 137,
+    ItWingEquipType1Pos4 = 138,
+    ItWingEquipType2Pos1 = 139, ItWingEquipType2Pos2 = 140, ItWingEquipType2Pos3 = 141,
+    ItWingEquipType2Pos4 = 142,
+    ItMoonElfEquipPos1 = 143, ItMoonElfEquipPos2 = 144, ItMoonElfEquipPos3 = 145, ItMoonElfEquipPos4 = 146,
+    ItMoonElfEquipPos5 = 147, ItMoonElfEquipPos6 = 148,
     ItSeason1TokenEquip1Pos1 = 149, ItSeason1TokenEquip1Pos10 = 158,
     // The four saints: the blue dragon's fourteen (the suit covers the first ten), the white
     // tiger's seven, the red bird's five and the black tortoise's twelve.
-    itSiShengQLPos1 = 159, itSiShengQLPos10 = 168, itSiShengQLPos11 = 169, itSiShengQLPos14 = 172,
-    itSiShengBHPos1 = 173, itSiShengBHPos7 = 179,
-    itSiShengZQPos1 = 180, itSiShengZQPos5 = 184,
-    itSiShengXWPos1 = 185, itSiShengXWPos12 = 196,
-    // The dragon emperor's fifteen.
-    itLongHuangPos1 = 197, itLongHuangPosMax = 211,
+    itSiShengQLPos1 = 159, itSiShengQLPos2 = 160, itSiShengQLPos3 = 161, itSiShengQLPos4 = 162,
+    itSiShengQLPos5 = 163, itSiShengQLPos6 = 164, itSiShengQLPos7 = 165, itSiShengQLPos8 = 166,
+    itSiShengQLPos9 = 167, itSiShengQLPos10 = 168, itSiShengQLPos11 = 169, itSiShengQLPos12 = 170,
+    itSiShengQLPos13 = 171, itSiShengQLPos14 = 172,
+    itSiShengBHPos1 = 173, itSiShengBHPos2 = 174, itSiShengBHPos3 = 175, itSiShengBHPos4 = 176,
+    itSiShengBHPos5 = 177, itSiShengBHPos6 = 178, itSiShengBHPos7 = 179,
+    itSiShengZQPos1 = 180, itSiShengZQPos2 = 181, itSiShengZQPos3 = 182, itSiShengZQPos4 = 183,
+    itSiShengZQPos5 = 184,
+    itSiShengXWPos1 = 185, itSiShengXWPos2 = 186, itSiShengXWPos3 = 187, itSiShengXWPos4 = 188,
+    itSiShengXWPos5 = 189, itSiShengXWPos6 = 190, itSiShengXWPos7 = 191, itSiShengXWPos8 = 192,
+    itSiShengXWPos9 = 193, itSiShengXWPos10 = 194, itSiShengXWPos11 = 195, itSiShengXWPos12 = 196,
+    // The dragon emperor's fifteen (the suit covers them all; the eleventh on is the smaller one's).
+    itLongHuangPos1 = 197, itLongHuangPos2 = 198, itLongHuangPos3 = 199, itLongHuangPos4 = 200,
+    itLongHuangPos5 = 201, itLongHuangPos6 = 202, itLongHuangPos7 = 203, itLongHuangPos8 = 204,
+    itLongHuangPos9 = 205, itLongHuangPos10 = 206, itLongHuangPos11 = 207, itLongHuangPos12 = 208,
+    itLongHuangPos13 = 209, itLongHuangPos14 = 210,
+    itLongHuangPosMax = 211,
+    // The phoenix wing's and the moon elf's single special slots.
+    ItWingSpecialEquipPos = 212, ItMoonElfEquipSpePos = 213,
     // The highest slot of the table.
-    ItemEquipSlotMax = itLongHuangPosMax,
+    ItemEquipSlotMax = ItMoonElfEquipSpePos,
   };
 };
 

@@ -46,6 +46,8 @@ struct GAME_ATTRIBUTE_TYPE {
     EXTRA_DEFENCE_ADD = 152,
     // The paralysis rate (a fraction: 0.03 is 3%); the companion's refining rows carry it.
     aDizzyRateAdd = 160,
+    // The equipment drop bonus, in ten-thousandths (the official post's levels carry it).
+    GAME_ATTRIBUTE_COUNT = 181,
   };
 };
 

@@ -200,7 +200,9 @@ inline constexpr const char* MartialConventionView = "MartialConventionView";
 inline constexpr const char* MartialConventionRewardView = "MartialConventionRewardView";
 inline constexpr const char* CommonRoadView = "CommonRoadView";
 inline constexpr const char* ExpJadeView = "ExpJadeView";
-inline constexpr const char* FourSymbolsView = "FourSymbolsView";
+inline constexpr const char* FourInagesView = "FourInagesView";
+// The official post window: its upgrade and seal tabs.
+inline constexpr const char* GuanWeiView = "GuanWeiView";
 inline constexpr const char* Shop = "Shop";
 inline constexpr const char* MaterialFbView = "MaterialFbView";
 inline constexpr const char* EquipSysView = "EquipSysView";
@@ -515,6 +517,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"chop_kill_view", 1},
     {"star_palace_view", 2},
     {"inner_demon_view", 3},
+    // The official post window: the upgrade and seal tabs, also the bar's positions.
+    {"guan_wei_view", 1},
+    {"guan_yin_view", 2},
+    // The four symbols window's one tab.
+    {"four_inages_view", 1},
     // The auction house's window: the world, guild and region markets (the market tabs, at most
     // auction_company_pelloq), the own bids, own listings, trade records and watch settings; the
     // numbers are also the tab bar's positions.
@@ -690,6 +697,9 @@ inline constexpr int martial_convention_shop = Of("martial_convention_shop");
 inline constexpr int chop_kill_view = Of("chop_kill_view");
 inline constexpr int star_palace_view = Of("star_palace_view");
 inline constexpr int inner_demon_view = Of("inner_demon_view");
+inline constexpr int guan_wei_view = Of("guan_wei_view");
+inline constexpr int guan_yin_view = Of("guan_yin_view");
+inline constexpr int four_inages_view = Of("four_inages_view");
 inline constexpr int lilian = Of("lilian");
 inline constexpr int auction_company_world = Of("auction_company_world");
 inline constexpr int auction_company_guild = Of("auction_company_guild");

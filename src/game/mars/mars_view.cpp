@@ -197,5 +197,5 @@ void MarsView::SetShowPlayEff(int eff_id, float x, float y) {
 }
 
 Node* MarsView::GetWearWidget(int wear_kind, int slot) const {
-  return wear_kind == WearKind::HeJiEquip ? GetHeJiWearWidget(slot) : nullptr;
+  return wear_kind == WearType::HeJiEquip ? GetHeJiWearWidget(slot) : nullptr;
 }

@@ -88,7 +88,7 @@ class MarsView : public XuiBaseView {
   // Plays a UI effect once at (x, y) of the window; nothing before the window is built.
   void SetShowPlayEff(int eff_id, float x, float y);
   // Where a newly worn item of that kind lands: the joint-skill tab's slot for the joint-skill
-  // equipment (WearKind::HeJiEquip), nothing for any other kind.
+  // equipment (WearType::HeJiEquip), nothing for any other kind.
   Node* GetWearWidget(int wear_kind, int slot) const;
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   const std::map<int, int>& GetRemindTemp() const { return remind_temp; }

@@ -19,6 +19,9 @@ class ReincarnationData {
     return index >= 1 && static_cast<size_t>(index) <= zs_boss_list_.size() ? zs_boss_list_[static_cast<size_t>(index) - 1].refreshTime : 0;
   }
   void SetZSBossList(std::vector<ZSBossRow> rows) { zs_boss_list_ = std::move(rows); }
+  // The grade of the worn zodiac equipment, as the four symbols' conditions read it; 0 until the
+  // zodiac equipment keeps its pieces.
+  int GetShengXiaoEquipGrade() const { return 0; }
 
  private:
   std::vector<ZSBossRow> zs_boss_list_;

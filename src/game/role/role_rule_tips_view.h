@@ -32,9 +32,21 @@ inline constexpr int MythEraSeason5Suit1 = 145;
 inline constexpr int ShengXiaoEquipSuit1 = 151;
 inline constexpr int ShengXiaoEquipSuit2 = 152;
 inline constexpr int ShengXiaoEquipSuit3 = 153;
-// The four-saints suits: the white tiger and the black tortoise.
+// The four-saints suits: the white tiger, the black tortoise and the blue dragon (its suit covers
+// its first ten slots); the dragon emperor's suit (all its slots).
 inline constexpr int SiShengBHSuit = 161;
 inline constexpr int SiShengXWSuit = 162;
+inline constexpr int SiShengQLSuit = 163;
+inline constexpr int LongHuangEquipSuit = 164;
+// The four symbols' suits: slots 1-6 and 7-8 of each system.
+inline constexpr int FourImagesSuit1 = 231;
+inline constexpr int FourImagesSuit2 = 232;
+inline constexpr int FourImagesSuit3 = 233;
+inline constexpr int FourImagesSuit4 = 234;
+inline constexpr int FourImagesSuit5 = 235;
+inline constexpr int FourImagesSuit6 = 236;
+inline constexpr int FourImagesSuit7 = 237;
+inline constexpr int FourImagesSuit8 = 238;
 // The guild formation's suit rules.
 inline constexpr int GuildArray = 171;
 // The war spirit's life-stone position suit.

@@ -6,8 +6,12 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/sprite.h"
 
-bool WearData::CheckWear(const ItemRecord& record, int /*wear_kind*/) {
+bool WearData::CheckWear(const ItemRecord& record, int /*wear_type*/) {
   return record.series != 0 && ItemData::Config(record.item_id) != nullptr;
+}
+
+void WearData::HandleWearEquip(int wear_type, const ItemRecord& record, const std::function<void()>& callback) {
+  if (callback && CheckWear(record, wear_type)) callback();
 }
 
 void WearData::HandleWearEquipFly(const std::string& icon_path, Node* target, const void*, Vec2 from, const void*, bool) {

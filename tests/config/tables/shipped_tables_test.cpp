@@ -110,8 +110,8 @@ TEST(ShippedTables, TheGrowthScreensRows) {
     if (r.area == "top1") view_of[r.res] = r.view_name;
   const std::pair<const char*, const char*> rows[] = {
       {"36", "GodEquip"},          {"98", "GhostEquipment"},   {"22", ""},                      {"23", ""},
-      {"30", ""},                  {"37", "ChopKillView"},     {"27", "FourSymbolsView"},       {"28", "GoldenBodyView"},
-      {"29", "OfficialView"},      {"32", "ArtifactView"},     {"33", "MagicKeyView"},          {"34", "CollectSuitView"}};
+      {"30", ""},                  {"37", "ChopKillView"},     {"27", "FourInagesView"},       {"28", "GoldenBodyView"},
+      {"29", "GuanWeiView"},      {"32", "ArtifactView"},     {"33", "MagicKeyView"},          {"34", "CollectSuitView"}};
   for (auto [res, view] : rows) EXPECT_EQ(view_of[res], view) << res;
 }
 

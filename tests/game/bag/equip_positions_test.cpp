@@ -122,8 +122,18 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"red bird", G::itSiShengZQPos1, G::itSiShengZQPos5},
       {"black tortoise", G::itSiShengXWPos1, G::itSiShengXWPos12},
       {"dragon emperor", G::itLongHuangPos1, G::itLongHuangPosMax},
+      {"phoenix wing", G::ItWingSpecialEquipPos, G::ItWingSpecialEquipPos},
+      {"moon elf special", G::ItMoonElfEquipSpePos, G::ItMoonElfEquipSpePos},
   };
   EXPECT_EQ(Overlaps(families), std::vector<std::string>{});
+  // The named slots between each family's ends are its own, in order.
+  EXPECT_EQ((std::vector<int>{G::itSiShengQLPos10, G::itSiShengQLPos11, G::itLongHuangPos10, G::itLongHuangPos11,
+                              G::itLongHuangPos14 + 1}),
+            (std::vector<int>{G::itSiShengQLPos1 + 9, G::itSiShengQLPos1 + 10, G::itLongHuangPos1 + 9,
+                              G::itLongHuangPos1 + 10, G::itLongHuangPosMax}));
+  for (const Family& f : families)
+    EXPECT_TRUE(f.last < G::itOfficialPost1Pos1 || f.first > G::itOfficialPost5Pos5 || std::string(f.name) == "seals")
+        << f.name << " inside the seal block";
   int highest = 0;
   for (const Family& f : families) highest = std::max(highest, f.last);
   EXPECT_EQ(highest, G::ItemEquipSlotMax);

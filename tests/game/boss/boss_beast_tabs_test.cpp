@@ -416,7 +416,12 @@ class BeastTab : public BeastTabs {
         TeleportSceneTable{{TeleportSceneRow{kValley1, lv60}, TeleportSceneRow{kValley2, lv200}}});
   }
   static GodBeastSceneRow Area(int scene, std::vector<int32_t> ids) { return GodBeastSceneRow{scene, std::move(ids)}; }
-  void Symbol(int system, int level) { FourInagesCtrl::Instance->data->levels[system] = level; }
+  void Symbol(int system, int level) {
+    std::vector<int32_t> list = FourInagesCtrl::Instance->data->GetFourInagesLevelList();
+    if (list.size() < static_cast<size_t>(system)) list.resize(static_cast<size_t>(system), 0);
+    list[static_cast<size_t>(system - 1)] = level;
+    FourInagesCtrl::Instance->data->SetFourInagesLevelList(std::move(list));
+  }
   void Push(const SCShenShouBossInfo& m) {
     ctrl_->OnSCShenShouBossInfo(m);
     Step(kFrameSeconds);

@@ -48,7 +48,7 @@ TEST_F(BossNeighboursTest, TheBagAsTheBossTabsReadIt) {
 TEST_F(BossNeighboursTest, StandInsAnswerFromTheirStateAndZeroBeforeIt) {
   FourInagesData four;
   EXPECT_EQ(four.GetFourInagesLevel(FourInagesData::SystemIndex::BaiHu), 0);
-  four.levels[FourInagesData::SystemIndex::BaiHu] = 6;
+  four.SetFourInagesLevelList({0, 0, 6});  // by system index from 1
   EXPECT_EQ(four.GetFourInagesLevel(3), 6);
   EXPECT_EQ(four.GetFourInagesLevel(FourInagesData::SystemIndex::ZhuQue), 0);
   EXPECT_EQ((std::vector<int>{FourInagesData::SystemIndex::ZhuQue, FourInagesData::SystemIndex::QingLong,

@@ -25,7 +25,7 @@ std::string ShippedScenario() {
   return test_paths::DevserverScenario("growth_tracks");
 }
 
-constexpr int kGodWeapon = 5311, kGodDress = 5321, kSet2Weapon = 12011, kSeal = 2549;
+constexpr int kGodWeapon = 5311, kGodDress = 5321, kSet2Weapon = 12011, kSeal = 4001;
 constexpr int kSpareSet2Weapon = 12021, kSet3Ring = 13016;
 
 class GrowthTracksWorld : public WorldFixture {};

@@ -221,7 +221,7 @@ TEST_F(NewItemTest, TheShowRulesAndTheLastGate) {
       {"four images refused", ni::kFourImages, [&] {
          Better(ni::kFourImages);
          views->RegisterCheckFunOpen([](const std::string& name, std::optional<int>, bool) {
-           return CanShowResult{name != ViewName::FourSymbolsView, ""};
+           return CanShowResult{name != ViewName::FourInagesView, ""};
          });
        }, false, false},
       {"three countries refused", ni::kThree, [&] { Better(ni::kThree); }, false, false},

@@ -283,9 +283,9 @@ TEST_F(HeJiTest, NothingWornShowsTheFirstSuitGreyedWithTheDefaultArtAndEffect) {
     EXPECT_EQ(ImageOf(Cell(p)->GetCell()), ResPath::GetHeJi("equip_icon_0" + std::to_string(p)));
     EXPECT_TRUE(Cell(p)->GetCell()->isGray());
     EXPECT_FALSE(Mark(p)) << "no fitting piece in the bag";
-    EXPECT_EQ(view().GetWearWidget(WearKind::HeJiEquip, HeJiData::SlotOf(p)), Cell(p)->GetCell());
+    EXPECT_EQ(view().GetWearWidget(WearType::HeJiEquip, HeJiData::SlotOf(p)), Cell(p)->GetCell());
   }
-  EXPECT_EQ(view().GetWearWidget(WearKind::HeJiEquip, EquipGuanWeiTypeIndex::itHeJiPos8 + 1), nullptr);
+  EXPECT_EQ(view().GetWearWidget(WearType::HeJiEquip, EquipGuanWeiTypeIndex::itHeJiPos8 + 1), nullptr);
 }
 
 TEST_F(HeJiTest, WornPiecesTheFirstSuitCompleteAndTheSealChangeRedraw) {
@@ -436,7 +436,7 @@ TEST_F(HeJiTest, TheFourFlushKeysAreRoutedAndOtherKeysDrawNothing) {
   // The models change quietly; only the key that names a part redraws it.
   std::vector<int32_t> list(EquipGuanWeiTypeIndex::itHeJiPos8 + 1, 0);
   for (int p = 1; p <= 8; ++p) list[static_cast<size_t>(HeJiData::SlotOf(p))] = Piece(1, p);
-  guan_wei_->data->SetAllItemEquipList(list);
+  guan_wei_->data->storeGuanYinZb(SCAllItemEquipList{list});
   SkillData::Instance->SetSkillList({{kJointSkill, 1, 0}});
   ViewManager::Instance->FlushView(ViewName::Mars, TabIndex::mars_heji, "all");
   ViewManager::Instance->FlushView(ViewName::Mars, TabIndex::mars_heji, "remind");

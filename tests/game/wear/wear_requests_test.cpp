@@ -60,7 +60,7 @@ TEST_F(WearRequests, FourImagesItemsWhileTheirWindowMayShow) {
   EXPECT_FALSE(FourInagesData::CanWearEquip(11011)) << "another kind";
   EXPECT_FALSE(FourInagesData::CanWearEquip(5999)) << "no config";
   ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int>, bool) {
-    return CanShowResult{view != ViewName::FourSymbolsView, ""};
+    return CanShowResult{view != ViewName::FourInagesView, ""};
   });
   EXPECT_FALSE(FourInagesData::CanWearEquip(5001));
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
