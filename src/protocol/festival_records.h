@@ -294,6 +294,40 @@ struct FestivalSingleRechargeRecord {
   FIELDS(tChargeData)
 };
 
+// The daily login: today's gift state (unreceived while it is still to be claimed).
+struct FestivalLoginAwardRecord {
+  int32_t nStatus = 0;
+  FIELDS(nStatus)
+};
+
+// The accumulated login: one claim state per config row (by row position).
+struct FestivalContinueLoginRecord {
+  std::vector<int32_t> flag_list;
+  FIELDS(flag_list)
+};
+
+// The online time: today's online seconds when the server sent the record, and one flag per
+// config row (0 not claimed). `nOnLineTimeSever` is no wire field: the client stamps it with its
+// frame clock when the record arrives, so the online time counts on from that moment.
+struct FestivalOnlineAwardRecord {
+  int64_t nOnLineTime = 0;
+  std::vector<int32_t> tOnlineFlags;
+  double nOnLineTimeSever = 0;
+  FIELDS(nOnLineTime, tOnlineFlags)
+};
+
+// The baby achievement: per task list (config order) its progress and the state of each task
+// (0 not claimed, 1 claimed).
+struct FestivalAchievementList {
+  int64_t value = 0;
+  std::vector<int32_t> stateAry;
+  FIELDS(value, stateAry)
+};
+struct FestivalAchievementRecord {
+  std::vector<FestivalAchievementList> tTaskList;
+  FIELDS(tTaskList)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -312,7 +346,9 @@ struct FestivalSingleRechargeRecord {
   X(KoiSendBless, FestivalKoiBlessRecord) X(ContinueConsume, FestivalContinueConsumeRecord)         \
   X(ContinueCharge, FestivalContinueConsumeRecord)                                                  \
   X(TotalConsumeBuyGift, FestivalBuyGiftRecord) X(TotalRechargeBuyGift, FestivalBuyGiftRecord)    \
-  X(SingleRecharge, FestivalSingleRechargeRecord)
+  X(SingleRecharge, FestivalSingleRechargeRecord)                                                  \
+  X(LoginAward, FestivalLoginAwardRecord) X(ContinueLogin, FestivalContinueLoginRecord)           \
+  X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

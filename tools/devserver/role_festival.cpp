@@ -360,6 +360,22 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     const nlohmann::json tiers = rec("ContinueCharge", {{"tChargeList", {320, 120, 0}}, {"tFlagList", {{2, 1, 0}, {1, 0, 0}}}});
     ReadView({{"records", {{"1", tiers}}}}, "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"3", tiers}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    // The login, online and baby achievement pages: view 4's accumulated login (type 1: row 1
+    // claimed, row 3 claimable), view 13's daily login (type 1, unclaimed), view 16's online
+    // time (type 2, 290 s of the 300 s and 600 s targets), view 25's baby achievement (type 5:
+    // the first adventure task claimed, the first hunt task claimable) and its buy-gift card
+    // (type 2).
+    ReadView({{"records", {{"1", rec("ContinueLogin", {{"flag_list", {2, 0, 1, 0, 0}}})}}}}, "festival default",
+             out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"1", rec("LoginAward", {{"nStatus", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView13"]);
+    ReadView({{"records", {{"2", rec("OnlineAward", {{"nOnLineTime", 290}, {"tOnlineFlags", {0, 0, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView16"]);
+    ReadView({{"records",
+               {{"5", rec("babyAchievement", {{"tTaskList", {{{"value", 40}, {"stateAry", {1, 0, 0}}},
+                                                             {{"value", 5}, {"stateAry", {0, 0}}}}}})},
+                {"2", rec("TotalRechargeBuyGift", {{"tBuyTimeList", {0}}, {"nConsumeNum", 300}})}}}},
+             "festival default", out.views["CommonNewActivityView25"]);
     return out;
   }
   const nlohmann::json& s = *section;

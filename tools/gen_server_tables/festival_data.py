@@ -245,11 +245,34 @@ def continue_recharge_cfg():
             {"needRecharge": 300, "awards": [[_award(301), _award(600, d), _award(24)] for d in range(1, 8)]}]
 
 
+# The login, online and baby achievement pages' configs: five login-day targets, four online
+# targets (seconds), today's login gift and two baby task lists (adventures and hunts).
+def continue_login_cfg():
+    items = [23, 33, 30, 301, 24, 600, 303, 310]
+    return [{"awardItem": [_award(items[(k + j) % len(items)], 1 + j) for j in range(1 + k % 3)]} for k in range(5)]
+
+
+def online_cfg():
+    return [{"onlineTime": t, "award": [_award(i, c) for i, c in a]}
+            for t, a in [(300, [(23, 1), (33, 2)]), (600, [(301, 1), (30, 5)]), (1800, [(24, 1), (600, 2)]),
+                         (3600, [(2552, 1), (303, 1), (310, 1)])]]
+
+
+def baby_achieve_cfg():
+    return {"TaskListCfg": [
+        {"title": "宝宝历练", "type": 1,
+         "taskList": [{"desc": "宝宝历练%d次" % n, "cond": n, "awards": [_award(23, k + 1), _award(33, 2)]}
+                      for k, n in enumerate((10, 50, 100))]},
+        {"title": "宝宝狩猎", "type": 2,
+         "taskList": [{"desc": "宝宝狩猎%d次" % n, "cond": n, "awards": [_award(301), _award(600, k + 1)]}
+                      for k, n in enumerate((5, 20))]}]}
+
+
 TARGET_CONTENT = {
     "BackStageActTenConfig": {"contRechargeCfg": continue_recharge_cfg(), "dailyRechargeCfg": daily_recharge_cfg(),
                               "totalConsume": [_targets("needYb", (100, 300, 600)), _targets("needYb", (200, 500, 800)),
                                                _targets("needYb", (300, 800, 1500))]},
-    "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(),
+    "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "onlineGift": online_cfg(),
                             "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000, 2000))},
     "BackSatgeTwentyOneConfig": {"jinLiAward": {"singleRe": 100, "awards": [_award(2552), _award(23, 5), _award(301)]},
                                  "totalConsumeCfg": _targets("needYb", (100, 300, 600))},
@@ -258,8 +281,9 @@ TARGET_CONTENT = {
                                                "marryReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (310, 308)]}},
                           "totalConsume": _targets("needYb", (100, 300, 600))},
     "BackstageActThirtyOneConfig": {"TotalRechargeBuy": buy_gift_cfg()},
-    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg()},
-    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1]},
+    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg(), "accumulateLoginCfg": continue_login_cfg()},
+    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1], "BabyAchieveCfg": baby_achieve_cfg()},
+    "TombDayConfig": {"loginGiftCfg": {"awards": [_award(2552), _award(23, 2), _award(33, 5)]}},
     "XianBaoCompeteConfig": {"TotalRechargeBuyCfg": buy_gift_cfg()},
     "ChildDayActConfig": {"singleRecharge": [{"yuanbao": n, "cangettimes": t, "awards": [_award(i) for i in items]}
                                              for n, t, items in [(98, 2, (2552, 301, 600, 24)), (328, 1, (310, 308, 303)),
