@@ -328,6 +328,43 @@ struct FestivalAchievementRecord {
   FIELDS(tTaskList)
 };
 
+// The liveness reward: the player's count for each aim (aim order) and the reward's claim flag.
+struct FestivalLivenessRecord {
+  std::vector<int64_t> tCurrentAmisList;
+  int32_t nFlag = 0;
+  FIELDS(tCurrentAmisList, nFlag)
+};
+
+// The repeatable task reward: times the task was done and rewards taken.
+struct FestivalTaskRewardRecord {
+  int64_t nFinishTimes = 0;
+  int32_t nGetCount = 0;
+  FIELDS(nFinishTimes, nGetCount)
+};
+
+// The daily task aims: monsters killed and the recharge sum.
+struct FestivalDailyTaskRecord {
+  int64_t nkillCount = 0;
+  int64_t nRechargeNum = 0;
+  FIELDS(nkillCount, nRechargeNum)
+};
+
+// The happy achievement: the three aims' counts and the achievement points.
+struct FestivalHappyAchievementRecord {
+  int64_t nkillCount = 0;
+  int64_t nRechargeNum = 0;
+  int64_t nXunbaoTimes = 0;
+  int64_t nAchievePoint = 0;
+  FIELDS(nkillCount, nRechargeNum, nXunbaoTimes, nAchievePoint)
+};
+
+// The thanking award: its claim flag and the counts of its two quests (turntable, harvest).
+struct FestivalThankMotherRecord {
+  int32_t nStatus = 0;
+  std::vector<int64_t> tQuestData;
+  FIELDS(nStatus, tQuestData)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -348,7 +385,10 @@ struct FestivalAchievementRecord {
   X(TotalConsumeBuyGift, FestivalBuyGiftRecord) X(TotalRechargeBuyGift, FestivalBuyGiftRecord)    \
   X(SingleRecharge, FestivalSingleRechargeRecord)                                                  \
   X(LoginAward, FestivalLoginAwardRecord) X(ContinueLogin, FestivalContinueLoginRecord)           \
-  X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)
+  X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)             \
+  X(Liveness, FestivalLivenessRecord) X(TaskReward, FestivalTaskRewardRecord)                      \
+  X(DailyTask, FestivalDailyTaskRecord) X(HappyAchievement, FestivalHappyAchievementRecord)         \
+  X(ThankMother, FestivalThankMotherRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -376,6 +376,29 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                                              {{"value", 5}, {"stateAry", {0, 0}}}}}})},
                 {"2", rec("TotalRechargeBuyGift", {{"tBuyTimeList", {0}}, {"nConsumeNum", 300}})}}}},
              "festival default", out.views["CommonNewActivityView25"]);
+    // Today's login gift unclaimed in every other window the server drives that carries it (type
+    // 1 in each), and the online time of views 1 (type 5), 5 (type 5) and 22 (type 4).
+    for (const char* view : {"CommonNewActivityView2", "CommonNewActivityView6", "CommonNewActivityView7",
+                             "CommonNewActivityView9", "CommonNewActivityView10", "CommonNewActivityView17",
+                             "CommonNewActivityView20", "CommonNewActivityView26"})
+      ReadView({{"records", {{"1", rec("LoginAward", {{"nStatus", 0}})}}}}, "festival default", out.views[view]);
+    const nlohmann::json online = rec("OnlineAward", {{"nOnLineTime", 450}, {"tOnlineFlags", {1, 0, 0, 0}}});
+    ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"4", online}}}}, "festival default", out.views["CommonNewActivityView22"]);
+    // The task target pages' records: view 8's liveness (type 3, every aim met), view 18's task
+    // reward (type 3: 7 done, 1 taken) and daily task (type 4), view 23's happy achievement (type
+    // 6) and view 14's thanking (type 1, both quests met).
+    ReadView({{"records", {{"3", rec("Liveness", {{"tCurrentAmisList", {3, 6, 1}}, {"nFlag", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"3", rec("TaskReward", {{"nFinishTimes", 7}, {"nGetCount", 1}})},
+                           {"4", rec("DailyTask", {{"nkillCount", 30}, {"nRechargeNum", 200}})}}}},
+             "festival default", out.views["CommonNewActivityView18"]);
+    ReadView({{"records", {{"6", rec("HappyAchievement", {{"nkillCount", 40}, {"nRechargeNum", 300}, {"nXunbaoTimes", 2},
+                                                            {"nAchievePoint", 60}})}}}},
+             "festival default", out.views["CommonNewActivityView23"]);
+    ReadView({{"records", {{"1", rec("ThankMother", {{"nStatus", 0}, {"tQuestData", {3, 5}}})}}}}, "festival default",
+             out.views["CommonNewActivityView14"]);
     return out;
   }
   const nlohmann::json& s = *section;

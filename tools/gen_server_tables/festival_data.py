@@ -268,6 +268,20 @@ def baby_achieve_cfg():
                       for k, n in enumerate((5, 20))]}]}
 
 
+def login_gift_cfg():
+    return {"awards": [_award(2552), _award(23, 2), _award(33, 5)]}
+
+
+# The task target pages' configs: the liveness aims and reward, the task reward's batch and cap,
+# the daily task's two aims, the happy achievement's three aims and points, the thanking quests.
+def liveness_cfg():
+    return {"Cons": [3, 5, 1], "ActivityReward": [_award(2552), _award(30, 10)]}
+
+
+def happy_achievement_cfg():
+    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [_award(2551), _award(33, 5)]}
+
+
 TARGET_CONTENT = {
     "BackStageActTenConfig": {"contRechargeCfg": continue_recharge_cfg(), "dailyRechargeCfg": daily_recharge_cfg(),
                               "totalConsume": [_targets("needYb", (100, 300, 600)), _targets("needYb", (200, 500, 800)),
@@ -283,7 +297,7 @@ TARGET_CONTENT = {
     "BackstageActThirtyOneConfig": {"TotalRechargeBuy": buy_gift_cfg()},
     "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg(), "accumulateLoginCfg": continue_login_cfg()},
     "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1], "BabyAchieveCfg": baby_achieve_cfg()},
-    "TombDayConfig": {"loginGiftCfg": {"awards": [_award(2552), _award(23, 2), _award(33, 5)]}},
+    "TombDayConfig": {"loginGiftCfg": login_gift_cfg()},
     "XianBaoCompeteConfig": {"TotalRechargeBuyCfg": buy_gift_cfg()},
     "ChildDayActConfig": {"singleRecharge": [{"yuanbao": n, "cangettimes": t, "awards": [_award(i) for i in items]}
                                              for n, t, items in [(98, 2, (2552, 301, 600, 24)), (328, 1, (310, 308, 303)),
@@ -318,5 +332,31 @@ EXTRA_TABLES["XunBaoTotalShowConfig"] = {
                         [_award(i) for i in (2552, 301, 600, 24)]]}
 
 
-for _table, _lists in TARGET_CONTENT.items():
+# The login, online and task target pages' configs in the other windows that carry them.
+LOGIN_CONTENT = {
+    "MidAutumnConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackstageActTwentyConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackSatgeTwentyOneConfig": {"loginGiftCfg": login_gift_cfg()},
+    "ChrismasActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "YuanDanActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "LanternFestivalConfig": {"loginGiftCfg": login_gift_cfg()},
+    "DuanWuFesConfig": {"loginGiftCfg": login_gift_cfg()},
+    "QixiFestivaConfig": {"loginGiftCfg": login_gift_cfg()},
+    "HalloweenActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackStageNineTeenConfig": {"onlineGift": online_cfg()},
+    "GhostFestivalConfig": {"onlineGiftCfg": online_cfg()},
+    "YunJinRepayConfig": {"activityCf": liveness_cfg()},
+    "BackstageActThirtyConfig": {"ActivityCf": liveness_cfg()},
+    "TeacherDayConfig": {"activityCf": happy_achievement_cfg()},
+    "MotherDayConfig": {"questAwardCfg": {"questInfo": [{"questVal": 3}, {"questVal": 5}],
+                                          "awards": [_award(2552), _award(301)]}},
+    "ElementActConfig": {"elementMonsCfg": {"needMons": 3, "limit": 2, "awards": [_award(2552), _award(30, 5)]},
+                         "elementMissionCfg": {"needMons": 50, "needYb": 200, "awards": [[_award(23, 2)], [_award(301), _award(33, 2)]]}},
+    "NewYearCelebrationCfg": {"loginGiftCfg": {"awards": continue_login_cfg()}, "activityCf": liveness_cfg()},
+    "ChildDayActConfig": {"activityCf": happy_achievement_cfg(), "onlineGift": online_cfg()},
+    "BackStageActTenConfig": {"onlineGift": online_cfg()},
+}
+
+
+for _table, _lists in list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()):
     CONTENT.setdefault(_table, {}).update(_lists)

@@ -1,5 +1,5 @@
-// The login, online and task target pages: the daily and accumulated login and the online time
-// with their records and red dots.
+// The login, online and task target pages: the daily and accumulated login, the online time,
+// the liveness, task and thanking rewards and the task aims, with their records and red dots.
 #include <algorithm>
 #include <cmath>
 
@@ -67,12 +67,103 @@ int OnlineAwardCount(const FestivalCall&, const FestivalOnlineAwardRecord* r, co
   if (!r || !c) return 0;
   const int64_t online = OnlineSecondsNow(*r);
   if (online <= 0) return 0;
+  // Flags without a config row are skipped.
   int n = 0;
-  for (size_t k = 0; k < c->size(); ++k) {
-    const int32_t flag = k < r->tOnlineFlags.size() ? r->tOnlineFlags[k] : 0;
-    if (flag == 0 && OnlineRowReached((*c)[k].onlineTime, online)) ++n;
-  }
+  for (size_t k = 0; k < r->tOnlineFlags.size() && k < c->size(); ++k)
+    if (r->tOnlineFlags[k] == 0 && OnlineRowReached((*c)[k].onlineTime, online)) ++n;
   return n;
+}
+
+namespace {
+int64_t At(const std::vector<int64_t>& v, size_t k) { return k < v.size() ? v[k] : 0; }
+// Every aim met (an empty list is): each count at least its target (a missing target is 0).
+bool AllAimsMet(const FestivalLivenessRecord& r, const LivenessConfig& c) {
+  for (size_t k = 0; k < r.tCurrentAmisList.size(); ++k)
+    if (r.tCurrentAmisList[k] < At(c.Cons, k)) return false;
+  return true;
+}
+}  // namespace
+
+FestivalPageRecord Liveness(const FestivalCall&, const FestivalLivenessRecord* r, const LivenessConfig* c) {
+  LivenessPageRecord out;
+  if (!r || !c) return KindValuePtr::Make(std::move(out));
+  for (size_t k = 0; k < r->tCurrentAmisList.size(); ++k)
+    out.tCurrentAmisList.push_back({.questVal = At(c->Cons, k), .itemCount = r->tCurrentAmisList[k]});
+  out.tRewardList = c->ActivityReward;
+  out.nFlag = r->nFlag == GameEnum::COMMON_SERVER_UNRECEIVED && AllAimsMet(*r, *c) ? 2 : r->nFlag;
+  return KindValuePtr::Make(std::move(out));
+}
+int LivenessCount(const FestivalCall&, const FestivalLivenessRecord* r, const LivenessConfig* c) {
+  return r && c && r->nFlag == GameEnum::COMMON_SERVER_UNRECEIVED && AllAimsMet(*r, *c) ? 1 : 0;
+}
+
+FestivalPageRecord TaskReward(const FestivalCall&, const FestivalTaskRewardRecord* r, const TaskRewardConfig* c) {
+  TaskRewardPageRecord out;
+  if (r && c) out = {r->nFinishTimes, r->nGetCount, c->needMons, c->limit, c->awards};
+  return KindValuePtr::Make(std::move(out));
+}
+int TaskRewardCount(const FestivalCall&, const FestivalTaskRewardRecord* r, const TaskRewardConfig* c) {
+  if (!r || !c || c->needMons <= 0) return 0;
+  const int64_t earned = r->nFinishTimes / c->needMons;
+  // With a cap the dot goes out once every reward is taken, though more completions come in.
+  if (c->limit > 0 && r->nGetCount >= c->limit) return 0;
+  return r->nGetCount < earned ? 1 : 0;
+}
+
+FestivalPageRecord DailyTask(const FestivalCall& call, const FestivalDailyTaskRecord* r, const DailyTaskConfig* c) {
+  DailyTaskPageRecord out;
+  if (!r || !c) return KindValuePtr::Make(std::move(out));
+  for (size_t k = 0; k < c->awards.size(); ++k) {
+    FestivalAim aim{.viewName = std::string(call.view_name), .tRewardList = c->awards[k]};
+    // The first two aims are the kills and the recharge; more carry no progress.
+    if (k == 0) {
+      aim.questVal = c->needMons;
+      aim.itemCount = r->nkillCount;
+    } else if (k == 1) {
+      aim.questVal = c->needYb;
+      aim.itemCount = r->nRechargeNum;
+    }
+    out.tAimList.push_back(std::move(aim));
+  }
+  return KindValuePtr::Make(std::move(out));
+}
+
+FestivalPageRecord HappyAchievement(const FestivalCall& call, const FestivalHappyAchievementRecord* r,
+                                    const HappyAchievementConfig* c) {
+  if (!r || !c) return {};
+  HappyAchievementPageRecord out;
+  const int64_t counts[] = {r->nkillCount, r->nRechargeNum, r->nXunbaoTimes};
+  for (size_t k = 0; k < c->Cons.size(); ++k)
+    out.tAimList.push_back({.questVal = c->Cons[k], .itemCount = k < 3 ? counts[k] : 0, .viewName = std::string(call.view_name)});
+  out.nAhievePoint = r->nAchievePoint;
+  out.nTargetPoint = c->MaxPoint;
+  out.tRewardList = c->ActivityReward;
+  return KindValuePtr::Make(std::move(out));
+}
+
+namespace {
+int64_t QuestTarget(const ThankMotherConfig& c, size_t k) { return k < c.questInfo.size() ? c.questInfo[k].questVal : 0; }
+bool ThanksDue(const FestivalThankMotherRecord& r, const ThankMotherConfig& c) {
+  return r.nStatus == GameEnum::COMMON_SERVER_UNRECEIVED && At(r.tQuestData, 0) >= QuestTarget(c, 0) &&
+         At(r.tQuestData, 1) >= QuestTarget(c, 1);
+}
+}  // namespace
+
+FestivalPageRecord ThankMother(const FestivalCall&, const FestivalThankMotherRecord* r, const ThankMotherConfig* c) {
+  ThankMotherPageRecord out;
+  // Without data nothing is offered: the default is a state that is not claimable.
+  out.nStatus = GameEnum::SERVER_UNRECEIVED;
+  if (!r || !c) return KindValuePtr::Make(std::move(out));
+  out.tAwards = c->awards;
+  out.nTurnTableCount = At(r->tQuestData, 0);
+  out.nTurnTableCfg = QuestTarget(*c, 0);
+  out.nTharvestCount = At(r->tQuestData, 1);
+  out.nTharvestCfg = QuestTarget(*c, 1);
+  out.nStatus = ThanksDue(*r, *c) ? GameEnum::SERVER_CANRECEIVED : r->nStatus;
+  return KindValuePtr::Make(std::move(out));
+}
+int ThankMotherCount(const FestivalCall&, const FestivalThankMotherRecord* r, const ThankMotherConfig* c) {
+  return r && c && ThanksDue(*r, *c) ? 1 : 0;
 }
 
 namespace {
@@ -154,6 +245,16 @@ void RegisterLoginTaskKinds(FestivalPageKinds& kinds) {
       kinds, T::ContinueLogin, {.build = &fl::ContinueLogin, .count = &fl::ContinueLoginCount});
   FillFestivalKind<FestivalOnlineAwardRecord, OnlineAwardConfig>(
       kinds, T::OnlineAward, {.build = &fl::OnlineAward, .count = &fl::OnlineAwardCount, .on_receive = &fl::StampOnlineRecord});
+  FillFestivalKind<FestivalLivenessRecord, LivenessConfig>(kinds, T::Liveness,
+                                                           {.build = &fl::Liveness, .count = &fl::LivenessCount});
+  FillFestivalKind<FestivalTaskRewardRecord, TaskRewardConfig>(kinds, T::TaskReward,
+                                                               {.build = &fl::TaskReward, .count = &fl::TaskRewardCount});
+  // The daily task and the happy achievement show progress only: no red dot.
+  FillFestivalKind<FestivalDailyTaskRecord, DailyTaskConfig>(kinds, T::DailyTask, {.build = &fl::DailyTask});
+  FillFestivalKind<FestivalHappyAchievementRecord, HappyAchievementConfig>(kinds, T::HappyAchievement,
+                                                                           {.build = &fl::HappyAchievement});
+  FillFestivalKind<FestivalThankMotherRecord, ThankMotherConfig>(kinds, T::ThankMother,
+                                                                 {.build = &fl::ThankMother, .count = &fl::ThankMotherCount});
 }
 
 // The baby achievement's record and red dot (its page type is declared with the level pages).
