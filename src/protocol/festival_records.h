@@ -175,10 +175,22 @@ struct FestivalRareAward {
 };
 // The moon-tree chop's record (host window 2): `tRareAwards` the rare rewards of the last chop,
 // shown in the reward tips when it arrives; `bIsPlayEffect` 1 when the chop's particles fly.
+// `min_blood` the tree's HP left and `hwe_num` the player's chops, which the page shows.
 struct FestivalHewTreeRecord {
   std::vector<FestivalRareAward> tRareAwards;
   int32_t bIsPlayEffect = 0;
-  FIELDS(tRareAwards, bIsPlayEffect)
+  int64_t min_blood = 0;
+  int64_t hwe_num = 0;
+  FIELDS(tRareAwards, bIsPlayEffect, min_blood, hwe_num)
+};
+
+// The card flip: flips made so far, the turned cards' numbers (from 1) and beside each the index
+// of the reward under it.
+struct FestivalFlopRecord {
+  int32_t nTimes = 0;
+  std::vector<int32_t> tFlopIndex;
+  std::vector<int32_t> tRewardIndex;
+  FIELDS(nTimes, tFlopIndex, tRewardIndex)
 };
 // The Qixi hunt's and the Christmas treasure search's record (host windows 20 and 9):
 // `tRareAwards` the item ids of the last draw's rare rewards, `bIsPlayEffect` 1 when the draw's
@@ -388,7 +400,7 @@ struct FestivalThankMotherRecord {
   X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)             \
   X(Liveness, FestivalLivenessRecord) X(TaskReward, FestivalTaskRewardRecord)                      \
   X(DailyTask, FestivalDailyTaskRecord) X(HappyAchievement, FestivalHappyAchievementRecord)         \
-  X(ThankMother, FestivalThankMotherRecord)
+  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -399,6 +399,15 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView23"]);
     ReadView({{"records", {{"1", rec("ThankMother", {{"nStatus", 0}, {"tQuestData", {3, 5}}})}}}}, "festival default",
              out.views["CommonNewActivityView14"]);
+    // The draw pages: view 5's card flip (type 3: two cards turned), view 10's eggs (type 5:
+    // hammers of each kind and a log line) and view 2's moon tree (type 4, part chopped).
+    ReadView({{"records", {{"3", rec("Flop", {{"nTimes", 2}, {"tFlopIndex", {2, 5}}, {"tRewardIndex", {1, 4}}})}}}},
+             "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"5", rec("SmashedTgg", {{"nGoldCount", 3}, {"nRedCount", 1}, {"nColorCount", 0},
+                                                      {"serverInfo", {{{"content", "路人甲|灵石×10|2"}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView10"]);
+    ReadView({{"records", {{"4", rec("HewTree", {{"min_blood", 6200}, {"hwe_num", 12}})}}}}, "festival default",
+             out.views["CommonNewActivityView2"]);
     return out;
   }
   const nlohmann::json& s = *section;

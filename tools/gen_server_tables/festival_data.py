@@ -332,6 +332,26 @@ EXTRA_TABLES["XunBaoTotalShowConfig"] = {
                         [_award(i) for i in (2552, 301, 600, 24)]]}
 
 
+# The card flip (view 5: six cards, three paid flips, two reward lists), the egg smashing (view
+# 10) and the moon tree (view 2).
+def flop_cfg():
+    lib = [[{"index": k, "type": 0, "id": i, "count": c, "bind": 1, "effectui": e}
+            for k, (i, c, e) in enumerate(rows, start=start)]
+           for start, rows in [(1, [(2552, 1, 41), (23, 2, 0), (33, 5, 0)]), (4, [(301, 1, 42), (600, 2, 0), (30, 10, 0)])]]
+    return {"YBConsume": [20, 50, 100], "MaxGrid": 6, "ClientShow": [_award(i) for i in (2552, 301, 600, 23)],
+            "Awardlib": lib}
+
+
+def break_eggs_cfg():
+    return {"needYB": 100, "needGoldTimes": 10, "needRedTimes": 50,
+            "clientShowLib": [_award(i) for i in (2552, 2551, 310, 308, 303)]}
+
+
+def moon_tree_cfg():
+    return {"drawCost": [{"needYB": 50}, {"needYB": 450}], "treeHp": 10000, "award_eff": 41,
+            "BigAwardLib": [_award(i) for i in (2552, 2551, 310, 308, 303, 301, 600, 24)]}
+
+
 # The login, online and task target pages' configs in the other windows that carry them.
 LOGIN_CONTENT = {
     "MidAutumnConfig": {"loginGiftCfg": login_gift_cfg()},
@@ -358,5 +378,12 @@ LOGIN_CONTENT = {
 }
 
 
-for _table, _lists in list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()):
+DRAW_CONTENT = {
+    "BackStageNineTeenConfig": {"flopCfg": flop_cfg()},
+    "YuanDanActConfig": {"breakEggsCfg": break_eggs_cfg()},
+    "MidAutumnConfig": {"KillMoonTreeCfg": moon_tree_cfg()},
+}
+
+
+for _table, _lists in list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items()):
     CONTENT.setdefault(_table, {}).update(_lists)

@@ -19,7 +19,7 @@
 #include "runtime/status.h"
 #include "runtime/ui/xui.h"
 
-namespace {
+namespace login_pages_test {
 
 constexpr int U = GameEnum::SERVER_UNRECEIVED;
 constexpr int C = GameEnum::SERVER_CANRECEIVED;
@@ -348,4 +348,4 @@ TEST_F(LoginPages, ConsecutiveRechargeBuiltOnTheDefaultRecordTakesItsTabsFromThe
   EXPECT_TRUE(Find(page->GetNodeList(), "rich_recharge_num")->isVisible()) << "the today line outside view 25";
 }
 
-}  // namespace
+}  // namespace login_pages_test

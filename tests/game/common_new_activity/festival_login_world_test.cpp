@@ -28,7 +28,7 @@
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
-namespace {
+namespace login_world_test {
 
 MainUiIcon* LoginIconOf(const char* view_name) {
   MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
@@ -182,4 +182,4 @@ TEST_F(FestivalLoginWorld, OnlineClockClaimsTiersTasksAndCardsFromTheHud) {
   EXPECT_FALSE(card->node_t_list.at("btn_draw_btn")->isVisible());
 }
 
-}  // namespace
+}  // namespace login_world_test

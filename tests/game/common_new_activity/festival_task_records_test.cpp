@@ -8,7 +8,7 @@
 #include "game/common_new_activity/festival_login_records.h"
 #include "runtime/status.h"
 
-namespace {
+namespace task_records_test {
 
 namespace fl = festival_logins;
 constexpr int U = GameEnum::SERVER_UNRECEIVED;
@@ -102,7 +102,9 @@ TEST(FestivalTaskRecords, LivenessIsClaimableOnlyWithEveryAimMetAndItsFlagUnclai
     EXPECT_EQ(built.nFlag, c.want_flag) << c.what;
     EXPECT_EQ(fl::LivenessCount(kCall, &r, &aims), c.dot) << c.what;
     ASSERT_EQ(built.tCurrentAmisList.size(), c.counts.size()) << c.what;
-    if (!c.counts.empty()) EXPECT_EQ(built.tCurrentAmisList[1].questVal, 10) << c.what;
+    if (!c.counts.empty()) {
+      EXPECT_EQ(built.tCurrentAmisList[1].questVal, 10) << c.what;
+    }
   }
   EXPECT_EQ(As<LivenessPageRecord>(fl::Liveness(kCall, nullptr, &aims)).nFlag, 0);
 }
@@ -185,4 +187,4 @@ TEST(FestivalTaskRecords, TaskAimsHappyAchievementAndThanking) {
   EXPECT_EQ(fl::ThankMotherCount(kCall, nullptr, &quests), 0);
 }
 
-}  // namespace
+}  // namespace task_records_test
