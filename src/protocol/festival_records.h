@@ -175,10 +175,22 @@ struct FestivalRareAward {
 };
 // The moon-tree chop's record (host window 2): `tRareAwards` the rare rewards of the last chop,
 // shown in the reward tips when it arrives; `bIsPlayEffect` 1 when the chop's particles fly.
+// `min_blood` the tree's HP left and `hwe_num` the player's chops, which the page shows.
 struct FestivalHewTreeRecord {
   std::vector<FestivalRareAward> tRareAwards;
   int32_t bIsPlayEffect = 0;
-  FIELDS(tRareAwards, bIsPlayEffect)
+  int64_t min_blood = 0;
+  int64_t hwe_num = 0;
+  FIELDS(tRareAwards, bIsPlayEffect, min_blood, hwe_num)
+};
+
+// The card flip: flips made so far, the turned cards' numbers (from 1) and beside each the index
+// of the reward under it.
+struct FestivalFlopRecord {
+  int32_t nTimes = 0;
+  std::vector<int32_t> tFlopIndex;
+  std::vector<int32_t> tRewardIndex;
+  FIELDS(nTimes, tFlopIndex, tRewardIndex)
 };
 // The Qixi hunt's and the Christmas treasure search's record (host windows 20 and 9):
 // `tRareAwards` the item ids of the last draw's rare rewards, `bIsPlayEffect` 1 when the draw's
@@ -294,6 +306,77 @@ struct FestivalSingleRechargeRecord {
   FIELDS(tChargeData)
 };
 
+// The daily login: today's gift state (unreceived while it is still to be claimed).
+struct FestivalLoginAwardRecord {
+  int32_t nStatus = 0;
+  FIELDS(nStatus)
+};
+
+// The accumulated login: one claim state per config row (by row position).
+struct FestivalContinueLoginRecord {
+  std::vector<int32_t> flag_list;
+  FIELDS(flag_list)
+};
+
+// The online time: today's online seconds when the server sent the record, and one flag per
+// config row (0 not claimed). `nOnLineTimeSever` is no wire field: the client stamps it with its
+// frame clock when the record arrives, so the online time counts on from that moment.
+struct FestivalOnlineAwardRecord {
+  int64_t nOnLineTime = 0;
+  std::vector<int32_t> tOnlineFlags;
+  double nOnLineTimeSever = 0;
+  FIELDS(nOnLineTime, tOnlineFlags)
+};
+
+// The baby achievement: per task list (config order) its progress and the state of each task
+// (0 not claimed, 1 claimed).
+struct FestivalAchievementList {
+  int64_t value = 0;
+  std::vector<int32_t> stateAry;
+  FIELDS(value, stateAry)
+};
+struct FestivalAchievementRecord {
+  std::vector<FestivalAchievementList> tTaskList;
+  FIELDS(tTaskList)
+};
+
+// The liveness reward: the player's count for each aim (aim order) and the reward's claim flag.
+struct FestivalLivenessRecord {
+  std::vector<int64_t> tCurrentAmisList;
+  int32_t nFlag = 0;
+  FIELDS(tCurrentAmisList, nFlag)
+};
+
+// The repeatable task reward: times the task was done and rewards taken.
+struct FestivalTaskRewardRecord {
+  int64_t nFinishTimes = 0;
+  int32_t nGetCount = 0;
+  FIELDS(nFinishTimes, nGetCount)
+};
+
+// The daily task aims: monsters killed and the recharge sum.
+struct FestivalDailyTaskRecord {
+  int64_t nkillCount = 0;
+  int64_t nRechargeNum = 0;
+  FIELDS(nkillCount, nRechargeNum)
+};
+
+// The happy achievement: the three aims' counts and the achievement points.
+struct FestivalHappyAchievementRecord {
+  int64_t nkillCount = 0;
+  int64_t nRechargeNum = 0;
+  int64_t nXunbaoTimes = 0;
+  int64_t nAchievePoint = 0;
+  FIELDS(nkillCount, nRechargeNum, nXunbaoTimes, nAchievePoint)
+};
+
+// The thanking award: its claim flag and the counts of its two quests (turntable, harvest).
+struct FestivalThankMotherRecord {
+  int32_t nStatus = 0;
+  std::vector<int64_t> tQuestData;
+  FIELDS(nStatus, tQuestData)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -312,7 +395,12 @@ struct FestivalSingleRechargeRecord {
   X(KoiSendBless, FestivalKoiBlessRecord) X(ContinueConsume, FestivalContinueConsumeRecord)         \
   X(ContinueCharge, FestivalContinueConsumeRecord)                                                  \
   X(TotalConsumeBuyGift, FestivalBuyGiftRecord) X(TotalRechargeBuyGift, FestivalBuyGiftRecord)    \
-  X(SingleRecharge, FestivalSingleRechargeRecord)
+  X(SingleRecharge, FestivalSingleRechargeRecord)                                                  \
+  X(LoginAward, FestivalLoginAwardRecord) X(ContinueLogin, FestivalContinueLoginRecord)           \
+  X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)             \
+  X(Liveness, FestivalLivenessRecord) X(TaskReward, FestivalTaskRewardRecord)                      \
+  X(DailyTask, FestivalDailyTaskRecord) X(HappyAchievement, FestivalHappyAchievementRecord)         \
+  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -360,6 +360,54 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     const nlohmann::json tiers = rec("ContinueCharge", {{"tChargeList", {320, 120, 0}}, {"tFlagList", {{2, 1, 0}, {1, 0, 0}}}});
     ReadView({{"records", {{"1", tiers}}}}, "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"3", tiers}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    // The login, online and baby achievement pages: view 4's accumulated login (type 1: row 1
+    // claimed, row 3 claimable), view 13's daily login (type 1, unclaimed), view 16's online
+    // time (type 2, 290 s of the 300 s and 600 s targets), view 25's baby achievement (type 5:
+    // the first adventure task claimed, the first hunt task claimable) and its buy-gift card
+    // (type 2).
+    ReadView({{"records", {{"1", rec("ContinueLogin", {{"flag_list", {2, 0, 1, 0, 0}}})}}}}, "festival default",
+             out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"1", rec("LoginAward", {{"nStatus", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView13"]);
+    ReadView({{"records", {{"2", rec("OnlineAward", {{"nOnLineTime", 290}, {"tOnlineFlags", {0, 0, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView16"]);
+    ReadView({{"records",
+               {{"5", rec("babyAchievement", {{"tTaskList", {{{"value", 40}, {"stateAry", {1, 0, 0}}},
+                                                             {{"value", 5}, {"stateAry", {0, 0}}}}}})},
+                {"2", rec("TotalRechargeBuyGift", {{"tBuyTimeList", {0}}, {"nConsumeNum", 300}})}}}},
+             "festival default", out.views["CommonNewActivityView25"]);
+    // Today's login gift unclaimed in every other window the server drives that carries it (type
+    // 1 in each), and the online time of views 1 (type 5), 5 (type 5) and 22 (type 4).
+    for (const char* view : {"CommonNewActivityView2", "CommonNewActivityView6", "CommonNewActivityView7",
+                             "CommonNewActivityView9", "CommonNewActivityView10", "CommonNewActivityView17",
+                             "CommonNewActivityView20", "CommonNewActivityView26"})
+      ReadView({{"records", {{"1", rec("LoginAward", {{"nStatus", 0}})}}}}, "festival default", out.views[view]);
+    const nlohmann::json online = rec("OnlineAward", {{"nOnLineTime", 450}, {"tOnlineFlags", {1, 0, 0, 0}}});
+    ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"4", online}}}}, "festival default", out.views["CommonNewActivityView22"]);
+    // The task target pages' records: view 8's liveness (type 3, every aim met), view 18's task
+    // reward (type 3: 7 done, 1 taken) and daily task (type 4), view 23's happy achievement (type
+    // 6) and view 14's thanking (type 1, both quests met).
+    ReadView({{"records", {{"3", rec("Liveness", {{"tCurrentAmisList", {3, 6, 1}}, {"nFlag", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"3", rec("TaskReward", {{"nFinishTimes", 7}, {"nGetCount", 1}})},
+                           {"4", rec("DailyTask", {{"nkillCount", 30}, {"nRechargeNum", 200}})}}}},
+             "festival default", out.views["CommonNewActivityView18"]);
+    ReadView({{"records", {{"6", rec("HappyAchievement", {{"nkillCount", 40}, {"nRechargeNum", 300}, {"nXunbaoTimes", 2},
+                                                            {"nAchievePoint", 60}})}}}},
+             "festival default", out.views["CommonNewActivityView23"]);
+    ReadView({{"records", {{"1", rec("ThankMother", {{"nStatus", 0}, {"tQuestData", {3, 5}}})}}}}, "festival default",
+             out.views["CommonNewActivityView14"]);
+    // The draw pages: view 5's card flip (type 3: two cards turned), view 10's eggs (type 5:
+    // hammers of each kind and a log line) and view 2's moon tree (type 4, part chopped).
+    ReadView({{"records", {{"3", rec("Flop", {{"nTimes", 2}, {"tFlopIndex", {2, 5}}, {"tRewardIndex", {1, 4}}})}}}},
+             "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"5", rec("SmashedTgg", {{"nGoldCount", 3}, {"nRedCount", 1}, {"nColorCount", 0},
+                                                      {"serverInfo", {{{"content", "路人甲|灵石×10|2"}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView10"]);
+    ReadView({{"records", {{"4", rec("HewTree", {{"min_blood", 6200}, {"hwe_num", 12}})}}}}, "festival default",
+             out.views["CommonNewActivityView2"]);
     return out;
   }
   const nlohmann::json& s = *section;

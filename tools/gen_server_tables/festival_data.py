@@ -245,11 +245,48 @@ def continue_recharge_cfg():
             {"needRecharge": 300, "awards": [[_award(301), _award(600, d), _award(24)] for d in range(1, 8)]}]
 
 
+# The login, online and baby achievement pages' configs: five login-day targets, four online
+# targets (seconds), today's login gift and two baby task lists (adventures and hunts).
+def continue_login_cfg():
+    items = [23, 33, 30, 301, 24, 600, 303, 310]
+    return [{"awardItem": [_award(items[(k + j) % len(items)], 1 + j) for j in range(1 + k % 3)]} for k in range(5)]
+
+
+def online_cfg():
+    return [{"onlineTime": t, "award": [_award(i, c) for i, c in a]}
+            for t, a in [(300, [(23, 1), (33, 2)]), (600, [(301, 1), (30, 5)]), (1800, [(24, 1), (600, 2)]),
+                         (3600, [(2552, 1), (303, 1), (310, 1)])]]
+
+
+def baby_achieve_cfg():
+    return {"TaskListCfg": [
+        {"title": "宝宝历练", "type": 1,
+         "taskList": [{"desc": "宝宝历练%d次" % n, "cond": n, "awards": [_award(23, k + 1), _award(33, 2)]}
+                      for k, n in enumerate((10, 50, 100))]},
+        {"title": "宝宝狩猎", "type": 2,
+         "taskList": [{"desc": "宝宝狩猎%d次" % n, "cond": n, "awards": [_award(301), _award(600, k + 1)]}
+                      for k, n in enumerate((5, 20))]}]}
+
+
+def login_gift_cfg():
+    return {"awards": [_award(2552), _award(23, 2), _award(33, 5)]}
+
+
+# The task target pages' configs: the liveness aims and reward, the task reward's batch and cap,
+# the daily task's two aims, the happy achievement's three aims and points, the thanking quests.
+def liveness_cfg():
+    return {"Cons": [3, 5, 1], "ActivityReward": [_award(2552), _award(30, 10)]}
+
+
+def happy_achievement_cfg():
+    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [_award(2551), _award(33, 5)]}
+
+
 TARGET_CONTENT = {
     "BackStageActTenConfig": {"contRechargeCfg": continue_recharge_cfg(), "dailyRechargeCfg": daily_recharge_cfg(),
                               "totalConsume": [_targets("needYb", (100, 300, 600)), _targets("needYb", (200, 500, 800)),
                                                _targets("needYb", (300, 800, 1500))]},
-    "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(),
+    "TwentyNineActConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "onlineGift": online_cfg(),
                             "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000, 2000))},
     "BackSatgeTwentyOneConfig": {"jinLiAward": {"singleRe": 100, "awards": [_award(2552), _award(23, 5), _award(301)]},
                                  "totalConsumeCfg": _targets("needYb", (100, 300, 600))},
@@ -258,8 +295,9 @@ TARGET_CONTENT = {
                                                "marryReCfg": {"yaunbao": 100, "awards": [_award(i) for i in (310, 308)]}},
                           "totalConsume": _targets("needYb", (100, 300, 600))},
     "BackstageActThirtyOneConfig": {"TotalRechargeBuy": buy_gift_cfg()},
-    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg()},
-    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1]},
+    "BackstageActSixteenConfig": {"contRechargeCfg": continue_recharge_cfg(), "accumulateLoginCfg": continue_login_cfg()},
+    "BabyActConfig": {"TotalRechargeBuy": buy_gift_cfg()[:1], "BabyAchieveCfg": baby_achieve_cfg()},
+    "TombDayConfig": {"loginGiftCfg": login_gift_cfg()},
     "XianBaoCompeteConfig": {"TotalRechargeBuyCfg": buy_gift_cfg()},
     "ChildDayActConfig": {"singleRecharge": [{"yuanbao": n, "cangettimes": t, "awards": [_award(i) for i in items]}
                                              for n, t, items in [(98, 2, (2552, 301, 600, 24)), (328, 1, (310, 308, 303)),
@@ -294,5 +332,58 @@ EXTRA_TABLES["XunBaoTotalShowConfig"] = {
                         [_award(i) for i in (2552, 301, 600, 24)]]}
 
 
-for _table, _lists in TARGET_CONTENT.items():
+# The card flip (view 5: six cards, three paid flips, two reward lists), the egg smashing (view
+# 10) and the moon tree (view 2).
+def flop_cfg():
+    lib = [[{"index": k, "type": 0, "id": i, "count": c, "bind": 1, "effectui": e}
+            for k, (i, c, e) in enumerate(rows, start=start)]
+           for start, rows in [(1, [(2552, 1, 41), (23, 2, 0), (33, 5, 0)]), (4, [(301, 1, 42), (600, 2, 0), (30, 10, 0)])]]
+    return {"YBConsume": [20, 50, 100], "MaxGrid": 6, "ClientShow": [_award(i) for i in (2552, 301, 600, 23)],
+            "Awardlib": lib}
+
+
+def break_eggs_cfg():
+    return {"needYB": 100, "needGoldTimes": 10, "needRedTimes": 50,
+            "clientShowLib": [_award(i) for i in (2552, 2551, 310, 308, 303)]}
+
+
+def moon_tree_cfg():
+    return {"drawCost": [{"needYB": 50}, {"needYB": 450}], "treeHp": 10000, "award_eff": 41,
+            "BigAwardLib": [_award(i) for i in (2552, 2551, 310, 308, 303, 301, 600, 24)]}
+
+
+# The login, online and task target pages' configs in the other windows that carry them.
+LOGIN_CONTENT = {
+    "MidAutumnConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackstageActTwentyConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackSatgeTwentyOneConfig": {"loginGiftCfg": login_gift_cfg()},
+    "ChrismasActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "YuanDanActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "LanternFestivalConfig": {"loginGiftCfg": login_gift_cfg()},
+    "DuanWuFesConfig": {"loginGiftCfg": login_gift_cfg()},
+    "QixiFestivaConfig": {"loginGiftCfg": login_gift_cfg()},
+    "HalloweenActConfig": {"loginGiftCfg": login_gift_cfg()},
+    "BackStageNineTeenConfig": {"onlineGift": online_cfg()},
+    "GhostFestivalConfig": {"onlineGiftCfg": online_cfg()},
+    "YunJinRepayConfig": {"activityCf": liveness_cfg()},
+    "BackstageActThirtyConfig": {"ActivityCf": liveness_cfg()},
+    "TeacherDayConfig": {"activityCf": happy_achievement_cfg()},
+    "MotherDayConfig": {"questAwardCfg": {"questInfo": [{"questVal": 3}, {"questVal": 5}],
+                                          "awards": [_award(2552), _award(301)]}},
+    "ElementActConfig": {"elementMonsCfg": {"needMons": 3, "limit": 2, "awards": [_award(2552), _award(30, 5)]},
+                         "elementMissionCfg": {"needMons": 50, "needYb": 200, "awards": [[_award(23, 2)], [_award(301), _award(33, 2)]]}},
+    "NewYearCelebrationCfg": {"loginGiftCfg": {"awards": continue_login_cfg()}, "activityCf": liveness_cfg()},
+    "ChildDayActConfig": {"activityCf": happy_achievement_cfg(), "onlineGift": online_cfg()},
+    "BackStageActTenConfig": {"onlineGift": online_cfg()},
+}
+
+
+DRAW_CONTENT = {
+    "BackStageNineTeenConfig": {"flopCfg": flop_cfg()},
+    "YuanDanActConfig": {"breakEggsCfg": break_eggs_cfg()},
+    "MidAutumnConfig": {"KillMoonTreeCfg": moon_tree_cfg()},
+}
+
+
+for _table, _lists in list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items()):
     CONTENT.setdefault(_table, {}).update(_lists)

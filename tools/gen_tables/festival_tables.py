@@ -121,7 +121,9 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "DailyRecharge": ("festival_target_ui_cfg", 2), "RechargeGift": ("festival_target_ui_cfg", 3),
                "KoiSendBless": ("festival_target_ui_cfg", 4), "ContinueConsume": ("festival_target_ui_cfg", 6),
                "TotalConsumeBuyGift": ("festival_target_ui_cfg", 8), "TotalRechargeBuyGift": ("festival_target_ui_cfg", 8),
-               "SingleRecharge": ("festival_target_ui_cfg", 10), "ContinueCharge": ("festival_target_ui_cfg", 12)}
+               "SingleRecharge": ("festival_target_ui_cfg", 10), "ContinueCharge": ("festival_target_ui_cfg", 12),
+               "babyAchievement": ("festival_target_ui_cfg", 12), "ContinueLogin": ("festival_target_ui_cfg", 15),
+               "OnlineAward": ("festival_target_ui_cfg", 17)}
 
 
 def snake(name):

@@ -23,6 +23,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterRechargeTargetKinds(kinds);
   RegisterLoginTaskKinds(kinds);
   RegisterLevelKinds(kinds);
+  RegisterAchievementKind(kinds);
   RegisterShopEventKinds(kinds);
   RegisterWheelKinds(kinds);
   RegisterMarbleBoardPage(kinds);
@@ -39,6 +40,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterChristmasHalloweenKinds(kinds);
   RegisterRechargeTargetPages(kinds);
   RegisterConsumeTargetPages(kinds);
+  RegisterLoginPages(kinds);
   RegisterPageClasses(kinds);
 }
 

@@ -178,6 +178,8 @@ void RegisterRechargeTargetKinds(FestivalPageKinds& kinds);
 void RegisterMarbleBoardPage(FestivalPageKinds& kinds);
 void RegisterLoginTaskKinds(FestivalPageKinds& kinds);
 void RegisterLevelKinds(FestivalPageKinds& kinds);
+// The baby achievement's record and red dot (festival_kinds_login.cpp), after the level kinds.
+void RegisterAchievementKind(FestivalPageKinds& kinds);
 void RegisterShopEventKinds(FestivalPageKinds& kinds);
 void RegisterWheelKinds(FestivalPageKinds& kinds);
 void RegisterFishingKinds(FestivalPageKinds& kinds);
@@ -195,6 +197,8 @@ void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
 // (festival_target_pages.cpp).
 void RegisterRechargeTargetPages(FestivalPageKinds& kinds);
 void RegisterConsumeTargetPages(FestivalPageKinds& kinds);
+// The login and online pages (festival_login_pages.cpp).
+void RegisterLoginPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.

@@ -227,6 +227,47 @@ void WriteHostTotalLine(const CommonActivityRender& page, const std::string& tex
   if (auto* line = KitWidget<RichText>(*host, "rich_total_num")) RichTextUtil::ParseRichText(line, text, size);
 }
 
+// ---------------------------------------------------------------------------- countdowns
+
+TimeUtil::DHMS VisibleCountdown::Split(Form form, int64_t seconds) {
+  TimeUtil::DHMS t = TimeUtil::Format2TableDHMS(seconds);
+  switch (form) {
+    case Form::DaysHMS: break;
+    case Form::HMS: t.day = 0; break;
+    case Form::HMSDaysInHours:
+      t.hour += t.day * 24;
+      t.day = 0;
+      break;
+  }
+  return t;
+}
+
+void VisibleCountdown::Write(int64_t seconds, const WriteFn& write) const {
+  if (write) write(Split(form_, seconds));
+}
+
+bool VisibleCountdown::Tick(const Node* root, int64_t seconds, const WriteFn& write) const {
+  if (!root || !root->isVisible()) return false;
+  Write(seconds, write);
+  return true;
+}
+
+// ---------------------------------------------------------------------------- row lists
+
+std::unique_ptr<ListView> MakeRowList(Node* root, const XuiPhList& ph, const char* area, std::string_view table,
+                                      int row_layout, ListView::RenderFactory factory, float gap) {
+  auto it = ph.find(area);
+  if (!root || it == ph.end()) return nullptr;
+  const Rect& r = it->second;
+  auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
+                               std::move(factory), KitLayout(table, row_layout));
+  list->SetItemsInterval(gap);
+  list->SetDelayCreateCount(1);
+  list->SetJumpDirection(ListView::Top);
+  list->AddTo(root, 100);
+  return list;
+}
+
 // ---------------------------------------------------------------------------- routes
 
 int SpendMoreTab(int view) {

@@ -11,6 +11,8 @@
 //   shapes           what a page's structure was built from, to rebuild it when a record has
 //                    another shape;
 //   host lines       the host window's total line, written through the page's host nodes;
+//   countdowns       a text of a number of seconds that only a shown page writes;
+//   row lists        a page's vertical list of rows over a placeholder;
 //   routes           where a row below its target sends the player, and closing the host;
 //   registration     a page class's factory in the kinds table.
 #include <functional>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "config/server/server_rows.h"
+#include "game/time/time_util.h"
 #include "game/common_new_activity/common_activity_render.h"
 #include "game/common_new_activity/festival_page_kinds.h"
 #include "runtime/ui/list_view.h"
@@ -180,6 +183,40 @@ bool ShapeChanged(FestivalShape& built, FestivalShape now);
 
 // Writes `text` (rich text) at `size` into the host window's total line when the host has one.
 void WriteHostTotalLine(const CommonActivityRender& page, const std::string& text, float size = 18);
+
+// ---------------------------------------------------------------------------- countdowns
+
+// A text built from a number of seconds that a page writes into one of its own or its host's
+// nodes: its ticks (the page's Update, once a second) write only while the page's root is
+// visible, so a hidden page never touches a text another page may be showing, and a page shown
+// again writes at its next tick. A redraw of the shown page writes at once (Write).
+class VisibleCountdown {
+ public:
+  enum class Form {
+    DaysHMS,         // whole days, hours 0-23, minutes and seconds
+    HMS,             // hours 0-23, minutes and seconds: whole days are dropped
+    HMSDaysInHours,  // hours with the days counted in, minutes and seconds
+  };
+  // Writes the text of one split; the split's `day` is 0 in the forms without days.
+  using WriteFn = std::function<void(const TimeUtil::DHMS&)>;
+
+  explicit VisibleCountdown(Form form) : form_(form) {}
+  // The split of `seconds` in `form`; below 0 counts as 0.
+  static TimeUtil::DHMS Split(Form form, int64_t seconds);
+  void Write(int64_t seconds, const WriteFn& write) const;
+  // Writes when `root` is visible; true when it wrote.
+  bool Tick(const Node* root, int64_t seconds, const WriteFn& write) const;
+
+ private:
+  Form form_;
+};
+
+// ---------------------------------------------------------------------------- row lists
+
+// A page's vertical list over its placeholder `area` (null without it): rows made from record
+// `row_layout` of layout table `table`, `gap` apart, one made a frame, the list kept at its top.
+std::unique_ptr<ListView> MakeRowList(Node* root, const XuiPhList& ph, const char* area, std::string_view table,
+                                      int row_layout, ListView::RenderFactory factory, float gap = 3);
 
 // ---------------------------------------------------------------------------- routes
 

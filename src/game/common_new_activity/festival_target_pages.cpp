@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "config/text/text_tables.h"
 #include "game/common/common_cells.h"
 #include "game/common/common_func.h"
 #include "game/common/merge_server_grid_cell.h"
 #include "game/common/res_path.h"
 #include "game/common/reward_states.h"
+#include "game/common/baby_view_def.h"
+#include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_host_views.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -19,10 +23,13 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
 using CTT = CommonNewActivityData::CommonTabType;
+// The host view whose consecutive page lists the baby achievement tasks.
+constexpr int kBabyView = 25;
 
 template <class... A>
 std::string FtpText(std::string_view group, std::string_view key, const A&... args) {
@@ -79,15 +86,7 @@ std::unique_ptr<ListView> FtpSmallCellStrip(BaseRender& row, const char* ph, flo
 // The page's row list over its placeholder, rows built from a record of the pages' layout table.
 std::unique_ptr<ListView> FtpRowList(Node* root, const XuiPhList& ph, const char* name, int row_layout,
                                      ListView::RenderFactory factory) {
-  const Rect* r = FtpPh(ph, name);
-  if (!root || !r) return nullptr;
-  auto list = ListView::Create(r->origin.x, r->origin.y, r->size.width, r->size.height, ScrollDirection::Vertical,
-                               std::move(factory), KitLayout(festival_target_ui::kTable, row_layout));
-  list->SetItemsInterval(3);
-  list->SetDelayCreateCount(1);
-  list->SetJumpDirection(ListView::Top);
-  list->AddTo(root, 100);
-  return list;
+  return MakeRowList(root, ph, name, festival_target_ui::kTable, row_layout, std::move(factory));
 }
 
 template <class T>
@@ -417,6 +416,14 @@ std::optional<FestivalTiersPage::Tiers> ContinueChargeRender::TiersOf() const {
   return Tiers{&r->tAwardList, &r->tTabGroup, &r->tFlags, r->nRechargeNum};
 }
 
+void ContinueChargeRender::InitView() {
+  FestivalTiersPage::InitView();
+  // The baby achievement counts no recharge: no today line.
+  if (FestivalViewNumber(GetName()) == kBabyView)
+    for (const char* name : {"rich_recharge_num", "recharge_money"})
+      if (Node* n = KitNode(node_t_list, name)) n->setVisible(false);
+}
+
 ContinueConsumeDayRender::~ContinueConsumeDayRender() = default;
 int ContinueConsumeDayRender::PageType() const { return CTT::ContinueConsume; }
 int ContinueChargeDayRender::PageType() const { return CTT::ContinueCharge; }
@@ -446,6 +453,70 @@ void ContinueConsumeDayRender::OnFlush() {
 void ContinueConsumeDayRender::OnClickBtn() {
   const auto* row = data_.AsObject<ConsumeDayItem>();
   if (row) FtpSend(row->viewname, PageType(), row->Day, row->index);
+}
+
+ContinueChargeDayRender::BabyWindow ContinueChargeDayRender::BabyWindowOf(int type) {
+  switch (type) {
+    case 1: return {ViewName::RaiseBabyView, TabIndex::baby_adventure};
+    case 2: return {ViewName::BabyHunterView, 0};
+    case 3: return {ViewName::BabyHobbyView, 0};
+    case 4: return {ViewName::BabyTaskView, 0};
+    case 5: return {ViewName::RaiseBabyView, TabIndex::baby_activity};
+    default: return {};
+  }
+}
+
+bool ContinueChargeDayRender::IsBabyTask() const {
+  const auto* row = data_.AsObject<ConsumeDayItem>();
+  return row && FestivalViewNumber(row->viewname) == kBabyView;
+}
+
+void ContinueChargeDayRender::CreateChild() {
+  ContinueConsumeDayRender::CreateChild();
+  if (Node* des = KitNode(node_t_list, "rich_des")) {
+    des_y_ = des->getPositionY();
+    des_h_ = des->getContentSize().height;
+  }
+}
+
+void ContinueChargeDayRender::OnFlush() {
+  ContinueConsumeDayRender::OnFlush();
+  const auto* row = data_.AsObject<ConsumeDayItem>();
+  if (!row || !IsBabyTask()) return;
+  for (const char* name : {"img_day", "yuanbao", "money_3", "lbl_need_head"})
+    if (Node* n = KitNode(node_t_list, name)) n->setVisible(false);
+  if (auto* des = KitWidget<RichText>(node_t_list, "rich_des")) {
+    const char* colour = row->flag == GameEnum::SERVER_UNRECEIVED ? "ff2828" : "36ff00";
+    des->setBoxHeight(0);
+    RichTextUtil::ParseRichText(des, FormatText("{wordcolor;f4e6cf;%s}\n{wordcolor;%s;(%i/%i)}", row->desc, colour, row->value,
+                                                row->needRecharge),
+                                18);
+    des->formatText();
+    // Centred on the height the layout gave it.
+    des->setPositionY(des_y_ + (des_h_ - des->getContentSize().height) / 2);
+    // The awards stand right of the text.
+    if (ListView* awards = GetAwardList(); awards && awards->GetView())
+      awards->GetView()->setPositionX(std::max(awards->GetView()->getPositionX(), des->getPositionX() + des->getContentSize().width + 8));
+  }
+  if (Button* btn = KitWidget<Button>(node_t_list, "btn_draw")) {
+    XUI::SetButtonEnabled(btn, true);
+    btn->loadTextures(ResPath::GetFButtonImg(row->flag == GameEnum::SERVER_UNRECEIVED ? "046" : "get"));
+  }
+}
+
+void ContinueChargeDayRender::OnClickBtn() {
+  const auto* row = data_.AsObject<ConsumeDayItem>();
+  if (!row) return;
+  if (!IsBabyTask()) {
+    ContinueConsumeDayRender::OnClickBtn();
+    return;
+  }
+  if (row->flag == GameEnum::SERVER_UNRECEIVED) {
+    const BabyWindow w = BabyWindowOf(row->type);
+    if (w.view && ViewManager::Instance) ViewManager::Instance->Open(w.view, w.tab ? std::optional<int>(w.tab) : std::nullopt);
+    return;
+  }
+  FtpSend(row->viewname, CTT::babyAchievement, row->type, row->index);
 }
 
 // ------------------------------------------------------------------ buy-gift and single recharge cards
@@ -579,6 +650,7 @@ void RegisterRechargeTargetPages(FestivalPageKinds& kinds) {
   RegisterFestivalPage<TotalRechargeBuyGiftRender>(kinds, CTT::TotalRechargeBuyGift, by);
   RegisterFestivalPage<SingleRechargeRender>(kinds, CTT::SingleRecharge, by);
   RegisterFestivalPage<ContinueChargeRender>(kinds, CTT::ContinueCharge, by);
+  RegisterFestivalPage<ContinueChargeRender>(kinds, CTT::babyAchievement, by);
 }
 
 void RegisterConsumeTargetPages(FestivalPageKinds& kinds) {

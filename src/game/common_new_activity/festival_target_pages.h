@@ -240,6 +240,8 @@ class ContinueConsumeRender : public FestivalTiersPage {
   std::optional<Tiers> TiersOf() const override;
 };
 
+// Also the baby achievement page of host view 25: one tab per task list, its tasks as rows;
+// there the today line and its label are hidden.
 class ContinueChargeRender : public FestivalTiersPage {
  public:
   using FestivalTiersPage::FestivalTiersPage;
@@ -248,6 +250,7 @@ class ContinueChargeRender : public FestivalTiersPage {
  protected:
   Nodes NodesOf() const override;
   std::optional<Tiers> TiersOf() const override;
+  void InitView() override;
 };
 
 // A day of a tier: its day picture, the tier's amount, the day's awards and the claim button by
@@ -256,7 +259,7 @@ class ContinueConsumeDayRender : public BaseRender {
  public:
   ~ContinueConsumeDayRender() override;
   ListView* GetAwardList() const { return awards_.get(); }
-  void OnClickBtn();
+  virtual void OnClickBtn();
 
  protected:
   struct Nodes {
@@ -273,10 +276,29 @@ class ContinueConsumeDayRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
+// A day of a recharge tier; in host view 25 a baby achievement task: its text with the list's
+// progress (red below the target, green from it), the button enabled in every state ("046"
+// while not reached, "get" otherwise); a press on a task not reached opens the baby window its
+// list is done in and sends nothing, any other press claims (list kind, task).
 class ContinueChargeDayRender : public ContinueConsumeDayRender {
+ public:
+  void OnClickBtn() override;
+  // The baby window of a task list's kind and its tab (0: none); no window for an unknown kind.
+  struct BabyWindow {
+    const char* view = nullptr;
+    int tab = 0;
+  };
+  static BabyWindow BabyWindowOf(int type);
+
  protected:
   Nodes NodesOf() const override { return {"yuanbao", "ph_recharge_item_list"}; }
   int PageType() const override;
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  bool IsBabyTask() const;
+  float des_y_ = 0, des_h_ = 0;
 };
 
 // ------------------------------------------------------------------ buy-gift and single recharge cards

@@ -153,6 +153,11 @@ struct ConsumeDayItem {
   std::string viewname;
   int Day = 0;    // the tier's tab, from 1
   int index = 0;  // the day, from 1
+  // A baby achievement task (the same page in host view 25): its text, its list's progress and
+  // the list's kind; `needRecharge` is then the task's target and `index` the task.
+  std::string desc;
+  int64_t value = 0;
+  int type = 0;
 };
 struct ContinueChargePageRecord {
   int64_t nRechargeNum = 0;                             // today's recharge

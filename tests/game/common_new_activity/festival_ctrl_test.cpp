@@ -97,8 +97,13 @@ TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAl
   EXPECT_EQ(CommonNewActivityData::Instance, nullptr);
   EXPECT_FALSE(fun_open_checks::Ask(ViewName::CommonNewActivityView24, std::nullopt));
   ClearLog();
-  EXPECT_EQ(RemindManager::Instance->DoRemind("CommonNewActivityView3_16"), 1) << "the last count stays";
-  EXPECT_TRUE(LogHas("RemindManager:DoRemind no counter for CommonNewActivityView3_16"));
+  // A name whose kind counted one keeps that count.
+  std::string counted;
+  for (const auto& [view, type] : names)
+    if (counted.empty() && !own_count.count(type)) counted = FormatText("%s_%s", FestivalViewName(view), type);
+  ASSERT_FALSE(counted.empty());
+  EXPECT_EQ(RemindManager::Instance->DoRemind(counted), 1) << "the last count stays";
+  EXPECT_TRUE(LogHas("RemindManager:DoRemind no counter for " + counted));
   GlobalEventSystem::Fire(OtherEventType::SERVER_TIME_CHANGE);
   EXPECT_EQ(IconPosFlushes(), 1);
 }
@@ -180,6 +185,10 @@ TEST_F(FestivalCtrl, ATabSelectionSendsItsKindsRequestInTheWindowsItIsFor) {
 }
 
 TEST_F(FestivalCtrl, AFestivalRedDotCountsOnlyAsAWindowWithAPageListAndAPageNumber) {
+  // The daily login's row stands in as a kind without a record that counts one.
+  kinds = ShippedEdited([](int id, FestivalPageKind& row) {
+    if (id == T::LoginAward) row = {.page_class = row.page_class, .make_page = row.make_page};
+  });
   FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::LoginAward, {.count = &CountOne});
   SetPageList(3, {T::LoginAward, T::DailyTotalRecharge});
   SetPageList(26, {T::LoginAward});
