@@ -52,6 +52,11 @@ inline constexpr const char* CrossKillBossLeftView = "CrossKillBossLeftView";
 inline constexpr const char* CrossTotemLeftView = "CrossTotemLeftView";
 inline constexpr const char* BabyHomeShopView = "BabyHomeShopView";
 inline constexpr const char* BabyHomeFeedView = "BabyHomeFeedView";
+// The baby windows, which the festival's baby achievement tasks open for the task they name.
+inline constexpr const char* RaiseBabyView = "RaiseBabyView";
+inline constexpr const char* BabyHunterView = "BabyHunterView";
+inline constexpr const char* BabyHobbyView = "BabyHobbyView";
+inline constexpr const char* BabyTaskView = "BabyTaskView";
 inline constexpr const char* GodShield = "GodShield";
 inline constexpr const char* BestFallView = "BestFallView";
 inline constexpr const char* BubblePoint = "BubblePoint";
@@ -582,6 +587,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"common_new_tab_9", 9},
     {"common_new_tab_10", 10},
     {"common_new_tab_11", 11},
+    // The baby raising window's tabs.
+    {"baby_info_view", 1},
+    {"baby_adventure", 2},
+    {"baby_activity", 3},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -657,6 +666,9 @@ inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");
 inline constexpr int common_rank_1 = Of("common_rank_1");
 inline constexpr int common_rank_2 = Of("common_rank_2");
 inline constexpr int common_config_3 = Of("common_config_3");
+inline constexpr int baby_info_view = Of("baby_info_view");
+inline constexpr int baby_adventure = Of("baby_adventure");
+inline constexpr int baby_activity = Of("baby_activity");
 // The liveness window's pages and the windows its challenge popup leads to.
 inline constexpr int liveness_view = Of("liveness_view");
 inline constexpr int hd_activity_view = Of("hd_activity_view");

@@ -9,7 +9,6 @@
 #include "game/common/merge_server_grid_cell.h"
 #include "game/common/res_path.h"
 #include "game/common/reward_states.h"
-#include "game/common/baby_view_def.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "festival_page_fixture.h"
-#include "game/common/baby_view_def.h"
+#include "game/common/view_def.h"
 #include "game/common/res_path.h"
 #include "game/common/reward_states.h"
 #include "game/common_new_activity/festival_login_pages.h"
