@@ -146,6 +146,9 @@ struct Scenario {
   std::optional<nlohmann::json> god_equip;
   // Every role's chop-kill tracks (role_chop_kill.h).
   std::optional<nlohmann::json> chop_kill;
+  // Every role's collection and artifacts (role_collection.h, role_artifact.h).
+  std::optional<nlohmann::json> collection;
+  std::optional<nlohmann::json> artifact;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.
