@@ -1,6 +1,7 @@
 #include "role_collection.h"
 
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "frame.h"
@@ -15,27 +16,29 @@ nlohmann::json LoadDoc(const std::string& path) {
   return j.is_discarded() ? nlohmann::json() : j;
 }
 
-// The shipped treasures: positions per treasure.
+// The shipped treasures: positions per treasure (none without an assets folder, as when a
+// scenario is checked at load).
 std::vector<size_t> TreasureShape(const std::string& assets_dir) {
-  static const std::vector<size_t> shape = [&] {
-    std::vector<size_t> out;
-    const nlohmann::json j = LoadDoc(assets_dir + "/scripts/config/item/IdentyTreasureCfg.json");
-    if (j.is_object() && j.contains("MaterialItemIDList") && j["MaterialItemIDList"].is_array())
-      for (const auto& t : j["MaterialItemIDList"]) out.push_back(t.is_array() ? t.size() : 0);
-    return out;
-  }();
-  return shape;
+  std::vector<size_t> out;
+  if (assets_dir.empty()) return out;
+  const nlohmann::json j = LoadDoc(assets_dir + "/scripts/config/item/IdentyTreasureCfg.json");
+  if (j.is_object() && j.contains("MaterialItemIDList") && j["MaterialItemIDList"].is_array())
+    for (const auto& t : j["MaterialItemIDList"]) out.push_back(t.is_array() ? t.size() : 0);
+  return out;
 }
 
-// The dragon-soul shop's rows.
+// The dragon-soul shop's rows, read once per assets folder.
 const nlohmann::json& ShopRows(const std::string& assets_dir) {
-  static const nlohmann::json rows = [&] {
+  static std::map<std::string, nlohmann::json> by_dir;
+  auto it = by_dir.find(assets_dir);
+  if (it != by_dir.end()) return it->second;
+  nlohmann::json rows = nlohmann::json::array();
+  if (!assets_dir.empty()) {
     const nlohmann::json j = LoadDoc(assets_dir + "/scripts/config/server/config/DragonEquip/DragonShopCfg.json");
     if (j.is_object() && j.contains("DragonShopCfg") && j["DragonShopCfg"].contains("itemList"))
-      return j["DragonShopCfg"]["itemList"];
-    return nlohmann::json::array();
-  }();
-  return rows;
+      rows = j["DragonShopCfg"]["itemList"];
+  }
+  return by_dir.emplace(assets_dir, std::move(rows)).first->second;
 }
 
 std::vector<int> ReadLevels(const nlohmann::json& list, const char* member) {

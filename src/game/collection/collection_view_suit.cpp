@@ -118,10 +118,10 @@ void CollectionView::InitWindow() {
     cells_.push_back(std::move(cell));
   }
 
-  auto link = RichTextUtil::CreateLinkText(CollectText("GoToCompose"), kLinkFontSize, ToColor(COLOR3B.COLOR_1CF21C));
+  auto link = RichTextUtil::CreateLinkText(CollectText("GoToCompose"), kLinkFontSize, ToColor(COLOR3B.COLOR_1CF21C),
+                                           [this] { OnClickCompose(); });
   link->setPosition(kLinkX, kLinkY);
   compose_link_ = NodeRef(panel->addChild(std::move(link), kLinkZ));
-  XUI::AddClickEventListener(compose_link_.get(), [this] { OnClickCompose(); }, true);
 
   if (const std::optional<Rect> r = PhRect("ph_attr_list")) {
     const LayoutRecord row = RowTemplate("ph_attr_cell");

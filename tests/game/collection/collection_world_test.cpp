@@ -1,7 +1,6 @@
 // The collection suit and the artifacts against the devserver with the growth tracks' development
-// scenario (seven collection pieces worn, the eighth in the bag, artifact 1 active with its online
-// award 30 s ahead):
-// - the eighth piece put on by the wear request completes the suit: every open window closes,
+// scenario (seven collection pieces worn, artifact 1 active with its online award 30 s ahead):
+// - the eighth piece, given into the bag and put on by the wear request, completes the suit: every open window closes,
 //   the collection window opens on its suit tab, 4008 plays at the stage's centre above every
 //   window and the centre effect turns to 4006 four effect frames later; the suit-skill rows show
 //   the lowest suit level; the compose link opens the compose window at its collection tab;
@@ -30,6 +29,8 @@
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/host/game_scene.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/role_data.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar.h"
@@ -66,9 +67,13 @@ TEST_F(CollectionWorld, TheEighthPieceCompletesTheSuit) {
   ASSERT_TRUE(PassBetterHelmet());
   ItemData& items = *ItemData::Instance;
   ASSERT_TRUE(RunUntil([&] {
-    return items.GetOneItem(kEighthPiece) && EquipData::Instance->GetGridData(kShoesSlot - 1) &&
-           CollectionData::Instance->HasGragonSoulLevelList();
+    return EquipData::Instance->GetGridData(kShoesSlot - 1) && CollectionData::Instance->HasGragonSoulLevelList();
   }));
+  // The eighth piece arrives in the bag (a drop): its bag change is the suit's first refresh, which
+  // finds the seven worn pieces.
+  ASSERT_EQ(Control("/dev/give?account=collect1&item=" + std::to_string(kEighthPiece)), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(kEighthPiece) && CollectionData::Instance->GetCollectBagCount() == 7; }));
+  EXPECT_EQ(CollectionData::Instance->GetCollectActStatus(), CollectionData::ActStatus::NOT_ACT);
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::Bag); }));
 
@@ -89,6 +94,10 @@ TEST_F(CollectionWorld, TheEighthPieceCompletesTheSuit) {
   EXPECT_EQ(rows[1].level, 2);
 
   // The compose link: the compose window at its collection tab.
+  // The compose window's collection tab opens at level 120.
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=collect1&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":120}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120; }));
   Tap(view().GetComposeLink());
   ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::EquipmentCompose); }));
   auto* compose = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::EquipmentCompose));
