@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-class RoleItems;
+struct RoleItems;
 
 struct RoleCollection {
   static constexpr int kSouls = 6;

@@ -35,6 +35,9 @@
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
+// "collection": {...} every role's dragon souls, appearance, dragon-soul shop counts and identify
+// treasures start with (role_collection.h); "artifact": {...} its artifacts, online award and
+// three-kingdoms treasure levels (role_artifact.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start

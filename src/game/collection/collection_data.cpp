@@ -218,8 +218,8 @@ std::optional<std::pair<std::optional<ConsumeEntry>, bool>> CollectionData::GetG
 
 int CollectionData::GetGragonSoulItemIDByIndex(int index) {
   if (!DragonSoulEquipCfg) return 0;
-  for (const auto& [item_id, flag] : DragonSoulEquipCfg->ItemIDList)
-    if (item_id - StartItemID + 1 == index) return item_id;
+  for (const auto& row : DragonSoulEquipCfg->ItemIDList)
+    if (row.first - StartItemID + 1 == index) return row.first;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The collection window's frame: settings, the tab bar, red dots, flush routing and release.
 #include "game/collection/collection_view.h"
 
+#include "config/text/text_tables.h"
 #include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
 #include "game/common/res_path.h"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/common_struct.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
@@ -27,7 +28,6 @@
 class ListView;
 class ModelAnimate;
 class Tabbar;
-struct ItemRecord;
 
 // A suit cell's record: the worn piece (item id 0 for an empty slot) and the name it shows.
 struct CollectCellData {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "collection_host.h"
 #include "runtime/remind/remind_manager.h"
@@ -149,7 +150,7 @@ TEST_F(ArtifactModel, TreasureBitsPerPageAndTheDeferredFlush) {
   EXPECT_TRUE(artifact_data().GetSanGuoHasRemind());
   EXPECT_EQ(rm.GetRemind(RemindName::ArtifactSanGuo), 2);
   bool reminded = false;
-  for (const auto& [view, tab, key] : flushes()) reminded |= view == ViewName::ArtifactView && key == "remind";
+  for (const FlushEntry& f : flushes()) reminded |= std::get<0>(f) == ViewName::ArtifactView && std::get<2>(f) == "remind";
   EXPECT_TRUE(reminded);
   countries().equip_score[1] = 100;
   items().NoticeItemChange(ITEM_CHANGE_TYPE::CHANGE, kFabaoItem);
