@@ -6,12 +6,30 @@
 #include <tuple>
 
 #include "collection_host.h"
+#include "game/common/xui_base_view.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
 
 namespace {
 
 using ArtifactModel = CollectionHost;
+
+// A window under the artifact window's name on the real window base, counting what it draws: the
+// treasure count's "remind" flush must reach it on a later frame, never inside the count.
+class ProbeArtifactView : public XuiBaseView {
+ public:
+  ProbeArtifactView() : XuiBaseView(ViewName::ArtifactView) {
+    config_tab = {{"common_new_ui_cfg", 1, {0}}};
+    def_index = TabIndex::artifact_view;
+  }
+  ~ProbeArtifactView() override { DeleteMe(); }
+  int reminds = 0;
+
+ protected:
+  void OnFlush(const XuiFlushParam& param_t, int) override {
+    if (param_t.count("remind")) ++reminds;
+  }
+};
 
 SCArtifactInfo Info(std::optional<uint32_t> flags, std::optional<int64_t> time, std::optional<int32_t> count) {
   SCArtifactInfo m;
@@ -180,6 +198,26 @@ TEST_F(ArtifactModel, BothRemindersAreZeroWhileTheWindowIsRefused) {
   EXPECT_EQ(reminds().GetRemind(RemindName::ArtifactSanGuo), 0);
   EXPECT_EQ(artifact_data().GetSanGuoPageHasRemind(2), 1u) << "left as the last count made it";
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+}
+
+TEST_F(ArtifactModel, ATreasureCountWithTheWindowOpenDrawsOnlyOnALaterFrame) {
+  artifact_view_.reset();
+  ProbeArtifactView probe;
+  // Shown on the treasure tab, which the count's flush names.
+  const int sanguo = TabIndex::Of("artifact_san_guo_view");
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ArtifactView, sanguo));
+  ASSERT_TRUE(RunUntil([&] { return probe.IsOpen() && probe.IsLoadedIndex(sanguo); }, 5));
+  Step(0);
+  Step(0);
+  probe.reminds = 0;
+  reminds().DoRemind(RemindName::ArtifactSanGuo);
+  reminds().DoRemind(RemindName::ArtifactSanGuo);
+  EXPECT_EQ(probe.reminds, 0) << "counting never draws";
+  Step(0);
+  Step(0);
+  EXPECT_EQ(probe.reminds, 1) << "the counts' flushes arrive merged, on a later frame";
+  probe.Close();
+  Step(0);
 }
 
 }  // namespace
