@@ -6,6 +6,7 @@
 #include "game/chop_kill/chop_kill_ctrl.h"
 #include "game/chop_kill/chop_kill_data.h"
 #include "game/chop_kill/chop_kill_view.h"
+#include "game/collection/collection_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
@@ -91,6 +92,10 @@ std::string PostValue(int64_t value) {
   return "attr?other_attrs=" + HttpClient::UrlEncode(o);
 }
 bool PostLevelIs(int level) { return GuanWeiData::Instance && GuanWeiData::Instance->getGuanWeiLevel() == level; }
+// The collection suit: seven level-1 pieces worn at collection slots 1 to 7 (weapon first), the
+// eighth (the shoes) waiting in the bag; its arrival computes the suit-skill rows.
+constexpr int kCollectionFirstSlot = 342;
+int CollectionPiece(int slot) { return 7700 + 10 + slot; }
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -179,6 +184,26 @@ void AddGrowthStages(GalleryStages& stages) {
                return v && v->GetShowIndex() == TabIndex::ghost_equipment_zhuling ? v->ZhuLingWidget("btn_bag") : nullptr;
              }}};
   stages[ViewName::GhostEquipmentBag] = std::move(bag);
+  // The collection window on its suit tab: seven worn pieces, the eighth slot empty, the suit
+  // skill's rows at levels 0 and 1.
+  GalleryStage collection{.controls = {"give?item=" + std::to_string(CollectionPiece(8))},
+                          .restore = {"take?item=" + std::to_string(CollectionPiece(8))},
+                          .ready = [] {
+                            return BagItem(CollectionPiece(8)) && EquipData::Instance &&
+                                   EquipData::Instance->GetGridData(kCollectionFirstSlot + 6) && CollectionData::Instance &&
+                                   CollectionData::Instance->GetAttrList().size() == 2;
+                          },
+                          .restored = [] {
+                            return !BagItem(CollectionPiece(8)) && EquipData::Instance &&
+                                   !EquipData::Instance->GetGridData(kCollectionFirstSlot);
+                          }};
+  int collection_series = 990501;
+  for (int slot = 1; slot <= 7; ++slot) {
+    collection.controls.insert(collection.controls.end() - 1,
+                               WearPieceControl(kCollectionFirstSlot + slot - 1, CollectionPiece(slot), collection_series++));
+    collection.restore.push_back(TakeOffControl(kCollectionFirstSlot + slot - 1));
+  }
+  stages[ViewName::CollectionView] = std::move(collection);
   // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
   // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
   // inner demon opens on open-server day 5: the server's clock moves on two days, put back after

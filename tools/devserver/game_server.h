@@ -44,6 +44,8 @@
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
+#include "role_collection.h"
+#include "role_artifact.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -128,6 +130,9 @@ struct GameWorld {
   std::map<int64_t, RoleChopKill> role_chop_kill;
   // Each role's official post and four symbols (the scenario's "guan_wei" or none).
   std::map<int64_t, RoleGuanWei> role_guan_wei;
+  // Each role's collection and artifacts (the scenario's "collection" and "artifact" or none).
+  std::map<int64_t, RoleCollection> role_collection;
+  std::map<int64_t, RoleArtifact> role_artifact;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -409,6 +414,12 @@ class GameServer {
   // requests, the item-equipment put-on and take-offs among them (false for another request).
   RoleGuanWei& GuanWeiOf(int64_t role_id);
   bool GuanWeiRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The collection and the artifacts (game_server_collection.cpp): a role's states, their frames
+  // after the main role's information, and their requests (false when the request is none of them).
+  RoleCollection& CollectionOf(int64_t role_id);
+  RoleArtifact& ArtifactOf(int64_t role_id);
+  void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
+  bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.

@@ -509,6 +509,16 @@ std::vector<std::string> RoleItems::FitOut(const std::string& assets_dir, int64_
   // set, set 1 from 0 and sets 2 to 4 from 30 on, clear of the god positions 19 to 26.
   constexpr int kPlainSlot[] = {0, 1, 2, 3, 4, 6, 8, 9};
   constexpr int kSetFirstSlot[] = {0, 30, 40, 50};
+  // A collection piece (type 77) goes to the collection slot of its position code (1 weapon to
+  // 8 shoes), as the client places it.
+  constexpr int kCollectionType = 77, kCollectionFirstSlot = 342, kCollectionSlots = 8;
+  if (kind != kinds.end() && kind->second.first == kCollectionType) {
+    if (kind->second.second < 1 || kind->second.second > kCollectionSlots) {
+      std::fprintf(stderr, "devserver: collection piece %d has no collection position; fitting out refused\n", it->item_id);
+      return {};
+    }
+    return Wear(kCollectionFirstSlot + kind->second.second - 1, series);
+  }
   if (kind == kinds.end() || kind->second.first < 1 || kind->second.first > 4 || kind->second.second < 1 ||
       kind->second.second > 8) {
     std::fprintf(stderr, "devserver: item %d is no plain equipment; fitting out refused\n", it->item_id);

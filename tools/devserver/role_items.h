@@ -107,7 +107,8 @@ struct RoleItems {
   std::vector<std::string> Wear(int slot, std::optional<int64_t> series);
 
   // The wear request of the bag piece `series`: it goes to the worn slot of its item row (the
-  // plain sets; hand_pos 1 puts a bracelet or ring on the right). Empty when refused.
+  // plain sets, hand_pos 1 putting a bracelet or ring on the right; a collection piece at the
+  // collection slot of its position code). Empty when refused.
   std::vector<std::string> FitOut(const std::string& assets_dir, int64_t series, int hand_pos);
   // Composes `count` times the recipe at (type, suit, position) of the shipped compose table:
   // its item consumes leave the bag, its first award arrives. Empty when the bag lacks them.

@@ -11,8 +11,10 @@
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
 #include "role_ghost_equipment.h"
+#include "role_artifact.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
+#include "role_collection.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
@@ -216,6 +218,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("chop_kill")) {
       RoleChopKill::Starting(j["chop_kill"]);  // checked whole at load
       chop_kill = j["chop_kill"];
+    }
+    if (j.contains("collection")) {
+      RoleCollection::Starting(j["collection"], "");  // checked whole at load
+      collection = j["collection"];
+    }
+    if (j.contains("artifact")) {
+      RoleArtifact::Starting(j["artifact"]);  // checked whole at load
+      artifact = j["artifact"];
     }
     if (j.contains("ghost_equipment")) {
       RoleGhostEquipment::Starting(j["ghost_equipment"]);

@@ -35,6 +35,9 @@
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
+// "collection": {...} every role's dragon souls, appearance, dragon-soul shop counts and identify
+// treasures start with (role_collection.h); "artifact": {...} its artifacts, online award and
+// three-kingdoms treasure levels (role_artifact.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
@@ -151,6 +154,9 @@ struct Scenario {
   std::optional<nlohmann::json> chop_kill;
   // Every role's official post and four symbols (role_guan_wei.h).
   std::optional<nlohmann::json> guan_wei;
+  // Every role's collection and artifacts (role_collection.h, role_artifact.h).
+  std::optional<nlohmann::json> collection;
+  std::optional<nlohmann::json> artifact;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.

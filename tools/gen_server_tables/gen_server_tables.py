@@ -319,6 +319,10 @@ SEAL_FIRST, SEAL_SLOT = 4001, 35
 SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
 
 
+# The collection suit's pieces (tools/gen_tables/item_tables.py) and its suit type and first suit id.
+COLLECTION_FIRST, COLLECTION_SUIT_START, COLLECTION_SUIT_TYPE = 7700, 234, 231
+
+
 def gen_suits():
     # the suit table: the five flying-sword tiers (suit types 26 to 30), eight pieces each
     rows = [{"suitId": 2600 + t, "suitType": 26 + t, "name": "%s阶御剑套装" % "一二三四五"[t],
@@ -341,6 +345,13 @@ def gen_suits():
               "attrs": [{"type": 5, "value": 3000 * (g + 1), "job": 0}, {"type": 9, "value": 150 * (g + 1), "job": 0},
                         {"type": 21, "value": 200 * (g + 1), "job": 0}]}
              for g in range(5)]
+    # the collection suit (suit type 231): suit levels 1 to 10 are suit ids 234 to 243; levels 1 to 3
+    # have pieces (tools/gen_tables/item_tables.py); each level grants skill 90 with condVal 100 x level
+    rows += [{"suitId": COLLECTION_SUIT_START + lv - 1, "suitType": COLLECTION_SUIT_TYPE, "name": "%s阶收藏套装" % "一二三四五六七八九十"[lv - 1],
+              "items": [COLLECTION_FIRST + 10 * lv + p for p in range(1, 9)] if lv <= 3 else [],
+              "attrs": [{"type": 5, "value": 2000 * lv, "job": 8}],
+              "skillInfo": {"skillID": 90, "condVal": 100 * lv}}
+             for lv in range(1, 11)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],

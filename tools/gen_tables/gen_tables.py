@@ -117,7 +117,7 @@ MIDDLE_ICONS = [
     ("29", "top1", None, "GuanWeiView", None, "OfficialGroup", {}),
     ("32", "top1", None, "ArtifactView", None, "ArtifactGroup", {}),
     ("33", "top1", None, "MagicKeyView", None, "MagicKeyGroup", {}),
-    ("34", "top1", None, "CollectSuitView", None, "CollectSuitGroup", {}),
+    ("34", "top1", None, "CollectionView", None, "CollectSuitGroup", {}),
     # The chop-kill tracks' window at its default tab (the star palace); its star palace and
     # inner demon pages are tabs of it, so they have no icons of their own.
     ("37", "top1", None, "ChopKillView", None, "EliminateGroup", {}),

@@ -321,6 +321,21 @@ def military_rows():
     return rows
 
 
+# The identify treasures (IdentyTreasureCfg): treasures, positions per treasure, levels per position.
+TREASURES, TREASURE_POSITIONS, TREASURE_LEVELS = 3, 6, 5
+
+
+def treasure_material(t, p):
+    return 2716 if (t, p) == (3, 6) else 2700 + t * 10 + p
+
+
+# The collection suit's pieces: the first id, the suit levels that have pieces, the suit id of
+# level 1 and the slot names (weapon first, shoes last).
+COLLECTION_FIRST, COLLECTION_SUIT_START = 7700, 234
+COLLECTION_LEVELS = (1, 2, 3)
+COLLECTION_NAMES = ["藏锋", "藏甲", "藏冠", "藏链", "藏镯", "藏戒", "藏带", "藏靴"]
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -330,9 +345,16 @@ def single_kind_rows():
     for k, (t, name, lv) in enumerate(REBIRTH_PIECES):
         rows.append(item(2641 + k, name, t, 4, grade=30, nGodDemonType=1, staitcAttrs=[{"type": HP, "value": 200 + t}],
                          conds=[{"cond": 1, "value": 80}, {"cond": 14, "value": lv}]))
-    # identify-treasure materials (type 136): four groups of three
-    rows += [item(2700 + g * 10 + k, "鉴宝·%s%s" % (STEPS[g], STEPS[k]), 136, 3, nGodDemonType=k)
-             for g in range(4) for k in range(1, 4)]
+    # identify-treasure materials (type 136): treasure t's position p is 2700 + 10 t + p, for three
+    # treasures of six positions; treasure 3's last position takes treasure 1's (2716), so no 2736
+    rows += [item(2700 + t * 10 + p, "鉴宝·%s%s" % (STEPS[t - 1], STEPS[p - 1]), 136, 3, nGodDemonType=p)
+             for t in range(1, TREASURES + 1) for p in range(1, TREASURE_POSITIONS + 1) if (t, p) != (3, 6)]
+    # the collection suit's pieces (type 77): suit level l's piece at collection slot p is
+    # 7700 + 10 l + p, with the suit id of its level (234 is level 1)
+    rows += [item(COLLECTION_FIRST + 10 * lv + p, "%s阶%s" % (STEPS[lv - 1], COLLECTION_NAMES[p - 1]), 77,
+                  min(2 + lv, 6), grade=40, nGodDemonType=p, suitId=COLLECTION_SUIT_START + lv - 1,
+                  staitcAttrs=[{"type": HP, "value": 500 * lv}, {"type": ATK_MIN, "value": 20 * lv}])
+             for lv in COLLECTION_LEVELS for p in range(1, 9)]
     return rows
 
 
@@ -525,6 +547,7 @@ def consumable_rows():
         item(632, "幻羽", 102, 4), item(633, "称号卷轴", 102, 4), item(634, "幻灵石", 102, 4), item(635, "战宠形态卡", 102, 4),
         item(1076, "召唤法师令", 102, 3, dup=99),
         item(3590, "封魔骰子", 102, 2, dup=99),  # the demon-sealing tower's ordinary dice
+        item(180, "法宝精华", 102, 4, dup=999),  # the three-kingdoms treasures' level item
         item(8153, "圣剑", 102, 5),
         item(26196, "屠龙碎片", 102, 4, dup=999),
         # the bamboo hat's upgrade material
@@ -587,6 +610,9 @@ def consumable_rows():
     # dragon-soul display and position items, transformation tokens
     for k in range(6):
         rows.append(item(5301 + k, "龙魂·%s" % POSITIONS[k], 102, 4))
+    # the dragon souls' materials of souls 1 to 4 (5311 and 5312 are god weapons)
+    for k in range(4):
+        rows.append(item(5307 + k, "龙魂精魄·%s" % STEPS[k], 102, 3, dup=9999))
     for k in range(6):
         rows.append(item(7818 + k, "化神令·%s" % STEPS[k], 102, 5))
     for id_, name in VIRTUAL_NAMES.items():
@@ -668,6 +694,23 @@ def slim(row):
     return {k: row[k] for k in keep if k in row}
 
 
+def identy_treasure_cfg():
+    """Three treasures of six positions, five levels each: level l of position p of treasure t costs
+    l of the position's material and grants life 100 t l and attack 10 t l + p; treasure 1 has suit
+    rows at suit levels 2, 4 and 6."""
+    positions = range(1, TREASURE_POSITIONS + 1)
+    levels = range(1, TREASURE_LEVELS + 1)
+    return {
+        "Consume": [[[{"consume": [{"type": 0, "id": treasure_material(t, p), "count": lv}]} for lv in levels]
+                     for p in positions] for t in range(1, TREASURES + 1)],
+        "AttrCfg": [[[[{"type": HP, "value": 100 * t * lv}, {"type": ATK_MIN, "value": 10 * t * lv + p}] for lv in levels]
+                     for p in positions] for t in range(1, TREASURES + 1)],
+        "ModelIDList": [4101 + t for t in range(TREASURES)],
+        "MaterialItemIDList": [[treasure_material(t, p) for p in positions] for t in range(1, TREASURES + 1)],
+        "SuitAttrCfg": [[{"nSuitLevel": n, "attr": [{"type": HP, "value": 1000 * n}]} for n in (2, 4, 6)], [], []],
+    }
+
+
 def gen_items(write):
     std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows(),
                  key=lambda r: r["id"])
@@ -678,8 +721,7 @@ def gen_items(write):
     write("scripts/config/item/StdItems2", std2)
     write("scripts/config/item/StdItems3", std3)
     write("scripts/config/item/tagAwardItemIdDef", {str(k): v for k, v in sorted(AWARD_ITEMS.items())})
-    write("scripts/config/item/IdentyTreasureCfg", {"MaterialItemIDList": [
-        [2700 + g * 10 + k for k in range(1, 4)] for g in range(4)]})
+    write("scripts/config/item/IdentyTreasureCfg", identy_treasure_cfg())
 
     everything = std + std2 + std3
     gift_ids = [r["id"] for r in everything if r["name"].endswith("礼包") and r["id"] in range(3050, 3111)]

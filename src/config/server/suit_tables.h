@@ -4,6 +4,7 @@
 // the rows of their own suit types. And the flying-sword table (module item/YuJianConfig): the
 // description and the ride appearance of each flying-sword tier.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,21 @@ inline constexpr std::string_view kSuitConfig = "item/SuitConfig";
 inline constexpr std::string_view kYuJianConfig = "item/YuJianConfig";
 }  // namespace server_path
 
+// The skill a suit level grants (the collection suit: skill 90, condVal its percent × 100).
+struct SuitSkillInfo {
+  int32_t skillID = 0;
+  int32_t condVal = 0;
+  FIELDS(skillID, condVal)
+};
+
 struct SuitRow {
   int32_t suitId = 0;
   int32_t suitType = 0;
   std::string name;
   std::vector<int32_t> items;  // the pieces, in display order
   AttrList attrs;  // {type, value, job}
-  FIELDS(suitId, suitType, name, items, attrs)
+  std::optional<SuitSkillInfo> skillInfo;
+  FIELDS(suitId, suitType, name, items, attrs, skillInfo)
 };
 
 struct SuitConfigTable {

@@ -53,10 +53,38 @@ using GiftAutoTable = KeyedRows<int32_t, GiftRow>;
 // tagAwardItemIdDef: award type -> the virtual item that shows it.
 using AwardItemTable = KeyedRows<int32_t, int32_t>;
 
-// The identify-treasure materials: groups of item ids.
+// The identify treasures: per treasure t (from 1) and position p (from 1), the item that raises
+// the position (MaterialItemIDList), per level the cost (Consume) and the attributes (AttrCfg);
+// per treasure the effect of its model (ModelIDList) and its suit rows in rising nSuitLevel
+// (SuitAttrCfg).
+struct IdentyTreasureCost {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+  FIELDS(type, id, count)
+};
+struct IdentyTreasureConsumeRow {
+  std::vector<IdentyTreasureCost> consume;
+  FIELDS(consume)
+};
+struct IdentyTreasureAttr {
+  int32_t type = 0;
+  double value = 0;
+  std::optional<int32_t> job;
+  FIELDS(type, value, job)
+};
+struct IdentyTreasureSuitRow {
+  int32_t nSuitLevel = 0;
+  std::vector<IdentyTreasureAttr> attr;
+  FIELDS(nSuitLevel, attr)
+};
 struct IdentyTreasureTable {
+  std::vector<std::vector<std::vector<IdentyTreasureConsumeRow>>> Consume;    // treasure, position, level
+  std::vector<std::vector<std::vector<std::vector<IdentyTreasureAttr>>>> AttrCfg;  // treasure, position, level
+  std::vector<int32_t> ModelIDList;
   std::vector<std::vector<int32_t>> MaterialItemIDList;
-  FIELDS(MaterialItemIDList)
+  std::vector<std::vector<IdentyTreasureSuitRow>> SuitAttrCfg;
+  FIELDS(Consume, AttrCfg, ModelIDList, MaterialItemIDList, SuitAttrCfg)
 };
 
 struct EquipQualityRow {

@@ -221,6 +221,8 @@ inline constexpr const char* EquipmentCompose = "EquipmentCompose";
 inline constexpr const char* GodEquip = "GodEquip";
 inline constexpr const char* WingNew = "WingNew";
 inline constexpr const char* GragonSoulDecomposeView = "GragonSoulDecomposeView";
+inline constexpr const char* GragonSoulExchangeView = "GragonSoulExchangeView";
+inline constexpr const char* CollectionView = "CollectionView";
 inline constexpr const char* Military = "Military";
 inline constexpr const char* RuneDecomposeView = "RuneDecomposeView";
 inline constexpr const char* PetsView = "PetsView";
@@ -373,7 +375,12 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"jingjie_equip_6", 6},
     {"jingjie_equip_7", 7},
     {"jingjie_equip_new", 8},
+    {"artifact_view", 1},
     {"artifact_san_guo_view", 2},
+    // The collection window's suit, dragon-soul and identify-treasure tabs.
+    {"collect_base_view", 1},
+    {"collect_gragon_soul_view", 2},
+    {"collect_treasure_view", 3},
     {"equip_sys_strengthen", 1},
     // The refinement window's refine tabs beside strengthen (1).
     {"equip_sys_progress", 3},
@@ -660,6 +667,10 @@ inline constexpr int mounts_zhuhun_view = Of("mounts_zhuhun_view");
 inline constexpr int wing_qianghua_view = Of("wing_qianghua_view");
 inline constexpr int wing_decompose_view = Of("wing_decompose_view");
 inline constexpr int collect_decompose_view = Of("collect_decompose_view");
+inline constexpr int collect_base_view = Of("collect_base_view");
+inline constexpr int collect_gragon_soul_view = Of("collect_gragon_soul_view");
+inline constexpr int collect_treasure_view = Of("collect_treasure_view");
+inline constexpr int artifact_view = Of("artifact_view");
 inline constexpr int military_decompose = Of("military_decompose");
 inline constexpr int rune_decompose_view = Of("rune_decompose_view");
 inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");

@@ -12,6 +12,14 @@ std::vector<SuitRow> GetSuitAttrConfig(int suit_type) {
   return out;
 }
 
+std::optional<SuitRow> GetSuitAttr(int suit_type, int32_t item_id) {
+  if (!SuitConfig || item_id <= 0) return std::nullopt;
+  for (const SuitRow& row : SuitConfig->Suit)
+    if (row.suitType == suit_type && std::find(row.items.begin(), row.items.end(), item_id) != row.items.end())
+      return row;
+  return std::nullopt;
+}
+
 bool IsSuitEquip(int suit_type, int32_t item_id) {
   if (!SuitConfig || item_id <= 0) return false;
   for (const SuitRow& row : SuitConfig->Suit)

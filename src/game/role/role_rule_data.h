@@ -13,6 +13,7 @@
 // flag GetSuitPosCount takes do not change it.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ using SuitActiveState = std::map<int, int>;
 
 // The suit records of the suit type in table order; empty before the table loads.
 std::vector<SuitRow> GetSuitAttrConfig(int suit_type);
+// The suit record of the suit type that lists the item among its pieces (the first in table
+// order); nothing for an item of no such suit.
+std::optional<SuitRow> GetSuitAttr(int suit_type, int32_t item_id);
 // Whether the item is a piece of any suit of the suit type.
 bool IsSuitEquip(int suit_type, int32_t item_id);
 // The active state of `suit` over the worn positions in `pos_range` (first, last, inclusive).

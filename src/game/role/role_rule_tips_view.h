@@ -72,6 +72,14 @@ inline constexpr int GhostPage(int group) { return group >= 1 && group <= 8 ? Gh
 // next amplify suit tiers, handed over as the opening's value.
 inline constexpr int MilitaryStreng = 221;
 
+// The collection window's rule pages: the collection suit's totals (also the suit type of its
+// suit rows), the dragon souls' totals and the identify treasures' totals of treasures 1 to 3.
+inline constexpr int Collection = 231;
+inline constexpr int GragonSoul = 232;
+inline constexpr int IdentifyTreasure1 = 233;
+inline constexpr int IdentifyTreasure2 = 234;
+inline constexpr int IdentifyTreasure3 = 235;
+
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.
 inline std::optional<int> SuitKindOf(std::string_view key) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "base/log.h"
+#include "platform/host/animate_sprite.h"
+#include "platform/host/game_scene.h"
 #include "runtime/status.h"
 
 void SceneObj::ShowBigFace(int face_id) {
@@ -308,3 +310,12 @@ std::pair<SceneObj*, std::function<void()>> Scene::SelectOwnPosFallItem() const 
 }
 
 void Scene::SetAutoFightTime(double seconds) { auto_fight_end_time_ = Status::NowTime + seconds; }
+
+void Scene::CreateOnceUiEffect(std::string_view sheet, std::string_view anim, float x, float y, int render_group,
+                               double frame_interval) {
+  if (!GameScene::Instance) return;
+  auto sprite = AnimateSprite::create(sheet, anim, 1, frame_interval);
+  sprite->SetAutoRemove(true);
+  sprite->setPosition(x, y);
+  GameScene::Instance->AddToRenderGroup(std::move(sprite), render_group);
+}

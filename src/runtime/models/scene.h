@@ -217,6 +217,10 @@ class Scene : public Singleton<Scene> {
   void SetAutoFightTime(double seconds);
   double GetAutoFightEndTime() const { return auto_fight_end_time_; }
   const std::string& GetSceneName() const { return scene_name_; }
+  // Plays an animation once at (x, y) of a render group of the core scene (screen points for the
+  // UI groups); the sprite leaves the group after its loop. Nothing without a core scene.
+  static void CreateOnceUiEffect(std::string_view sheet, std::string_view anim, float x, float y, int render_group,
+                                 double frame_interval);
   // Entering another scene drops every object but the main role.
   void ChangeScene(int scene_id, int fb_id, const std::string& scene_name);
 

@@ -29,10 +29,27 @@ inline constexpr int SELF = 3;    // cast on the role itself
 }  // namespace SKILL_SPELL_TYPE
 
 // One level of a skill: what it does at that level.
+// The effect records of a skill level: each entry of actRange holds acts, each act the results
+// {resultType, value} it applies.
+struct SkillActResult {
+  int32_t resultType = 0;
+  int32_t value = 0;
+  FIELDS(resultType, value)
+};
+struct SkillAct {
+  std::vector<SkillActResult> results;
+  FIELDS(results)
+};
+struct SkillActRange {
+  std::vector<SkillAct> acts;
+  FIELDS(acts)
+};
+
 struct SkillLvCfg {
   int32_t level = 0;
   std::string desc;
-  FIELDS(level, desc)
+  std::vector<SkillActRange> actRange;
+  FIELDS(level, desc, actRange)
 };
 
 // One skill's config.

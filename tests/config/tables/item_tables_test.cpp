@@ -78,7 +78,7 @@ TEST(ItemTables, ShippedTablesKeepTheirInvariants) {
   v.gifts = gifts.get();
   for (const std::string& b : CheckItemTables(v)) ADD_FAILURE() << b;
   ASSERT_NE(IdentyTreasureCfg, nullptr);
-  EXPECT_EQ(IdentyTreasureCfg->MaterialItemIDList.size(), 4u);
+  EXPECT_EQ(IdentyTreasureCfg->MaterialItemIDList.size(), 3u);
   IdentyTreasureCfg.reset();
 
   // The ids the client fixes are there.

@@ -1,0 +1,54 @@
+// The game server's side of the collection and the artifacts (role_collection.h, role_artifact.h):
+// each role's state and the answers of their requests.
+#include <fstream>
+
+#include "game_server.h"
+#include "game_server_session.h"
+
+namespace {
+
+// The first artifact's online award interval in seconds, read once from the shipped table.
+int ArtifactInterval(const std::string& assets_dir) {
+  static const int interval = [&] {
+    std::ifstream in(assets_dir + "/scripts/config/server/config/Artifact/ArtifactConfig.json");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("ArtifactConfig") || !j["ArtifactConfig"].contains("artifact") ||
+        !j["ArtifactConfig"]["artifact"].is_array() || j["ArtifactConfig"]["artifact"].empty())
+      return 0;
+    return j["ArtifactConfig"]["artifact"][0].value("intervalTime", 0);
+  }();
+  return interval;
+}
+
+}  // namespace
+
+RoleCollection& GameServer::CollectionOf(int64_t role_id) {
+  auto it = world_.role_collection.find(role_id);
+  if (it == world_.role_collection.end())
+    it = world_.role_collection.emplace(role_id, RoleCollection::Starting(scenario_.collection, world_.assets_dir)).first;
+  return it->second;
+}
+
+RoleArtifact& GameServer::ArtifactOf(int64_t role_id) {
+  auto it = world_.role_artifact.find(role_id);
+  if (it == world_.role_artifact.end()) it = world_.role_artifact.emplace(role_id, RoleArtifact::Starting(scenario_.artifact)).first;
+  return it->second;
+}
+
+void GameServer::SendCollectionLoginFrames(const std::shared_ptr<Session>& s) {
+  for (auto& out : CollectionOf(s->role_id).LoginFrames()) s->Send(std::move(out));
+  for (auto& out : ArtifactOf(s->role_id).LoginFrames(NowMiniTime())) s->Send(std::move(out));
+}
+
+bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (auto answer = CollectionOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
+  if (auto answer = ArtifactOf(s->role_id).Handle(name, f, NowMiniTime(), ArtifactInterval(world_.assets_dir),
+                                                  scenario_.clock.mini_time_scale)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
+  return false;
+}
