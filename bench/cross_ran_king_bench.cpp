@@ -15,6 +15,7 @@
 #include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
+#include "game/cross_ran_king/cross_ran_king_view.h"
 #include "protocol/recharge_activity_msg.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/role_data.h"
@@ -81,7 +82,9 @@ void BM_CrossRanKingInfoAll(benchmark::State& state) {
     w.net->Dispatch();
   }
   benchmark::DoNotOptimize(w.ctrl->data->GetMyConsumeRankName());
-  state.counters["liveness_dot"] = w.reminds.GetRemind(RemindName::CrossRanKingLiveness);
+  // What the last message left: the ranked players kept, the continuous day's dot.
+  state.counters["ranked"] = static_cast<double>(w.ctrl->data->GetConsumeRankList().rankAry.size());
+  state.counters["continue_dot"] = w.reminds.GetRemind(RemindName::CrossRanKingContinueCharge);
 }
 BENCHMARK(BM_CrossRanKingInfoAll)->Unit(benchmark::kMicrosecond);
 

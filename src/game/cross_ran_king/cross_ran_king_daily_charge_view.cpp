@@ -59,9 +59,11 @@ void CrossRanKingView::UpdateDailyRechargeListView() {
   std::vector<ViewValue> cells;
   for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(t->FirstChargeCfg))
     cells.push_back(ViewValue::Object(a));
-  // Sized to its awards and anchored at the placeholder's centre, so the row stays centred.
+  // Sized to its awards and anchored at the placeholder's centre, so the row stays centred. A
+  // cell takes its own width and the gap, so that the last award is not cut off.
   const Rect r = Ph("ph_recharge_award_list", Rect(24, 110, 700, kCellH));
-  const float width = std::min(r.size.width, kCellW * static_cast<float>(cells.size()));
+  const float n = static_cast<float>(cells.size());
+  const float width = std::min(r.size.width, std::max(0.0f, n * (BaseCell::kSize + kDailyCellSpace) - kDailyCellSpace));
   if (ScrollView* sv = daily_list_->GetView()) {
     sv->setContentSize(Size(width, kCellH));
     sv->setPosition(r.origin.x + (r.size.width - width) / 2, r.origin.y + (r.size.height - kCellH) / 2);

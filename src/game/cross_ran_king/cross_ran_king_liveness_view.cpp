@@ -18,7 +18,6 @@ constexpr float kLivenessRowSpace = 3;
 constexpr float kLivenessCellOverlap = -5;
 constexpr float kLivenessFontSize = 20;
 constexpr Color3B kLivenessTaskColor{0xFF, 0xE9, 0xB9};
-constexpr float kLivenessCellHeight = 100;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ CrossRanLivenessListRender::~CrossRanLivenessListRender() = default;
 void CrossRanLivenessListRender::CreateChild() {
   BaseRender::CreateChild();
   awards_ = ot_page_parts::AwardCells(*this, "ph_liveness_awards", [] { return std::make_unique<CommonSmallCell>(); },
-                                      kLivenessCellOverlap, 5, kLivenessCellHeight);
+                                      kLivenessCellOverlap, 5);
   XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "btn_draw"), [this] { OnClickDraw(); }, true);
 }
 

@@ -79,7 +79,7 @@ class CrossRanLivenessListRender : public BaseRender {
 class CrossRanKingView : public XuiBaseView {
  public:
   static constexpr int kTabs = 10;
-  static constexpr float kCellW = 76, kCellH = 85;
+  static constexpr float kCellH = 85;
 
   CrossRanKingView();
   ~CrossRanKingView() override;

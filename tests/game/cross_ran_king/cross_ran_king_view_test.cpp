@@ -181,7 +181,8 @@ TEST_F(CarnivalWindow, TheDailyButtonByItsFlag) {
   ASSERT_TRUE(btn);
   ASSERT_TRUE(view().GetDailyRechargeList());
   EXPECT_EQ(view().GetDailyRechargeList()->GetCount(), 3);
-  EXPECT_FLOAT_EQ(view().GetDailyRechargeList()->GetView()->getContentSize().width, 3 * CrossRanKingView::kCellW);
+  EXPECT_FLOAT_EQ(view().GetDailyRechargeList()->GetView()->getContentSize().width, 3 * BaseCell::kSize + 2 * 5)
+      << "sized to its three awards";
   const std::string laid_out = btn->getTitleText();
   const struct {
     int32_t flag;
