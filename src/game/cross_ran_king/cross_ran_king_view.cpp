@@ -20,6 +20,9 @@
 namespace {
 
 constexpr float kCarnivalTabSpace = 4;
+// The frame title's centre in the frame: the top bar's left end.
+const Vec2 kCarnivalFrameTitlePos{112, 560};
+constexpr int kCarnivalFrameTitleZ = 20;
 constexpr float kCarnivalTimeFontSize = 16;
 constexpr Color4B kCarnivalTipColor{0x1C, 0xF2, 0x1C, 255};
 // The tab pictures by tab index, each with "_normal" and "_select".
@@ -80,7 +83,6 @@ CrossRanKingView::CrossRanKingView() : XuiBaseView(ViewName::CrossRanKingView) {
   texture_path_list = {"res/xui/f_operate_two.png",    "res/xui/ot_activity.png", "res/xui/title.png",
                        "res/xui/cross_ran_king.png",   "res/xui/ui_number.png",   "res/xui/charge.png",
                        "res/xui/yue_ling.png"};
-  titlePath = ResPath::GetFTitle("yunjin_title_2");
   is_modal = true;
   is_any_click_close = true;
   def_index = cross_ran_king_show_reward;
@@ -126,10 +128,24 @@ void CrossRanKingView::LoadCallBack(int index, int loaded_times) {
       title->loadTexture(ResPath::GetFTitle("cross_ran_king_title"));
       title->setContentSize(keep);
     }
+    PlaceFrameTitle();
     CreateTabbarList();
     InitActivityRemainTime();
   }
   if (const PageSteps* s = StepsOf(index)) (this->*(s->load))();
+}
+
+void CrossRanKingView::PlaceFrameTitle() {
+  // The frame's title stands at the left end of the top bar, beside the carnival's own title.
+  // The base's title goes onto the widget layout_common_top, which in this frame is the tip
+  // strip lower down, so the window places its own on the root.
+  Node* root = GetRootNode();
+  if (!root || frame_title_) return;
+  auto img = ImageView::create(ResPath::GetFTitle("yunjin_title_2"));
+  img->setStandIn(StandIn::Title);
+  img->setAnchorPoint({0.5f, 0.5f});
+  img->setPosition(kCarnivalFrameTitlePos);
+  frame_title_ = root->addChild(std::move(img), kCarnivalFrameTitleZ);
 }
 
 void CrossRanKingView::OpenCallBack() {
@@ -155,6 +171,7 @@ void CrossRanKingView::OnFlush(const XuiFlushParam& param_t, int index) {
 }
 
 void CrossRanKingView::ReleaseCallBack() {
+  frame_title_ = NodeRef();
   tabbar = nullptr;
   tabbar_.reset();
   for (const PageSteps& s : kPageSteps) (this->*(s.release))();

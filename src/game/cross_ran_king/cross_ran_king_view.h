@@ -120,6 +120,7 @@ class CrossRanKingView : public XuiBaseView {
   static const PageSteps* StepsOf(int tab);
 
   void CreateTabbarList();
+  void PlaceFrameTitle();
   void RemindChange(const std::string& remind_name, int num);
   void FlushTabRemind();
   void UpdateActivityLabInfo(int index);
@@ -172,6 +173,7 @@ class CrossRanKingView : public XuiBaseView {
   void ReleaseDiscountsView() {}
   void NoStep() {}
 
+  NodeRef frame_title_;
   std::unique_ptr<ScrollTabbar> tabbar_;
   std::map<int, int> remind_temp;
   int64_t remain_time = 0;
