@@ -2,9 +2,11 @@
 // countdown, and the table of page steps by tab.
 #include "game/cross_ran_king/cross_ran_king_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/strings.h"
 #include "config/text/text_tables.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -12,6 +14,7 @@
 #include "game/time/time_util.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/rich_text_util.h"
@@ -23,6 +26,8 @@ constexpr float kCarnivalTabSpace = 4;
 // The frame title's centre in the frame: the top bar's left end.
 const Vec2 kCarnivalFrameTitlePos{112, 560};
 constexpr int kCarnivalFrameTitleZ = 20;
+constexpr float kCarnivalTitleHeight = 46, kCarnivalTitleCharWidth = 30, kCarnivalTitleMargin = 40,
+                kCarnivalTitleMinWidth = 110;
 constexpr float kCarnivalTimeFontSize = 16;
 constexpr Color4B kCarnivalTipColor{0x1C, 0xF2, 0x1C, 255};
 // The tab pictures by tab index, each with "_normal" and "_select".
@@ -141,7 +146,12 @@ void CrossRanKingView::PlaceFrameTitle() {
   // strip lower down, so the window places its own on the root.
   Node* root = GetRootNode();
   if (!root || frame_title_) return;
-  auto img = ImageView::create(ResPath::GetFTitle("yunjin_title_2"));
+  const std::string path = ResPath::GetFTitle("yunjin_title_2");
+  // Without its art the title stands in at the size of its words, as the frames' titles do.
+  const float chars = static_cast<float>(Utf8Len(StandInCaptionOf(path)));
+  DeclareStandInSize(path, Size(std::max(kCarnivalTitleMinWidth, chars * kCarnivalTitleCharWidth + kCarnivalTitleMargin),
+                                kCarnivalTitleHeight));
+  auto img = ImageView::create(path);
   img->setStandIn(StandIn::Title);
   img->setAnchorPoint({0.5f, 0.5f});
   img->setPosition(kCarnivalFrameTitlePos);
