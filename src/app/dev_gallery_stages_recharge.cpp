@@ -4,13 +4,17 @@
 // with the first luxury gift bought and the second not (tab 1 shows its bought image); the daily
 // recharge window on its daily tab with one grade claimable and one claimed; the direct
 // purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
-// 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought.
+// 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
+// charge ranking carnival as the devserver opens it, with the login gift claimable, the daily
+// gift earned, two continuous days reached, a cumulative row claimed and one reached, and two
+// liveness tasks, the first claimable.
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/view_def.h"
+#include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 #include "game/common/function_icon_flag.h"
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
@@ -49,6 +53,18 @@ ChargeEveryDayData* Daily() { return ChargeEveryDayCtrl::Instance ? ChargeEveryD
 GiftDirectPurchaseData* Direct() { return GiftDirectPurchaseCtrl::Instance ? GiftDirectPurchaseCtrl::Instance->data.get() : nullptr; }
 
 GodRichData* Gifts() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->data.get() : nullptr; }
+
+CrossRanKingData* Carnival() { return CrossRanKingCtrl::Instance ? CrossRanKingCtrl::Instance->data.get() : nullptr; }
+
+// The carnival's whole info with the daily flag and the liveness progress given.
+std::string CarnivalInfo(int daily_flag, int first_task_value) {
+  return SendControl("SCCrossRanKingInfo", R"({"nType":0,"nOpenDay":2,"login_gift_fetch_flag":0,"daily_recharge_fetch_flag":)" +
+                                               std::to_string(daily_flag) +
+                                               R"(,"cur_get_day":0,"cur_charge_day":2,"data_recharge":{"nowValue":30000,"ary":[1]},)"
+                                               R"("christmas_list":{"nActorCount":0,"tAwardsTag":[],"nRestCnt":0,"nStoreFlag":0},)"
+                                               R"("data_liveness":[{"type":1,"value":)" +
+                                               std::to_string(first_task_value) + R"(,"flag":0},{"type":2,"value":20,"flag":0}]})");
+}
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
 std::string HourAhead() { return std::to_string(static_cast<long long>(std::time(nullptr)) + 3600); }
@@ -100,6 +116,15 @@ void AddRechargeStages(GalleryStages& stages) {
         return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 1 && IsFunctionIconOpen(FunctionIconFlag::GmGift);
       },
       .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 0; }};
+  stages[ViewName::CrossRanKingView] = {
+      .controls = {CarnivalInfo(1, 30)},
+      .restore = {CarnivalInfo(0, 0)},
+      .ready = [] {
+        const CrossRanKingData* m = Carnival();
+        return m && m->GetIsOpen() && m->GetDailyRechargeDrawFlag() == 1 && m->GetLivenessList().size() == 2 &&
+               m->GetLivenessNum() == 1;
+      },
+      .restored = [] { return Carnival() && Carnival()->GetDailyRechargeDrawFlag() == 0; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -82,11 +82,13 @@ struct SCHolyAwakenInfo {
   FIELDS(isOpen)
 };
 
-// The cross-server ranking carnival: nState 0 while it is closed.
+// The cross-server charge ranking carnival: nState 0 while it is closed, any other value while
+// it runs; nEndTime its end in the server's message time unit (0: no end told).
 struct SCCrossRanKingState {
   MSG_CLASS(SCCrossRanKingState)
   int32_t nState = 0;
-  FIELDS(nState)
+  int64_t nEndTime = 0;
+  FIELDS(nState, nEndTime)
 };
 
 // The lucky turntable: openFlag 1 while it runs.

@@ -12,6 +12,8 @@
 #include "platform/net/http_client.h"
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
+#include "protocol/offer_state_msg.h"
+#include "protocol/recharge_activity_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "support/devserver_peer.h"
@@ -109,3 +111,54 @@ TEST_F(DevserverRecharge, APaidStageIsDeliveredAsItsWord) {
 }
 
 }  // namespace
+
+// ---- the charge ranking carnival
+
+TEST(DevserverCarnival, ASectionThatDoesNotFitIsRefusedAtLoad) {
+  for (const char* bad : {R"({"carnival": []})", R"({"carnival": {"nState": "open"}})", R"({"carnival": {"end_s": -1}})",
+                          R"({"carnival": {"info": []}})", R"({"carnival": {"info": {"nOpenDay": "two"}}})"}) {
+    SCOPED_TRACE(bad);
+    DevServerProcess server(test_paths::DevserverPath(), bad);
+    EXPECT_FALSE(server.ok());
+  }
+}
+
+TEST(DevserverCarnival, TheStateAndInfoAfterTheRoleAndEachClaimAnsweredWithItsType) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true, "carnival": {"end_s": 600, "info": {
+      "nOpenDay": 2, "daily_recharge_fetch_flag": 1, "cur_get_day": 1, "cur_charge_day": 3,
+      "consume_rank_list": {"rankAry": [{"roleId": 9, "name": "甲", "totalVal": 900}], "myRankVal": 0, "flag": 0},
+      "data_liveness": [{"type": 5, "value": 9, "flag": 0}, {"type": 6, "value": 0, "flag": 0}]}}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer peer;
+  ASSERT_TRUE(peer.Enter(server.game_port(), "carnival_peer", "狂欢"));
+  ASSERT_TRUE(peer.WaitFor([&] { return !peer.Received<SCCrossRanKingInfo>().empty(); }));
+  ASSERT_EQ(peer.Received<SCCrossRanKingState>().size(), 1u);
+  const SCCrossRanKingState state = peer.Received<SCCrossRanKingState>().front();
+  EXPECT_EQ(state.nState, 1);
+  EXPECT_GT(state.nEndTime, 0);
+  EXPECT_EQ(peer.Received<SCCrossRanKingInfo>().front().nType, 0);
+
+  auto answer = [&](int32_t type, int32_t index) {
+    const size_t before = peer.Received<SCCrossRanKingInfo>().size();
+    EXPECT_TRUE(peer.Send(CSCrossRanKingAct{type, index, 0}));
+    EXPECT_TRUE(peer.WaitFor([&] { return peer.Received<SCCrossRanKingInfo>().size() == before + 1; }));
+    const SCCrossRanKingInfo m = peer.Received<SCCrossRanKingInfo>().back();
+    EXPECT_EQ(m.nType, type);
+    return m;
+  };
+  EXPECT_EQ(answer(1, 0).login_gift_fetch_flag, 1);
+  EXPECT_EQ(answer(2, 0).daily_recharge_fetch_flag, 2);
+  EXPECT_EQ(answer(2, 0).daily_recharge_fetch_flag, 2) << "claimed stays claimed";
+  EXPECT_EQ(answer(3, 0).cur_get_day, 3);
+  EXPECT_EQ(answer(4, 2).data_recharge.ary, (std::vector<int32_t>{0, 1}));
+  ASSERT_EQ(answer(5, 0).consume_rank_list.rankAry.size(), 1u);
+  const SCCrossRanKingInfo liveness = answer(9, 6);
+  ASSERT_TRUE(liveness.data_liveness);
+  EXPECT_EQ((*liveness.data_liveness)[0].flag, 0);
+  EXPECT_EQ((*liveness.data_liveness)[1].flag, 1);
+  // A draw is left to scenario replies: the next answer is the login's.
+  const size_t before = peer.Received<SCCrossRanKingInfo>().size();
+  ASSERT_TRUE(peer.Send(CSCrossRanKingAct{6, 2, 1}));
+  EXPECT_EQ(answer(1, 0).nType, 1);
+  EXPECT_EQ(peer.Received<SCCrossRanKingInfo>().size(), before + 1);
+}

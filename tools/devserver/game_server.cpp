@@ -148,7 +148,8 @@ void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::str
   std::string_view body;
   if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame) return;
   const bool recharge = type == msg_type::SCEveryDayChargeDataRet || type == msg_type::SCRechargeGiftInfo ||
-                        type == msg_type::SCNewRechargeGiftInfo || type == msg_type::SCMultiStageChargeInfo;
+                        type == msg_type::SCNewRechargeGiftInfo || type == msg_type::SCMultiStageChargeInfo ||
+                        type == msg_type::SCCrossRanKingState || type == msg_type::SCCrossRanKingInfo;
   if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo && !recharge) return;
   const MsgCodecEntry* e = table_.ByType(type);
   std::string reason;

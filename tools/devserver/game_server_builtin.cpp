@@ -186,6 +186,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(RechargeOf(it->role_id).InfoFrame());
     s->Send(RechargeOf(it->role_id).StateFrame());
     for (auto& out : RechargeOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
+      s->Send(std::move(out));
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -328,6 +330,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
     if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
     for (auto& out : outs) s->Send(std::move(out));
+  } else if (name == "CSCrossRanKingAct") {
+    for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

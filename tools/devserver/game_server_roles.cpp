@@ -382,7 +382,7 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
   return StateOf(world_.role_recharge, role_id,
                  [&] {
                    return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state, scenario_.director,
-                                                 scenario_.daily_charge, scenario_.direct_buy);
+                                                 scenario_.daily_charge, scenario_.direct_buy, scenario_.carnival);
                  });
 }
 

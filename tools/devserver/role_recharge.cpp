@@ -19,14 +19,51 @@ std::string Frame(const M& msg) {
 
 constexpr uint32_t kAllDays = (1u << RoleRecharge::kDays) - 1;
 
+// The parts of the carnival info `from` carries (all for type 0) replace those of `into`.
+void KeepCarnivalParts(SCCrossRanKingInfo& into, const SCCrossRanKingInfo& from) {
+  const int32_t t = from.nType;
+  into.nOpenDay = from.nOpenDay;
+  if (t == 0 || t == 1) into.login_gift_fetch_flag = from.login_gift_fetch_flag;
+  if (t == 0 || t == 2) into.daily_recharge_fetch_flag = from.daily_recharge_fetch_flag;
+  if (t == 0 || t == 3) {
+    into.cur_get_day = from.cur_get_day;
+    into.cur_charge_day = from.cur_charge_day;
+  }
+  if (t == 0 || t == 4) into.data_recharge = from.data_recharge;
+  if (t == 0 || t == 5) into.consume_rank_list = from.consume_rank_list;
+  if ((t == 0 || t == 6) && from.christmas_list) into.christmas_list = from.christmas_list;
+  if (t == 0 || t == 7) into.limit_shop_list = from.limit_shop_list;
+  if (t == 0 || t == 8) into.discounts_count_list = from.discounts_count_list;
+  if ((t == 0 || t == 9) && from.data_liveness) into.data_liveness = from.data_liveness;
+}
+
 }  // namespace
 
 RoleRecharge RoleRecharge::Starting(const std::optional<nlohmann::json>& first_charge,
                                     const std::optional<nlohmann::json>& charge_state,
                                     const std::optional<nlohmann::json>& director,
                                     const std::optional<nlohmann::json>& daily_charge,
-                                    const std::optional<nlohmann::json>& direct_buy) {
+                                    const std::optional<nlohmann::json>& direct_buy,
+                                    const std::optional<nlohmann::json>& carnival) {
   RoleRecharge r;
+  if (carnival) {
+    const nlohmann::json& c = *carnival;
+    if (!c.is_object()) throw std::runtime_error("carnival is not an object");
+    if (c.contains("nState")) {
+      if (!c["nState"].is_number_integer()) throw std::runtime_error("carnival.nState is not a whole number");
+      r.carnival_state.nState = c["nState"].get<int32_t>();
+    }
+    if (c.contains("end_s")) {
+      if (!c["end_s"].is_number_integer() || c["end_s"].get<int64_t>() < 0)
+        throw std::runtime_error("carnival.end_s is not a whole number of seconds");
+      r.carnival_end_s = c["end_s"].get<int64_t>();
+    }
+    if (c.contains("info")) {
+      if (!c["info"].is_object()) throw std::runtime_error("carnival.info is not an object");
+      refl::FromJson(c["info"], r.carnival, "carnival.info");
+      r.carnival.nType = 0;
+    }
+  }
   if (first_charge) {
     if (!first_charge->is_object()) throw std::runtime_error("first_charge is not an object");
     refl::FromJson(*first_charge, r.first_charge, "first_charge");
@@ -123,6 +160,16 @@ std::string RoleRecharge::SetDirectorStage(int32_t type, int stage) {
 
 void RoleRecharge::Keep(const std::string& name, const nlohmann::json& fields) {
   try {
+    if (name == "SCCrossRanKingState") {
+      refl::FromJson(fields, carnival_state, name);
+      return;
+    }
+    if (name == "SCCrossRanKingInfo") {
+      SCCrossRanKingInfo m;
+      refl::FromJson(fields, m, name);
+      KeepCarnivalParts(carnival, m);
+      return;
+    }
     if (name == "SCEveryDayChargeDataRet") refl::FromJson(fields, every_day.emplace(), name);
     else if (name == "SCRechargeGiftInfo") refl::FromJson(fields, gift.emplace(), name);
     else if (name == "SCMultiStageChargeInfo") refl::FromJson(fields, multi_stage.emplace(), name);
@@ -218,4 +265,52 @@ std::vector<std::string> RoleRecharge::Apply(const std::string& name, const nloh
     return {};
   }
   return {InfoFrame()};
+}
+
+SCCrossRanKingInfo RoleRecharge::DefaultCarnival() {
+  SCCrossRanKingInfo m;
+  m.nOpenDay = 1;
+  m.cur_charge_day = 1;
+  m.christmas_list = CrossRanKingChristmas{};
+  m.data_liveness = std::vector<CrossRanKingLivenessTask>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+  return m;
+}
+
+std::vector<std::string> RoleRecharge::CarnivalFrames(int64_t now_mini, double scale) {
+  if (carnival_state.nEndTime == 0 && carnival_state.nState != 0 && carnival_end_s > 0)
+    carnival_state.nEndTime = now_mini + static_cast<int64_t>(static_cast<double>(carnival_end_s) * scale);
+  return {Frame(carnival_state), CarnivalInfoFrame(0)};
+}
+
+std::string RoleRecharge::CarnivalInfoFrame(int32_t type) const {
+  SCCrossRanKingInfo m = carnival;
+  m.nType = type;
+  return Frame(m);
+}
+
+std::vector<std::string> RoleRecharge::CarnivalAct(const nlohmann::json& fields) {
+  const int32_t type = fields.value("n_type", 0);
+  const int32_t index = fields.value("n_index", 0);
+  switch (type) {
+    case 1: carnival.login_gift_fetch_flag = 1; break;
+    case 2:
+      if (carnival.daily_recharge_fetch_flag == 1) carnival.daily_recharge_fetch_flag = 2;
+      break;
+    case 3: carnival.cur_get_day = carnival.cur_charge_day; break;
+    case 4: {
+      if (index < 1 || index > 64) return {};
+      std::vector<int32_t>& ary = carnival.data_recharge.ary;
+      if (ary.size() < static_cast<size_t>(index)) ary.resize(static_cast<size_t>(index), 0);
+      ary[static_cast<size_t>(index - 1)] = 1;
+      break;
+    }
+    case 5: break;
+    case 9:
+      if (carnival.data_liveness)
+        for (CrossRanKingLivenessTask& task : *carnival.data_liveness)
+          if (task.type == index) task.flag = 1;
+      break;
+    default: return {};
+  }
+  return {CarnivalInfoFrame(type)};
 }

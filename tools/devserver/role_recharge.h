@@ -34,6 +34,17 @@
 // both stage awards 1; or those fields of the scenario's "direct_buy" object), sent after the
 // main role's information. CSDirectBuyGiftStateReq claims the free gift (free state 1) and
 // answers with the state; a store delivery sets a row's bit (SetDirectBuy).
+//
+// The charge ranking carnival: the scenario's "carnival": {"nState", "end_s", "info"} (built in:
+// open, ending three days after the role's first login, and an info of every sub-activity with
+// nothing claimed, day 1 reached by recharging and four liveness tasks at 0). After the main
+// role's information (so again after a reconnection) the devserver sends SCCrossRanKingState
+// {nState, nEndTime} and SCCrossRanKingInfo with nType 0. CSCrossRanKingAct answers with an info
+// of its type: (1) login flag 1; (2) daily flag 1 becomes 2; (3) cur_get_day = cur_charge_day;
+// (4, i) entry i of the cumulative ary 1; (5) the info's ranking as it stands; (9, t) the
+// liveness task of type t flag 1. Other types are left to scenario replies. A carnival message
+// the devserver sends later (on_charge, /dev/send) becomes the role's state: an info replaces the
+// parts of its type, a state replaces the state.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,6 +55,7 @@
 
 #include "protocol/charge_msg.h"
 #include "protocol/offer_state_msg.h"
+#include "protocol/recharge_activity_msg.h"
 
 struct RoleRecharge {
   // The client's FunctionIconFlag::FIFFirstCharge: the bit of the icon-open flags that opens the
@@ -76,7 +88,8 @@ struct RoleRecharge {
                                const std::optional<nlohmann::json>& charge_state,
                                const std::optional<nlohmann::json>& director = std::nullopt,
                                const std::optional<nlohmann::json>& daily_charge = std::nullopt,
-                               const std::optional<nlohmann::json>& direct_buy = std::nullopt);
+                               const std::optional<nlohmann::json>& direct_buy = std::nullopt,
+                               const std::optional<nlohmann::json>& carnival = std::nullopt);
   // What follows the main role's information: the director table and the daily families held.
   std::vector<std::string> LoginFrames() const;
   std::string DirectorTableFrame() const;
@@ -95,4 +108,20 @@ struct RoleRecharge {
   // The answer frames of a first-recharge, director-gift or daily-recharge request; none for
   // another. `gold_cost` is what the request costs the role in gold.
   std::vector<std::string> Apply(const std::string& name, const nlohmann::json& fields, int64_t* gold_cost = nullptr);
+
+  // The carnival's state and its whole info; the end is fixed at the first call, `end_s`
+  // seconds after `now_mini` on the message clock (`scale` units a second).
+  std::vector<std::string> CarnivalFrames(int64_t now_mini, double scale);
+  // The answer to CSCrossRanKingAct; none for a type the devserver leaves to scenario replies.
+  std::vector<std::string> CarnivalAct(const nlohmann::json& fields);
+  std::string CarnivalInfoFrame(int32_t type) const;
+
+  SCCrossRanKingState carnival_state = [] {
+    SCCrossRanKingState m;
+    m.nState = 1;
+    return m;
+  }();
+  int64_t carnival_end_s = 3 * 86400;
+  SCCrossRanKingInfo carnival = DefaultCarnival();
+  static SCCrossRanKingInfo DefaultCarnival();
 };

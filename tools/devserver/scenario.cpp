@@ -258,13 +258,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       military = j["military"];
     }
     if (j.contains("first_charge") || j.contains("charge_state") || j.contains("director") || j.contains("daily_charge") ||
-        j.contains("direct_buy")) {
+        j.contains("direct_buy") || j.contains("carnival")) {
       if (j.contains("first_charge")) first_charge = j["first_charge"];
       if (j.contains("charge_state")) charge_state = j["charge_state"];
       if (j.contains("director")) director = j["director"];
       if (j.contains("daily_charge")) daily_charge = j["daily_charge"];
       if (j.contains("direct_buy")) direct_buy = j["direct_buy"];
-      RoleRecharge::Starting(first_charge, charge_state, director, daily_charge, direct_buy);  // checked whole at load
+      if (j.contains("carnival")) carnival = j["carnival"];
+      RoleRecharge::Starting(first_charge, charge_state, director, daily_charge, direct_buy, carnival);  // checked whole at load
     }
     if (j.contains("on_charge")) on_charge = ReadSends(j["on_charge"], table, "on_charge");
     if (j.contains("mounts")) {

@@ -92,8 +92,8 @@
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 // "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
-// role's daily recharge families; "direct_buy": the fields of every role's direct-purchase state
-// (role_recharge.h).
+// role's daily recharge families; "direct_buy": the fields of every role's direct-purchase state;
+// "carnival": {"nState", "end_s", "info"} every role's charge ranking carnival (role_recharge.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -201,6 +201,7 @@ struct Scenario {
   std::optional<nlohmann::json> director;
   std::optional<nlohmann::json> daily_charge;
   std::optional<nlohmann::json> direct_buy;
+  std::optional<nlohmann::json> carnival;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
 

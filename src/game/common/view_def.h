@@ -571,6 +571,17 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"hundred_act_collect_boss", 7},
     {"hundred_act_treasure", 8},
     {"hundred_act_gold_pig", 9},
+    // The charge ranking carnival's ten tabs, by their places in its tab strip.
+    {"cross_ran_king_show_reward", 1},
+    {"cross_ran_king_login", 2},
+    {"cross_ran_king_daily_charge", 3},
+    {"cross_ran_king_continue_charge", 4},
+    {"cross_ran_king_total_recharge", 5},
+    {"cross_ran_king_charge_rank", 6},
+    {"cross_ran_king_christmas", 7},
+    {"cross_ran_king_quick_buy", 8},
+    {"cross_ran_king_discounts", 9},
+    {"cross_ran_king_liveness", 10},
     // The merged-server celebration's ten tabs, in the order of its tab bar.
     {"merge_server_login", 1},
     {"merge_server_daily_charge", 2},
@@ -762,6 +773,16 @@ inline constexpr int hundred_act_color_gift = Of("hundred_act_color_gift");
 inline constexpr int hundred_act_collect_boss = Of("hundred_act_collect_boss");
 inline constexpr int hundred_act_treasure = Of("hundred_act_treasure");
 inline constexpr int hundred_act_gold_pig = Of("hundred_act_gold_pig");
+inline constexpr int cross_ran_king_show_reward = Of("cross_ran_king_show_reward");
+inline constexpr int cross_ran_king_login = Of("cross_ran_king_login");
+inline constexpr int cross_ran_king_daily_charge = Of("cross_ran_king_daily_charge");
+inline constexpr int cross_ran_king_continue_charge = Of("cross_ran_king_continue_charge");
+inline constexpr int cross_ran_king_total_recharge = Of("cross_ran_king_total_recharge");
+inline constexpr int cross_ran_king_charge_rank = Of("cross_ran_king_charge_rank");
+inline constexpr int cross_ran_king_christmas = Of("cross_ran_king_christmas");
+inline constexpr int cross_ran_king_quick_buy = Of("cross_ran_king_quick_buy");
+inline constexpr int cross_ran_king_discounts = Of("cross_ran_king_discounts");
+inline constexpr int cross_ran_king_liveness = Of("cross_ran_king_liveness");
 inline constexpr int merge_server_login = Of("merge_server_login");
 inline constexpr int merge_server_daily_charge = Of("merge_server_daily_charge");
 inline constexpr int merge_server_charge_rank = Of("merge_server_charge_rank");

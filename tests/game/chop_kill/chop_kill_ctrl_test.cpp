@@ -15,6 +15,8 @@
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
+#include "game/effect/effect_ctrl.h"
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
 #include "game/martial_convention/martial_convention_data.h"
 #include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/wing_new/wing_new_data.h"
@@ -372,8 +374,12 @@ class ChopKillRouter : public ChopKillHost {
     wing_ = std::make_unique<WingNewData>();
     rebirth_ = std::make_unique<ReincarnationCtrl>();
     carnival_ = std::make_unique<CrossRanKingCtrl>();
+    effects_ = std::make_unique<EffectCtrl>();
+    heaven_ = std::make_unique<HeavenTreasureCtrl>();
   }
   ~ChopKillRouter() override {
+    heaven_.reset();
+    effects_.reset();
     carnival_.reset();
     rebirth_.reset();
     wing_.reset();
@@ -399,6 +405,8 @@ class ChopKillRouter : public ChopKillHost {
   std::unique_ptr<WingNewData> wing_;
   std::unique_ptr<ReincarnationCtrl> rebirth_;
   std::unique_ptr<CrossRanKingCtrl> carnival_;
+  std::unique_ptr<EffectCtrl> effects_;
+  std::unique_ptr<HeavenTreasureCtrl> heaven_;
 };
 
 TEST_F(ChopKillRouter, TheEffectIdsAreTheShippedOnes) {
@@ -471,7 +479,7 @@ TEST_F(ChopKillRouter, ForwardedKinds) {
   namespace O = OpTypeResult;
   Result(O::CrossGoldRankWishTree, 1);
   Result(O::CrossGoldRankWishTree, 0);
-  EXPECT_EQ(carnival_->data->draw_effect_starts, 1) << "the wishing tree starts on 1 only";
+  EXPECT_EQ(effects_->GetView()->GetFlights().size(), 1u) << "the wishing tree's draw flies on 1 only";
   Result(O::CircleUpLevel, 0);
   EXPECT_EQ(rebirth_->ui_effects_played, 1);
   // No dungeon panel is open: the countdown asks for nothing and nothing breaks.

@@ -220,31 +220,43 @@ TEST_F(ExploreModel, TheWarehouseIsZeroBasedAndSortedIntoAStrictWeakOrder) {
 }
 
 TEST_F(ExploreModel, MoveToBagTellsTheWishingTreeHowManyAreLeft) {
-  cross_->data->christmas.emplace();
+  // A carnival table with one milestone, so that the wishing tree builds its record.
+  CrossGoldRankActTable carnival;
+  carnival.WishingTreeCfg.drawAwards.push_back({10, {}});
+  CrossGoldRankActConfig = std::make_shared<const CrossGoldRankActTable>(carnival);
+  auto wish = [this](int32_t store_flag) {
+    CrossRanKingChristmas record;
+    record.nStoreFlag = store_flag;
+    cross_->data->GetCommonChristmas(record);
+  };
+  auto store_flag = [this] { return cross_->data->GetChristmasRecord()->nStoreFlag; };
+  wish(0);
+  ASSERT_TRUE(cross_->data->GetChristmasRecord());
   Inject(SCWearHouseDataFrom{{Rec(kOther, 1), Rec(kGoods, 2), Rec(kKey, 3)}});
   TakeFlushes();
   first_->store_flushes = second_->store_flushes = 0;
 
   Inject(SCMoveToBag{{1, 3}});
   EXPECT_EQ(model().GetWearHouseAllData().size(), 1u);
-  EXPECT_EQ(cross_->data->christmas->nStoreFlag, 1) << "one left";
+  EXPECT_EQ(store_flag(), 1) << "one left";
   EXPECT_EQ(TakeFlushes(), std::vector<std::string>{"2:all"});
   EXPECT_EQ(first_->store_flushes, 1);
   EXPECT_EQ(second_->store_flushes, 1);
 
   Inject(SCMoveToBag{{2}});
   EXPECT_TRUE(model().GetWearHouseAllData().empty());
-  EXPECT_EQ(cross_->data->christmas->nStoreFlag, 0) << "none left";
+  EXPECT_EQ(store_flag(), 0) << "none left";
 
-  cross_->data->christmas->nStoreFlag = 7;
+  wish(7);
   TakeFlushes();
   Inject(SCMoveToBag{});
-  EXPECT_EQ(cross_->data->christmas->nStoreFlag, 7) << "an empty list calls nothing";
+  EXPECT_EQ(store_flag(), 7) << "an empty list calls nothing";
   EXPECT_TRUE(TakeFlushes().empty());
   EXPECT_EQ(first_->store_flushes, 2);
 
   Inject(SCMoveToBag{{424242}});
   EXPECT_TRUE(model().GetWearHouseAllData().empty()) << "a series not held removes nothing";
+  CrossGoldRankActConfig.reset();
 }
 
 TEST_F(ExploreModel, CountAwardsReadTheirFlagsFromOne) {

@@ -155,8 +155,10 @@ TEST_F(ExploreWorld, DrawTakeOutAndTheLibraryIconOnTheDevserver) {
   EXPECT_EQ(Model().GetXunBaoRecord().world_record_list[1].roleName, "{wordcolor;ff0000;<a>点我</a>}");
 
   // Two draws in one frame: one request.
-  CrossRanKingCtrl::Instance->data->christmas.emplace();
-  CrossRanKingCtrl::Instance->data->christmas->nStoreFlag = 1;
+  CrossRanKingChristmas wish;
+  wish.nStoreFlag = 1;
+  CrossRanKingCtrl::Instance->data->GetCommonChristmas(wish);
+  ASSERT_TRUE(CrossRanKingCtrl::Instance->data->GetChristmasRecord());
   Ctrl().SendXunbaoReq(1);
   Ctrl().SendXunbaoReq(1);
   ASSERT_TRUE(RunUntil([] { return Ctrl().explore_tip->IsOpen(); })) << "the result tip";
@@ -177,7 +179,7 @@ TEST_F(ExploreWorld, DrawTakeOutAndTheLibraryIconOnTheDevserver) {
   EXPECT_EQ(Model().GetWearHouseAllData()[0].item_id, kGem);
   Ctrl().SendMovetoBagReq(0);
   ASSERT_TRUE(RunUntil([] { return Model().GetWearHouseAllData().empty() && ItemData::Instance->GetItemNumInBagById(kGem) == 1; }));
-  EXPECT_EQ(CrossRanKingCtrl::Instance->data->christmas->nStoreFlag, 0) << "nothing left";
+  EXPECT_EQ(CrossRanKingCtrl::Instance->data->GetChristmasRecord()->nStoreFlag, 0) << "nothing left";
 
   // Library 2's picture on the HUD icon.
   ASSERT_TRUE(RunUntil([] { return !IconPicture().empty(); })) << "the HUD's treasure-hunt icon";

@@ -1,0 +1,188 @@
+#pragma once
+// CrossRanKingView: the charge ranking carnival window (view name CrossRanKingView), one class
+// over the host (here and cross_ran_king_view.cpp) and one file per page beside it. Ten tabs
+// in a scrolling strip, one page each; the host keeps the strip with its red dots, the tip line
+// of the shown tab and the countdown to the carnival's end, and calls each page's load, refresh
+// and release steps from its table of page steps.
+//
+// The countdown is read from the model on every tick, so it follows a later state message that
+// moves the end and stops at 0.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/server/server_rows.h"
+#include "game/common/common_cells.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
+#include "runtime/ui/base_render.h"
+
+class ListView;
+class ScrollTabbar;
+
+// One continuous-recharge day {ContinueChargeRow}: the amount, the day picture, the awards and
+// the claim button by the day's state (only the current recharge day is live).
+class CrossRanKingContinueChargeRender : public BaseRender {
+ public:
+  CrossRanKingContinueChargeRender();
+  ~CrossRanKingContinueChargeRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
+// One cumulative-recharge row {CrossRanKingTotalAward}: the amount to reach, the awards, and
+// the claim button or the store button by its state.
+class CrossRanKingTotalchargListRender : public BaseRender {
+ public:
+  CrossRanKingTotalchargListRender();
+  ~CrossRanKingTotalchargListRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickDraw();
+  std::unique_ptr<ListView> awards_;
+};
+
+// One liveness task {CrossRanKingLivenessItem}: its text with the progress, the awards against
+// the bag, and the claim button while it is claimable.
+class CrossRanLivenessListRender : public BaseRender {
+ public:
+  CrossRanLivenessListRender();
+  ~CrossRanLivenessListRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickDraw();
+  std::unique_ptr<ListView> awards_;
+};
+
+class CrossRanKingView : public XuiBaseView {
+ public:
+  static constexpr int kTabs = 10;
+  static constexpr float kCellH = 85;
+
+  CrossRanKingView();
+  ~CrossRanKingView() override;
+
+  ScrollTabbar* GetTabbar() const { return tabbar_.get(); }
+  // The last count of a tab's reminder (kept for the window object's life).
+  int GetTabRemind(int tab) const;
+  int64_t GetRemainTime() const { return remain_time; }
+  bool IsTicking() const { return actTime_timer.pending(); }
+  ListView* GetLoginUpperList() const { return login_upper_.get(); }
+  ListView* GetLoginLowerList() const { return login_lower_.get(); }
+  ListView* GetDailyRechargeList() const { return daily_list_.get(); }
+  ListView* GetContinueChargeList() const { return continue_list_.get(); }
+  ListView* GetTotalChargeList() const { return total_list_.get(); }
+  ListView* GetLivenessList() const { return liveness_list_.get(); }
+
+  // The strip's callback: shows the tab and, for the ranking tab, asks for the ranking.
+  void SelectTabCallback(int index);
+  void OnClickAward();
+  void DrawDailyRechargeAward();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override {}
+  void ReleaseCallBack() override;
+
+ private:
+  // A page's steps: its first load, its refresh on "all", and its release.
+  struct PageSteps {
+    void (CrossRanKingView::*load)();
+    void (CrossRanKingView::*refresh)();
+    void (CrossRanKingView::*release)();
+  };
+  static const std::array<PageSteps, kTabs> kPageSteps;
+  static const PageSteps* StepsOf(int tab);
+
+  void CreateTabbarList();
+  void PlaceFrameTitle();
+  void RemindChange(const std::string& remind_name, int num);
+  void FlushTabRemind();
+  void UpdateActivityLabInfo(int index);
+  void InitActivityRemainTime();
+  void UpdateActivityRemainTimeLab();
+  Rect Ph(const char* name, Rect fallback) const;
+  // A row layout of the loaded records by name, as a free layout at 0, 0.
+  std::optional<LayoutRecord> ItemLayout(const char* name) const;
+
+  // ---- page steps (one file per page)
+  void InitLoginView();
+  void FlushLoginView();
+  void ReleaseLoginView();
+  void CreateLoginAwardList();
+  void UpdateLoginAwardList();
+  void UpdateLoginAwardEffect();
+  void InitDailyRechargeView();
+  void FlushDailyRechargeView();
+  void ReleaseDailyRechargeData();
+  void CreteDailyRechargeListView();
+  void UpdateDailyRechargeListView();
+  void UpdateDailyRechargeBtnEff();
+  void InitContinueChargeView();
+  void FlushContinueChargeView();
+  void ReleaseContinueChargeView();
+  void CreateContinueChargeTabberList();
+  void UpdateTotalContinueChargeList();
+  void InitTotalChargeView();
+  void UpdateTotalCharge();
+  void ReleaseTotalChargeView();
+  void InitLivenessView();
+  void FlushLivenessView();
+  void ReleaseLivenessView();
+  // The showcase, ranking, wishing-tree and shop pages come with their own work: their layouts
+  // load and their steps do nothing yet.
+  void InitShowRewardView() {}
+  void ReleaseShowRewardCallBack() {}
+  void InitConsumerRank() {}
+  void FlushRechargeRank() {}
+  void ReleaseConsumerRank() {}
+  void InitChristmasView() {}
+  void FlushChristmas() {}
+  void ReleaseChristmasView() {}
+  void UpdateChristmasTimeLab(int64_t /*remain*/) {}
+  void InitQuickBuyView() {}
+  void FlushQuickBuyView() {}
+  void ReleaseQuickBuyView() {}
+  void InitDiscountsView() {}
+  void FlushDiscountsView() {}
+  void ReleaseDiscountsView() {}
+  void NoStep() {}
+
+  NodeRef frame_title_;
+  std::unique_ptr<ScrollTabbar> tabbar_;
+  std::map<int, int> remind_temp;
+  int64_t remain_time = 0;
+  ScopedQuest actTime_timer;
+  ScopedEvent remind_event_;
+
+  std::unique_ptr<ListView> login_upper_, login_lower_;
+  std::unique_ptr<ListView> daily_list_;
+  std::unique_ptr<ListView> continue_list_;
+  std::unique_ptr<ListView> total_list_;
+  std::unique_ptr<ListView> liveness_list_;
+};

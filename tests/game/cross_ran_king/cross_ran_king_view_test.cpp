@@ -1,0 +1,305 @@
+// The carnival window headless with the real controller, model and window: the first open on
+// the showcase tab with its tip line, countdown and the dots of reminders that changed while it
+// was never shown; the ranking request on every pick of the ranking tab and never on an opening
+// there; a flush to a hidden tab delivered once it shows; the countdown following the state and
+// stopping at 0; the release. Then the claim pages: the login rows and claim, the daily button
+// by its flag, the continuous days, the cumulative rows and the liveness tasks.
+#include <gtest/gtest.h>
+
+#include "config/text/text_tables.h"
+#include "cross_ran_king_host.h"
+#include "game/common/act_enum.h"
+#include "game/common/common_func.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+class CarnivalWindow : public CrossRanKingHost {
+ protected:
+  CrossRanKingView* Window() { return &view(); }
+  void OpenAt(std::optional<int> tab) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossRanKingView, tab));
+    RunFrames(6);
+    ASSERT_TRUE(view().IsOpen());
+  }
+  void Pick(int tab) {
+    ASSERT_TRUE(view().GetTabbar());
+    view().GetTabbar()->SelectIndex(tab);
+    RunFrames(4);
+  }
+  bool Shown(const char* name) {
+    Node* node = view().GetWidget(name);
+    for (Node* n = node; n; n = n->getParent())
+      if (!n->isVisible()) return false;
+    return node != nullptr;
+  }
+  static std::string RichOf(Node* node) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(node))
+      for (const auto& e : r->getElements()) out += e.text;
+    return out;
+  }
+  std::string TimeText() { return RichOf(view().GetWidget("rich_common_remTime")); }
+  // The countdown's words for `s` seconds left, as the shipped text reads them.
+  static std::string TimeFor(int64_t s) {
+    const int64_t d = s / 86400, h = s % 86400 / 3600, m = s % 3600 / 60, sec = s % 60;
+    return "活动剩余：" + std::to_string(d) + "天" + std::to_string(h) + "时" + std::to_string(m) + "分" +
+           std::to_string(sec) + "秒";
+  }
+  static Node* In(BaseRender* r, const char* name) {
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find(name);
+    return it != r->node_t_list.end() ? it->second.get() : nullptr;
+  }
+  static bool Visible(Node* n) { return n && n->isVisible(); }
+  size_t Asked(int32_t type, int32_t index = 0) {
+    size_t n = 0;
+    for (const CSCrossRanKingAct& a : sink().Sent<CSCrossRanKingAct>()) n += a.n_type == type && a.n_index == index && a.n_parm == 0;
+    return n;
+  }
+};
+
+TEST_F(CarnivalWindow, TheFirstOpenShowsTheShowcaseWithTipCountdownAndTheDotsKeptSinceStart) {
+  PushState(1, kNow + 2 * 86400 + 3600 + 61);
+  Push(AllTypes());  // login claimable, a cumulative row and a liveness task reached, draws left
+  OpenAt(std::nullopt);
+  EXPECT_EQ(view().GetShowIndex(), TabIndex::cross_ran_king_show_reward);
+  ASSERT_TRUE(view().GetTabbar());
+  EXPECT_EQ(view().GetTabbar()->GetCurSelectIndex(), TabIndex::cross_ran_king_show_reward);
+  auto* tips = dynamic_cast<Label*>(view().GetWidget("lab_common_tips"));
+  ASSERT_TRUE(tips);
+  EXPECT_EQ(tips->getString(), Language::Instance->TextAt({"CrossRanKing", "ActivityTips", 1}));
+  EXPECT_NEAR(static_cast<double>(view().GetRemainTime()), 2 * 86400 + 3600 + 61, 1);
+  EXPECT_EQ(TimeText(), TimeFor(view().GetRemainTime()));
+  const struct {
+    int tab;
+    bool dot;
+  } dots[] = {{2, true}, {3, false}, {4, true}, {5, true}, {7, true}, {10, true}, {6, false}};
+  for (const auto& d : dots) EXPECT_EQ(view().GetTabbar()->GetRemindByIndex(d.tab), d.dot) << "tab " << d.tab;
+
+  Pick(TabIndex::cross_ran_king_login);
+  EXPECT_EQ(tips->getString(), Language::Instance->TextAt({"CrossRanKing", "ActivityTips", 2}));
+}
+
+TEST_F(CarnivalWindow, TheRankingTabAsksOnEveryPickAndNeverOnAnOpening) {
+  OpenAt(TabIndex::cross_ran_king_charge_rank);
+  EXPECT_EQ(Asked(5), 0u) << "opened there by other means";
+  sink().ClearSent();
+  Pick(TabIndex::cross_ran_king_charge_rank);
+  Pick(TabIndex::cross_ran_king_login);
+  Pick(TabIndex::cross_ran_king_charge_rank);
+  EXPECT_EQ(Asked(5), 2u);
+  EXPECT_EQ(sink().Sent<CSCrossRanKingAct>().size(), 2u) << "no other request";
+}
+
+TEST_F(CarnivalWindow, AFlushToAHiddenTabWaitsUntilItShows) {
+  OpenAt(TabIndex::cross_ran_king_login);
+  Pick(TabIndex::cross_ran_king_daily_charge);
+  auto* btn = dynamic_cast<Button*>(view().GetWidget("btn_login_getAward"));
+  ASSERT_TRUE(btn);
+  SCCrossRanKingInfo claimed;
+  claimed.nType = 1;
+  claimed.login_gift_fetch_flag = 1;
+  Push(claimed);
+  EXPECT_TRUE(btn->isVisible()) << "the login tab is hidden: its refresh waits";
+  Pick(TabIndex::cross_ran_king_login);
+  EXPECT_FALSE(btn->isVisible());
+  EXPECT_TRUE(Shown("txt_ylq"));
+}
+
+TEST_F(CarnivalWindow, TheCountdownFollowsTheStateAndStopsAtZero) {
+  // The clock moves a little with every frame: the counts are checked to the second.
+  PushState(1, kNow + 10);
+  OpenAt(std::nullopt);
+  EXPECT_NEAR(static_cast<double>(view().GetRemainTime()), 10, 1);
+  Advance(3);
+  EXPECT_NEAR(static_cast<double>(view().GetRemainTime()), 7, 1);
+  // A later state moves the end: the next tick follows it.
+  PushState(1, kNow + 500);
+  Advance(1);
+  EXPECT_NEAR(static_cast<double>(view().GetRemainTime()), 496, 1);
+  EXPECT_EQ(TimeText(), TimeFor(view().GetRemainTime()));
+  PushState(1, kNow + 6);
+  Advance(5);
+  EXPECT_EQ(view().GetRemainTime(), 0);
+  EXPECT_EQ(TimeText(), TimeFor(0)) << "never below 0";
+  Advance(3);
+  EXPECT_EQ(view().GetRemainTime(), 0);
+
+  // The release ends the timer, resets the count and runs every page's release.
+  Pick(TabIndex::cross_ran_king_login);
+  Pick(TabIndex::cross_ran_king_liveness);
+  ASSERT_TRUE(view().GetLoginUpperList());
+  ASSERT_TRUE(view().GetLivenessList());
+  view().Release();
+  EXPECT_FALSE(view().IsTicking());
+  EXPECT_EQ(view().GetRemainTime(), 0);
+  EXPECT_FALSE(view().GetTabbar());
+  EXPECT_FALSE(view().GetLoginUpperList());
+  EXPECT_FALSE(view().GetLivenessList());
+}
+
+// ---- the claim pages
+
+TEST_F(CarnivalWindow, TheLoginPageSplitsItsRowsAndClaimsUntilClaimed) {
+  Push(AllTypes());
+  OpenAt(TabIndex::cross_ran_king_login);
+  auto ids = [](ListView* l) {
+    std::vector<int> out;
+    for (const ViewValue& v : l->GetDataList()) out.push_back(v.AsObject<CommonFunc::AwardData>()->id);
+    return out;
+  };
+  ASSERT_TRUE(view().GetLoginUpperList() && view().GetLoginLowerList());
+  EXPECT_EQ(ids(view().GetLoginUpperList()), (std::vector<int>{101, 103}));
+  EXPECT_EQ(ids(view().GetLoginLowerList()), (std::vector<int>{102, 104, 105, 106}));
+  auto* btn = dynamic_cast<Button*>(view().GetWidget("btn_login_getAward"));
+  ASSERT_TRUE(btn);
+  EXPECT_TRUE(btn->isVisible());
+  EXPECT_TRUE(XUI::HasButtonEffect(btn));
+  EXPECT_FALSE(Shown("txt_ylq"));
+  sink().ClearSent();
+  TapNode(btn);
+  RunFrames(2);
+  EXPECT_EQ(Asked(1), 1u);
+  SCCrossRanKingInfo claimed;
+  claimed.nType = 1;
+  claimed.login_gift_fetch_flag = 1;
+  Push(claimed, 3);
+  EXPECT_FALSE(btn->isVisible());
+  EXPECT_TRUE(Shown("txt_ylq"));
+}
+
+TEST_F(CarnivalWindow, TheDailyButtonByItsFlag) {
+  OpenAt(TabIndex::cross_ran_king_daily_charge);
+  auto* btn = dynamic_cast<Button*>(view().GetWidget("btn_recharge_draw"));
+  ASSERT_TRUE(btn);
+  ASSERT_TRUE(view().GetDailyRechargeList());
+  EXPECT_EQ(view().GetDailyRechargeList()->GetCount(), 3);
+  EXPECT_FLOAT_EQ(view().GetDailyRechargeList()->GetView()->getContentSize().width, 3 * BaseCell::kSize + 2 * 5)
+      << "sized to its three awards";
+  const std::string laid_out = btn->getTitleText();
+  const struct {
+    int32_t flag;
+    bool enabled, effect;
+    std::string title;
+    size_t claims, stores;
+  } cases[] = {
+      {0, true, false, laid_out, 0, 1},
+      {1, true, true, Language::Instance->Text("Common", "LingQuJiangLi"), 1, 0},
+      {2, false, false, Language::Instance->Text("Common", "YiLingQu"), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    SCCrossRanKingInfo m;
+    m.nType = 2;
+    m.daily_recharge_fetch_flag = c.flag;
+    Push(m, 3);
+    EXPECT_EQ(btn->isEnabled(), c.enabled);
+    EXPECT_EQ(XUI::HasButtonEffect(btn), c.effect);
+    EXPECT_EQ(btn->getTitleText(), c.title);
+    sink().ClearSent();
+    store().opened_tabs.clear();
+    view().DrawDailyRechargeAward();
+    RunFrames(1);
+    EXPECT_EQ(Asked(2), c.claims);
+    EXPECT_EQ(store().opened_tabs.size(), c.stores);
+    if (c.stores) EXPECT_EQ(store().opened_tabs[0], TabIndex::vip_Charge);
+  }
+}
+
+TEST_F(CarnivalWindow, OnlyTheCurrentContinuousDayIsLive) {
+  SCCrossRanKingInfo m;
+  m.nType = 3;
+  m.cur_get_day = 1;
+  m.cur_charge_day = 3;  // days 2 and 3 reached, day 2 unclaimed but past
+  Push(m);
+  OpenAt(TabIndex::cross_ran_king_continue_charge);
+  ListView* list = view().GetContinueChargeList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 5);
+  const struct {
+    int day;
+    bool button, enabled, done;
+  } days[] = {{1, false, false, true}, {2, true, false, false}, {3, true, true, false}, {4, true, false, false}};
+  for (const auto& d : days) {
+    BaseRender* row = list->GetItemAt(d.day);
+    ASSERT_TRUE(row) << d.day;
+    Node* btn = In(row, "btn_continu_draw");
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->isVisible(), d.button) << d.day;
+    if (auto* b = dynamic_cast<Button*>(btn)) EXPECT_EQ(b->isEnabled(), d.enabled) << d.day;
+    EXPECT_EQ(XUI::HasButtonEffect(btn), d.enabled) << d.day;
+    EXPECT_EQ(Visible(In(row, "img_continu_draw")), d.done) << d.day;
+  }
+  EXPECT_EQ(dynamic_cast<Label*>(In(list->GetItemAt(3), "lab_yuanbao"))->getString(), "300");
+  sink().ClearSent();
+  TapNode(In(list->GetItemAt(3), "btn_continu_draw"));
+  RunFrames(2);
+  EXPECT_EQ(Asked(3), 1u) << "(3, 0, 0): the day is not sent";
+}
+
+TEST_F(CarnivalWindow, CumulativeRowsClaimOrLeadToTheStore) {
+  SCCrossRanKingInfo m;
+  m.nType = 4;
+  m.data_recharge = {600, {1}};
+  Push(m);
+  OpenAt(TabIndex::cross_ran_king_total_recharge);
+  RunFrames(4);  // rows are made over several frames
+  ListView* list = view().GetTotalChargeList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 3);
+  EXPECT_NE(RichOf(view().GetWidget("rich_totalCharge_count")).find("600"), std::string::npos);
+  BaseRender* claimed = list->GetItemAt(1);
+  BaseRender* reached = list->GetItemAt(2);
+  BaseRender* ahead = list->GetItemAt(3);
+  ASSERT_TRUE(claimed && reached && ahead);
+  EXPECT_FALSE(Visible(In(claimed, "btn_draw")));
+  EXPECT_TRUE(Visible(In(claimed, "img_already_draw")));
+  EXPECT_TRUE(XUI::HasButtonEffect(In(reached, "btn_draw")));
+  EXPECT_FALSE(XUI::HasButtonEffect(In(ahead, "btn_draw")));
+  EXPECT_FALSE(Visible(In(ahead, "img_already_draw")));
+  sink().ClearSent();
+  TapNode(In(reached, "btn_draw"));
+  TapNode(In(ahead, "btn_draw"));
+  RunFrames(2);
+  EXPECT_EQ(Asked(4, 2), 1u);
+  EXPECT_EQ(sink().Sent<CSCrossRanKingAct>().size(), 1u);
+  ASSERT_EQ(store().opened_tabs.size(), 1u) << "the unreached row opens the store window";
+  EXPECT_EQ(store().opened_tabs[0], TabIndex::vip_Charge);
+}
+
+TEST_F(CarnivalWindow, LivenessTasksByTheirFlags) {
+  SCCrossRanKingInfo m;
+  m.nType = 9;
+  m.data_liveness = std::vector<CrossRanKingLivenessTask>{{1, 40, 0}, {2, 10, 0}, {3, 90, 1}};
+  Push(m);
+  OpenAt(TabIndex::cross_ran_king_liveness);
+  RunFrames(4);
+  ListView* list = view().GetLivenessList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 3);
+  BaseRender* can = list->GetItemAt(1);
+  BaseRender* short_of = list->GetItemAt(2);
+  BaseRender* claimed = list->GetItemAt(3);
+  ASSERT_TRUE(can && short_of && claimed);
+  EXPECT_EQ(RichOf(In(can, "rich_task_name")), "每日登录游戏（40/30）");
+  EXPECT_TRUE(XUI::HasButtonEffect(In(can, "btn_draw")));
+  EXPECT_TRUE(Visible(In(short_of, "btn_draw")));
+  EXPECT_FALSE(XUI::HasButtonEffect(In(short_of, "btn_draw")));
+  EXPECT_FALSE(Visible(In(claimed, "btn_draw"))) << "at its target but claimed";
+  EXPECT_TRUE(Visible(In(claimed, "img_already_draw")));
+  sink().ClearSent();
+  TapNode(In(can, "btn_draw"));
+  TapNode(In(short_of, "btn_draw"));
+  RunFrames(2);
+  EXPECT_EQ(Asked(9, 1), 1u);
+  EXPECT_EQ(sink().Sent<CSCrossRanKingAct>().size(), 1u) << "only a claimable task claims";
+}
+
+}  // namespace
