@@ -4,7 +4,9 @@
 // with the first luxury gift bought and the second not (tab 1 shows its bought image); the daily
 // recharge window on its daily tab with one grade claimable and one claimed; the direct
 // purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
-// 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought.
+// 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
+// month cards with card 1 bought a month ahead and its gift unclaimed (its remaining time, glow
+// and renew image), the bundle still offered.
 #include <ctime>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "game/common/function_icon_flag.h"
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 #include "game/god_rich/god_rich_ctrl.h"
+#include "game/month_card/month_card_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "protocol/charge_msg.h"
@@ -49,6 +52,14 @@ ChargeEveryDayData* Daily() { return ChargeEveryDayCtrl::Instance ? ChargeEveryD
 GiftDirectPurchaseData* Direct() { return GiftDirectPurchaseCtrl::Instance ? GiftDirectPurchaseCtrl::Instance->data.get() : nullptr; }
 
 GodRichData* Gifts() { return GodRichCtrl::Instance ? GodRichCtrl::Instance->data.get() : nullptr; }
+
+MonthCardData* Cards() { return MonthCardCtrl::Instance ? MonthCardCtrl::Instance->data.get() : nullptr; }
+
+// Card 1's expiry attribute set `seconds` ahead (the devserver's default time unit: Unix seconds).
+std::string CardExpiry(int64_t seconds) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_VIP_EXPIRE_TIME)) +
+                                               "\":" + std::to_string(static_cast<long long>(std::time(nullptr)) + seconds) + "}");
+}
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
 std::string HourAhead() { return std::to_string(static_cast<long long>(std::time(nullptr)) + 3600); }
@@ -100,6 +111,12 @@ void AddRechargeStages(GalleryStages& stages) {
         return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 1 && IsFunctionIconOpen(FunctionIconFlag::GmGift);
       },
       .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::OpenGift, 1) == 0; }};
+  stages[ViewName::MonthCard] = {
+      .controls = {CardExpiry(30 * 86400), SendControl("SCMonthCardState", R"({"cardState":{"1":1},"isBuyAllConcVip":0})"),
+                   SendControl("SCMonthCardGift", R"({"cardGift":{"1":{"receiveType":0},"2":{"receiveType":0},"3":{"receiveType":0}}})")},
+      .restore = {CardExpiry(-86400), SendControl("SCMonthCardState", R"({"cardState":{},"isBuyAllConcVip":0})")},
+      .ready = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 1 && Cards()->HasMonthCardGift(1) && Cards()->IsMaturity(1); },
+      .restored = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 0; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -26,6 +26,7 @@
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
+#include "role_gift_pack.h"
 #include "role_recharge.h"
 
 namespace {
@@ -249,6 +250,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("daily_charge")) daily_charge = j["daily_charge"];
       if (j.contains("direct_buy")) direct_buy = j["direct_buy"];
       RoleRecharge::Starting(first_charge, charge_state, director, daily_charge, direct_buy);  // checked whole at load
+    }
+    if (j.contains("month_card")) {
+      RoleGiftPack::Starting(j["month_card"]);  // checked whole at load
+      month_card = j["month_card"];
     }
     if (j.contains("on_charge")) on_charge = ReadSends(j["on_charge"], table, "on_charge");
     if (j.contains("mounts")) {

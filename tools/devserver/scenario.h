@@ -189,6 +189,8 @@ struct Scenario {
   std::optional<nlohmann::json> director;
   std::optional<nlohmann::json> daily_charge;
   std::optional<nlohmann::json> direct_buy;
+  // Every role's month cards (role_gift_pack.h).
+  std::optional<nlohmann::json> month_card;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
 

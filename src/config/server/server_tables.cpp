@@ -62,6 +62,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/recharge_gift_tables.h"
+#include "config/server/gift_pack_tables.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/rune_table.h"
 #include "config/server/first_charge_table.h"
@@ -196,6 +197,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
   RegisterRechargeGiftTables(registry);
+  RegisterGiftPackTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -277,6 +279,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kMultiStageRechargeCfg,
              server_path::kDirectBuyGiftCfg,
              server_path::kOpenServerGiftCfg,
+             server_path::kVipConcCfg,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -1,0 +1,49 @@
+#pragma once
+// A role's gift packs as the devserver keeps them: the month cards. The scenario's "month_card"
+// object may give {"cards": {"<card>": state}, "bundle": 0 | 1, "claimed": {"<card>": 0 | 1},
+// "prices": {"<card>": gold, "0": the bundle's gold}}; by default nothing is bought, every card's
+// gift of today is unclaimed and everything costs nothing. Both month-card messages follow the
+// main role's information.
+//
+// CSMonthCardOp is scripted state, no game rules: {c, 1} buys card c (its expiry attribute 30
+// days from now), {c, 2} adds 30 days to it (from now when it has run out), {c, 3} claims its
+// gift of today, {0, 4} buys the bundle; each answers with both messages, and the buys and
+// renewals charge the scenario's price and set the expiry (the caller sends the attributes).
+// Nothing checks the gold, a day or a state.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/gift_pack_msg.h"
+
+struct RoleGiftPack {
+  static constexpr int kCards = 3;
+  static constexpr int64_t kCardDays = 30;
+
+  SCMonthCardState card_state;
+  SCMonthCardGift card_gift = [] {
+    SCMonthCardGift m;
+    for (int c = 1; c <= kCards; ++c) m.cardGift[c] = {};
+    return m;
+  }();
+  std::map<int32_t, int64_t> prices;  // by card, 0 the bundle
+
+  // The scenario's object when it has one; throws std::runtime_error for one that does not fit.
+  static RoleGiftPack Starting(const std::optional<nlohmann::json>& month_card);
+  std::vector<std::string> LoginFrames() const;
+
+  // What a month-card operation changes. `expiry` holds the three cards' expiry attributes
+  // (message time unit); `now_mini` is the server's time in that unit and `mini_per_second`
+  // its scale.
+  struct Answer {
+    std::vector<std::string> frames;
+    std::map<int, int64_t> expiry;  // changed expiry attributes: card -> new value
+    int64_t gold_cost = 0;
+  };
+  Answer MonthCardOp(const nlohmann::json& fields, const std::map<int, int64_t>& expiry, int64_t now_mini,
+                     double mini_per_second);
+};
