@@ -6,7 +6,8 @@
 // purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
 // 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
 // month cards with card 1 bought a month ahead and its gift unclaimed (its remaining time, glow
-// and renew image), the bundle still offered.
+// and renew image), the bundle still offered; the level packs at level 10 with nothing claimed
+// (packs 1 and 2 claimable).
 #include <ctime>
 #include <string>
 
@@ -18,8 +19,10 @@
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 #include "game/god_rich/god_rich_ctrl.h"
 #include "game/month_card/month_card_ctrl.h"
+#include "game/god_packet/god_packet_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 #include "protocol/charge_msg.h"
 
 namespace dev_gallery_stages {
@@ -59,6 +62,13 @@ MonthCardData* Cards() { return MonthCardCtrl::Instance ? MonthCardCtrl::Instanc
 std::string CardExpiry(int64_t seconds) {
   return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_VIP_EXPIRE_TIME)) +
                                                "\":" + std::to_string(static_cast<long long>(std::time(nullptr)) + seconds) + "}");
+}
+
+GodPacketData* Packets() { return GodPacketCtrl::Instance ? GodPacketCtrl::Instance->data.get() : nullptr; }
+
+std::string RoleLevelControl(int level) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) +
+                                               "\":" + std::to_string(level) + "}");
 }
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
@@ -117,6 +127,14 @@ void AddRechargeStages(GalleryStages& stages) {
       .restore = {CardExpiry(-86400), SendControl("SCMonthCardState", R"({"cardState":{},"isBuyAllConcVip":0})")},
       .ready = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 1 && Cards()->HasMonthCardGift(1) && Cards()->IsMaturity(1); },
       .restored = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 0; }};
+  stages[ViewName::GodPacket] = {
+      .controls = {RoleLevelControl(10), SendControl("SCGodPacketInfo", R"({"count":0,"info":[0,0,0,0,0,0,0,0]})")},
+      .restore = {RoleLevelControl(kNewRoleLevel)},
+      .ready = [] {
+        return Packets() && Packets()->GetStateByIndex(1) == GodPacketData::kClaimable &&
+               Packets()->GetStateByIndex(2) == GodPacketData::kClaimable;
+      },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -1,8 +1,9 @@
 #pragma once
-// The gold-bought and free gift packs: the month cards. Requests from 7201, server messages from
+// The gold-bought and free gift packs: the month cards and the level reward packs. Requests from 7201, server messages from
 // 7251 (the 7200 block of the recharge area, README.md).
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "base/fields.h"
 #include "protocol/msg_types.h"
@@ -10,9 +11,11 @@
 namespace msg_type {
 enum : uint16_t {
   CSMonthCardOp = 7201,
+  CSGetGodPacketReward = 7202,
 
   SCMonthCardState = 7251,
   SCMonthCardGift = 7252,
+  SCGodPacketInfo = 7253,
 };
 }  // namespace msg_type
 
@@ -48,7 +51,24 @@ struct CSMonthCardOp {
   FIELDS(monthType, opType)
 };
 
+// The level reward packs: count as the server keeps it, and info, the claimed flag of each pack
+// by index from 1 (1 claimed, anything else not).
+struct SCGodPacketInfo {
+  MSG_CLASS(SCGodPacketInfo)
+  int32_t count = 0;
+  std::vector<int32_t> info;
+  FIELDS(count, info)
+};
+
+// Claims the level pack of that index; the answer is a new SCGodPacketInfo.
+struct CSGetGodPacketReward {
+  MSG_CLASS(CSGetGodPacketReward)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
 // The messages of this header, each named once: gift_pack_msg.cpp registers them and
 // gift_pack_msg_codec.cpp compiles their codec, which every other user of this header only calls.
-#define GIFT_PACK_MESSAGES(X) X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp)
+#define GIFT_PACK_MESSAGES(X) \
+  X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp) X(SCGodPacketInfo) X(CSGetGodPacketReward)
 GIFT_PACK_MESSAGES(MSG_CODEC_EXTERN)

@@ -174,6 +174,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(RechargeOf(it->role_id).StateFrame());
     for (auto& out : RechargeOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    s->Send(GiftPackOf(it->role_id).GodPacketFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -312,6 +313,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
     if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
     for (auto& out : outs) s->Send(std::move(out));
+  } else if (name == "CSGetGodPacketReward") {
+    RoleGiftPack::Answer a = GiftPackOf(s->role_id).GodPacketReward(f);
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    for (auto& out : a.frames) s->Send(std::move(out));
+    if (a.gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - a.gold_cost}}, {});
   } else if (name == "CSMonthCardOp") {
     constexpr OBJ_ATTR kExpiry[RoleGiftPack::kCards] = {OBJ_ATTR::ACTOR_VIP_EXPIRE_TIME, OBJ_ATTR::ACTOR_VIP_EXPIRETIME2_VALUE,
                                                         OBJ_ATTR::ACTOR_VIP_EXPIRETIME3_VALUE};

@@ -32,8 +32,32 @@ std::map<int32_t, int64_t> CardMap(const nlohmann::json& j, const std::string& w
 
 }  // namespace
 
-RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_card) {
+RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_card,
+                                    const std::optional<nlohmann::json>& god_packet) {
   RoleGiftPack r;
+  if (god_packet) {
+    const nlohmann::json& g = *god_packet;
+    if (!g.is_object()) throw std::runtime_error("god_packet is not an object");
+    if (g.contains("claimed")) {
+      if (!g["claimed"].is_array()) throw std::runtime_error("god_packet.claimed is not a list of pack indexes");
+      for (const nlohmann::json& i : g["claimed"]) {
+        if (!i.is_number_integer() || i.get<int64_t>() < 1 || i.get<int64_t>() > kMaxPacket)
+          throw std::runtime_error("god_packet.claimed holds " + i.dump() + ", not a pack index of 1 to 32");
+        const size_t at = i.get<size_t>();
+        if (r.god_packet.info.size() < at) r.god_packet.info.resize(at, 0);
+        r.god_packet.info[at - 1] = 1;
+      }
+    }
+    if (g.contains("consume")) {
+      if (!g["consume"].is_object()) throw std::runtime_error("god_packet.consume is not an object of packs");
+      for (const auto& [key, value] : g["consume"].items()) {
+        const int32_t index = activity_section::WholeKey(key, "god_packet.consume", "a pack index");
+        if (!value.is_number_integer() || value.get<int64_t>() < 0)
+          throw std::runtime_error("god_packet.consume." + key + " is not a whole number of 0 or more");
+        r.packet_consume[index] = value.get<int64_t>();
+      }
+    }
+  }
   if (!month_card) return r;
   const nlohmann::json& j = *month_card;
   if (!j.is_object()) throw std::runtime_error("month_card is not an object");
@@ -52,6 +76,24 @@ RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_c
 }
 
 std::vector<std::string> RoleGiftPack::LoginFrames() const { return {GiftPackFrame(card_state), GiftPackFrame(card_gift)}; }
+
+std::string RoleGiftPack::GodPacketFrame() const { return GiftPackFrame(god_packet); }
+
+RoleGiftPack::Answer RoleGiftPack::GodPacketReward(const nlohmann::json& fields) {
+  Answer a;
+  const int index = fields.value("index", 0);
+  if (index < 1 || index > kMaxPacket) {
+    std::fprintf(stderr, "devserver: level pack claim of %d refused: no such pack\n", index);
+    return a;
+  }
+  if (god_packet.info.size() < static_cast<size_t>(index)) god_packet.info.resize(static_cast<size_t>(index), 0);
+  god_packet.info[static_cast<size_t>(index - 1)] = 1;
+  ++god_packet.count;
+  auto it = packet_consume.find(index);
+  a.gold_cost = it == packet_consume.end() ? 0 : it->second;
+  a.frames = {GiftPackFrame(god_packet)};
+  return a;
+}
 
 RoleGiftPack::Answer RoleGiftPack::MonthCardOp(const nlohmann::json& fields, const std::map<int, int64_t>& expiry,
                                                int64_t now_mini, double mini_per_second) {

@@ -10,6 +10,12 @@
 // gift of today, {0, 4} buys the bundle; each answers with both messages, and the buys and
 // renewals charge the scenario's price and set the expiry (the caller sends the attributes).
 // Nothing checks the gold, a day or a state.
+//
+// The level reward packs: SCGodPacketInfo with eight packs, none claimed (or the scenario's
+// "god_packet": {"claimed": [index, ...], "consume": {"<index>": gold}}), sent after the main
+// role's information. CSGetGodPacketReward {i} marks pack i claimed (1 to 32), charges the
+// scenario's gold for it (none by default) and answers with the information. The level is the
+// role's attribute; nothing checks it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,10 +37,21 @@ struct RoleGiftPack {
     return m;
   }();
   std::map<int32_t, int64_t> prices;  // by card, 0 the bundle
+  static constexpr int kPackets = 8;
+  static constexpr int kMaxPacket = 32;
+  SCGodPacketInfo god_packet = [] {
+    SCGodPacketInfo m;
+    m.info.assign(kPackets, 0);
+    return m;
+  }();
+  std::map<int32_t, int64_t> packet_consume;  // by pack index
 
   // The scenario's object when it has one; throws std::runtime_error for one that does not fit.
-  static RoleGiftPack Starting(const std::optional<nlohmann::json>& month_card);
+  static RoleGiftPack Starting(const std::optional<nlohmann::json>& month_card,
+                               const std::optional<nlohmann::json>& god_packet = std::nullopt);
+  // The month cards' two messages.
   std::vector<std::string> LoginFrames() const;
+  std::string GodPacketFrame() const;
 
   // What a month-card operation changes. `expiry` holds the three cards' expiry attributes
   // (message time unit); `now_mini` is the server's time in that unit and `mini_per_second`
@@ -44,6 +61,8 @@ struct RoleGiftPack {
     std::map<int, int64_t> expiry;  // changed expiry attributes: card -> new value
     int64_t gold_cost = 0;
   };
+  // The claim of a level pack: the information, and the gold it costs.
+  Answer GodPacketReward(const nlohmann::json& fields);
   Answer MonthCardOp(const nlohmann::json& fields, const std::map<int, int64_t>& expiry, int64_t now_mini,
                      double mini_per_second);
 };

@@ -191,6 +191,8 @@ struct Scenario {
   std::optional<nlohmann::json> direct_buy;
   // Every role's month cards (role_gift_pack.h).
   std::optional<nlohmann::json> month_card;
+  // Every role's level reward packs (role_gift_pack.h).
+  std::optional<nlohmann::json> god_packet;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
 

@@ -2,7 +2,10 @@
 // The gift-pack tables:
 // - monthCard/VipConcCfg (global VipConcCfg): the three month cards by type (Vips, from 1), each
 //   with its purchase and renewal price in gold and its daily gift; the bundle of all three
-//   (BuyPerpetualGift) with its full price and the last open-server day it is sold on.
+//   (BuyPerpetualGift) with its full price and the last open-server day it is sold on;
+// - GodPacket/GodPacketConfig (global GodPacketConfig): the eight level packs in order, each with
+//   the level that unlocks it, the item whose icon stands for it, its awards and the gold its
+//   claim costs (0: free).
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +20,7 @@ class ModuleRegistry;
 
 namespace server_path {
 inline constexpr std::string_view kVipConcCfg = "monthCard/VipConcCfg";
+inline constexpr std::string_view kGodPacketConfig = "GodPacket/GodPacketConfig";
 }  // namespace server_path
 
 struct VipConcCardRow {
@@ -36,7 +40,17 @@ struct VipConcTable {
   FIELDS(Vips, BuyPerpetualGift)
 };
 
-// The loaded global; null until its module has loaded.
+struct GodPacketRow {
+  int32_t index = 0;
+  int32_t level = 0;
+  int32_t showiconId = 0;
+  AwardList awards;
+  int64_t ConsumeYb = 0;
+  FIELDS(index, level, showiconId, awards, ConsumeYb)
+};
+
+// The loaded globals; null until their module has loaded.
 extern TableGlobal<VipConcTable> VipConcCfg;
+extern TableGlobal<std::vector<GodPacketRow>> GodPacketConfig;
 
 void RegisterGiftPackTables(ModuleRegistry& registry);

@@ -280,6 +280,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDirectBuyGiftCfg,
              server_path::kOpenServerGiftCfg,
              server_path::kVipConcCfg,
+             server_path::kGodPacketConfig,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -225,12 +225,15 @@ void MonthCardView::BuildMissing() {
 void MonthCardView::OnFlush(const XuiFlushParam&, int) {
   BuildMissing();
   for (int card = 1; card <= kCards; ++card) FlushCard(card);
-  if (!timer_.pending()) timer_ = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { OnTimer(); }, 1));
+  const bool start_timer = !timer_.pending();
+  if (start_timer) timer_ = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { OnTimer(); }, 1));
   const MonthCardData* m = Model();
   const bool bought_all = m && m->IsBuyAllConcVip() > 0;
   if (Node* n = GetWidget("layout_buy_list")) n->setVisible(!bought_all);
   if (Node* n = GetWidget("layout_buy_img")) n->setVisible(bought_all);
   UptateBuyAll(false);
+  // The countdowns are written at once, not a second after the window shows.
+  if (start_timer) OnTimer();
 }
 
 void MonthCardView::FlushCard(int card) {
