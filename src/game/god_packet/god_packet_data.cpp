@@ -1,6 +1,7 @@
 #include "game/god_packet/god_packet_data.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "protocol/gift_pack_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -42,7 +43,10 @@ int GodPacketData::GetStateByIndex(int index) const {
 }
 
 bool GodPacketData::GetIsClose() const {
-  return std::all_of(packetInfo.begin(), packetInfo.end(), [](int32_t v) { return v == 1; });
+  // Flags past the table's packs name no pack: the list is read to the table's length (the whole
+  // list while the table is not loaded).
+  const size_t n = GodPacketConfig ? std::min(packetInfo.size(), GodPacketConfig->size()) : packetInfo.size();
+  return std::all_of(packetInfo.begin(), packetInfo.begin() + static_cast<std::ptrdiff_t>(n), [](int32_t v) { return v == 1; });
 }
 
 bool GodPacketData::GetIsCanGet() const {

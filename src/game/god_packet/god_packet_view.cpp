@@ -1,5 +1,7 @@
 #include "game/god_packet/god_packet_view.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 

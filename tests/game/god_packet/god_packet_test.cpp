@@ -90,12 +90,12 @@ TEST_F(GodPacketTest, PackStatesTheGateAndTheReminder) {
   SetLevel(Level(3));
   EXPECT_EQ(data().GetStateByIndex(3), GodPacketData::kClaimable);
 
-  // A list longer than the table is read to the table's length; everything claimed closes it.
+  // A list longer than the table is read to the table's length: every pack claimed closes it.
+  Push({1, 1, 1, 1, 1, 1, 1, 0});
+  EXPECT_TRUE(GodPacketCtrl::Instance->GetIsOpen());
   Push({1, 1, 1, 1, 1, 1, 1, 1, 0});
   EXPECT_EQ(data().GetStateByIndex(9), GodPacketData::kLocked);
-  EXPECT_TRUE(GodPacketCtrl::Instance->GetIsOpen()) << "an entry past the table is still an unclaimed entry";
-  Push({1, 1, 1, 1, 1, 1, 1, 1});
-  EXPECT_FALSE(GodPacketCtrl::Instance->GetIsOpen());
+  EXPECT_FALSE(GodPacketCtrl::Instance->GetIsOpen()) << "a flag past the table names no pack";
   EXPECT_EQ(Remind(), 0);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(data().GetStateByIndex(i), GodPacketData::kClaimed) << i;
 }
