@@ -1,5 +1,6 @@
 #pragma once
-// The gold-bought and free gift packs: the month cards and the level reward packs. Requests from 7201, server messages from
+// The gold-bought and free gift packs: the month cards, the level reward packs and the
+// open-server limited offers. Requests from 7201, server messages from
 // 7251 (the 7200 block of the recharge area, README.md).
 #include <cstdint>
 #include <map>
@@ -12,10 +13,16 @@ namespace msg_type {
 enum : uint16_t {
   CSMonthCardOp = 7201,
   CSGetGodPacketReward = 7202,
+  CSKFHDSpecialReq = 7203,
+  CSSpecialDiscountMoneyReq = 7204,
+  CSReqLimitBuyShop = 7205,
 
   SCMonthCardState = 7251,
   SCMonthCardGift = 7252,
   SCGodPacketInfo = 7253,
+  SCKFHDSpecialData = 7254,
+  SCSpecialDiscountMoneyData = 7255,
+  SCLimitBuyShopInfo = 7256,
 };
 }  // namespace msg_type
 
@@ -67,8 +74,70 @@ struct CSGetGodPacketReward {
   FIELDS(index)
 };
 
+// An offered row of the limited offers: its table row's index and how many were bought.
+struct KFHDShopRecord {
+  int32_t index = 0;
+  int32_t count = 0;
+  FIELDS(index, count)
+  friend bool operator==(const KFHDShopRecord&, const KFHDShopRecord&) = default;
+};
+
+// The limit gifts: the gift set offered ("list" + shopItemsFromDay of LimitedTimeGiftConfig),
+// the seconds left (0: not running), the server's open time and the rows in the server's order.
+struct SCKFHDSpecialData {
+  MSG_CLASS(SCKFHDSpecialData)
+  int32_t shopItemsFromDay = 1;
+  int64_t activity_remain_time = 0;
+  int64_t openTime = 0;
+  std::vector<KFHDShopRecord> limit_shop_list;
+  FIELDS(shopItemsFromDay, activity_remain_time, openTime, limit_shop_list)
+};
+
+// The discount treasure: the seconds left and the rows in the server's order.
+struct SCSpecialDiscountMoneyData {
+  MSG_CLASS(SCSpecialDiscountMoneyData)
+  int64_t activity_remain_time = 0;
+  std::vector<KFHDShopRecord> discount_money_list;
+  FIELDS(activity_remain_time, discount_money_list)
+};
+
+// The limit-buy shop: its end in the message time unit (0: closed), the shop table's number,
+// whether it is the merged-server table (1) or the normal one (0), and the counts bought by
+// table row index.
+struct SCLimitBuyShopInfo {
+  MSG_CLASS(SCLimitBuyShopInfo)
+  int64_t shop_time = 0;
+  int32_t shop_id = 0;
+  int32_t is_combine = 0;
+  std::map<int32_t, int32_t> info;
+  FIELDS(shop_time, shop_id, is_combine, info)
+};
+
+// A limit gift bought: index is the row's position in the server's list, from 1.
+struct CSKFHDSpecialReq {
+  MSG_CLASS(CSKFHDSpecialReq)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
+// A discount row bought: index is the row's position in the server's list, from 1.
+struct CSSpecialDiscountMoneyReq {
+  MSG_CLASS(CSSpecialDiscountMoneyReq)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
+// A limit-buy shop row bought: index is the table row's index.
+struct CSReqLimitBuyShop {
+  MSG_CLASS(CSReqLimitBuyShop)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
 // The messages of this header, each named once: gift_pack_msg.cpp registers them and
 // gift_pack_msg_codec.cpp compiles their codec, which every other user of this header only calls.
 #define GIFT_PACK_MESSAGES(X) \
-  X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp) X(SCGodPacketInfo) X(CSGetGodPacketReward)
+  X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp) X(SCGodPacketInfo) X(CSGetGodPacketReward) \
+  X(SCKFHDSpecialData) X(SCSpecialDiscountMoneyData) X(SCLimitBuyShopInfo) X(CSKFHDSpecialReq) \
+  X(CSSpecialDiscountMoneyReq) X(CSReqLimitBuyShop)
 GIFT_PACK_MESSAGES(MSG_CODEC_EXTERN)
