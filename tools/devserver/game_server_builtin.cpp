@@ -175,6 +175,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(GiftPackOf(it->role_id).GodPacketFrame());
+    for (auto& out : GiftPackOf(it->role_id).OfferFrames(NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -313,6 +314,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
     if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
     for (auto& out : outs) s->Send(std::move(out));
+  } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {
+    for (auto& out : GiftPackOf(s->role_id).OfferBuy(name, f, NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
   } else if (name == "CSGetGodPacketReward") {
     RoleGiftPack::Answer a = GiftPackOf(s->role_id).GodPacketReward(f);
     const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);

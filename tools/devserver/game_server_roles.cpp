@@ -370,7 +370,7 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
 }
 
 RoleGiftPack& GameServer::GiftPackOf(int64_t role_id) {
-  return StateOf(world_.role_gift_pack, role_id, [&] { return RoleGiftPack::Starting(scenario_.month_card, scenario_.god_packet); });
+  return StateOf(world_.role_gift_pack, role_id, [&] { return RoleGiftPack::Starting(scenario_.month_card, scenario_.god_packet, scenario_.kfhd_special); });
 }
 
 int64_t GameServer::OpenServerTime() const {

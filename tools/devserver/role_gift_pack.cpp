@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "activity_section.h"
+#include "base/fields_json.h"
 #include "runtime/net/protocol_pool.h"
 
 namespace {
@@ -33,8 +34,21 @@ std::map<int32_t, int64_t> CardMap(const nlohmann::json& j, const std::string& w
 }  // namespace
 
 RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_card,
-                                    const std::optional<nlohmann::json>& god_packet) {
+                                    const std::optional<nlohmann::json>& god_packet,
+                                    const std::optional<nlohmann::json>& kfhd_special) {
   RoleGiftPack r;
+  if (kfhd_special) {
+    const nlohmann::json& k = *kfhd_special;
+    if (!k.is_object()) throw std::runtime_error("kfhd_special is not an object");
+    auto read = [&](const char* key, auto& out) {
+      if (!k.contains(key)) return;
+      if (!k[key].is_object()) throw std::runtime_error(std::string("kfhd_special.") + key + " is not an object");
+      refl::FromJson(k[key], out, std::string("kfhd_special.") + key);
+    };
+    read("limit_gift", r.limit_gift);
+    read("discount", r.discount);
+    read("shop", r.shop);
+  }
   if (god_packet) {
     const nlohmann::json& g = *god_packet;
     if (!g.is_object()) throw std::runtime_error("god_packet is not an object");
@@ -77,6 +91,59 @@ RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_c
 
 std::vector<std::string> RoleGiftPack::LoginFrames() const { return {GiftPackFrame(card_state), GiftPackFrame(card_gift)}; }
 
+namespace {
+
+// Seconds from now to an end in the message time unit; 0 once passed.
+int64_t SecondsLeft(int64_t end, int64_t now_mini, double mini_per_second) {
+  if (end <= now_mini || mini_per_second <= 0) return 0;
+  return static_cast<int64_t>(static_cast<double>(end - now_mini) / mini_per_second);
+}
+
+int64_t EndOf(int64_t seconds, int64_t now_mini, double mini_per_second) {
+  return seconds > 0 ? now_mini + static_cast<int64_t>(static_cast<double>(seconds) * mini_per_second) : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> RoleGiftPack::OfferFrames(int64_t now_mini, double mini_per_second) {
+  if (!limit_end) limit_end = EndOf(limit_gift.activity_remain_time, now_mini, mini_per_second);
+  if (!discount_end) discount_end = EndOf(discount.activity_remain_time, now_mini, mini_per_second);
+  if (!shop_end) shop_end = EndOf(shop.shop_time, now_mini, mini_per_second);
+  SCKFHDSpecialData gifts = limit_gift;
+  gifts.activity_remain_time = SecondsLeft(*limit_end, now_mini, mini_per_second);
+  SCSpecialDiscountMoneyData money = discount;
+  money.activity_remain_time = SecondsLeft(*discount_end, now_mini, mini_per_second);
+  SCLimitBuyShopInfo s = shop;
+  s.shop_time = *shop_end;
+  return {GiftPackFrame(gifts), GiftPackFrame(money), GiftPackFrame(s)};
+}
+
+std::vector<std::string> RoleGiftPack::OfferBuy(const std::string& name, const nlohmann::json& fields, int64_t now_mini,
+                                                double mini_per_second) {
+  const int index = fields.value("index", 0);
+  auto raise = [&](std::vector<KFHDShopRecord>& list) {
+    if (index < 1 || static_cast<size_t>(index) > list.size()) {
+      std::fprintf(stderr, "devserver: %s of row %d refused: no such row\n", name.c_str(), index);
+      return false;
+    }
+    ++list[static_cast<size_t>(index - 1)].count;
+    return true;
+  };
+  if (name == "CSKFHDSpecialReq") {
+    if (!raise(limit_gift.limit_shop_list)) return {};
+    return {OfferFrames(now_mini, mini_per_second)[0]};
+  }
+  if (name == "CSSpecialDiscountMoneyReq") {
+    if (!raise(discount.discount_money_list)) return {};
+    return {OfferFrames(now_mini, mini_per_second)[1]};
+  }
+  if (name == "CSReqLimitBuyShop") {
+    ++shop.info[index];
+    return {OfferFrames(now_mini, mini_per_second)[2]};
+  }
+  return {};
+}
+
 std::string RoleGiftPack::GodPacketFrame() const { return GiftPackFrame(god_packet); }
 
 RoleGiftPack::Answer RoleGiftPack::GodPacketReward(const nlohmann::json& fields) {
@@ -110,7 +177,7 @@ RoleGiftPack::Answer RoleGiftPack::MonthCardOp(const nlohmann::json& fields, con
     const int64_t from = op == 2 && it != expiry.end() ? std::max(it->second, now_mini) : now_mini;
     card_state.cardState[card] = 1;
     a.expiry[card] = from + month;
-    a.gold_cost = price(card);
+    if (op == 1) a.gold_cost = price(card);
   } else if (op == 3 && is_card) {
     card_gift.cardGift[card].receiveType = 1;
   } else if (op == 4) {
