@@ -7,7 +7,9 @@
 // 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
 // charge ranking carnival as the devserver opens it, with the login gift claimable, the daily
 // gift earned, two continuous days reached, a cumulative row claimed and one reached, and two
-// liveness tasks, the first claimable.
+// liveness tasks, the first claimable; the month cards with card 1 bought a month ahead and its
+// gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
+// packs at level 10 with nothing claimed (packs 1 and 2 claimable).
 #include <ctime>
 #include <string>
 
@@ -19,8 +21,11 @@
 #include "game/common/function_icon_flag.h"
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 #include "game/god_rich/god_rich_ctrl.h"
+#include "game/month_card/month_card_ctrl.h"
+#include "game/god_packet/god_packet_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 #include "protocol/charge_msg.h"
 
 namespace dev_gallery_stages {
@@ -64,6 +69,19 @@ std::string CarnivalInfo(int daily_flag, int first_task_value) {
                                                R"("christmas_list":{"nActorCount":0,"tAwardsTag":[],"nRestCnt":0,"nStoreFlag":0},)"
                                                R"("data_liveness":[{"type":1,"value":)" +
                                                std::to_string(first_task_value) + R"(,"flag":0},{"type":2,"value":20,"flag":0}]})");
+MonthCardData* Cards() { return MonthCardCtrl::Instance ? MonthCardCtrl::Instance->data.get() : nullptr; }
+
+// Card 1's expiry attribute set `seconds` ahead (the devserver's default time unit: Unix seconds).
+std::string CardExpiry(int64_t seconds) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_VIP_EXPIRE_TIME)) +
+                                               "\":" + std::to_string(static_cast<long long>(std::time(nullptr)) + seconds) + "}");
+}
+
+GodPacketData* Packets() { return GodPacketCtrl::Instance ? GodPacketCtrl::Instance->data.get() : nullptr; }
+
+std::string RoleLevelControl(int level) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) +
+                                               "\":" + std::to_string(level) + "}");
 }
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
@@ -125,6 +143,20 @@ void AddRechargeStages(GalleryStages& stages) {
                m->GetLivenessNum() == 1;
       },
       .restored = [] { return Carnival() && Carnival()->GetDailyRechargeDrawFlag() == 0; }};
+  stages[ViewName::MonthCard] = {
+      .controls = {CardExpiry(30 * 86400), SendControl("SCMonthCardState", R"({"cardState":{"1":1},"isBuyAllConcVip":0})"),
+                   SendControl("SCMonthCardGift", R"({"cardGift":{"1":{"receiveType":0},"2":{"receiveType":0},"3":{"receiveType":0}}})")},
+      .restore = {CardExpiry(-86400), SendControl("SCMonthCardState", R"({"cardState":{},"isBuyAllConcVip":0})")},
+      .ready = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 1 && Cards()->HasMonthCardGift(1) && Cards()->IsMaturity(1); },
+      .restored = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 0; }};
+  stages[ViewName::GodPacket] = {
+      .controls = {RoleLevelControl(10), SendControl("SCGodPacketInfo", R"({"count":0,"info":[0,0,0,0,0,0,0,0]})")},
+      .restore = {RoleLevelControl(kNewRoleLevel)},
+      .ready = [] {
+        return Packets() && Packets()->GetStateByIndex(1) == GodPacketData::kClaimable &&
+               Packets()->GetStateByIndex(2) == GodPacketData::kClaimable;
+      },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -8,6 +8,7 @@
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
+#include "game/month_card/month_card_ctrl.h"
 #include "game/tian_gong/tian_gong_ctrl.h"
 #include "game/xinfa/xinfa_ctrl.h"
 #include "game/zq_mount/zq_mount_ctrl.h"
@@ -57,6 +58,7 @@ void ModulesController::CreateControllers4() {
   Add<DigGoldCtrl>("DigGoldCtrl");
   Add<ChargeEveryDayCtrl>("ChargeEveryDayCtrl");
   Add<GiftDirectPurchaseCtrl>("GiftDirectPurchaseCtrl");
+  Add<MonthCardCtrl>("MonthCardCtrl");
   Add<TianGongCtrl>("TianGongCtrl");
   Add<XinfaCtrl>("XinfaCtrl");
   Add<ZQMountCtrl>("ZQMountCtrl");

@@ -56,7 +56,7 @@ std::vector<std::string> DeletionOrder() { return Logged("[ModulesController] de
 TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse) {
   auto mc = std::make_unique<ModulesController>();
   const auto& list = mc->GetCtrlList();
-  ASSERT_EQ(list.size(), 191u);
+  ASSERT_EQ(list.size(), 192u);
   EXPECT_STREQ(list[0].name, "PerloadCtrl");
   EXPECT_STREQ(list[2].name, "ClientCmdCtrl");
   EXPECT_STREQ(list[3].name, "LoginController");
@@ -68,6 +68,11 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   while (workshop < list.size() && std::string(list[workshop].name) != "EquipmentCtrl") ++workshop;
   ASSERT_LT(workshop + 1, list.size());
   EXPECT_STREQ(list[workshop + 1].name, "WraithstoneCtrl");
+  // The month cards come right after the direct purchases.
+  size_t direct = 0;
+  while (direct < list.size() && std::string(list[direct].name) != "GiftDirectPurchaseCtrl") ++direct;
+  ASSERT_LT(direct + 1, list.size());
+  EXPECT_STREQ(list[direct + 1].name, "MonthCardCtrl");
   // The companion and mount controllers stand once each, the general mount's before the current
   // mount's.
   auto where = [&](const char* name) {
@@ -108,10 +113,10 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   ClearLog();
   mc.reset();
   auto order = DeletionOrder();
-  ASSERT_EQ(order.size(), 191u + 5u);
-  EXPECT_EQ(order[191], "RemindManager");
+  ASSERT_EQ(order.size(), 192u + 5u);
+  EXPECT_EQ(order[192], "RemindManager");
   EXPECT_EQ(order.front(), "MartialConventionCtrl");
-  EXPECT_EQ(order[190], "PerloadCtrl");
+  EXPECT_EQ(order[191], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");
   EXPECT_EQ(std::find(order.begin(), order.end(), "WraithstoneCtrl") + 1, std::find(order.begin(), order.end(), "EquipmentCtrl"));
   for (size_t i = 1; i < growth.size(); ++i)
@@ -161,7 +166,7 @@ TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
   EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(LoginController::Instance, login);
-  EXPECT_EQ(first.GetCtrlList().size(), 191u);
+  EXPECT_EQ(first.GetCtrlList().size(), 192u);
 }
 
 TEST_F(ModulesControllerTest, StartLoginRestoresTheCrossServerFlagOnlyWhileReconnecting) {

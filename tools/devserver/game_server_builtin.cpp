@@ -188,6 +188,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
+    for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    s->Send(GiftPackOf(it->role_id).GodPacketFrame());
+    for (auto& out : GiftPackOf(it->role_id).OfferFrames(NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -332,6 +335,27 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : outs) s->Send(std::move(out));
   } else if (name == "CSCrossRanKingAct") {
     for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
+  } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {
+    for (auto& out : GiftPackOf(s->role_id).OfferBuy(name, f, NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
+  } else if (name == "CSGetGodPacketReward") {
+    RoleGiftPack::Answer a = GiftPackOf(s->role_id).GodPacketReward(f);
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    for (auto& out : a.frames) s->Send(std::move(out));
+    if (a.gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - a.gold_cost}}, {});
+  } else if (name == "CSMonthCardOp") {
+    constexpr OBJ_ATTR kExpiry[RoleGiftPack::kCards] = {OBJ_ATTR::ACTOR_VIP_EXPIRE_TIME, OBJ_ATTR::ACTOR_VIP_EXPIRETIME2_VALUE,
+                                                        OBJ_ATTR::ACTOR_VIP_EXPIRETIME3_VALUE};
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    std::map<int, int64_t> expiry;
+    for (int c = 1; c <= RoleGiftPack::kCards; ++c) expiry[c] = attrs[static_cast<int>(kExpiry[c - 1])];
+    RoleGiftPack::Answer a = GiftPackOf(s->role_id).MonthCardOp(f, expiry, NowMiniTime(), scenario_.clock.mini_time_scale);
+    std::map<int, int64_t> changes;
+    for (const auto& [card, at] : a.expiry) changes[static_cast<int>(kExpiry[card - 1])] = at;
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    if (a.gold_cost != 0) changes[gold_key] = attrs[gold_key] - a.gold_cost;
+    for (auto& out : a.frames) s->Send(std::move(out));
+    if (!changes.empty()) ChangeRoleAttrs(s->role_id, changes, {});
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

@@ -386,6 +386,10 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
                  });
 }
 
+RoleGiftPack& GameServer::GiftPackOf(int64_t role_id) {
+  return StateOf(world_.role_gift_pack, role_id, [&] { return RoleGiftPack::Starting(scenario_.month_card, scenario_.god_packet, scenario_.kfhd_special); });
+}
+
 int64_t GameServer::OpenServerTime() const {
   // Without a scenario's word the server opened three days before the devserver started (its
   // fourth day); "open_server_day" names another day of its life, day 1 being the opening day.

@@ -30,6 +30,7 @@
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
 #include "role_store.h"
+#include "role_gift_pack.h"
 #include "role_recharge.h"
 
 namespace {
@@ -266,6 +267,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("direct_buy")) direct_buy = j["direct_buy"];
       if (j.contains("carnival")) carnival = j["carnival"];
       RoleRecharge::Starting(first_charge, charge_state, director, daily_charge, direct_buy, carnival);  // checked whole at load
+    }
+    if (j.contains("month_card") || j.contains("god_packet") || j.contains("kfhd_special")) {
+      if (j.contains("month_card")) month_card = j["month_card"];
+      if (j.contains("god_packet")) god_packet = j["god_packet"];
+      if (j.contains("kfhd_special")) kfhd_special = j["kfhd_special"];
+      RoleGiftPack::Starting(month_card, god_packet, kfhd_special);  // checked whole at load
     }
     if (j.contains("on_charge")) on_charge = ReadSends(j["on_charge"], table, "on_charge");
     if (j.contains("mounts")) {

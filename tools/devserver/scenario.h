@@ -202,6 +202,12 @@ struct Scenario {
   std::optional<nlohmann::json> daily_charge;
   std::optional<nlohmann::json> direct_buy;
   std::optional<nlohmann::json> carnival;
+  // Every role's month cards (role_gift_pack.h).
+  std::optional<nlohmann::json> month_card;
+  // Every role's level reward packs (role_gift_pack.h).
+  std::optional<nlohmann::json> god_packet;
+  // Every role's open-server limited offers (role_gift_pack.h).
+  std::optional<nlohmann::json> kfhd_special;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
 

@@ -151,7 +151,8 @@ MIDDLE_ICONS = [
     ("54", "top2", 2, "LimitTimeHunt", None, "LimitTimeHuntGroup", {}),
     ("55", "top2", 2, "GiftPackView", None, "GiftPackGroup", {}),
     ("56", "top2", 2, "FundView", None, "FundGroup", {}),
-    ("57", "top2", 2, "MonthCardView", None, "MonthCardGroup", {}),
+    # The month cards, whose window this icon opens; its group holds their reminder.
+    ("57", "top2", 2, "MonthCard", None, "MonthCardGroup", {}),
     ("58", "top2", 2, "LoginRewardView", None, "LoginRewardGroup", {}),
     ("59", "top2", 2, "FestivalView", None, "FestivalGroup", {}),
     ("60", "top2", 2, "OperateActivityView", None, "OperateActivityGroup", {}),

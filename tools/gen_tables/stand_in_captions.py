@@ -29,7 +29,7 @@ WINDOW_NAMES = {
     "Liveness": "活跃", "ChargeFirst": "首充", "GodRichView": "豪礼", "MustBuyView": "必买", "BreakShieldGift": "破盾礼包", "ChargeEveryDay": "每日充值", "GiftDirectPurchase": "直购", "Welfare": "福利", "Boss": "首领",
     "Fuben": "副本", "DailyRecharge": "每日充值", "OpenServerActivity": "开服活动", "Explore": "寻宝",
     "ExploreRune": "符文寻宝", "LimitTimeHunt": "限时寻宝", "GiftPackView": "礼包", "FundView": "基金",
-    "MonthCardView": "月卡", "LoginRewardView": "登录奖励", "FestivalView": "节日", "OperateActivityView": "运营活动",
+    "MonthCard": "月卡", "LoginRewardView": "登录奖励", "FestivalView": "节日", "OperateActivityView": "运营活动",
     "CrossArenaView": "跨服竞技", "CrossBattleView": "跨服战场", "CrossExpeditionView": "跨服远征",
     "TournamentView": "争霸赛", "HundRedActivityView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",
     "EscortView": "押镖", "TimeTaskView": "限时任务", "RoadTaskView": "历练", "IdleView": "挂机",

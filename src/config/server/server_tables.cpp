@@ -64,6 +64,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/recharge_gift_tables.h"
+#include "config/server/gift_pack_tables.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/rune_table.h"
 #include "config/server/first_charge_table.h"
@@ -198,6 +199,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
   RegisterRechargeGiftTables(registry);
+  RegisterGiftPackTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -281,6 +283,11 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kMultiStageRechargeCfg,
              server_path::kDirectBuyGiftCfg,
              server_path::kOpenServerGiftCfg,
+             server_path::kVipConcCfg,
+             server_path::kGodPacketConfig,
+             server_path::kLimitedTimeGiftConfig,
+             server_path::kLimitedBuyShopConfig,
+             server_path::kLimitedBuyShopCombineConfig,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -101,6 +101,8 @@ inline constexpr const char* LiLianView = "LiLianView";
 inline constexpr const char* HeavenGoodGift = "HeavenGoodGift";
 inline constexpr const char* TaskQuickPanel = "TaskQuickPanel";
 inline constexpr const char* GodPacket = "GodPacket";
+// The month cards: buy, renew and claim the three cards; the bundle of all three.
+inline constexpr const char* MonthCard = "MonthCard";
 inline constexpr const char* GuildHelpView = "GuildHelpView";
 
 inline constexpr const char* NpcDialog = "NpcDialog";
@@ -349,6 +351,8 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"vip_Charge", 1},
     {"vip_privilege", 2},
     {"vip_month_card", 3},
+    // The mall's page that the month cards' shop link leads to once their bundle has ended.
+    {"shop_be_stronger", 2},
     {"primordial_gift_mabi", 1},
     {"primordial_gift_gongsu", 2},
     {"primordial_gift_zhenshang", 3},
@@ -637,6 +641,7 @@ inline constexpr int common_new_tab_9 = Of("common_new_tab_9");
 inline constexpr int common_new_tab_10 = Of("common_new_tab_10");
 inline constexpr int common_new_tab_11 = Of("common_new_tab_11");
 inline constexpr int vip_month_card = Of("vip_month_card");
+inline constexpr int shop_be_stronger = Of("shop_be_stronger");
 inline constexpr int primordial_gift_mabi = Of("primordial_gift_mabi");
 inline constexpr int primordial_gift_gongsu = Of("primordial_gift_gongsu");
 inline constexpr int primordial_gift_zhenshang = Of("primordial_gift_zhenshang");

@@ -1,4 +1,7 @@
 #pragma once
+// KFHDSpecialCtrl: the open-server limited offers. Each of the three messages fills its tab's
+// part of the model and flushes that tab of the window; the buy requests of the three tabs are
+// sent without a client check (the server answers with the tab's message).
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -7,5 +10,15 @@
 class KFHDSpecialCtrl : public BaseController, public Singleton<KFHDSpecialCtrl> {
  public:
   KFHDSpecialCtrl();
+
+  void OnOpenServerAcitivitData(const SCKFHDSpecialData& msg);
+  void OnSCSpecialDiscountMoneyData(const SCSpecialDiscountMoneyData& msg);
+  void OnLimitBuyShopInfo(const SCLimitBuyShopInfo& msg);
+  // Tab 1 and 2 buys: `index` is the row's position in the server's list, from 1.
+  static void CSOpenServerActivityOperator(int index);
+  static void CSDiscountMoneyOperator(int index);
+  // Tab 3 buy: `index` is the table row's index.
+  static void CSReqLimitBuyShop(int index);
+
   std::unique_ptr<KFHDSpecialData> data = std::make_unique<KFHDSpecialData>();
 };

@@ -408,6 +408,9 @@ MainuiMultiLayout* MainuiChat::GetNeedAnimUiLayout() {
 
 std::pair<Node*, bool> MainuiChat::OnGetUiNode(const std::string& node_name) {
   if (node_name == ViewName::Bag) return {bag_btn_ ? bag_btn_->GetTextureNode() : nullptr, bag_btn_ != nullptr};
+  // The level-pack button is the way to the level packs.
+  if (node_name == ViewName::GodPacket)
+    return {tianYuShenJiaIcon ? tianYuShenJiaIcon->GetTextureNode() : nullptr, tianYuShenJiaIcon != nullptr};
   if (node_name == "chat_control") {
     const bool normal = view_ && view_->GetLayoutCurTypeMove() == MainuiViewType::NORMAL_VIEW;
     return {btn_mainui_control.get(), normal};

@@ -29,6 +29,7 @@
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/tip_widgets.h"
 #include "runtime/ui/xui.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -288,8 +289,14 @@ void MainuiChat::UpdateMarsIcon() {
 // ---- the god-packet and red-packet buttons, the experience bubble
 
 void MainuiChat::OnRefreshIcon() {
-  if (tianYuShenJiaIcon)
-    tianYuShenJiaIcon->SetVisible(ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::GodPacket).allowed);
+  if (tianYuShenJiaIcon) {
+    const bool shown = ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::GodPacket).allowed;
+    tianYuShenJiaIcon->SetVisible(shown);
+    // The level packs' reminder may have changed before the bar was built, when no group change
+    // reached it: a re-lay shows the effect the group counts now.
+    if (shown && RemindManager::Instance)
+      ShowOpenviewRedPacketIconEffect(kTianYuShenJiaGroup, RemindManager::Instance->GetRemindGroup(kTianYuShenJiaGroup));
+  }
   // The guild-help button is the way into the help list: it shows while the role has a guild to
   // call and guild help is open to its level.
   if (guild_help_icon)

@@ -55,13 +55,13 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
       {"god packets: none known", [&] { return Ask(ViewName::GodPacket).allowed; }, false},
       {"god packets: one unclaimed",
        [&] {
-         packets.data->packs = {{10, true}, {50, false}};
+         packets.data->packetInfo = {1, 0};
          return Ask(ViewName::GodPacket).allowed;
        },
        true},
       {"god packets: all claimed",
        [&] {
-         packets.data->packs[1].claimed = true;
+         packets.data->packetInfo[1] = 1;
          return Ask(ViewName::GodPacket).allowed;
        },
        false},

@@ -183,7 +183,13 @@ TEST_F(Features, TheComposeHintShowsOnlyAtOrBelowItsLevelWithAReminder) {
 }
 
 TEST_F(Features, TheGodPacketGroupWithoutAClaimablePacketShowsNothing) {
-  god_->data->packs = {{10, false}, {20, false}};
+  GodPacketRow first, second;
+  first.index = 1;
+  first.level = 10;
+  second.index = 2;
+  second.level = 20;
+  GodPacketConfig = std::make_shared<const std::vector<GodPacketRow>>(std::vector<GodPacketRow>{first, second});
+  god_->data->packetInfo = {0, 0};
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 5);
   BuildHud();
   MainUiIcon* icon = bar().GetGodPacketIcon();
@@ -196,6 +202,7 @@ TEST_F(Features, TheGodPacketGroupWithoutAClaimablePacketShowsNothing) {
   EXPECT_EQ(icon->GetRemindNum(), 1);
   bar().ShowOpenviewRedPacketIconEffect("GodPacketGroup", 0);
   EXPECT_EQ(icon->GetRemindNum(), 1) << "the other group changes nothing";
+  GodPacketConfig.reset();
 }
 
 TEST_F(Features, TheCompanionHintShowsOnceAfterATouch) {

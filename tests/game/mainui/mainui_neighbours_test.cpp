@@ -54,13 +54,20 @@ TEST_F(NeighboursTest, LegendRoadChapterCountsTheLeadingPassedChapters) {
 
 TEST_F(NeighboursTest, GodPacketStates) {
   GodPacketData d;
-  d.packs = {{10, true}, {50, false}, {20, false}};
+  std::vector<GodPacketRow> rows(3);
+  for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(i)].index = i + 1;
+  rows[0].level = 10;
+  rows[1].level = 50;
+  rows[2].level = 20;
+  GodPacketConfig = std::make_shared<const std::vector<GodPacketRow>>(std::move(rows));
+  d.packetInfo = {1, 0, 0};
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 30);
   EXPECT_EQ(d.GetStateByIndex(1), GodPacketData::kClaimed);
   EXPECT_EQ(d.GetStateByIndex(2), GodPacketData::kLocked);
   EXPECT_EQ(d.GetStateByIndex(3), GodPacketData::kClaimable);
   EXPECT_EQ(d.GetStateByIndex(0), GodPacketData::kLocked) << "no such pack";
   EXPECT_EQ(d.GetStateByIndex(4), GodPacketData::kLocked);
+  GodPacketConfig.reset();
 }
 
 TEST_F(NeighboursTest, FeaturePreviewDerivesTheCurrentFeatureAndTellsItsListeners) {

@@ -1,0 +1,60 @@
+#include "config/server/gift_pack_tables.h"
+
+#include <memory>
+#include <string>
+
+#include "config/core/table_reader.h"
+#include "config/server/server_paths.h"
+
+// The globals the header declares.
+TableGlobal<VipConcTable> VipConcCfg{ServerModule(server_path::kVipConcCfg)};
+TableGlobal<std::vector<GodPacketRow>> GodPacketConfig{ServerModule(server_path::kGodPacketConfig)};
+TableGlobal<KFHDOfferTable> LimitedTimeGiftConfig{ServerModule(server_path::kLimitedTimeGiftConfig)};
+TableGlobal<KFHDOfferTable> LimitedBuyShopConfig{ServerModule(server_path::kLimitedBuyShopConfig)};
+TableGlobal<KFHDOfferTable> LimitedBuyShopCombineConfig{ServerModule(server_path::kLimitedBuyShopCombineConfig)};
+
+namespace {
+
+struct VipConcFile {
+  VipConcTable VipConcCfg;
+  FIELDS(VipConcCfg)
+};
+struct LimitedTimeGiftFile {
+  KFHDOfferTable LimitedTimeGiftConfig;
+  FIELDS(LimitedTimeGiftConfig)
+};
+struct LimitedBuyShopFile {
+  KFHDOfferTable LimitedBuyShopConfig;
+  FIELDS(LimitedBuyShopConfig)
+};
+struct LimitedBuyShopCombineFile {
+  KFHDOfferTable LimitedBuyShopCombineConfig;
+  FIELDS(LimitedBuyShopCombineConfig)
+};
+struct GodPacketFile {
+  std::vector<GodPacketRow> GodPacketConfig;
+  FIELDS(GodPacketConfig)
+};
+
+}  // namespace
+
+void RegisterGiftPackTables(ModuleRegistry& registry) {
+  RegisterGlobals<VipConcFile>(registry, ServerModule(server_path::kVipConcCfg), [](const std::string&, VipConcFile&& f) {
+    VipConcCfg = std::make_shared<const VipConcTable>(std::move(f.VipConcCfg));
+  });
+  RegisterGlobals<GodPacketFile>(registry, ServerModule(server_path::kGodPacketConfig), [](const std::string&, GodPacketFile&& f) {
+    GodPacketConfig = std::make_shared<const std::vector<GodPacketRow>>(std::move(f.GodPacketConfig));
+  });
+  RegisterGlobals<LimitedTimeGiftFile>(registry, ServerModule(server_path::kLimitedTimeGiftConfig),
+                                       [](const std::string&, LimitedTimeGiftFile&& f) {
+                                         LimitedTimeGiftConfig = std::make_shared<const KFHDOfferTable>(std::move(f.LimitedTimeGiftConfig));
+                                       });
+  RegisterGlobals<LimitedBuyShopFile>(registry, ServerModule(server_path::kLimitedBuyShopConfig),
+                                      [](const std::string&, LimitedBuyShopFile&& f) {
+                                        LimitedBuyShopConfig = std::make_shared<const KFHDOfferTable>(std::move(f.LimitedBuyShopConfig));
+                                      });
+  RegisterGlobals<LimitedBuyShopCombineFile>(
+      registry, ServerModule(server_path::kLimitedBuyShopCombineConfig), [](const std::string&, LimitedBuyShopCombineFile&& f) {
+        LimitedBuyShopCombineConfig = std::make_shared<const KFHDOfferTable>(std::move(f.LimitedBuyShopCombineConfig));
+      });
+}
