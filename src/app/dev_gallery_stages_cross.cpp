@@ -9,8 +9,10 @@
 // and its siege side panel over a pushed record; the demon-boss instance's entry window with
 // its four doors over the shipped area rows, its inspire window over a pushed count record and its
 // result window over a pushed result, on its first count; the military window reached through
-// the arena window's military-rank page, with slot 1's next materials given; the creator
-// battle's result as pushed (a win) and a loss page.
+// the arena window's military-rank page, with slot 1's next materials given; the military points
+// wheel reached through the same page, idle with the devserver's state and a page after one spin
+// it asked for has stopped and been claimed; the creator battle's result as pushed (a win) and a
+// loss page; the arena window's battlefield alert for state 1.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -37,6 +39,9 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/military/military_ctrl.h"
 #include "game/military/military_view.h"
+#include "game/military_turntable/military_turntable_ctrl.h"
+#include "game/military_turntable/military_turntable_view.h"
+#include "game/common/alert.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/martial_convention/martial_convention_cell.h"
@@ -195,6 +200,24 @@ void AddCrossStages(GalleryStages& stages) {
     MilitaryView* v = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::military_jin_jie) ? v->GetShopLink() : nullptr;
   }});
+  // The points wheel: the military-rank page's second button. Pictured idle over the
+  // devserver's state, and a page after a spin: the spin button's request, the devserver's stop
+  // (position 3 first), the five-second turn and the claim's answer.
+  auto wheel = [] { return MilitaryTurntableCtrl::Instance ? MilitaryTurntableCtrl::Instance->GetView() : nullptr; };
+  GalleryStage turntable = arena;
+  turntable.way.push_back(military.way[1]);  // the military-rank tab
+  turntable.way.push_back({.node = []() -> Node* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_turntable") : nullptr;
+  }});
+  turntable.pages = {{.tab = 0, .name = "spun", .show = [wheel] {
+                        if (wheel()) wheel()->OnClickTurn();
+                      }}};
+  turntable.settled = [wheel] {
+    const MilitaryTurntableData* data = MilitaryTurntableData::Instance;
+    return wheel() && data && data->HasState() && !data->IsActTurning() && !wheel()->IsSpinPlaying();
+  };
+  stages[ViewName::MilitaryTurntableView] = std::move(turntable);
   stages[ViewName::MilitaryRankShop] = std::move(rank_shop);
   stages[ViewName::Military] = std::move(military);
   // The creator battle's result as the server pushes it: equal camps (the win), and a page with
@@ -209,6 +232,20 @@ void AddCrossStages(GalleryStages& stages) {
                    if (King()) King()->OnSCCreatorBattleResultInfo(lost);
                  }}}};
 
+  // The battlefield alert (state 1) as the arena window holds it, keyed by its owner's name (the
+  // dialog has no view name): pictured by itself, so the gallery closes it after its picture.
+  constexpr const char* kBattlefieldAlert = "CrossKingBattleAlert";
+  auto battlefield_alert = []() -> XuiBaseView* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v ? v->GetBattlefieldAlert() : nullptr;
+  };
+  stages[kBattlefieldAlert] = {.open = GalleryStage::Open::ByCall,
+                               .call = [] {
+                                 if (!King()) return false;
+                                 King()->GetView()->ShowAlert(1);
+                                 return true;
+                               },
+                               .window = battlefield_alert};
   stages[ViewName::CrossKingBattle] = std::move(arena);
   stages[ViewName::CrossKingBattleHistory] = std::move(history);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is

@@ -215,6 +215,7 @@ inline constexpr const char* GodEquip = "GodEquip";
 inline constexpr const char* WingNew = "WingNew";
 inline constexpr const char* GragonSoulDecomposeView = "GragonSoulDecomposeView";
 inline constexpr const char* Military = "Military";
+inline constexpr const char* MilitaryTurntableView = "MilitaryTurntableView";
 inline constexpr const char* RuneDecomposeView = "RuneDecomposeView";
 inline constexpr const char* PetsView = "PetsView";
 inline constexpr const char* MustBuyTipView = "MustBuyTipView";

@@ -211,29 +211,32 @@ TEST_F(KingBattleModel, TheMilitaryCountAddsTheWheelAndTheCommandTokens) {
     bool tokens;
     int count;
   } cases[] = {
-      {"no wheel state yet", false, 500, 100, 3, 0, {{1, 0}}, false, 0},
+      {"no wheel state yet", false, 500, 100, 3, 0, {{1, {}, 1, 0}}, false, 0},
       {"points equal to the cost, one turn left", true, 100, 100, 1, 0, {}, false, 1},
       {"points short", true, 99, 100, 1, 0, {}, false, 0},
       {"no turn left", true, 500, 100, 0, 0, {}, false, 0},
-      {"an unclaimed gift reached", true, 0, 100, 0, 5, {{5, 0}}, false, 1},
-      {"a claimed gift never counts", true, 0, 100, 0, 5, {{5, 1}}, false, 0},
-      {"a gift not reached yet", true, 0, 100, 0, 4, {{5, 0}}, false, 0},
+      {"an unclaimed gift reached", true, 0, 100, 0, 5, {{5, {}, 1, 0}}, false, 1},
+      {"a claimed gift never counts", true, 0, 100, 0, 5, {{5, {}, 1, 1}}, false, 0},
+      {"a gift not reached yet", true, 0, 100, 0, 4, {{5, {}, 1, 0}}, false, 0},
       {"tokens on", true, 0, 100, 0, 0, {}, true, 1},
-      {"both", true, 100, 100, 2, 0, {{1, 0}}, true, 2},
+      {"both", true, 100, 100, 2, 0, {{1, {}, 1, 0}}, true, 2},
       {"tokens without the wheel's state", false, 0, 0, 0, 0, {}, true, 1},
   };
   for (const Case& c : cases) {
+    auto cfg = std::make_shared<BattleTurntableTable>();
+    cfg->onceMilitaryVal = c.cost;
+    BattleTurntableConfig = cfg;
     wheel.has_state = c.has_state;
-    wheel.military_points = c.points;
-    wheel.once_turn_consume = c.cost;
-    wheel.remine_times = c.left;
-    wheel.total_times = c.total;
-    wheel.gifts = c.gifts;
+    wheel.nMilitaryPoints = c.points;
+    wheel.nRemineTimes = c.left;
+    wheel.nTotalTimes = c.total;
+    wheel.tSortGitList = c.gifts;
     SetJunLingUpgradable(c.tokens);
     EXPECT_EQ(CrossKingBattleData::GetCrossKingMilitaryNum(), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingMilitaryView), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingBattleView), 0) << c.what;
   }
+  BattleTurntableConfig.reset();
 }
 
 }  // namespace
