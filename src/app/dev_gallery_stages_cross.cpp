@@ -69,6 +69,8 @@ CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
 // The military window's stage: slot 1's next advance and amplify materials.
 constexpr int kGalleryAdvanceStone = 7663, kGalleryAdvanceStones = 10;
 constexpr int kGalleryAmplifyStone = 7666, kGalleryAmplifyStones = 5;
+// The decompose tab's candidates: a profession-1 piece of level 1 (slot 2's).
+constexpr int kGalleryDecomposePiece = 7541, kGalleryDecomposePieces = 3;
 int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 // The arena's HUD icon, once it shows.
 Node* ArenaIcon() {
@@ -176,13 +178,22 @@ void AddCrossStages(GalleryStages& stages) {
   military.controls.push_back("give?" + amp);
   military.restore.push_back("take?" + stones);
   military.restore.push_back("take?" + amp);
+  // The decompose tab: three military pieces in the bag as candidates, and a page with them put
+  // into the selection by the one-key button, their material ranges below.
+  const std::string pieces = "item=" + std::to_string(kGalleryDecomposePiece) + "&num=" + std::to_string(kGalleryDecomposePieces);
+  military.controls.push_back("give?" + pieces);
+  military.restore.push_back("take?" + pieces);
+  military.pages.push_back({.tab = TabIndex::military_decompose, .name = "selected", .show = [] {
+                              if (MilitaryCtrl::Instance) MilitaryCtrl::Instance->GetView()->OnClickOneKeyDecompose();
+                            }});
   military.ready = [has_record] {
     return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed &&
            ArenaIcon() && BagCount(kGalleryAdvanceStone) >= kGalleryAdvanceStones &&
-           BagCount(kGalleryAmplifyStone) >= kGalleryAmplifyStones;
+           BagCount(kGalleryAmplifyStone) >= kGalleryAmplifyStones && BagCount(kGalleryDecomposePiece) >= kGalleryDecomposePieces;
   };
   military.restored = [restored = arena.restored] {
-    return restored() && BagCount(kGalleryAdvanceStone) == 0 && BagCount(kGalleryAmplifyStone) == 0;
+    return restored() && BagCount(kGalleryAdvanceStone) == 0 && BagCount(kGalleryAmplifyStone) == 0 &&
+           BagCount(kGalleryDecomposePiece) == 0;
   };
   military.way.push_back({.node = []() -> Node* {
     CrossKingBattleView* v = King() ? King()->GetView() : nullptr;

@@ -24,6 +24,11 @@ std::string DecomposeMaterialsReader2::RangeText(const DecomposeMaterial& m) {
   return std::to_string(*m.minCount) + "-" + std::to_string(*m.maxCount);
 }
 
+void DecomposeMaterialsReader2::CreateChild() {
+  DecomposeMaterialsReader::CreateChild();
+  if (Label* l = GetNumLabel()) l->setPosition(l->getPosition().x, 2);
+}
+
 void DecomposeMaterialsReader2::FlushCallBack() {
   Label* l = GetNumLabel();
   if (!l) return;

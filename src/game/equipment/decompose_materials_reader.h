@@ -32,5 +32,8 @@ class DecomposeMaterialsReader2 : public DecomposeMaterialsReader {
   static std::string RangeText(const DecomposeMaterial& m);
 
  protected:
+  // The label sits on the cell's lower edge, inside the cell: the grids that hold this cell
+  // clip what lies below their row.
+  void CreateChild() override;
   void FlushCallBack() override;
 };
