@@ -1,6 +1,7 @@
 #include "game/military_turntable/military_turntable_view.h"
 
 #include <map>
+#include <optional>
 
 #include "config/text/text_tables.h"
 #include "game/common/draw_road.h"
