@@ -29,6 +29,7 @@
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/three_vs_battle_view.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
@@ -257,6 +258,19 @@ void AddCrossStages(GalleryStages& stages) {
                                  return true;
                                },
                                .window = battlefield_alert};
+  // The three-versus-three team HP window (no view name), as the loading bar opens it there:
+  // six slots with full bars.
+  stages["ThreeVsBattleView"] = {.open = GalleryStage::Open::ByCall,
+                                 .call = [] {
+                                   if (!King()) return false;
+                                   King()->OpenBattleHpView();
+                                   return true;
+                                 },
+                                 .window = []() -> XuiBaseView* { return King() ? King()->GetBattleHpView() : nullptr; },
+                                 .settled = [] {
+                                   const ThreeVsBattleView* v = King() ? King()->GetBattleHpView() : nullptr;
+                                   return v && v->GetSlot(ThreeVsBattleView::kSlots) != nullptr;
+                                 }};
   stages[ViewName::CrossKingBattle] = std::move(arena);
   stages[ViewName::CrossKingBattleHistory] = std::move(history);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is

@@ -149,6 +149,8 @@ void CrossKingBattleView::ReleaseCallBack() {
   if (battlefield_alert_) battlefield_alert_->DeleteMe();
   battlefield_alert_.reset();
   ReleaseMatchView();
+  // The three-versus-three part holds no widget; its release only ends the matching flag.
+  if (CrossKingBattleData::Instance) CrossKingBattleData::Instance->SetTVTMatchingFlag(false);
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);
 }
 

@@ -2,10 +2,13 @@
 // battlefield state with the boss places, and the military reminder count.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "config/text/text_tables.h"
 #include "game/military/military_data.h"
 #include "game/military_turntable/military_turntable_data.h"
 #include "king_battle_host.h"
+#include "runtime/models/scene.h"
 
 namespace {
 
@@ -198,6 +201,38 @@ TEST_F(KingBattleModel, CrossServerStatesAgainstThePredicates) {
   EXPECT_EQ(static_cast<int>(CrossServerState::Battlefield), 1);
   EXPECT_EQ(static_cast<int>(CrossServerState::KingBattle), 2);
   EXPECT_EQ(static_cast<int>(CrossServerState::CrossTower), 3);
+}
+
+TEST_F(KingBattleModel, TheTeamHpEntriesFollowTheRosterAndTheScenesObjects) {
+  EXPECT_TRUE(data().GetPlayerInfoData().empty());
+  EXPECT_EQ(data().GetOffLinePlayerInfo().nRoleId, 0);
+  // A roster as the server would give it: a fighter in the scene at 333 of 1000 hit points, one
+  // whose maximum is 0, and one not in the scene.
+  data().TvtRoster() = {{501, 1, "甲", 0, 0}, {502, 2, "乙", 0, 0}, {503, 3, "丙", 0, 0}};
+  auto add = [](int64_t obj_id, int64_t role_id, int64_t hp, int64_t max_hp) {
+    SceneObjVo vo;
+    vo.obj_id = obj_id;
+    vo.role_id = role_id;
+    vo.hp = hp;
+    vo.max_hp = max_hp;
+    Scene::Instance->AddObj(std::make_unique<SceneObj>(SceneObjType::Role, vo));
+  };
+  add(9001, 501, 333, 1000);
+  add(9002, 502, 50, 0);
+  const std::vector<TvTPlayerInfo> entries = data().GetPlayerInfoData();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].role_id, 501);
+  EXPECT_EQ(entries[0].name, "甲");
+  EXPECT_EQ(entries[0].hp, 34) << "rounded up";
+  EXPECT_EQ(entries[1].hp, 0) << "no maximum, no division";
+  EXPECT_FALSE(entries[2].hp.has_value());
+  for (auto [hp, max, want] : {std::tuple{1000, 1000, 100}, {1, 1000, 1}, {0, 1000, 0}, {1500, 1000, 100}})
+    EXPECT_EQ(CrossKingBattleData::HpPercent(hp, max), want) << hp << "/" << max;
+  data().ResetTVTRivalInfo();
+  EXPECT_TRUE(data().GetPlayerInfoData().empty());
+  EXPECT_EQ(ThreeVsOnLineState::OffLine, 0);
+  EXPECT_EQ(Cross3V3Res::RES_CROSS_3V3_ONLINE_INFO, 8);
+  EXPECT_EQ(InviteType::GuildPlayer, 3);
 }
 
 TEST_F(KingBattleModel, TheMilitaryCountAddsTheWheelAndTheCommandTokens) {

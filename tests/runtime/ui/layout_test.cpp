@@ -257,6 +257,13 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
                                  "layout_task_item", "rich_task_desc", "rich_task_result", "ph_task_result_box"})
           EXPECT_TRUE(FindLayoutRecord(*table->Get(1), item)) << name << " lacks the item layout's " << item;
       }
+      if (name == "cross_king_battle_ui_cfg" && k == 10) {
+        // The team HP window: six slots on their placeholders and the slot's item layout.
+        for (const char* node : {"layout_three_hp", "ph_tvt_slot_1", "ph_tvt_slot_6"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 10 lacks " << node;
+        for (const char* item : {"layout_tvt_slot", "bar_tvt_hp", "layout_tvt_black", "lbl_tvt_offline", "lbl_tvt_name"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(10), item)) << name << " record 10 lacks the slot's " << item;
+      }
       if (name == "cross_king_battle_ui_cfg" && k == 14) {
         for (const char* node : {"layout_creator_result", "img_creator_bg", "img_creator_title_bg", "img_creator_title",
                                  "img_creator_desc", "lbl_creator_tip", "ph_creator_reward_list", "btn_creator_confirm"})
