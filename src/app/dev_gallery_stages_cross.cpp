@@ -9,8 +9,10 @@
 // and its siege side panel over a pushed record; the demon-boss instance's entry window with
 // its four doors over the shipped area rows, its inspire window over a pushed count record and its
 // result window over a pushed result, on its first count; the military window reached through
-// the arena window's military-rank page, with slot 1's next materials given; the creator
-// battle's result as pushed (a win) and a loss page.
+// the arena window's military-rank page, with slot 1's next materials given; the military points
+// wheel reached through the same page, idle with the devserver's state and a page after one spin
+// it asked for has stopped and been claimed; the creator battle's result as pushed (a win) and a
+// loss page; the arena window's battlefield alert for state 1.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/three_vs_battle_view.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
@@ -37,6 +40,9 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/military/military_ctrl.h"
 #include "game/military/military_view.h"
+#include "game/military_turntable/military_turntable_ctrl.h"
+#include "game/military_turntable/military_turntable_view.h"
+#include "game/common/alert.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/martial_convention/martial_convention_cell.h"
@@ -64,6 +70,8 @@ CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
 // The military window's stage: slot 1's next advance and amplify materials.
 constexpr int kGalleryAdvanceStone = 7663, kGalleryAdvanceStones = 10;
 constexpr int kGalleryAmplifyStone = 7666, kGalleryAmplifyStones = 5;
+// The decompose tab's candidates: a profession-1 piece of level 1 (slot 2's).
+constexpr int kGalleryDecomposePiece = 7541, kGalleryDecomposePieces = 3;
 int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 // The arena's HUD icon, once it shows.
 Node* ArenaIcon() {
@@ -171,13 +179,22 @@ void AddCrossStages(GalleryStages& stages) {
   military.controls.push_back("give?" + amp);
   military.restore.push_back("take?" + stones);
   military.restore.push_back("take?" + amp);
+  // The decompose tab: three military pieces in the bag as candidates, and a page with them put
+  // into the selection by the one-key button, their material ranges below.
+  const std::string pieces = "item=" + std::to_string(kGalleryDecomposePiece) + "&num=" + std::to_string(kGalleryDecomposePieces);
+  military.controls.push_back("give?" + pieces);
+  military.restore.push_back("take?" + pieces);
+  military.pages.push_back({.tab = TabIndex::military_decompose, .name = "selected", .show = [] {
+                              if (MilitaryCtrl::Instance) MilitaryCtrl::Instance->GetView()->OnClickOneKeyDecompose();
+                            }});
   military.ready = [has_record] {
     return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed &&
            ArenaIcon() && BagCount(kGalleryAdvanceStone) >= kGalleryAdvanceStones &&
-           BagCount(kGalleryAmplifyStone) >= kGalleryAmplifyStones;
+           BagCount(kGalleryAmplifyStone) >= kGalleryAmplifyStones && BagCount(kGalleryDecomposePiece) >= kGalleryDecomposePieces;
   };
   military.restored = [restored = arena.restored] {
-    return restored() && BagCount(kGalleryAdvanceStone) == 0 && BagCount(kGalleryAmplifyStone) == 0;
+    return restored() && BagCount(kGalleryAdvanceStone) == 0 && BagCount(kGalleryAmplifyStone) == 0 &&
+           BagCount(kGalleryDecomposePiece) == 0;
   };
   military.way.push_back({.node = []() -> Node* {
     CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
@@ -195,6 +212,24 @@ void AddCrossStages(GalleryStages& stages) {
     MilitaryView* v = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::military_jin_jie) ? v->GetShopLink() : nullptr;
   }});
+  // The points wheel: the military-rank page's second button. Pictured idle over the
+  // devserver's state, and a page after a spin: the spin button's request, the devserver's stop
+  // (position 3 first), the five-second turn and the claim's answer.
+  auto wheel = [] { return MilitaryTurntableCtrl::Instance ? MilitaryTurntableCtrl::Instance->GetView() : nullptr; };
+  GalleryStage turntable = arena;
+  turntable.way.push_back(military.way[1]);  // the military-rank tab
+  turntable.way.push_back({.node = []() -> Node* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_turntable") : nullptr;
+  }});
+  turntable.pages = {{.tab = 0, .name = "spun", .show = [wheel] {
+                        if (wheel()) wheel()->OnClickTurn();
+                      }}};
+  turntable.settled = [wheel] {
+    const MilitaryTurntableData* data = MilitaryTurntableData::Instance;
+    return wheel() && data && data->HasState() && !data->IsActTurning() && !wheel()->IsSpinPlaying();
+  };
+  stages[ViewName::MilitaryTurntableView] = std::move(turntable);
   stages[ViewName::MilitaryRankShop] = std::move(rank_shop);
   stages[ViewName::Military] = std::move(military);
   // The creator battle's result as the server pushes it: equal camps (the win), and a page with
@@ -209,6 +244,33 @@ void AddCrossStages(GalleryStages& stages) {
                    if (King()) King()->OnSCCreatorBattleResultInfo(lost);
                  }}}};
 
+  // The battlefield alert (state 1) as the arena window holds it, keyed by its owner's name (the
+  // dialog has no view name): pictured by itself, so the gallery closes it after its picture.
+  constexpr const char* kBattlefieldAlert = "CrossKingBattleAlert";
+  auto battlefield_alert = []() -> XuiBaseView* {
+    CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
+    return v ? v->GetBattlefieldAlert() : nullptr;
+  };
+  stages[kBattlefieldAlert] = {.open = GalleryStage::Open::ByCall,
+                               .call = [] {
+                                 if (!King()) return false;
+                                 King()->GetView()->ShowAlert(1);
+                                 return true;
+                               },
+                               .window = battlefield_alert};
+  // The three-versus-three team HP window (no view name), as the loading bar opens it there:
+  // six slots with full bars.
+  stages["ThreeVsBattleView"] = {.open = GalleryStage::Open::ByCall,
+                                 .call = [] {
+                                   if (!King()) return false;
+                                   King()->OpenBattleHpView();
+                                   return true;
+                                 },
+                                 .window = []() -> XuiBaseView* { return King() ? King()->GetBattleHpView() : nullptr; },
+                                 .settled = [] {
+                                   const ThreeVsBattleView* v = King() ? King()->GetBattleHpView() : nullptr;
+                                   return v && v->GetSlot(ThreeVsBattleView::kSlots) != nullptr;
+                                 }};
   stages[ViewName::CrossKingBattle] = std::move(arena);
   stages[ViewName::CrossKingBattleHistory] = std::move(history);
   // The result draws its winner flag and the fighters' cards in the arena scene only: the role is

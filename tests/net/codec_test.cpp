@@ -316,6 +316,7 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
                                                // the military track's block: requests from 14201, server messages from 14251
                                                {"CSMilitaryAllReq", 14201},             {"CSJunLingEqReq", 14202},
                                                {"SCMilitaryShopInfo", 14251},           {"SCJunLingEqInfo", 14253},
+                                               {"CSMilitrayTurntableReq", 14203},       {"SCMilitaryTurntableInfo", 14254},
                                                // the myth store's request in the myth's own block, and the growth tracks' area
                                                {"SCMythBattleCallBack", 15052},         {"CSBuyItemMythShop", 15202},
                                                {"SCOpResult", 28051},                   {"CSEliminateDataReq", 28001},

@@ -183,6 +183,8 @@ struct GameWorld {
   // Each role's expedition hub: its match list, siege and village.
   std::map<int64_t, RoleCrossExpedition> role_cross_expedition;
   std::map<int64_t, RoleMilitary> role_military;
+  // Each role's military points wheel (the scenario's "wheel" or the defaults).
+  std::map<int64_t, RoleMilitaryWheel> role_wheel;
   // Where the next hop to the cross server leads each account, and where its role left home.
   std::map<std::string, CrossDestination> cross_destinations;
   // The two game ports: the home server's and the cross server's (id 10000).
@@ -502,6 +504,11 @@ class GameServer {
   // An advance of a slot (1..10) to the next level's piece, and an amplify by one level.
   void MilitaryAdvance(const std::shared_ptr<Session>& s, int slot);
   void MilitaryAmplify(const std::shared_ptr<Session>& s, int slot, bool protect);
+  RoleMilitaryWheel& WheelOf(int64_t role_id);
+  // The points wheel's request: 0 the state; 1 a spin of n (used and points counted down), answered
+  // by the next stop; 2 the claim of n spins (made in total counted up), answered by the state
+  // with the reward; 3 gift i claimed. No rules.
+  void MilitaryWheel(const std::shared_ptr<Session>& s, int type, int param);
   // On the cross server in one of the hub's scenes: the totem fight's end (totem scene only).
   void SendExpeditionCrossFrames(const std::shared_ptr<Session>& s, const CrossDestination& d);
   bool IsCrossServer() const { return server_id_ >= 10000; }

@@ -2,7 +2,9 @@
 // command tokens' levels as the role's state holds them. An advance puts the next level's piece
 // of the shipped level table on the slot and takes that level's materials; an amplify raises the
 // slot's level by one (no chance is rolled) and takes the protection items when asked to.
-// Buying and raising tokens are logged; the track's later screens answer them.
+// Buying and raising tokens are logged; the track's later screens answer them. The points wheel
+// answers from the role's scripted wheel.
+#include <algorithm>
 #include <cstdio>
 
 #include "config/server/military_tables.h"
@@ -39,6 +41,37 @@ RoleMilitary& GameServer::MilitaryOf(int64_t role_id) {
   return it->second;
 }
 
+RoleMilitaryWheel& GameServer::WheelOf(int64_t role_id) {
+  auto it = world_.role_wheel.find(role_id);
+  if (it == world_.role_wheel.end()) it = world_.role_wheel.emplace(role_id, RoleMilitaryWheel::Starting(scenario_.wheel)).first;
+  return it->second;
+}
+
+void GameServer::MilitaryWheel(const std::shared_ptr<Session>& s, int type, int param) {
+  RoleMilitaryWheel& w = WheelOf(s->role_id);
+  if (type == TURNTABLE_OP_TYPE::REQ_INFO) {
+    s->Send(w.StateFrame(false));
+  } else if (type == TURNTABLE_OP_TYPE::REQ_TURNING) {
+    static const int64_t cost = [&] {
+      BattleTurntableTable t;
+      devserver::ReadServerTable(world_.assets_dir, server_path::kBattleTurntableConfig, "BattleTurntableConfig", t);
+      return t.onceMilitaryVal;
+    }();
+    const int spins = param > 0 ? param : 1;
+    w.turn_times += spins;
+    w.points = std::max<int64_t>(0, w.points - cost * spins);
+    s->Send(w.ResultFrame());
+  } else if (type == TURNTABLE_OP_TYPE::REQ_REWARD) {
+    w.total_times += param > 0 ? param : 1;
+    s->Send(w.StateFrame(true));
+  } else if (type == TURNTABLE_OP_TYPE::REQ_GIFT) {
+    if (param >= 1 && static_cast<size_t>(param) <= w.gifts.size()) w.gifts[static_cast<size_t>(param - 1)] = 1;
+    s->Send(w.StateFrame(false));
+  } else {
+    std::fprintf(stderr, "devserver: wheel request %d (%d) of role %lld logged\n", type, param, static_cast<long long>(s->role_id));
+  }
+}
+
 void GameServer::StockMilitaryWorn(int64_t role_id, RoleItems& items) {
   for (const auto& [slot, item_id] : MilitaryOf(role_id).worn) {
     if (slot < 1 || slot > 10 || item_id <= 0) continue;
@@ -60,6 +93,10 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
     else if (type == 5) MilitaryAmplify(s, f.value("nIndex", 0), f.value("isProtect", 0) == 1);
     else std::fprintf(stderr, "devserver: military request %d (%d) of role %lld logged\n", type, f.value("nIndex", 0),
                       static_cast<long long>(s->role_id));
+    return true;
+  }
+  if (name == "CSMilitrayTurntableReq") {
+    MilitaryWheel(s, f.value("nType", -1), f.value("nParam1", 0));
     return true;
   }
   if (name == "CSJunLingEqReq") {

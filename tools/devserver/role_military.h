@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/military_msg.h"
+
 struct RoleMilitary {
   static constexpr int kFirstPos = 400;
 
@@ -33,4 +35,32 @@ struct RoleMilitary {
   std::string ShopFrame() const;
   std::string LevelFrame() const;
   std::string TokenFrame() const;
+};
+
+// A role's military points wheel, scripted and without game rules: the spins used today and
+// made in total, the points, the tasks' progress and done flags, the gifts' claim flags, and the
+// positions the spins stop at in turn (round and round).
+//
+// The development default: 2 spins used, 12 made, 500 points, seven tasks of which the first two
+// are done, four gifts of which the first is claimed (the second is due at 10 spins), positions
+// 3, 7, 1, 5. A scenario's "wheel" object changes any of it for every new role:
+//   "turn_times" n, "total_times" n, "points" n
+//   "tasks"     [[progress, done], ...]   in task order
+//   "gifts"     [flag, ...]               in gift order
+//   "positions" [1..8, ...]               the spins' stops
+// A field of another kind throws std::runtime_error naming it.
+struct RoleMilitaryWheel {
+  int32_t turn_times = 2;
+  int32_t total_times = 12;
+  int64_t points = 500;
+  std::vector<MsgMilitaryTurntableTask> tasks{{3, 1}, {1, 1}, {2, 0}, {0, 0}, {0, 0}, {60, 0}, {1, 0}};
+  std::vector<int32_t> gifts{1, 0, 0, 0};
+  std::vector<int32_t> positions{3, 7, 1, 5};
+  size_t next = 0;
+
+  static RoleMilitaryWheel Starting(const std::optional<nlohmann::json>& scenario);
+  // The full state; `claimed` carries the claimed spin's reward.
+  std::string StateFrame(bool claimed) const;
+  // The next stop as a spin result (library 1).
+  std::string ResultFrame();
 };

@@ -258,6 +258,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleMilitary::Starting(j["military"]);
       military = j["military"];
     }
+    if (j.contains("wheel")) {
+      RoleMilitaryWheel::Starting(j["wheel"]);
+      wheel = j["wheel"];
+    }
     if (j.contains("first_charge") || j.contains("charge_state") || j.contains("director") || j.contains("daily_charge") ||
         j.contains("direct_buy") || j.contains("carnival")) {
       if (j.contains("first_charge")) first_charge = j["first_charge"];

@@ -70,6 +70,7 @@
 //   is told after its main role's information (role_lilian.h).
 // "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
 // "military": {...} every role's military track: worn pieces, amplify levels, shop, tokens (role_military.h).
+// "wheel": {...} every role's military points wheel: spins, points, tasks, gifts, stops (role_military.h).
 // "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
 // every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
 // [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
@@ -175,6 +176,7 @@ struct Scenario {
   std::optional<nlohmann::json> zhan_ling;
   std::optional<nlohmann::json> expedition;
   std::optional<nlohmann::json> military;
+  std::optional<nlohmann::json> wheel;
   std::optional<nlohmann::json> first_charge;
   std::optional<nlohmann::json> charge_state;
   std::vector<ScenarioSend> on_charge;

@@ -2648,6 +2648,28 @@ def gen_military():
         "EffIDList": [[1200 + lv for lv in range(1, JUN_LING_TOP + 1)] for _ in range(4)]}})
 
 
+# Cross: the military points wheel. Library 1 holds what the wheel shows: seven rows for every
+# player and, at the wheel's position 7, one row per profession, so each player sees eight. Seven
+# military tasks (positions 1, 3, 6 and 7 of the texts take their targets) and four total-spin
+# gifts.
+def gen_battle_turntable():
+    common = [item(MILITARY_ADVANCE_STONE, 5), res(3, 20000), item(MILITARY_AMPLIFY_STONE, 3), item(MILITARY_PROTECT, 1),
+              item(JUN_LING_MATERIALS[0], 5), res(5, 100), item(MILITARY_ADVANCE_ESSENCE, 2)]
+    rows = [dict(r, prob=10 + 5 * k) for k, r in enumerate(common[:6])]
+    rows += [dict(item(JUN_LING_MATERIALS[1], 1), job=prof, prob=5) for prof in (1, 2, 3)]
+    rows += [dict(common[6], prob=8)]
+    quests = [(3, item(MILITARY_ADVANCE_STONE, 2)), (1, item(MILITARY_AMPLIFY_STONE, 1)), (5, res(3, 10000)),
+              (1, item(MILITARY_PROTECT, 1)), (1, res(5, 20)), (100, item(JUN_LING_MATERIALS[0], 3)),
+              (3, item(MILITARY_ADVANCE_ESSENCE, 1))]
+    gifts = [(5, item(MILITARY_ADVANCE_STONE, 10)), (10, item(MILITARY_AMPLIFY_STONE, 5)),
+             (20, item(MILITARY_PROTECT, 3)), (40, item(JUN_LING_MATERIALS[2], 2))]
+    write("Cross/BattleTurntableConfig", {"BattleTurntableConfig": {
+        "maxCnt": 10, "onceMilitaryVal": 50,
+        "personal": {"lib": [rows]},
+        "questTarget": [{"questVal": v, "awards": [a]} for v, a in quests],
+        "drawAwards": [{"count": c, "awards": [a]} for c, a in gifts]}})
+
+
 def gen_decompose():
     black_iron, soul_bead = 604, 605
     write("item/DecomposeItemConfig", {"DecomposeItemConfig": {
@@ -3978,6 +4000,7 @@ def main():
     gen_hua_shen()
     gen_decompose()
     gen_military()
+    gen_battle_turntable()
     gen_equip_pos_strong()
     gen_equip_refine()
     gen_equip_pos_inject_soul()

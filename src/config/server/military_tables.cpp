@@ -4,6 +4,7 @@
 
 TableGlobal<CrossMilitaryTable> CrossMilitaryConfig{ServerModule(server_path::kCrossMilitaryConfig)};
 TableGlobal<JungLingEquipTable> JungLingEquipCfg{ServerModule(server_path::kJungLingEquipCfg)};
+TableGlobal<BattleTurntableTable> BattleTurntableConfig{ServerModule(server_path::kBattleTurntableConfig)};
 
 namespace {
 struct CrossMilitaryFile {
@@ -13,6 +14,10 @@ struct CrossMilitaryFile {
 struct JungLingEquipFile {
   JungLingEquipTable JungLingEquipCfg;
   FIELDS(JungLingEquipCfg)
+};
+struct BattleTurntableFile {
+  BattleTurntableTable BattleTurntableConfig;
+  FIELDS(BattleTurntableConfig)
 };
 }  // namespace
 
@@ -25,4 +30,8 @@ void RegisterMilitaryTables(ModuleRegistry& registry) {
                                      [](const std::string&, JungLingEquipFile&& f) {
                                        JungLingEquipCfg = std::make_shared<const JungLingEquipTable>(std::move(f.JungLingEquipCfg));
                                      });
+  RegisterGlobals<BattleTurntableFile>(registry, ServerModule(server_path::kBattleTurntableConfig),
+                                       [](const std::string&, BattleTurntableFile&& f) {
+                                         BattleTurntableConfig = std::make_shared<const BattleTurntableTable>(std::move(f.BattleTurntableConfig));
+                                       });
 }

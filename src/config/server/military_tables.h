@@ -6,6 +6,9 @@
 //                              level from which the protection applies
 //   Cross/JungLingEquipCfg     the four command tokens: their items, attributes, costs, suit
 //                              tiers and cell effects
+//   Cross/BattleTurntableConfig the points wheel: spins a day, points a spin, the reward
+//                              libraries (library 1 is what the wheel shows), the military
+//                              tasks and the total-spin gifts
 // Lists are read by position from 1 (a profession, a slot, a level, a token).
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kCrossMilitaryConfig = "Cross/CrossMilitaryConfig";
 inline constexpr std::string_view kJungLingEquipCfg = "Cross/JungLingEquipCfg";
+inline constexpr std::string_view kBattleTurntableConfig = "Cross/BattleTurntableConfig";
 }  // namespace server_path
 
 // A material of a cost: the item and how many.
@@ -111,8 +115,45 @@ struct JungLingEquipTable {
   FIELDS(ItemIDList, AttrCfg, Consume, SuitAttrCfg, EffIDList)
 };
 
+// A reward of a wheel library: an award row, seen only by the sex and the profession it names
+// (absent or 0: by everyone), and its weight in the server's draw.
+struct TurntableLibRow {
+  int32_t type = 0;
+  int32_t id = 0;
+  std::optional<int32_t> count;
+  std::optional<int32_t> sex;
+  std::optional<int32_t> job;
+  std::optional<int32_t> prob;
+  FIELDS(type, id, count, sex, job, prob)
+};
+struct TurntablePersonal {
+  std::vector<std::vector<TurntableLibRow>> lib;  // [library]
+  FIELDS(lib)
+};
+// A military task of the wheel: its target and its rewards (the first is shown).
+struct TurntableQuestRow {
+  int32_t questVal = 0;
+  AwardList awards;
+  FIELDS(questVal, awards)
+};
+// A total-spins gift: the spins made in total it needs and its rewards (the first is shown).
+struct TurntableDrawRow {
+  int32_t count = 0;
+  AwardList awards;
+  FIELDS(count, awards)
+};
+struct BattleTurntableTable {
+  int32_t maxCnt = 0;
+  int64_t onceMilitaryVal = 0;
+  TurntablePersonal personal;
+  std::vector<TurntableQuestRow> questTarget;  // in task order
+  std::vector<TurntableDrawRow> drawAwards;    // in gift order
+  FIELDS(maxCnt, onceMilitaryVal, personal, questTarget, drawAwards)
+};
+
 // The loaded globals; null until their modules have loaded.
 extern TableGlobal<CrossMilitaryTable> CrossMilitaryConfig;
 extern TableGlobal<JungLingEquipTable> JungLingEquipCfg;
+extern TableGlobal<BattleTurntableTable> BattleTurntableConfig;
 
 void RegisterMilitaryTables(ModuleRegistry& registry);

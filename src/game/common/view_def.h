@@ -226,6 +226,7 @@ inline constexpr const char* GragonSoulDecomposeView = "GragonSoulDecomposeView"
 inline constexpr const char* GragonSoulExchangeView = "GragonSoulExchangeView";
 inline constexpr const char* CollectionView = "CollectionView";
 inline constexpr const char* Military = "Military";
+inline constexpr const char* MilitaryTurntableView = "MilitaryTurntableView";
 inline constexpr const char* RuneDecomposeView = "RuneDecomposeView";
 inline constexpr const char* PetsView = "PetsView";
 inline constexpr const char* MustBuyTipView = "MustBuyTipView";

@@ -66,6 +66,28 @@ inline constexpr int REQ_3V3_INFO = 4;
 inline constexpr int REQ_3V3_DAILY_REWARD = 5;
 inline constexpr int REQ_3V3_WEEK_REWARD = 6;
 }  // namespace Cross3V3Req
+// The three-versus-three answer kinds, invite kinds and fighter states (no message carries them
+// in this client).
+namespace Cross3V3Res {
+inline constexpr int RES_CROSS_3V3_RIAL_INFO = 1;
+inline constexpr int RES_CROSS_3V3_CANCEL_MATCH = 2;
+inline constexpr int RES_CROSS_3V3_MATCH_TIME_OUT = 3;
+inline constexpr int RES_CROSS_3V3_PERSONAL_INFO = 4;
+inline constexpr int RES_CROSS_3V3_TAB_SHOW_STATE = 5;
+inline constexpr int RES_CROSS_3V3_BEGIN_MATCH = 6;
+inline constexpr int RES_CROSS_3V3_MATCH_RESULT = 7;
+inline constexpr int RES_CROSS_3V3_ONLINE_INFO = 8;
+}  // namespace Cross3V3Res
+namespace InviteType {
+inline constexpr int NearPlayer = 1;
+inline constexpr int FriendPlayer = 2;
+inline constexpr int GuildPlayer = 3;
+}  // namespace InviteType
+namespace ThreeVsOnLineState {
+inline constexpr int OffLine = 0;
+inline constexpr int OnLine = 1;
+inline constexpr int Dead = 2;
+}  // namespace ThreeVsOnLineState
 
 namespace RemindName {
 inline constexpr const char* CrossKingBattleView = "CrossKingBattleView";

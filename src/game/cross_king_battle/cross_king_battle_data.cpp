@@ -10,6 +10,7 @@
 #include "config/text/text_tables.h"
 #include "game/military/military_data.h"
 #include "game/military_turntable/military_turntable_data.h"
+#include "runtime/models/scene.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/models/role_data.h"
 
@@ -38,7 +39,7 @@ int64_t CeilSecondsTo(int64_t moment) {
 CrossKingBattleData::CrossKingBattleData()
     : Singleton(this, "[CrossKingBattleData] attempt to create singleton twice!") {}
 
-CrossKingBattleData::~CrossKingBattleData() = default;
+CrossKingBattleData::~CrossKingBattleData() { tvt_invites_.clear(); }
 
 // ---- arena ----
 
@@ -233,6 +234,22 @@ std::vector<KingBattleFighterCard> CrossKingBattleData::TvtSide(size_t first, in
   for (size_t i = first; i < first + 3; ++i) {
     tvt_roster_[i].side = side;  // the mark goes on the roster record itself
     out.push_back(tvt_roster_[i]);
+  }
+  return out;
+}
+
+int CrossKingBattleData::HpPercent(int64_t hp, int64_t max_hp) {
+  if (max_hp <= 0 || hp <= 0) return 0;
+  return static_cast<int>(std::min<int64_t>(100, (hp * 100 + max_hp - 1) / max_hp));
+}
+
+std::vector<TvTPlayerInfo> CrossKingBattleData::GetPlayerInfoData() const {
+  std::vector<TvTPlayerInfo> out;
+  for (const KingBattleFighterCard& c : tvt_roster_) {
+    TvTPlayerInfo info{c.role_id, c.name, std::nullopt};
+    const SceneObj* obj = c.role_id != 0 && Scene::Instance ? Scene::Instance->GetObjectByRoleId(c.role_id) : nullptr;
+    if (obj) info.hp = HpPercent(obj->GetHp(), obj->GetMaxHp());
+    out.push_back(std::move(info));
   }
   return out;
 }

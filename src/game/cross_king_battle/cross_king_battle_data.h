@@ -50,6 +50,19 @@ struct KingBattleRankRow {
 
 // A fighter card: the profession and name (and, for the three-versus-three roster, the role id),
 // marked with its side; the sex is 0 when the record carries none.
+// A fighter of the three-versus-three roster as the team HP window reads it: its hit points in
+// percent of its maximum, rounded up, while a scene object of its role id stands in the scene.
+struct TvTPlayerInfo {
+  int64_t role_id = 0;
+  std::string name;
+  std::optional<int> hp;
+};
+// A fighter whose connection changed (nIsOffOnLine a ThreeVsOnLineState value).
+struct TvTOffLineInfo {
+  int64_t nRoleId = 0;
+  int32_t nIsOffOnLine = 0;
+};
+
 struct KingBattleFighterCard {
   int64_t role_id = 0;
   int32_t job = 0;
@@ -151,6 +164,11 @@ class CrossKingBattleData : public Singleton<CrossKingBattleData> {
   int GetTVTMatchRestlt() const { return tvt_result_; }
   void ResetTVTResultFlag() { tvt_result_ = -1; }
   void ResetTVTRivalInfo() { tvt_roster_.clear(); }
+  // One entry per roster record, in roster order.
+  std::vector<TvTPlayerInfo> GetPlayerInfoData() const;
+  TvTOffLineInfo GetOffLinePlayerInfo() const { return tvt_offline_.value_or(TvTOffLineInfo{}); }
+  // The hit points in percent of the maximum, rounded up; 0 for no maximum.
+  static int HpPercent(int64_t hp, int64_t max_hp);
   int64_t GetTVTCountDownTotalTime() const;
   int64_t GetTVTPKEndTime() const;
   // Roster positions 1-3 (left) and 4-6 (right), an empty card where a position is empty, each
@@ -180,7 +198,16 @@ class CrossKingBattleData : public Singleton<CrossKingBattleData> {
 
   int64_t tvt_fight_end_ = 0;
   std::vector<KingBattleFighterCard> tvt_roster_;
+  std::optional<TvTOffLineInfo> tvt_offline_;
+  std::vector<int64_t> tvt_invites_;  // the role ids that invited the player
   bool tvt_tab_shown_ = false;
   bool tvt_matching_ = false;
+
+ public:
+  // The roster as the server would fill it (positions 1 to 3 the player's side); nothing fills
+  // it in this client.
+  std::vector<KingBattleFighterCard>& TvtRoster() { return tvt_roster_; }
+
+ private:
   int tvt_result_ = -1;
 };

@@ -41,9 +41,3 @@ CrossThreeAcceptView::CrossThreeAcceptView() : XuiBaseView("") {
 }
 CrossThreeAcceptView::~CrossThreeAcceptView() { DeleteMe(); }
 
-ThreeVsBattleView::ThreeVsBattleView() : XuiBaseView("") {
-  texture_path_list = {"res/xui/common.png"};
-  config_tab = {{kLayout, 10, {0}}};
-}
-ThreeVsBattleView::~ThreeVsBattleView() { DeleteMe(); }
-

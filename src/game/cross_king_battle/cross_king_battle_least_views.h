@@ -6,8 +6,8 @@
 //   CrossKingBattleRankingView        the full ranking
 //   CrossKingBattleBaoXiangView       the treasure chests
 //   CrossKingBattleHistoryView        the match history
-//   CrossThreeTipView, CrossThreeAcceptView, ThreeVsBattleView   the three-versus-three invite,
-//                                     acceptance and team HP windows (no view name)
+//   CrossThreeTipView, CrossThreeAcceptView   the three-versus-three invite and acceptance
+//                                     windows (no view name, nothing opens them)
 #include "game/common/xui_base_view.h"
 
 class CrossKingBattleRankingView : public XuiBaseView {
@@ -38,11 +38,5 @@ class CrossThreeAcceptView : public XuiBaseView {
  public:
   CrossThreeAcceptView();
   ~CrossThreeAcceptView() override;
-};
-
-class ThreeVsBattleView : public XuiBaseView {
- public:
-  ThreeVsBattleView();
-  ~ThreeVsBattleView() override;
 };
 

@@ -99,9 +99,12 @@ void CrossKingBattleView::LoadCallBack(int index, int loaded_times) {
     case TabIndex::cross_king_shop: InitShopView(); break;
     case TabIndex::cross_king_rank: InitRankRewardView(); break;
     case TabIndex::cross_military_rank:
-      // The military rank page leads on to the military window.
+      // The military rank page leads on to the military window and to the points wheel.
       XUI::AddClickEventListener(GetWidget("btn_open_military"), [] {
         if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Military);
+      });
+      XUI::AddClickEventListener(GetWidget("btn_open_turntable"), [] {
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MilitaryTurntableView);
       });
       break;
     default: break;
@@ -146,6 +149,8 @@ void CrossKingBattleView::ReleaseCallBack() {
   if (battlefield_alert_) battlefield_alert_->DeleteMe();
   battlefield_alert_.reset();
   ReleaseMatchView();
+  // The three-versus-three part holds no widget; its release only ends the matching flag.
+  if (CrossKingBattleData::Instance) CrossKingBattleData::Instance->SetTVTMatchingFlag(false);
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);
 }
 

@@ -18,6 +18,26 @@ void DecomposeMaterialsReader::CreateChild() {
   lbl_text_num_ = GetView()->addChild(std::move(label), kLabelZ);
 }
 
+std::string DecomposeMaterialsReader2::RangeText(const DecomposeMaterial& m) {
+  if (!m.minCount || !m.maxCount) return "";
+  if (*m.minCount == *m.maxCount) return std::to_string(*m.maxCount);
+  return std::to_string(*m.minCount) + "-" + std::to_string(*m.maxCount);
+}
+
+void DecomposeMaterialsReader2::CreateChild() {
+  DecomposeMaterialsReader::CreateChild();
+  if (Label* l = GetNumLabel()) l->setPosition(l->getPosition().x, 2);
+}
+
+void DecomposeMaterialsReader2::FlushCallBack() {
+  Label* l = GetNumLabel();
+  if (!l) return;
+  const auto* m = GetData().AsObject<DecomposeMaterial>();
+  l->setString(m ? RangeText(*m) : std::string());
+  // In front of the cell's other parts.
+  l->setLocalZOrder(kLabelZ);
+}
+
 void DecomposeMaterialsReader::FlushCallBack() {
   Label* l = GetNumLabel();
   if (!l) return;

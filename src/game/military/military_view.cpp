@@ -79,7 +79,7 @@ void MilitaryView::LoadCallBack(int index, int /*loaded_times*/) {
   switch (index) {
     case TabIndex::military_jin_jie: JinJieInit(); break;
     case TabIndex::military_zeng_fu: ZengFuInit(); break;
-    case TabIndex::military_decompose: DecomposeInit(); break;
+    case TabIndex::military_decompose: InitDecompose(); break;
     case TabIndex::military_jun_ling: JunLingInit(); break;
     default: break;
   }
@@ -98,7 +98,7 @@ void MilitaryView::OnFlush(const XuiFlushParam& param_t, int index) {
         FlushTabRemind();
         break;
       case TabIndex::military_zeng_fu: ZengFuOnFlush(param_t); break;
-      case TabIndex::military_decompose: DecomposeOnFlush(param_t); break;
+      case TabIndex::military_decompose: FlushDecompose(); break;
       case TabIndex::military_jun_ling: JunLingOnFlush(param_t); break;
       default: break;
     }
@@ -111,7 +111,7 @@ void MilitaryView::ReleaseCallBack() {
   tabbar_.reset();
   JinJieDelete();
   ZengFuDelete();
-  DecomposeDelete();
+  ReleaseDecompose();
   JunLingDelete();
   play_eff_.reset();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Military);

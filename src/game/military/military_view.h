@@ -13,9 +13,13 @@
 //                              selected slot in the current cell with ten stars, the success
 //                              chance, the current and next attributes, the cost, the protection
 //                              option and its alert, and the total-attributes button
+//   military_view_decompose.cpp the decompose tab: the type drop-down, the paged bag grid of
+//                              military pieces with its page dots, the ten selected pieces, the
+//                              material ranges and the one-key, decompose and rules buttons, over
+//                              the equipment workshop's shared decompose model
 //
-// The decompose and command-token tabs are built by their own work; until then their entries
-// here do nothing and their pages show the layout rows only.
+// The command-token tab is built by its own work; until then its entries here do nothing and
+// its page shows the layout row only.
 //
 // The selected advance and amplify slots stay while the window object lives, across closing and
 // release. Only the first material of a level decides whether its cost is met (the server refuses
@@ -35,6 +39,10 @@
 
 class Alert;
 class AnimateSprite;
+class BaseGrid;
+class BaseRender;
+class DownBox;
+class RadioButton;
 class JinJieNextAttrItem;
 class ListView;
 class MilitaryJinJieRender;
@@ -105,10 +113,27 @@ class MilitaryView : public XuiBaseView {
   // The star picture of a grade: grades above the last drawn one keep the last one's picture.
   static std::string StarImage(int grade, bool lit);
 
-  // ---- the decompose and command-token tabs: their pages come with their own work
-  void DecomposeInit() {}
-  void DecomposeOnFlush(const XuiFlushParam&) {}
-  void DecomposeDelete() {}
+  // ---- decompose tab (military_view_decompose.cpp)
+  // Drop-down entry (from 1) -> the workshop's decompose filter.
+  static const std::map<int, int> DECOMPOSE_TYPE_INDEX;
+  void InitDecompose();
+  void FlushDecompose();
+  void FlushMaterials();
+  void ReleaseDecompose();
+  void OnSelectDownBoxList(int entry);
+  void EquipmentBagRadioHandler(int page);
+  void OnPutSeclectEquip(BaseRender* cell, int click_kind);
+  void OnPushSeclectEquip(BaseRender* cell, int click_kind);
+  void OnClickOneKeyDecompose();
+  void OnClickDecompose();
+  void OnClickOpenDecomposeTip();
+  BaseGrid* GetDecomposeBag() const { return decompose_.bag.get(); }
+  BaseGrid* GetDecomposeSelected() const { return decompose_.selected.get(); }
+  BaseGrid* GetDecomposeMaterials() const { return decompose_.materials.get(); }
+  DownBox* GetDecomposeDownBox() const { return decompose_.down_box.get(); }
+  RadioButton* GetDecomposeRadio() const { return decompose_.radio.get(); }
+
+  // ---- the command-token tab: its page comes with its own work
   void JunLingInit() {}
   void JunLingOnFlush(const XuiFlushParam&) {}
   void JunLingDelete() {}
@@ -154,8 +179,20 @@ class MilitaryView : public XuiBaseView {
     NodeRef item_link;
     NodeRef option;
   };
+  struct DecomposeTab {
+    DecomposeTab();
+    ~DecomposeTab();
+    DecomposeTab(const DecomposeTab&) = delete;
+    DecomposeTab& operator=(const DecomposeTab&) = delete;
+    std::unique_ptr<DownBox> down_box;
+    std::unique_ptr<BaseGrid> bag;
+    std::unique_ptr<RadioButton> radio;
+    std::unique_ptr<BaseGrid> selected;
+    std::unique_ptr<BaseGrid> materials;
+  };
   JinJieTab jin_jie_;
   ZengFuTab zeng_fu_;
+  DecomposeTab decompose_;
 
   std::unique_ptr<TabbarTwo> tabbar_;
   std::map<int, int> remind_temp_;  // tab -> last count

@@ -121,7 +121,7 @@ class MilitaryTablesTest : public TestHost {
  protected:
   MilitaryTablesTest() : registry_(ShippedServerRegistry()) {
     for (std::string_view m : {server_path::kDemonBossConfig, server_path::kCrossMilitaryConfig, server_path::kJungLingEquipCfg,
-                               server_path::kDecomposeItemConfig})
+                               server_path::kDecomposeItemConfig, server_path::kBattleTurntableConfig})
       EXPECT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
     std::ifstream in(std::string(test_paths::AssetsDir()) + "/scripts/config/item/StdItems.json");
     const nlohmann::json items = nlohmann::json::parse(in);
@@ -132,6 +132,7 @@ class MilitaryTablesTest : public TestHost {
     CrossMilitaryConfig.reset();
     JungLingEquipCfg.reset();
     DecomposeItemConfig.reset();
+    BattleTurntableConfig.reset();
   }
   bool Known(int id) const { return item_types_.count(id) != 0; }
   std::unique_ptr<ModuleRegistry> registry_;
@@ -229,6 +230,37 @@ TEST_F(MilitaryTablesTest, TheMilitaryTablesCoverEverySlotAndNameKnownItems) {
     }
   }
   EXPECT_EQ(military_rows, 120u) << "every military piece";
+}
+
+// The points wheel: each profession sees eight rewards of library 1 (one for the wheel's every
+// position), seven tasks and four gifts with rising thresholds, every award an item or a kind
+// with a display item.
+TEST_F(MilitaryTablesTest, TheWheelShowsEightRewardsToEveryProfession) {
+  ASSERT_TRUE(BattleTurntableConfig);
+  const BattleTurntableTable& t = *BattleTurntableConfig;
+  EXPECT_GT(t.maxCnt, 0);
+  EXPECT_GT(t.onceMilitaryVal, 0);
+  ASSERT_FALSE(t.personal.lib.empty());
+  for (int job = 1; job <= 3; ++job) {
+    size_t seen = 0;
+    for (const TurntableLibRow& r : t.personal.lib.front()) {
+      seen += !r.job || *r.job == 0 || *r.job == job;
+      EXPECT_TRUE(r.type != 0 || Known(r.id)) << r.id;
+    }
+    EXPECT_EQ(seen, 8u) << "profession " << job;
+  }
+  ASSERT_EQ(t.questTarget.size(), 7u);
+  for (const TurntableQuestRow& q : t.questTarget) {
+    EXPECT_GT(q.questVal, 0);
+    ASSERT_FALSE(q.awards.empty());
+    EXPECT_TRUE(q.awards.front().type != 0 || Known(q.awards.front().id)) << q.awards.front().id;
+  }
+  ASSERT_EQ(t.drawAwards.size(), 4u);
+  for (size_t k = 0; k < t.drawAwards.size(); ++k) {
+    ASSERT_FALSE(t.drawAwards[k].awards.empty());
+    EXPECT_TRUE(Known(t.drawAwards[k].awards.front().id));
+    if (k > 0) EXPECT_GT(t.drawAwards[k].count, t.drawAwards[k - 1].count);
+  }
 }
 
 }  // namespace

@@ -273,10 +273,13 @@ TEST_F(ArenaWindow, OnlyTheBattlefieldCallShowsTheOneAlertAndTheReleaseDeletesIt
   TapNode(dialog->GetWidget("btn_alert_ok"));
   RunFrames(2);
   EXPECT_FALSE(dialog->IsOpen());
-  // The arena window's release takes the dialog with it.
+  // The arena window's release takes the dialog with it, and ends the three-versus-three
+  // matching flag.
+  data().SetTVTMatchingFlag(true);
   ViewManager::Instance->Close(ViewName::CrossKingBattle);
   Pass(XuiBaseView::kReleaseDelay + 0.5);
   EXPECT_EQ(arena().GetBattlefieldAlert(), nullptr);
+  EXPECT_FALSE(data().IsTVTMatching());
 }
 
 TEST_F(ArenaWindow, TheCreatorResultShowsTheOutcomeByCampEqualityAndClosesOnlyByItsConfirm) {

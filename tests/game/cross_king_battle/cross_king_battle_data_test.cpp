@@ -2,10 +2,13 @@
 // battlefield state with the boss places, and the military reminder count.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "config/text/text_tables.h"
 #include "game/military/military_data.h"
 #include "game/military_turntable/military_turntable_data.h"
 #include "king_battle_host.h"
+#include "runtime/models/scene.h"
 
 namespace {
 
@@ -200,6 +203,38 @@ TEST_F(KingBattleModel, CrossServerStatesAgainstThePredicates) {
   EXPECT_EQ(static_cast<int>(CrossServerState::CrossTower), 3);
 }
 
+TEST_F(KingBattleModel, TheTeamHpEntriesFollowTheRosterAndTheScenesObjects) {
+  EXPECT_TRUE(data().GetPlayerInfoData().empty());
+  EXPECT_EQ(data().GetOffLinePlayerInfo().nRoleId, 0);
+  // A roster as the server would give it: a fighter in the scene at 333 of 1000 hit points, one
+  // whose maximum is 0, and one not in the scene.
+  data().TvtRoster() = {{501, 1, "甲", 0, 0}, {502, 2, "乙", 0, 0}, {503, 3, "丙", 0, 0}};
+  auto add = [](int64_t obj_id, int64_t role_id, int64_t hp, int64_t max_hp) {
+    SceneObjVo vo;
+    vo.obj_id = obj_id;
+    vo.role_id = role_id;
+    vo.hp = hp;
+    vo.max_hp = max_hp;
+    Scene::Instance->AddObj(std::make_unique<SceneObj>(SceneObjType::Role, vo));
+  };
+  add(9001, 501, 333, 1000);
+  add(9002, 502, 50, 0);
+  const std::vector<TvTPlayerInfo> entries = data().GetPlayerInfoData();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].role_id, 501);
+  EXPECT_EQ(entries[0].name, "甲");
+  EXPECT_EQ(entries[0].hp, 34) << "rounded up";
+  EXPECT_EQ(entries[1].hp, 0) << "no maximum, no division";
+  EXPECT_FALSE(entries[2].hp.has_value());
+  for (auto [hp, max, want] : {std::tuple{1000, 1000, 100}, {1, 1000, 1}, {0, 1000, 0}, {1500, 1000, 100}})
+    EXPECT_EQ(CrossKingBattleData::HpPercent(hp, max), want) << hp << "/" << max;
+  data().ResetTVTRivalInfo();
+  EXPECT_TRUE(data().GetPlayerInfoData().empty());
+  EXPECT_EQ(ThreeVsOnLineState::OffLine, 0);
+  EXPECT_EQ(Cross3V3Res::RES_CROSS_3V3_ONLINE_INFO, 8);
+  EXPECT_EQ(InviteType::GuildPlayer, 3);
+}
+
 TEST_F(KingBattleModel, TheMilitaryCountAddsTheWheelAndTheCommandTokens) {
   MilitaryTurntableData& wheel = *MilitaryTurntableData::Instance;
   struct Case {
@@ -211,29 +246,32 @@ TEST_F(KingBattleModel, TheMilitaryCountAddsTheWheelAndTheCommandTokens) {
     bool tokens;
     int count;
   } cases[] = {
-      {"no wheel state yet", false, 500, 100, 3, 0, {{1, 0}}, false, 0},
+      {"no wheel state yet", false, 500, 100, 3, 0, {{1, {}, 1, 0}}, false, 0},
       {"points equal to the cost, one turn left", true, 100, 100, 1, 0, {}, false, 1},
       {"points short", true, 99, 100, 1, 0, {}, false, 0},
       {"no turn left", true, 500, 100, 0, 0, {}, false, 0},
-      {"an unclaimed gift reached", true, 0, 100, 0, 5, {{5, 0}}, false, 1},
-      {"a claimed gift never counts", true, 0, 100, 0, 5, {{5, 1}}, false, 0},
-      {"a gift not reached yet", true, 0, 100, 0, 4, {{5, 0}}, false, 0},
+      {"an unclaimed gift reached", true, 0, 100, 0, 5, {{5, {}, 1, 0}}, false, 1},
+      {"a claimed gift never counts", true, 0, 100, 0, 5, {{5, {}, 1, 1}}, false, 0},
+      {"a gift not reached yet", true, 0, 100, 0, 4, {{5, {}, 1, 0}}, false, 0},
       {"tokens on", true, 0, 100, 0, 0, {}, true, 1},
-      {"both", true, 100, 100, 2, 0, {{1, 0}}, true, 2},
+      {"both", true, 100, 100, 2, 0, {{1, {}, 1, 0}}, true, 2},
       {"tokens without the wheel's state", false, 0, 0, 0, 0, {}, true, 1},
   };
   for (const Case& c : cases) {
+    auto cfg = std::make_shared<BattleTurntableTable>();
+    cfg->onceMilitaryVal = c.cost;
+    BattleTurntableConfig = cfg;
     wheel.has_state = c.has_state;
-    wheel.military_points = c.points;
-    wheel.once_turn_consume = c.cost;
-    wheel.remine_times = c.left;
-    wheel.total_times = c.total;
-    wheel.gifts = c.gifts;
+    wheel.nMilitaryPoints = c.points;
+    wheel.nRemineTimes = c.left;
+    wheel.nTotalTimes = c.total;
+    wheel.tSortGitList = c.gifts;
     SetJunLingUpgradable(c.tokens);
     EXPECT_EQ(CrossKingBattleData::GetCrossKingMilitaryNum(), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingMilitaryView), c.count) << c.what;
     EXPECT_EQ(king().GetRemindNum(RemindName::CrossKingBattleView), 0) << c.what;
   }
+  BattleTurntableConfig.reset();
 }
 
 }  // namespace

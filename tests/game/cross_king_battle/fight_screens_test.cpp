@@ -3,6 +3,8 @@
 // window and the count-down window, on the manual clock and the message time unit.
 #include <gtest/gtest.h>
 
+#include "game/cross_king_battle/three_vs_battle_view.h"
+
 #include "config/text/text_tables.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/cross_king_battle/role_info_render.h"
@@ -272,7 +274,24 @@ TEST_F(FightScreens, TheLoadingBarEndsFiveSecondsAfterItsLayoutWhateverTheCountS
   ASSERT_TRUE(RunUntil([&] { return loading.IsLoaded(); }));
   Pass(CrossKingBattleLoadingView::kLoadingSeconds + 0.05);
   EXPECT_FALSE(loading.IsOpen());
-  EXPECT_TRUE(king().GetBattleHpView()->IsOpen());
+  ThreeVsBattleView& hp = *king().GetBattleHpView();
+  EXPECT_TRUE(hp.IsOpen());
+  ASSERT_TRUE(RunUntil([&] { return hp.IsLoaded() && hp.GetSlot(ThreeVsBattleView::kSlots); }));
+  for (int i = 1; i <= ThreeVsBattleView::kSlots; ++i) {
+    TvTPlayerHpRender* slot = hp.GetSlot(i);
+    ASSERT_NE(slot, nullptr) << i;
+    ASSERT_NE(slot->bar(), nullptr);
+    EXPECT_FLOAT_EQ(slot->bar()->getPercent(), 100) << i;
+    EXPECT_FALSE(slot->cover()->isVisible()) << i;
+    EXPECT_FALSE(slot->offline()->isVisible()) << i;
+    EXPECT_FLOAT_EQ(slot->GetView()->getAnchorPoint().x, 0.5f);
+  }
+  EXPECT_EQ(hp.GetSlot(ThreeVsBattleView::kSlots + 1), nullptr);
+  // Any other scene closes it; a second one finds it closed.
+  LoadScene(kHome);
+  EXPECT_FALSE(hp.IsOpen());
+  LoadScene(kArena);
+  EXPECT_FALSE(hp.IsOpen());
 }
 
 TEST_F(FightScreens, TheCountDownShowsTheLastSecondsThenStartThenTheTimerBar) {

@@ -71,6 +71,8 @@ class KingBattleHost : public RealHudHost {
   // A command token whose next level can be paid (its level costs nothing), or none: the military
   // model's command-token count is then 1 or 0.
   void SetJunLingUpgradable(bool upgradable);
+  // The shipped-table registry (client tables and layouts), for a test that loads more of it.
+  ModuleRegistry& registry() { return *registry_; }
 
  private:
   std::unique_ptr<ModuleRegistry> registry_;

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "../equipment/equipment_host.h"
+#include "config/server/decompose_item_tables.h"
 #include "config/server/military_tables.h"
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/equipment/decompose_materials_reader.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -32,6 +34,7 @@
 #include "platform/scene/widgets.h"
 #include "protocol/equipment_msg.h"
 #include "protocol/military_msg.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/system_hint.h"
@@ -667,6 +670,134 @@ TEST_F(MilitaryWindow, TheWorkshopServicesTheTabsStandOn) {
   EXPECT_EQ(static_cast<int>(DECOMPOSE_TYPE::DecomposeMilitaryEquip), 8);
   EXPECT_EQ(EquipmentData::Max_DECOMPOSE_BAG_COUNT, 120);
   EXPECT_EQ(EquipmentData::Max_DECOMPOSE_COUNT, 10);
+}
+
+// ---------------------------------------------------------------------------------- decompose
+
+// The decompose tab over the workshop's shared model and controller: the shipped item tables'
+// military pieces (type 79) give a stone range of 2-5 each (piece 7540) or exactly 3 (7541).
+class MilitaryDecompose : public MilitaryWindow {
+ protected:
+  MilitaryDecompose() {
+    auto table = std::make_shared<DecomposeItemTable>();
+    DecomposeAward range;
+    range.id = kStone;
+    range.minCount = 2;
+    range.maxCount = 5;
+    DecomposeAward fixed = range;
+    fixed.minCount = fixed.maxCount = 3;
+    fixed.id = kAmpStone;
+    table->MilitatyDecomposeCfg[Piece(1, 1, 0)] = {range};
+    table->MilitatyDecomposeCfg[Piece(1, 1, 1)] = {fixed};
+    saved_ = DecomposeItemConfig;
+    DecomposeItemConfig = table;
+    model_ = std::make_unique<EquipmentData>();
+    workshop_ = std::make_unique<EquipmentCtrl>();
+  }
+  ~MilitaryDecompose() override {
+    workshop_.reset();
+    model_.reset();
+    DecomposeItemConfig = saved_;
+  }
+  // `pieces` military pieces 7540 and one stone, record k in bag cell k.
+  void BagOf(int pieces, int item = 0) {
+    std::vector<ItemRecord> list;
+    for (int k = 0; k < pieces; ++k) list.push_back(Rec(item ? item : Piece(1, 1, 0), 1, 0, 800 + k, k));
+    list.push_back(Rec(kStone, 5, 0, 799, pieces));
+    items().SetDataList(list);
+    RunFrames(2);
+  }
+  void Select(int n) {
+    const std::vector<DecomposeRecord> c = model_->GetCanComposeEquipByBag();
+    for (int k = 0; k < n && k < static_cast<int>(c.size()); ++k) model_->SetComposeEquipemnt(c[static_cast<size_t>(k)]);
+    view().FlushDecompose();
+  }
+  int Filled(BaseGrid* grid) {
+    int n = 0;
+    for (int k = 0; k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
+    return n;
+  }
+  std::string MaterialLabel(int cell) {
+    auto* m = dynamic_cast<DecomposeMaterialsReader2*>(view().GetDecomposeMaterials()->GetCell(cell));
+    return m && m->GetNumLabel() ? m->GetNumLabel()->getString() : "<none>";
+  }
+  std::shared_ptr<const DecomposeItemTable> saved_;
+  std::unique_ptr<EquipmentData> model_;
+  std::unique_ptr<EquipmentCtrl> workshop_;
+};
+
+TEST_F(MilitaryDecompose, TheTabListsMilitaryPiecesAndEveryDropDownChoiceEmptiesTheSelection) {
+  BagOf(3);
+  Open(TabIndex::military_decompose);
+  ASSERT_NE(view().GetDecomposeBag(), nullptr);
+  EXPECT_EQ(view().GetDecomposeBag()->GetCellCount(), EquipmentData::Max_DECOMPOSE_BAG_COUNT);
+  EXPECT_EQ(view().GetDecomposeBag()->GetPageCount(), 5);
+  EXPECT_EQ(view().GetDecomposeBag()->GetGridName(), "decompose_equip");
+  EXPECT_EQ(model_->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::MILITARY_EQ));
+  EXPECT_EQ(Filled(view().GetDecomposeBag()), 3) << "the stone is no candidate";
+  for (int entry : {1, 2, 2}) {
+    Select(2);
+    EXPECT_EQ(Filled(view().GetDecomposeSelected()), 2) << entry;
+    view().OnSelectDownBoxList(entry);
+    EXPECT_EQ(model_->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::MILITARY_EQ)) << entry;
+    EXPECT_EQ(Filled(view().GetDecomposeSelected()), 0) << "entry " << entry << " empties the selection";
+    EXPECT_EQ(Filled(view().GetDecomposeBag()), 3);
+  }
+  view().OnSelectDownBoxList(3);  // no such entry
+  view().EquipmentBagRadioHandler(2);
+  EXPECT_EQ(view().GetDecomposeBag()->GetCurPageIndex(), 2);
+  EXPECT_EQ(model_->GetIndexPage(), 2);
+}
+
+TEST_F(MilitaryDecompose, OneKeyFillsToTenDecomposeSendsTheSelectionAndRangesAddUp) {
+  BagOf(12);
+  Open(TabIndex::military_decompose);
+  // With nothing selected the request goes out with an empty list.
+  net_.sink().ClearSent();
+  TapNode(W("btn_dc_decompose"));
+  ASSERT_EQ(net_.sink().Sent<CSEquipDecompose>().size(), 1u);
+  EXPECT_TRUE(net_.sink().Sent<CSEquipDecompose>()[0].tDecomposeList.empty());
+
+  Select(7);
+  TapNode(W("btn_dc_onekey"));
+  RunFrames(2);
+  EXPECT_EQ(model_->GetSortDeComposeEquipment().size(), 10u) << "seven and three more";
+  EXPECT_EQ(Filled(view().GetDecomposeSelected()), 10);
+  const size_t before = model_->GetSortDeComposeEquipment().size();
+  TapNode(W("btn_dc_onekey"));
+  RunFrames(2);
+  EXPECT_EQ(model_->GetSortDeComposeEquipment().size(), before) << "a full selection takes no more";
+  EXPECT_EQ(MaterialLabel(0), "20-50") << "ten pieces of 2-5";
+  EXPECT_EQ(MaterialLabel(1), "");
+
+  net_.sink().ClearSent();
+  TapNode(W("btn_dc_decompose"));
+  const auto sent = net_.sink().Sent<CSEquipDecompose>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].tDecomposeList.size(), 10u);
+  EXPECT_EQ(sent[0].tDecomposeList[0].dec_type, static_cast<int>(DECOMPOSE_TYPE::DecomposeMilitaryEquip));
+}
+
+TEST_F(MilitaryDecompose, AMaterialShowsItsOneCountItsRangeOrNothing) {
+  DecomposeMaterial m;
+  EXPECT_EQ(DecomposeMaterialsReader2::RangeText(m), "");
+  m.minCount = 3;
+  EXPECT_EQ(DecomposeMaterialsReader2::RangeText(m), "") << "a range without its top";
+  m.maxCount = 3;
+  EXPECT_EQ(DecomposeMaterialsReader2::RangeText(m), "3");
+  m.minCount = 2;
+  m.maxCount = 5;
+  EXPECT_EQ(DecomposeMaterialsReader2::RangeText(m), "2-5");
+  // Two pieces of the fixed kind: twice one piece's 3.
+  BagOf(2, Piece(1, 1, 1));
+  Open(TabIndex::military_decompose);
+  Select(2);
+  EXPECT_EQ(MaterialLabel(0), "6");
+  // Rules: the tab's texts into the rules window.
+  TapNode(W("btn_dc_open_tip"));
+  RunFrames(1);
+  EXPECT_EQ(DescTipService::Instance->GetContent(), Text("DecomposeTips"));
+  EXPECT_EQ(DescTipService::Instance->GetTitle(), Text("DecomposeTitle"));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/military/military_data.h"
 #include "game/military/military_renders.h"
 #include "game/military/military_view.h"
+#include "game/equipment/equipment_data.h"
+#include "runtime/ui/base_grid.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -126,6 +128,50 @@ TEST_F(MilitaryWorld, FromTheArenaIconThroughTheMilitaryRankPageIntoBothTabs) {
   EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 5, 1, 1), 1u);
   ASSERT_TRUE(RunUntil([] { return RichShown(Window().GetWidget("rich_zf_protect_count")).find("9/1") != std::string::npos; }))
       << RichShown(Window().GetWidget("rich_zf_protect_count"));
+}
+
+int FilledCells(BaseGrid* grid) {
+  int n = 0;
+  for (int k = 0; grid && k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
+  return n;
+}
+
+TEST_F(MilitaryWorld, TheDecomposeTabListsTheBagsMilitaryPiecesAndDecomposesThem) {
+  ASSERT_TRUE(EnterWorld({.account = "military2", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); }));
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
+  Step();
+  Tap(arena.GetWidget("btn_open_military"));
+  ASSERT_TRUE(RunUntil([] { return Window().IsOpen() && Window().IsLoadedIndex(TabIndex::military_jin_jie); }));
+  Tap(Window().GetTabbar()->GetToggle(TabIndex::military_decompose));
+  ASSERT_TRUE(RunUntil([] { return Window().IsLoadedIndex(TabIndex::military_decompose) && FilledCells(Window().GetDecomposeBag()) == 3; }))
+      << "the bag's three military pieces";
+
+  Tap(Window().GetWidget("btn_dc_onekey"));
+  ASSERT_TRUE(RunUntil([] { return FilledCells(Window().GetDecomposeSelected()) == 3; })) << "one-key fills the selection";
+  EXPECT_EQ(FilledCells(Window().GetDecomposeBag()), 0);
+  EXPECT_GT(FilledCells(Window().GetDecomposeMaterials()), 0) << "the materials with their ranges";
+
+  Tap(Window().GetWidget("btn_dc_decompose"));
+  ASSERT_TRUE(RunUntil([] { return FilledCells(Window().GetDecomposeSelected()) == 0; })) << "the decompose answer";
+  ASSERT_TRUE(Sync());
+  const nlohmann::json sent = Received("CSEquipDecompose");
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]["fields"]["tDecomposeList"].size(), 3u);
+  EXPECT_EQ(sent[0]["fields"]["tDecomposeList"][0].value("dec_type", 0), 8);
+  EXPECT_EQ(FilledCells(Window().GetDecomposeBag()), 0) << "the pieces left the bag";
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
         // amplify tabs, and the roots of the decompose and command-token tabs.
         static const std::map<size_t, std::vector<const char*>> nodes = {
             {1, {"layout_military_attr_row", "img_icon", "rich_next_attr"}},
-            {2, {"layout_military_rank", "btn_open_military"}},
+            {2, {"layout_military_rank", "btn_open_military", "btn_open_turntable"}},
             {3, {"layout_military_jin_jie", "ph_jj_cell_1", "ph_jj_cell_10", "ph_jj_attr_list", "ph_jj_shop_link",
                  "rich_jj_cur_attr", "rich_jj_next_attr", "rich_jj_consume", "btn_jj_advance", "btn_jj_explain"}},
             {4, {"layout_military_zeng_fu", "ph_zf_cell_1", "ph_zf_cell_10", "ph_zf_cur_cell", "ph_zf_star", "ph_zf_chance",
@@ -243,6 +243,31 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
             {6, {"layout_military_jun_ling"}}};
         ASSERT_EQ(table->records.size(), 6u);
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
+      }
+      if (name == "military_turntable_ui_cfg") {
+        // The points wheel: its eight positions, the pointer and the spin and ten-spin buttons,
+        // the texts, and the gift and task lists with their item layouts.
+        static const std::vector<const char*> nodes = {
+            "layout_military_turntable", "ph_turntable_cell_1", "ph_turntable_cell_8", "img_turntable_pointer",
+            "btn_turntable_go", "btn_turntable_ten", "img_turntable_hook", "lbl_turntable_left", "lbl_turntable_tips",
+            "lbl_total_times", "lbl_military_points", "lbl_source_title", "ph_gift_grid", "ph_task_list"};
+        ASSERT_EQ(table->records.size(), 1u);
+        for (const char* node : nodes) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " lacks " << node;
+        for (const char* item : {"layout_gift_item", "ph_gift_cell", "btn_gift_get", "img_gift_got", "lbl_gift_count",
+                                 "layout_task_item", "rich_task_desc", "rich_task_result", "ph_task_result_box"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(1), item)) << name << " lacks the item layout's " << item;
+      }
+      if (name == "cross_king_battle_ui_cfg" && k == 10) {
+        // The team HP window: six slots on their placeholders and the slot's item layout.
+        for (const char* node : {"layout_three_hp", "ph_tvt_slot_1", "ph_tvt_slot_6"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 10 lacks " << node;
+        for (const char* item : {"layout_tvt_slot", "bar_tvt_hp", "layout_tvt_black", "lbl_tvt_offline", "lbl_tvt_name"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(10), item)) << name << " record 10 lacks the slot's " << item;
+      }
+      if (name == "cross_king_battle_ui_cfg" && k == 14) {
+        for (const char* node : {"layout_creator_result", "img_creator_bg", "img_creator_title_bg", "img_creator_title",
+                                 "img_creator_desc", "lbl_creator_tip", "ph_creator_reward_list", "btn_creator_confirm"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 14 lacks " << node;
       }
       if (name == "martial_convention_ui_cfg") {
         // The tournament's bracket tab, its frame and its round rewards.
