@@ -39,14 +39,14 @@ inline constexpr int SiShengXWSuit = 162;
 inline constexpr int SiShengQLSuit = 163;
 inline constexpr int LongHuangEquipSuit = 164;
 // The four symbols' suits: slots 1-6 and 7-8 of each system.
-inline constexpr int FourImagesSuit1 = 231;
-inline constexpr int FourImagesSuit2 = 232;
-inline constexpr int FourImagesSuit3 = 233;
-inline constexpr int FourImagesSuit4 = 234;
-inline constexpr int FourImagesSuit5 = 235;
-inline constexpr int FourImagesSuit6 = 236;
-inline constexpr int FourImagesSuit7 = 237;
-inline constexpr int FourImagesSuit8 = 238;
+inline constexpr int FourImagesSuit1 = 241;
+inline constexpr int FourImagesSuit2 = 242;
+inline constexpr int FourImagesSuit3 = 243;
+inline constexpr int FourImagesSuit4 = 244;
+inline constexpr int FourImagesSuit5 = 245;
+inline constexpr int FourImagesSuit6 = 246;
+inline constexpr int FourImagesSuit7 = 247;
+inline constexpr int FourImagesSuit8 = 248;
 // The guild formation's suit rules.
 inline constexpr int GuildArray = 171;
 // The war spirit's life-stone position suit.
