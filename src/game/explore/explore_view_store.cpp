@@ -8,6 +8,7 @@
 #include "game/explore/explore_bag_cell_render.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_view.h"
+#include "game/explore/explore_warehouse.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/tabbar.h"
@@ -31,47 +32,17 @@ void ExploreView::InitBagView() {
       if (ExploreCtrl::Instance) ExploreCtrl::Instance->OnDmkjQuickUseExpItem();
     });
 
-  Node* panel = XuiBaseView::GetWidget("layout_bag");
-  auto ph = ph_list.find("ph_bag_cell_list");
-  if (panel && ph != ph_list.end() && !bag_grid_) {
-    constexpr int col = ExploreData::EXPLORE_GRID_BAG::COL, row = ExploreData::EXPLORE_GRID_BAG::ROW;
-    bag_grid_ = std::make_unique<BaseGrid>();
-    BaseGrid::CellsParam p;
-    p.cell_count = ExploreData::MaxBagCell;
-    p.col = col;
-    p.row = row;
-    p.w = ph->second.size.width / col;
-    p.h = ph->second.size.height / row;
-    p.is_show_tips = false;
-    // The slots are made a row at a time and drawn a few a frame (the step pool), so 520 slots
-    // never stall one frame.
-    p.cells_per_step = col;
-    p.itemRender = [] {
-      auto cell = std::make_unique<ExploreBagCellRender>();
-      cell->SetIsUseStepCalc(true);
-      return cell;
-    };
-    bag_grid_->CreateCells(p);
-    bag_grid_->SetGridName(GRID_TYPE_BAG);
-    bag_grid_->AddTo(panel, ph->second.origin.x, ph->second.origin.y, 10);
-    bag_grid_->SetDoubleClickCallBack([this](BaseRender* cell, int kind) { OnBagCellClick(cell, kind); });
-  }
-
-  if (!bag_radio_) {
-    bag_radio_ = std::make_unique<RadioButton>();
-    for (int page = 1; page <= kPages; ++page) {
-      const std::string name = "toggle_radio" + std::to_string(page);
-      auto* btn = dynamic_cast<Button*>(XuiBaseView::GetWidget("layout_bag." + name));
-      if (!btn) btn = dynamic_cast<Button*>(XuiBaseView::GetWidget(name));
-      if (!btn) continue;
-      bag_radio_->AddToggle(btn, nullptr, nullptr, ResPath::GetCommon("toggle_page"));
-    }
-    // A toggle turns the grid's page; the grid's own turns move the toggle (SetRadioBtn).
-    bag_radio_->SetSelectCallBack([this](int page) {
-      if (bag_grid_) bag_grid_->ChangeToPage(page);
-    });
-  }
-  if (bag_grid_) bag_grid_->SetRadioBtn(bag_radio_.get());
+  BuildExploreWarehouse(*this, bag_grid_, bag_radio_,
+                        {.cell_count = ExploreData::MaxBagCell,
+                         .col = ExploreData::EXPLORE_GRID_BAG::COL,
+                         .row = ExploreData::EXPLORE_GRID_BAG::ROW,
+                         .pages = kPages,
+                         .render = [] {
+                           auto cell = std::make_unique<ExploreBagCellRender>();
+                           cell->SetIsUseStepCalc(true);
+                           return std::unique_ptr<BaseRender>(std::move(cell));
+                         },
+                         .on_double_click = [this](BaseRender* cell, int kind) { OnBagCellClick(cell, kind); }});
   if (Node* use = XuiBaseView::GetWidget("btn_use_exp")) use->setVisible(false);
   if (ExploreData* m = ExploreCtrl::Instance ? ExploreCtrl::Instance->data.get() : nullptr; m && m->GetChangeData())
     ExploreCtrl::Instance->SendReturnWarehouseDataReq();
