@@ -588,6 +588,24 @@ void XuiBaseView::UnRegisterRoleAttrEvents() {
   RoleData::Instance->UnNotifyOtherAttrChange(commonRoleOtherAttrEvent);
 }
 
+Rect XuiBaseView::Ph(const char* name, Rect fallback) const {
+  auto it = ph_list.find(name);
+  return it != ph_list.end() ? it->second : fallback;
+}
+
+std::optional<LayoutRecord> XuiBaseView::ItemLayout(const char* name) const {
+  for (const XuiLayoutRow& r : config_tab) {
+    if (!r.config) continue;
+    if (const LayoutRecord* found = FindLayoutRecord(*r.config, name)) {
+      LayoutRecord item = *found;
+      item.kind = "layout";
+      item.x = item.y = 0;
+      return item;
+    }
+  }
+  return std::nullopt;
+}
+
 Node* XuiBaseView::GetWidget(const std::string& name) const {
   auto it = node_t_list.find(name);
   return it == node_t_list.end() ? nullptr : it->second.get();

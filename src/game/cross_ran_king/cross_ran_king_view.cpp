@@ -101,24 +101,6 @@ CrossRanKingView::~CrossRanKingView() {
   DeleteMe();
 }
 
-Rect CrossRanKingView::Ph(const char* name, Rect fallback) const {
-  auto it = ph_list.find(name);
-  return it != ph_list.end() ? it->second : fallback;
-}
-
-std::optional<LayoutRecord> CrossRanKingView::ItemLayout(const char* name) const {
-  for (const XuiLayoutRow& r : config_tab) {
-    if (!r.config) continue;
-    if (const LayoutRecord* found = FindLayoutRecord(*r.config, name)) {
-      LayoutRecord item = *found;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      return item;
-    }
-  }
-  return std::nullopt;
-}
-
 int CrossRanKingView::GetTabRemind(int tab) const {
   auto it = remind_temp.find(tab);
   return it == remind_temp.end() ? 0 : it->second;

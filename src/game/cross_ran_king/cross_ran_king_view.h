@@ -126,9 +126,6 @@ class CrossRanKingView : public XuiBaseView {
   void UpdateActivityLabInfo(int index);
   void InitActivityRemainTime();
   void UpdateActivityRemainTimeLab();
-  Rect Ph(const char* name, Rect fallback) const;
-  // A row layout of the loaded records by name, as a free layout at 0, 0.
-  std::optional<LayoutRecord> ItemLayout(const char* name) const;
 
   // ---- page steps (one file per page)
   void InitLoginView();

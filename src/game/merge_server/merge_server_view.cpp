@@ -74,24 +74,6 @@ MergeServerView::~MergeServerView() {
   DeleteMe();
 }
 
-Rect MergeServerView::Ph(const char* name, Rect fallback) const {
-  auto it = ph_list.find(name);
-  return it != ph_list.end() ? it->second : fallback;
-}
-
-std::optional<LayoutRecord> MergeServerView::ItemLayout(const char* name) const {
-  for (const XuiLayoutRow& r : config_tab) {
-    if (!r.config) continue;
-    if (const LayoutRecord* found = FindLayoutRecord(*r.config, name)) {
-      LayoutRecord item = *found;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      return item;
-    }
-  }
-  return std::nullopt;
-}
-
 int MergeServerView::GetTabRemind(int tab) const {
   auto it = remind_counts_.find(tab);
   return it == remind_counts_.end() ? 0 : it->second;

@@ -118,9 +118,6 @@ class MergeServerView : public XuiBaseView {
   void UpdateRemainTime();
   void FirstLoadPage(int index);
   void FlushPage(int index);
-  // A layout template of the loaded rows by name (a list's item), as a free layout at 0, 0.
-  std::optional<LayoutRecord> ItemLayout(const char* name) const;
-  Rect Ph(const char* name, Rect fallback) const;
 
   // ---- page hooks (one file per page)
   void InitLoginView();
