@@ -6,6 +6,10 @@
 // fills both record lists, the count and the warehouse, which the warehouse tab asks for when it
 // is shown (its slots are built a few a frame: the picture waits for them).
 //
+// The heaven-treasure draw is opened by a state message three days ahead; one five-item draw,
+// asked once the state is in and awaited to its data, gives the count, a claimable first row and
+// the drawn items the storage window (reached by the draw window's store button) shows.
+//
 // The hundred-server window is opened by the state message the devserver sends (open for three
 // days) with every record of its development state (the login gift claimable, two surprise
 // gifts, a ranking of three, the fashion rows' counts and every bundle at its first step), so
@@ -19,6 +23,9 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_tip.h"
 #include "game/explore/explore_view.h"
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
+#include "game/heaven_treasure/heaven_treasure_view.h"
+#include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -71,6 +78,25 @@ bool HuntDrawn() {
   return !ctrl->explore_tip->IsOpen();
 }
 
+// Once the draw is open: one five-item draw (once), then true when its data and storage are in.
+bool HeavenDrawn() {
+  static bool sent = false;
+  HeavenTreasureCtrl* ctrl = HeavenTreasureCtrl::Instance;
+  if (!ctrl || !ctrl->data->GetIsOpen()) return false;
+  if (!sent) {
+    sent = true;
+    ctrl->data->SetCurIndex(2);
+    ctrl->CSTreasureReq(1, 2);
+    return false;
+  }
+  return ctrl->data->GetActorTotalCount() > 0 && TreasureEvaluationCtrl::Instance &&
+         !TreasureEvaluationCtrl::Instance->data->GetStorageList().empty();
+}
+
+std::string HeavenState(bool open) {
+  return SendControl("SCTreasureState", std::string(R"({"endTime":)") + (open ? ThreeDaysAhead() : "0") + "}");
+}
+
 MergeServerData* Merge() { return MergeServerCtrl::Instance ? MergeServerCtrl::Instance->data.get() : nullptr; }
 
 // The server's time message with the merge a day back, so the server is on merged day 2; the
@@ -95,6 +121,22 @@ void AddHuntStages(GalleryStages& stages) {
                                  if (!ctrl || BaseRender::StepPoolCount() > 0) return false;
                                  return ctrl->view->GetShowIndex() != TabIndex::explore_store || !ctrl->data->GetChangeData();
                                }};
+  stages[ViewName::HeavenTreasureView] = {.controls = {HeavenState(true)},
+                                           .restore = {HeavenState(false)},
+                                           .ready = &HeavenDrawn,
+                                           .restored = [] {
+                                             return HeavenTreasureCtrl::Instance && !HeavenTreasureCtrl::Instance->data->GetIsOpen();
+                                           }};
+  stages[ViewName::HeavenTreasureStoreView] = {
+      .controls = {HeavenState(true)},
+      .restore = {HeavenState(false)},
+      .ready = &HeavenDrawn,
+      .restored = [] { return HeavenTreasureCtrl::Instance && !HeavenTreasureCtrl::Instance->data->GetIsOpen(); },
+      .way = {{.hud = ViewName::HeavenTreasureView}, {.node = []() -> Node* {
+                 const HeavenTreasureView* v = HeavenTreasureCtrl::Instance ? HeavenTreasureCtrl::Instance->view.get() : nullptr;
+                 return v && v->IsOpen() && v->IsLoaded() ? v->GetWidget("btn_store") : nullptr;
+               }}},
+      .settled = [] { return BaseRender::StepPoolCount() == 0; }};
   stages[ViewName::HundRedActivityView] = {
       .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
                    SendControl("SCHunRedActInfo", HundredRecords())},

@@ -22,6 +22,7 @@
 #include "role_auction.h"
 #include "role_mounts.h"
 #include "role_explore.h"
+#include "role_heaven_treasure.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
@@ -323,6 +324,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("explore")) {
       RoleExplore::Read(j["explore"]);  // checked whole at load
       explore = j["explore"];
+    }
+    if (j.contains("heaven")) {
+      RoleHeavenTreasure::Read(j["heaven"]);  // checked whole at load
+      heaven = j["heaven"];
     }
     if (j.contains("hundred")) {
       RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)

@@ -64,6 +64,7 @@
 #include "config/server/recharge_gift_tables.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/rune_table.h"
+#include "config/server/heaven_treasure_table.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
@@ -195,6 +196,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterFirstChargeTable(registry);
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
+  RegisterHeavenTreasureTable(registry);
   RegisterRechargeGiftTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
@@ -308,6 +310,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kXunBaoBossConfig,
              server_path::kDmkjCfg,
              server_path::kRuneCfg,
+             server_path::kHeavenTreasureConfig,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,

@@ -59,6 +59,9 @@ struct EquipTip {
     // The military window's advance and amplify cells: a worn military piece (the tip's
     // parameter carries {index = the military slot, 1..10}).
     FROM_MILITARY_SWORD = 51,
+    // The heaven-treasure storage's cells: a drawn item waiting in the activity storage (its tip
+    // takes the storage's heaven items out into the bag).
+    FROM_WHOLE_XUNBAO_BAG = 52,
   };
 };
 
