@@ -11,6 +11,7 @@
 #include "config/server/heaven_treasure_table.h"
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/common/equip_tip.h"
 #include "game/common/view_def.h"
 #include "game/effect/effect_ctrl.h"
 #include "game/effect/effect_view.h"
@@ -414,6 +415,29 @@ TEST_F(HeavenStore, TheStorageShowsTheHeavenItemsOverFourPages) {
   auto* last = dynamic_cast<BaseCell*>(store().GetGrid()->GetCell(199));
   ASSERT_NE(last, nullptr);
   EXPECT_TRUE(last->HasData()) << "the first 200 shown";
+}
+
+TEST_F(HeavenStore, ADoubleTapOnACellOpensItsTipWhichTakesTheHeavenItemsOut) {
+  Inject(SCEvaluationStorageInfo{.storage_list = {Stored(kGem, kHeaven, 5)}});
+  Open(ViewName::HeavenTreasureStoreView);
+  for (int i = 0; i < 60 && BaseRender::StepPoolCount() > 0; ++i) Step(kFrameSeconds);
+  RunFrames(2);
+  Node* slot = store().GetGrid()->GetCell(0)->GetView();
+  ASSERT_NE(slot, nullptr);
+  sink().ClearSent();
+  TapNode(slot);
+  TapNode(slot);
+  EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_WHOLE_XUNBAO_BAG);
+  EXPECT_TRUE(ItemTipService::Instance->GetLastIsDoubleClick());
+  ASSERT_EQ(sink().Sent<CSEvaluationStorageGet>().size(), 1u) << "the tip's take-out on a double tap";
+  EXPECT_EQ(sink().Sent<CSEvaluationStorageGet>()[0].store_class, kHeaven);
+  // An empty cell opens nothing.
+  const int before = ItemTipService::Instance->GetLastFrom();
+  Advance(1);
+  TapNode(store().GetGrid()->GetCell(1)->GetView());
+  TapNode(store().GetGrid()->GetCell(1)->GetView());
+  EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), before);
+  EXPECT_EQ(sink().Sent<CSEvaluationStorageGet>().size(), 1u);
 }
 
 TEST_F(HeavenStore, ExtractRecycleOnceAndClosingRedrawsTheDrawWindow) {
