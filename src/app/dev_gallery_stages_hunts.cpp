@@ -10,6 +10,9 @@
 // whole days when today is not one), with the role at the hunts' level and one kind-1 draw made
 // and answered: the draw tab with its costs, records, eleven prizes and target reward, the
 // warehouse tab with the drawn rune. Its result tip is opened with a draw's items.
+// The heaven-treasure draw is opened by a state message three days ahead; one five-item draw,
+// asked once the state is in and awaited to its data, gives the count, a claimable first row and
+// the drawn items the storage window (reached by the draw window's store button) shows.
 //
 // The hundred-server window is opened by the state message the devserver sends (open for three
 // days) with every record of its development state (the login gift claimable, two surprise
@@ -28,6 +31,9 @@
 #include "game/explore_rune/explore_rune_ctrl.h"
 #include "game/explore_rune/explore_rune_tip.h"
 #include "game/explore_rune/explore_rune_view.h"
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
+#include "game/heaven_treasure/heaven_treasure_view.h"
+#include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -111,6 +117,24 @@ bool RuneDrawn() {
 
 // Shipped prizes of the rune show for its result tip.
 constexpr int kRuneTipItems[] = {703, 610, 634};
+// Once the draw is open: one five-item draw (once), then true when its data and storage are in.
+bool HeavenDrawn() {
+  static bool sent = false;
+  HeavenTreasureCtrl* ctrl = HeavenTreasureCtrl::Instance;
+  if (!ctrl || !ctrl->data->GetIsOpen()) return false;
+  if (!sent) {
+    sent = true;
+    ctrl->data->SetCurIndex(2);
+    ctrl->CSTreasureReq(1, 2);
+    return false;
+  }
+  return ctrl->data->GetActorTotalCount() > 0 && TreasureEvaluationCtrl::Instance &&
+         !TreasureEvaluationCtrl::Instance->data->GetStorageList().empty();
+}
+
+std::string HeavenState(bool open) {
+  return SendControl("SCTreasureState", std::string(R"({"endTime":)") + (open ? ThreeDaysAhead() : "0") + "}");
+}
 
 MergeServerData* Merge() { return MergeServerCtrl::Instance ? MergeServerCtrl::Instance->data.get() : nullptr; }
 
@@ -151,6 +175,22 @@ void AddHuntStages(GalleryStages& stages) {
                                     return true;
                                   },
                               .window = [] { return ExploreRuneCtrl::Instance ? ExploreRuneCtrl::Instance->tip.get() : nullptr; }};
+  stages[ViewName::HeavenTreasureView] = {.controls = {HeavenState(true)},
+                                           .restore = {HeavenState(false)},
+                                           .ready = &HeavenDrawn,
+                                           .restored = [] {
+                                             return HeavenTreasureCtrl::Instance && !HeavenTreasureCtrl::Instance->data->GetIsOpen();
+                                           }};
+  stages[ViewName::HeavenTreasureStoreView] = {
+      .controls = {HeavenState(true)},
+      .restore = {HeavenState(false)},
+      .ready = &HeavenDrawn,
+      .restored = [] { return HeavenTreasureCtrl::Instance && !HeavenTreasureCtrl::Instance->data->GetIsOpen(); },
+      .way = {{.hud = ViewName::HeavenTreasureView}, {.node = []() -> Node* {
+                 const HeavenTreasureView* v = HeavenTreasureCtrl::Instance ? HeavenTreasureCtrl::Instance->view.get() : nullptr;
+                 return v && v->IsOpen() && v->IsLoaded() ? v->GetWidget("btn_store") : nullptr;
+               }}},
+      .settled = [] { return BaseRender::StepPoolCount() == 0; }};
   stages[ViewName::HundRedActivityView] = {
       .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
                    SendControl("SCHunRedActInfo", HundredRecords())},

@@ -41,6 +41,7 @@
 #include "role_equipment.h"
 #include "role_huashen.h"
 #include "role_jinglian.h"
+#include "role_heaven_treasure.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
@@ -125,6 +126,8 @@ struct GameWorld {
   std::map<int64_t, RoleHuaShen> role_huashen;
   // Each role's rebirth refine levels (the scenario's or all 0).
   std::map<int64_t, RoleJingLian> role_jinglian;
+  // Each role's heaven-treasure draw and activity storage (the scenario's "heaven").
+  std::map<int64_t, RoleHeavenTreasure> role_heaven;
   // Each role's god equipment levels (the scenario's "god_equip" or none).
   std::map<int64_t, RoleGodEquip> role_god_equip;
   // Each role's chop-kill tracks (the scenario's "chop_kill" or none).
@@ -409,6 +412,7 @@ class GameServer {
   RoleEquipment& EquipmentOf(int64_t role_id);
   RoleHuaShen& HuaShenOf(int64_t role_id);
   RoleJingLian& JingLianOf(int64_t role_id);
+  RoleHeavenTreasure& HeavenOf(int64_t role_id);
   // The god equipment (game_server_god_equip.cpp): a role's state, and its requests (false when
   // `name` is none of them).
   // The chop-kill tracks (game_server_chop_kill.cpp): a role's state, and its requests (false

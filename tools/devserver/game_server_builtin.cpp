@@ -90,6 +90,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(ExploreOf(s->role_id).WarehouseFrame());
   } else if (s->role_id && name == "CSMovetoBagReq") {
     for (auto& out : ExploreOf(s->role_id).MoveToBag(f.value("series", int64_t{0}), ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSTreasureReq") {
+    for (auto& out : HeavenOf(s->role_id).Handle(f.value("nActType", 0), f.value("nIndex", 0))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSCommonActivStoreRecycle") {
+    for (auto& out : HeavenOf(s->role_id).Recycle(f.value("n_type", 0))) s->Send(std::move(out));
+  } else if (s->role_id && name == "CSEvaluationStorageGet") {
+    for (auto& out : HeavenOf(s->role_id).TakeOut(f.value("store_class", 0), ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (s->role_id && name == "CSFirstPageDataReq") {
     for (auto& out : ExploreOf(s->role_id).FirstPageFrames(HuntPoints(s->role_id))) s->Send(std::move(out));
   } else if (s->role_id && name == "CSXunbaoReq") {
@@ -199,6 +205,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
     s->Send(JingLianOf(it->role_id).DataFrame());
+    if (scenario_.heaven) {
+      s->Send(HeavenOf(it->role_id).StateFrame());
+      s->Send(HeavenOf(it->role_id).StorageFrame());
+    }
     for (auto& out : GodEquipOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     for (auto& out : ChopKillOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     SendCollectionLoginFrames(s);

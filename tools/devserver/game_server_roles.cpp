@@ -257,6 +257,17 @@ RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
   return StateOf(world_.role_jinglian, role_id, [&] { return RoleJingLian::Starting(scenario_.equipment); });
 }
 
+RoleHeavenTreasure& GameServer::HeavenOf(int64_t role_id) {
+  return StateOf(world_.role_heaven, role_id, [&] {
+    using namespace std::chrono;
+    const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 +
+                            static_cast<double>(world_.clock_offset);
+    const double mini_now = (unix_now - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
+    return RoleHeavenTreasure::Starting(scenario_.heaven ? RoleHeavenTreasure::Read(*scenario_.heaven) : RoleHeavenTreasure::Section{},
+                                        mini_now, scenario_.clock.mini_time_scale);
+  });
+}
+
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   return StateOf(world_.role_wraithstone, role_id,
                  [&] { return RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone); });

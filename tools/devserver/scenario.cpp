@@ -26,6 +26,7 @@
 #include "role_mounts.h"
 #include "role_explore.h"
 #include "role_explore_rune.h"
+#include "role_heaven_treasure.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
@@ -355,6 +356,9 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("rune")) {
       RoleExploreRune::Read(j["rune"]);  // checked whole at load
       rune = j["rune"];
+    if (j.contains("heaven")) {
+      RoleHeavenTreasure::Read(j["heaven"]);  // checked whole at load
+      heaven = j["heaven"];
     }
     if (j.contains("hundred")) {
       RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)

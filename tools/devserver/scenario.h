@@ -84,6 +84,8 @@
 // "rune": {"lib_index", "warehouse", "my_records", "world_records", "total_times", "reward_flag",
 // "draws"} every role's rune hunt: its start and the scripted draw results
 // (role_explore_rune.h; absent: library 1, nothing recorded, an empty warehouse, no draws).
+// "heaven": {"open_seconds", "count", "statuses", "storage", "draws", "rare"} every role's
+// heaven-treasure draw and activity storage (role_heaven_treasure.h; absent: no state is sent).
 // "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
 // over its development default (role_hund_red_activity.h; absent: no state is sent, the
 // development default answers the requests).
@@ -198,6 +200,7 @@ struct Scenario {
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
+  std::optional<nlohmann::json> heaven;
   std::optional<nlohmann::json> hundred;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;

@@ -1103,6 +1103,34 @@ def gen_rune():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/HeavenTreasureConfig: the heaven-treasure draw's costs in draw items, prize show,
+# reward rows by total draws and the draw item's quick buy
+
+HEAVEN_DRAW_ITEM = 146
+
+
+def gen_heaven_treasure():
+    cost = [{"needItem": {"id": HEAVEN_DRAW_ITEM, "count": n}} for n in (1, 5, 10)]
+    # Eight of the nine show cells: the ninth stays empty.
+    show = [item(i, c, bind=1) for i, c in ((11041, 1), (12041, 1), (703, 1), (713, 1), (610, 2), (634, 3),
+                                             (632, 5), (605, 10))]
+
+    def row(count, prize, num):
+        # The first award is each profession's own weapon, then a shared prize.
+        per_job = [item(w, 1, bind=1, job=j) for j, w in ((1, 11041), (2, 11042), (3, 11043))]
+        return {"count": count, "awards": per_job + [item(prize, num, bind=1)]}
+
+    write("activity/HeavenTreasureConfig", {"HeavenTreasureConfig": {
+        "drawCost": cost,
+        "clientShowLib": show,
+        "drawAwards": [row(5, 605, 5), row(10, 610, 1), row(20, 634, 3), row(50, 703, 1), row(100, 713, 1),
+                       row(200, 12041, 1)],
+        "QuicklyBuy": [{"materials": {"id": HEAVEN_DRAW_ITEM, "count": 1}, "money": 100},
+                       {"materials": {"id": HEAVEN_DRAW_ITEM, "count": 10}, "money": 900}],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # activity/DmkjCfg: the treasure hunt's draw costs, prize boards, count awards, HUD icons and
 # points shop
 
@@ -3978,6 +4006,7 @@ def main():
     gen_first_charge()
     gen_dmkj()
     gen_rune()
+    gen_heaven_treasure()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()

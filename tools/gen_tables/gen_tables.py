@@ -149,6 +149,8 @@ MIDDLE_ICONS = [
     ("52", "top2", 2, "Explore", None, "Explore", {}),
     ("241", "top2", 2, "ExploreRune", None, "ExploreRuneGroup", {}),
     ("54", "top2", 2, "LimitTimeHunt", None, "LimitTimeHuntGroup", {}),
+    # The heaven-treasure draw, shown while its state says it runs.
+    ("1602", "top2", 2, "HeavenTreasureView", None, "HeavenTreasureGroup", {}),
     ("55", "top2", 2, "GiftPackView", None, "GiftPackGroup", {}),
     ("56", "top2", 2, "FundView", None, "FundGroup", {}),
     # The month cards, whose window this icon opens; its group holds their reminder.

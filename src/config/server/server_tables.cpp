@@ -67,6 +67,7 @@
 #include "config/server/gift_pack_tables.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/rune_table.h"
+#include "config/server/heaven_treasure_table.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
@@ -198,6 +199,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterFirstChargeTable(registry);
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
+  RegisterHeavenTreasureTable(registry);
   RegisterRechargeGiftTables(registry);
   RegisterGiftPackTables(registry);
   RegisterCoolChatTable(registry);
@@ -320,6 +322,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kXunBaoBossConfig,
              server_path::kDmkjCfg,
              server_path::kRuneCfg,
+             server_path::kHeavenTreasureConfig,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,

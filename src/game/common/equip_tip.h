@@ -62,6 +62,9 @@ struct EquipTip {
     // The rune hunt's warehouse cells: an item waiting in the rune warehouse (its tip takes it
     // out into the bag, by its series).
     FROM_RUNE_XUNBAO_BAG = 52,
+    // The heaven-treasure storage's cells: a drawn item waiting in the activity storage (its tip
+    // takes the storage's heaven items out into the bag).
+    FROM_WHOLE_XUNBAO_BAG = 53,
   };
 };
 

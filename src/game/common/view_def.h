@@ -176,6 +176,7 @@ inline constexpr const char* TreasureEvaluationView = "TreasureEvaluationView";
 inline constexpr const char* ConscienceChargeView = "ConscienceChargeView";
 inline constexpr const char* CrossExpeditionView = "CrossExpeditionView";
 inline constexpr const char* HeavenTreasureView = "HeavenTreasureView";
+inline constexpr const char* HeavenTreasureStoreView = "HeavenTreasureStoreView";
 inline constexpr const char* DukeView = "DukeView";
 inline constexpr const char* OpenServerGiftView = "OpenServerGiftView";
 inline constexpr const char* BeGodClothView = "BeGodClothView";
