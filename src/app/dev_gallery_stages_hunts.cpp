@@ -117,6 +117,7 @@ bool RuneDrawn() {
 
 // Shipped prizes of the rune show for its result tip.
 constexpr int kRuneTipItems[] = {703, 610, 634};
+
 // Once the draw is open: one five-item draw (once), then true when its data and storage are in.
 bool HeavenDrawn() {
   static bool sent = false;

@@ -69,6 +69,8 @@ std::string CarnivalInfo(int daily_flag, int first_task_value) {
                                                R"("christmas_list":{"nActorCount":0,"tAwardsTag":[],"nRestCnt":0,"nStoreFlag":0},)"
                                                R"("data_liveness":[{"type":1,"value":)" +
                                                std::to_string(first_task_value) + R"(,"flag":0},{"type":2,"value":20,"flag":0}]})");
+}
+
 MonthCardData* Cards() { return MonthCardCtrl::Instance ? MonthCardCtrl::Instance->data.get() : nullptr; }
 
 // Card 1's expiry attribute set `seconds` ahead (the devserver's default time unit: Unix seconds).
@@ -78,11 +80,6 @@ std::string CardExpiry(int64_t seconds) {
 }
 
 GodPacketData* Packets() { return GodPacketCtrl::Instance ? GodPacketCtrl::Instance->data.get() : nullptr; }
-
-std::string RoleLevelControl(int level) {
-  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) +
-                                               "\":" + std::to_string(level) + "}");
-}
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
 std::string HourAhead() { return std::to_string(static_cast<long long>(std::time(nullptr)) + 3600); }
@@ -150,8 +147,8 @@ void AddRechargeStages(GalleryStages& stages) {
       .ready = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 1 && Cards()->HasMonthCardGift(1) && Cards()->IsMaturity(1); },
       .restored = [] { return Cards() && Cards()->GetMonthCardStateByType(1) == 0; }};
   stages[ViewName::GodPacket] = {
-      .controls = {RoleLevelControl(10), SendControl("SCGodPacketInfo", R"({"count":0,"info":[0,0,0,0,0,0,0,0]})")},
-      .restore = {RoleLevelControl(kNewRoleLevel)},
+      .controls = {LevelControl(10), SendControl("SCGodPacketInfo", R"({"count":0,"info":[0,0,0,0,0,0,0,0]})")},
+      .restore = {LevelControl(kNewRoleLevel)},
       .ready = [] {
         return Packets() && Packets()->GetStateByIndex(1) == GodPacketData::kClaimable &&
                Packets()->GetStateByIndex(2) == GodPacketData::kClaimable;

@@ -356,6 +356,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("rune")) {
       RoleExploreRune::Read(j["rune"]);  // checked whole at load
       rune = j["rune"];
+    }
     if (j.contains("heaven")) {
       RoleHeavenTreasure::Read(j["heaven"]);  // checked whole at load
       heaven = j["heaven"];
