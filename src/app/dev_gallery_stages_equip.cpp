@@ -141,8 +141,17 @@ void AddEquipmentStages(GalleryStages& stages) {
            return t && t->visible ? t->view.get() : nullptr;
          }}};
   stages[ViewName::EquipSysView] = refine;
-  stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
-                                         .restored = three_restored};
+  // The demonizing suit popup from the demonizing tab's suit button.
+  GalleryStage mohua_tip = refine;
+  mohua_tip.tab_ways.clear();
+  const int mohua_tab = TabIndex::Of("equip_view_mohua");
+  mohua_tip.way = {{.hud = ViewName::EquipSysView}, refine.tab_ways[mohua_tab][0], refine.tab_ways[mohua_tab][1],
+                   {.node = [refine_view, mohua_tab]() -> Node* {
+                      EquipSysView* v = refine_view();
+                      return v && v->GetShowIndex() == mohua_tab && v->IsLoadedIndex(mohua_tab) ? v->GetWidget("btn_suit_attr_mohua")
+                                                                                                 : nullptr;
+                    }}};
+  stages[ViewName::EquipMoHuaTipView] = std::move(mohua_tip);
   // The strength master popup from the strengthen tab's suit area. The level change has the
   // quick-equip popup offer a candidate over the window: left alone, it wears the piece and
   // closes in a few seconds, and the suit area is tapped after it.

@@ -588,12 +588,12 @@ void XuiBaseView::UnRegisterRoleAttrEvents() {
   RoleData::Instance->UnNotifyOtherAttrChange(commonRoleOtherAttrEvent);
 }
 
-Rect XuiBaseView::Ph(const char* name, Rect fallback) const {
+Rect XuiBaseView::PlaceholderRect(const char* name, Rect fallback) const {
   auto it = ph_list.find(name);
   return it != ph_list.end() ? it->second : fallback;
 }
 
-std::optional<LayoutRecord> XuiBaseView::ItemLayout(const char* name) const {
+std::optional<LayoutRecord> XuiBaseView::ListItemRecord(const char* name) const {
   for (const XuiLayoutRow& r : config_tab) {
     if (!r.config) continue;
     if (const LayoutRecord* found = FindLayoutRecord(*r.config, name)) {

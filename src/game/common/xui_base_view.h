@@ -165,10 +165,10 @@ class XuiBaseView : public BaseView {
   // A widget of the loaded layouts by its name; nullptr when none has it.
   Node* GetWidget(const std::string& name) const;
   // A placeholder of the loaded layouts by its name; `fallback` when none has it.
-  Rect Ph(const char* name, Rect fallback) const;
+  Rect PlaceholderRect(const char* name, Rect fallback) const;
   // The record of that name in the window's layout rows, as a list's item: a layout at (0, 0);
   // nothing when no row has it.
-  std::optional<LayoutRecord> ItemLayout(const char* name) const;
+  std::optional<LayoutRecord> ListItemRecord(const char* name) const;
   // The page of a tab: the root widget of the first built row that belongs to that tab and not
   // to every tab (by 0 or by naming each of the window's tabs); nullptr when the tab has none
   // (yet). A tab's code puts the widgets it makes

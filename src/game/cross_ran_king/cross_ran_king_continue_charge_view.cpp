@@ -67,8 +67,8 @@ void CrossRanKingView::InitContinueChargeView() {
 void CrossRanKingView::CreateContinueChargeTabberList() {
   Node* page = GetPageNode(TabIndex::cross_ran_king_continue_charge);
   if (!page || continue_list_) return;
-  const Rect r = Ph("ph_continu_re_total_award_list", Rect(10, 8, 728, 368));
-  const std::optional<LayoutRecord> item = ItemLayout("ph_continu_recharge_award_list");
+  const Rect r = PlaceholderRect("ph_continu_re_total_award_list", Rect(10, 8, 728, 368));
+  const std::optional<LayoutRecord> item = ListItemRecord("ph_continu_recharge_award_list");
   continue_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                     [] { return std::make_unique<CrossRanKingContinueChargeRender>(); },
                                     item ? &*item : nullptr);

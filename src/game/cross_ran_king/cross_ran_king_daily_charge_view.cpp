@@ -40,7 +40,7 @@ void CrossRanKingView::InitDailyRechargeView() {
 void CrossRanKingView::CreteDailyRechargeListView() {
   Node* page = GetPageNode(TabIndex::cross_ran_king_daily_charge);
   if (!page || daily_list_) return;
-  const Rect r = Ph("ph_recharge_award_list", Rect(24, 110, 700, kCellH));
+  const Rect r = PlaceholderRect("ph_recharge_award_list", Rect(24, 110, 700, kCellH));
   BaseCell::RegisterItemType<CommonFunc::AwardData>();
   daily_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                  [] { return std::make_unique<MergeServerGridCell>(); });
@@ -61,7 +61,7 @@ void CrossRanKingView::UpdateDailyRechargeListView() {
     cells.push_back(ViewValue::Object(a));
   // Sized to its awards and anchored at the placeholder's centre, so the row stays centred. A
   // cell takes its own width and the gap, so that the last award is not cut off.
-  const Rect r = Ph("ph_recharge_award_list", Rect(24, 110, 700, kCellH));
+  const Rect r = PlaceholderRect("ph_recharge_award_list", Rect(24, 110, 700, kCellH));
   const float n = static_cast<float>(cells.size());
   const float width = std::min(r.size.width, std::max(0.0f, n * (BaseCell::kSize + kDailyCellSpace) - kDailyCellSpace));
   if (ScrollView* sv = daily_list_->GetView()) {

@@ -62,8 +62,8 @@ void CrossRanLivenessListRender::OnClickDraw() {
 void CrossRanKingView::InitLivenessView() {
   Node* page = GetPageNode(TabIndex::cross_ran_king_liveness);
   if (!page || liveness_list_) return;
-  const Rect r = Ph("ph_king_liveness_list", Rect(10, 8, 728, 368));
-  const std::optional<LayoutRecord> item = ItemLayout("ph_king_liveness_item");
+  const Rect r = PlaceholderRect("ph_king_liveness_list", Rect(10, 8, 728, 368));
+  const std::optional<LayoutRecord> item = ListItemRecord("ph_king_liveness_item");
   liveness_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                     [] { return std::make_unique<CrossRanLivenessListRender>(); },
                                     item ? &*item : nullptr);

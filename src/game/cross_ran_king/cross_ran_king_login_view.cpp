@@ -33,7 +33,7 @@ void CrossRanKingView::InitLoginView() {
 void CrossRanKingView::CreateLoginAwardList() {
   Node* page = GetPageNode(TabIndex::cross_ran_king_login);
   if (!page || login_upper_) return;
-  const Rect r = Ph("ph_login_award_list", Rect(24, 92, 700, 2 * kCellH));
+  const Rect r = PlaceholderRect("ph_login_award_list", Rect(24, 92, 700, 2 * kCellH));
   const float half = r.size.height / 2;
   auto make = [&](float y) {
     auto list = ListView::Create(r.origin.x, y, r.size.width, half, ScrollDirection::Horizontal,

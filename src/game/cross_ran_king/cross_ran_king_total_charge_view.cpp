@@ -73,8 +73,8 @@ void CrossRanKingTotalchargListRender::OnClickDraw() {
 void CrossRanKingView::InitTotalChargeView() {
   Node* page = GetPageNode(TabIndex::cross_ran_king_total_recharge);
   if (!page || total_list_) return;
-  const Rect r = Ph("ph_totalCharge_total_award_list", Rect(10, 8, 728, 334));
-  const std::optional<LayoutRecord> item = ItemLayout("ph_totalCharge_alone_award_list");
+  const Rect r = PlaceholderRect("ph_totalCharge_total_award_list", Rect(10, 8, 728, 334));
+  const std::optional<LayoutRecord> item = ListItemRecord("ph_totalCharge_alone_award_list");
   total_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  [] { return std::make_unique<CrossRanKingTotalchargListRender>(); },
                                  item ? &*item : nullptr);

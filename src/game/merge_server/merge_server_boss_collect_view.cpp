@@ -75,8 +75,8 @@ void MergeServerView::InitBossCollect() {
   Node* page = GetWidget("layout_boss_collect");
   if (!page) return;
   if (!boss_list_) {
-    const Rect r = Ph("ph_boss_list", Rect(20, 20, 880, 400));
-    const std::optional<LayoutRecord> item = ItemLayout("ph_boss_collect_render");
+    const Rect r = PlaceholderRect("ph_boss_list", Rect(20, 20, 880, 400));
+    const std::optional<LayoutRecord> item = ListItemRecord("ph_boss_collect_render");
     boss_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                   [] { return std::make_unique<MergeServerBossCollectChangeRender>(); },
                                   item ? &*item : nullptr);

@@ -27,7 +27,7 @@ void MergeServerView::InitFindBoxView() {
   }, true);
   if (Node* page = GetWidget("layout_find_box"); page && !find_box_list_) {
     // The list stands on its place by the lower left corner and scrolls sideways.
-    const Rect r = Ph("ph_find_box", Rect(40, 150, 840, 100));
+    const Rect r = PlaceholderRect("ph_find_box", Rect(40, 150, 840, 100));
     find_box_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                       [] { return std::make_unique<ConsumeRankGridCell>(); });
     if (ScrollView* sv = find_box_list_->GetView()) sv->setAnchorPoint(Vec2(0, 0));

@@ -41,7 +41,7 @@ void MergeServerView::InitMergeImperialCityStoneWindow() {
                                                 look.wuqi.empty() ? nullptr : CitySheet(&ResPath::GetWuqiAnimPath),
                                                 look.chiabng ? CitySheet(&ResPath::GetChibangAnimPath) : nullptr);
   if (Node* v = role_display_->GetView()) v->setLocalZOrder(kShowRoleZ);
-  const Rect at = Ph("ph_role_point", Rect(300, 120, 10, 10));
+  const Rect at = PlaceholderRect("ph_role_point", Rect(300, 120, 10, 10));
   role_display_->SetPosition(at.origin.x + at.size.width / 2, at.origin.y);
   role_display_->SetScale(1);
   // The main role's look, with the showcase's pieces for the role's sex over it.
@@ -54,7 +54,7 @@ void MergeServerView::InitMergeImperialCityStoneWindow() {
   role_display_->SetRoleVo(body, show_weapon ? show_weapon : weapon, look.chiabng ? look.chiabng : wing);
   role_display_->Show("stand", 4);
   if (look.title > 0) {
-    const Rect t = Ph("ph_title_point", Rect(300, 360, 10, 10));
+    const Rect t = PlaceholderRect("ph_title_point", Rect(300, 360, 10, 10));
     auto title = std::make_unique<ImageView>();
     title->loadTexture(ResPath::GetFTitle("title_" + std::to_string(look.title)));
     title->setAnchorPoint({0.5f, 0.5f});

@@ -120,8 +120,8 @@ void MergeServerView::InitLimitShopView() {
   Node* page = GetWidget("layout_limit_shop");
   if (!page) return;
   if (!limit_grid_) {
-    const Rect r = Ph("ph_limit_shop_list", Rect(20, 60, 880, 300));
-    const std::optional<LayoutRecord> item = ItemLayout("ph_limit_shop_render");
+    const Rect r = PlaceholderRect("ph_limit_shop_list", Rect(20, 60, 880, 300));
+    const std::optional<LayoutRecord> item = ListItemRecord("ph_limit_shop_render");
     limit_grid_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kShopColumns,
                                      [] { return std::make_unique<MergeLimitShopItemRender>(); },
                                      item ? &*item : nullptr);
@@ -134,7 +134,7 @@ void MergeServerView::InitLimitShopView() {
             Language::Instance ? Language::Instance->Format("OperateActivity", "refresh_cost", m->GetLimitShopCost()) : "");
   XUI::AddClickEventListener(GetWidget("btn_refresh_limitshop"), [this] { OnClickRefreshLimitShop(); }, true);
   if (!limit_link_) {
-    const Rect at = Ph("ph_limit_shop_hint", Rect(700, 20, 200, 24));
+    const Rect at = PlaceholderRect("ph_limit_shop_hint", Rect(700, 20, 200, 24));
     std::unique_ptr<RichText> link = RichTextUtil::CreateLinkText(ShopText("MergeServer", "teHuiShopHint"), kShopFontSize,
                                                                   Color3B{0x1c, 0xf2, 0x1c}, [this] { OpenLimitShopPreview(); });
     link->setName("rich_limit_shop_hint");

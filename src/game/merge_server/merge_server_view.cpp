@@ -262,7 +262,7 @@ void MergeServerView::UpdateRemainTime() {
 
 std::unique_ptr<ListView> MergeServerView::MakeAwardList(Node* page, const char* ph, bool vertical) {
   if (!page) return nullptr;
-  const Rect r = Ph(ph, Rect(0, 0, kCellW * 6, kCellH));
+  const Rect r = PlaceholderRect(ph, Rect(0, 0, kCellW * 6, kCellH));
   BaseCell::RegisterItemType<CommonFunc::AwardData>();
   auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height,
                                vertical ? ScrollDirection::Vertical : ScrollDirection::Horizontal,
@@ -277,7 +277,7 @@ void MergeServerView::FillAwardList(ListView* list, const char* ph, const AwardL
   cells.reserve(rows.size());
   for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(rows)) cells.push_back(ViewValue::Object(a));
   // The list is sized to its rows and centred on its place.
-  const Rect r = Ph(ph, Rect(0, 0, kCellW * 6, kCellH));
+  const Rect r = PlaceholderRect(ph, Rect(0, 0, kCellW * 6, kCellH));
   const float width = std::min(r.size.width, kCellW * static_cast<float>(cells.size()));
   if (ScrollView* sv = list->GetView()) {
     sv->setPosition(r.origin.x + (r.size.width - width) / 2, r.origin.y + (r.size.height - kCellH) / 2);
