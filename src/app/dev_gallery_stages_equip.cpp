@@ -144,9 +144,9 @@ void AddEquipmentStages(GalleryStages& stages) {
   // The demonizing suit popup from the demonizing tab's suit button.
   GalleryStage mohua_tip = refine;
   mohua_tip.tab_ways.clear();
-  const int mohua_tab = TabIndex::Of("equip_view_mohua");
+  constexpr int mohua_tab = TabIndex::Of("equip_view_mohua");
   mohua_tip.way = {{.hud = ViewName::EquipSysView}, refine.tab_ways[mohua_tab][0], refine.tab_ways[mohua_tab][1],
-                   {.node = [refine_view, mohua_tab]() -> Node* {
+                   {.node = [refine_view]() -> Node* {
                       EquipSysView* v = refine_view();
                       return v && v->GetShowIndex() == mohua_tab && v->IsLoadedIndex(mohua_tab) ? v->GetWidget("btn_suit_attr_mohua")
                                                                                                  : nullptr;
