@@ -294,8 +294,8 @@ TEST_F(LoginPages, BabyTasksShowTheirProgressOpenTheirWindowOrClaim) {
   ContinueChargeDayRender* unfinished = rows[1];
   EXPECT_EQ(Plain(Find<RichText>(unfinished->node_t_list, "rich_des")), "历练100次(40/100)");
   const std::vector<RichElement>& els = Find<RichText>(unfinished->node_t_list, "rich_des")->getElements();
-  EXPECT_EQ(els.back().color, Color3B(0xff, 0x28, 0x28)) << "red below the target";
-  EXPECT_EQ(Find<RichText>(rows[0]->node_t_list, "rich_des")->getElements().back().color, Color3B(0x36, 0xff, 0x00));
+  EXPECT_EQ(els.back().color, (Color3B{0xff, 0x28, 0x28})) << "red below the target";
+  EXPECT_EQ(Find<RichText>(rows[0]->node_t_list, "rich_des")->getElements().back().color, (Color3B{0x36, 0xff, 0x00}));
   Button* go = Find<Button>(unfinished->node_t_list, "btn_draw");
   EXPECT_TRUE(go->isEnabled()) << "enabled in every state";
   EXPECT_EQ(go->getNormalTexturePath(), ResPath::GetFButtonImg("046"));
