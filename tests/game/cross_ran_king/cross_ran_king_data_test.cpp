@@ -15,14 +15,18 @@
 #include "runtime/net/protocol_pool.h"
 #include "runtime/view/view_manager.h"
 
-namespace {
-
-// The state message with its first field only, as servers sent it before it carried the end.
+// The state message with its first field only, as servers sent it before it carried the end
+// (outside the unnamed namespace: the message macro's name constant is read by nothing here).
+namespace carnival_test {
 struct OneFieldState {
   MSG_CLASS(SCCrossRanKingState)
   int32_t nState = 0;
   FIELDS(nState)
 };
+}  // namespace carnival_test
+using carnival_test::OneFieldState;
+
+namespace {
 
 class CarnivalModel : public CrossRanKingHost {
  protected:
