@@ -141,9 +141,14 @@ void AddEquipmentStages(GalleryStages& stages) {
            return t && t->visible ? t->view.get() : nullptr;
          }}};
   stages[ViewName::EquipSysView] = refine;
-  // The demonizing suit popup from the demonizing tab's suit button.
-  GalleryStage mohua_tip = refine;
-  mohua_tip.tab_ways.clear();
+  // The demonizing suit popup from the demonizing tab's suit button, at the refinement window's
+  // level with the three-countries system open (no pieces given: the refine stage gives them).
+  GalleryStage mohua_tip{.controls = {refine_level, three_open},
+                         .restore = {new_level, three_closed},
+                         .ready = [three_ready] {
+                           return three_ready() && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65;
+                         },
+                         .restored = three_restored};
   constexpr int mohua_tab = TabIndex::Of("equip_view_mohua");
   mohua_tip.way = {{.hud = ViewName::EquipSysView}, refine.tab_ways[mohua_tab][0], refine.tab_ways[mohua_tab][1],
                    {.node = [refine_view]() -> Node* {
