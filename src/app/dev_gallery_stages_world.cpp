@@ -356,19 +356,9 @@ void AddWorldStages(GalleryStages& stages) {
     mars_stage.restore.push_back(take_off(w.slot));
   }
   stages[ViewName::Mars] = mars_stage;
-  // The companions' all-attributes popup from the illusion tab's attribute image.
-  GalleryStage all_pro = mars_stage;
-  all_pro.way = {{.hud = ViewName::Mars},
-                 {.node = []() -> Node* {
-                    MarsView* v = MarsCtrl::Instance ? MarsCtrl::Instance->GetView() : nullptr;
-                    return v && v->IsOpen() ? v->GetTabToggle(TabIndex::Of("mars_lllusion")) : nullptr;
-                  }},
-                 {.node = []() -> Node* {
-                    MarsView* v = MarsCtrl::Instance ? MarsCtrl::Instance->GetView() : nullptr;
-                    return v && v->IsOpen() && v->GetShowIndex() == TabIndex::Of("mars_lllusion") ? v->GetWidget("layout_lllusion.img_all_attr")
-                                                                                                   : nullptr;
-                  }}};
-  stages[ViewName::MarsAllPro] = std::move(all_pro);
+  // The companions' all-attributes popup: the illusion tab keeps its attribute image hidden, so
+  // no tap leads to it.
+  stages[ViewName::MarsAllPro] = mars_stage;
   // The war-spirit skill tips of skill 1 at its level, opened as the war-spirit tab's icon does.
   stages["RoleSkinSkillTips"] = {.open = GalleryStage::Open::ByCall,
                                  .call =
