@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPages = ExploreData::MaxBagCell / (ExploreData::EXPLORE_GRID_BAG::COL * ExploreData::EXPLORE_GRID_BAG::ROW);
 static_assert(ExploreData::MaxBagCell % (ExploreData::EXPLORE_GRID_BAG::COL * ExploreData::EXPLORE_GRID_BAG::ROW) == 0,
               "the warehouse's pages must be whole");
 
@@ -36,7 +35,6 @@ void ExploreView::InitBagView() {
                         {.cell_count = ExploreData::MaxBagCell,
                          .col = ExploreData::EXPLORE_GRID_BAG::COL,
                          .row = ExploreData::EXPLORE_GRID_BAG::ROW,
-                         .pages = kPages,
                          .render = [] {
                            auto cell = std::make_unique<ExploreBagCellRender>();
                            cell->SetIsUseStepCalc(true);

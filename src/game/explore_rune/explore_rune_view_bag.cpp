@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kRunePageCells = ExploreRuneData::EXPLORE_GRID_BAG::COL * ExploreRuneData::EXPLORE_GRID_BAG::ROW;
-constexpr int kRunePages = ExploreRuneData::MaxBagCell / kRunePageCells;
 static_assert(ExploreRuneData::MaxBagCell % kRunePageCells == 0, "the warehouse's pages must be whole");
 
 }  // namespace
@@ -34,7 +33,6 @@ void ExploreRuneView::InitBagView() {
                         {.cell_count = ExploreRuneData::MaxBagCell,
                          .col = ExploreRuneData::EXPLORE_GRID_BAG::COL,
                          .row = ExploreRuneData::EXPLORE_GRID_BAG::ROW,
-                         .pages = kRunePages,
                          .render = [] {
                            auto cell = std::make_unique<RuneExpBagCellRender>();
                            cell->SetIsUseStepCalc(true);
