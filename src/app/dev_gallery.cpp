@@ -235,8 +235,9 @@ bool DevGallery::AwaitEcho() {
   return echo_.Pending();
 }
 
-void DevGallery::AfterTap(double client_seconds) {
+void DevGallery::AfterTap(double client_seconds, std::string opens) {
   reach_settle_until_ = Status::NowTime + client_seconds;
+  reach_opens_ = std::move(opens);
   reach_frame_ = true;
   reach_echo_.Send();
 }
@@ -260,10 +261,25 @@ bool DevGallery::SettlingAfterTap() {
     reach_frame_ = false;
     return true;
   }
-  return !way_limit_.Passed() && (Status::NowTime < reach_settle_until_ || reach_echo_.Pending());
+  if (way_limit_.Passed()) return false;
+  if (reach_echo_.Pending()) return true;
+  // A tap that opened its window settles no longer once the window stands still: what the
+  // settle waits for (a panel moving in) is over. A tap that only unfolds settles its whole time.
+  if (!reach_opens_.empty()) {
+    const auto* opened = dynamic_cast<const XuiBaseView*>(ViewOf(reach_opens_));
+    auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
+    if (opened && opened->IsOpen() && !opened->IsLoading() && !moving(opened->GetRealRootNode()) &&
+        !moving(opened->GetRootNode()))
+      return false;
+  }
+  return Status::NowTime < reach_settle_until_;
 }
 
 void DevGallery::Update(double now_time, double) {
+  const auto now = std::chrono::steady_clock::now();
+  if (state_ > State::Settle)
+    state_seconds_[static_cast<size_t>(state_)] += std::chrono::duration<double>(now - last_update_).count();
+  last_update_ = now;
   switch (state_) {
     case State::WaitWorld:
       if (!InWorld()) return;
@@ -616,7 +632,7 @@ void DevGallery::Reach() {
     for (const std::string& name : vm->GetOpenViewList())
       if (name != ViewName::MainUi && name != shot.view_name && !(stage_ && name == stage_->way_from)) vm->Close(name);
     TapOnWay(node);
-    AfterTap(kReachSettleSeconds);
+    AfterTap(kReachSettleSeconds, shot.view_name);
   } catch (const std::exception& e) {
     current_.error = std::string("threw while tapping its way: ") + e.what();
     EndShot("threw while opening");
@@ -669,7 +685,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     }
     ++way_step_taps_;
     TapOnWay(icon);
-    AfterTap(kReachSettleSeconds);
+    AfterTap(kReachSettleSeconds, step.hud);
     return true;
   }
   Node* node = step.node ? step.node() : nullptr;
@@ -733,7 +749,7 @@ void DevGallery::Restore() {
     if (control_failed_.empty() && stage_->restored && !stage_->restored() && !TimedOut()) return;
     if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
     restored_ = true;
-    settle_until_ = Status::NowTime + kSettleSeconds;
+    settle_until_ = Status::NowTime + kRestoreSettleSeconds;
   }
   // What the restore makes the world open by itself (the quick-equip popup after a level change
   // offers the bag's equipment again) comes while the world settles: it is closed before the
@@ -924,6 +940,9 @@ void DevGallery::Finish() {
   const double each = shots_.empty() ? 0.0 : shooting / static_cast<double>(shots_.size());
   Log("[DevGallery] ", FormatText("%d shots in %.1f s, %.3f s a shot; %.1f s with the way into the world",
                                   shots_.size(), shooting, each, whole));
+  auto in = [this](State s) { return state_seconds_[static_cast<size_t>(s)]; };
+  Log("[DevGallery] ", FormatText("of it: %.1f s staging, %.1f s reaching by taps, %.1f s loading, %.1f s restoring",
+                                  in(State::Staging), in(State::Reaching), in(State::Loading), in(State::Restoring)));
   if (hide_after_ != hide_before_)
     ErrorLog("[DevGallery] the HUD-hide count went from ", hide_before_, " to ", hide_after_);
   if (MainLoop::Instance) MainLoop::Instance->RequestQuit();

@@ -30,6 +30,7 @@
 // answered. Otherwise the gallery opens it by name and the picture says "opened by name". A
 // window the world opens is "opened by the world", one open before the gallery began "open from
 // the start". So the index shows which windows a player cannot reach from the HUD alone.
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -113,8 +114,11 @@ class DevGallery : public RunObj {
   // real time, whatever the frame rate, so no wait counts frames.
   static constexpr double kLoadSeconds = 20;
   // Seconds of the client's clock the world has to settle after the road, before the first
-  // window, and after a stage's restore, before the next.
+  // window, and after a stage's restore (once what its controls made the devserver send has been
+  // handled), before the next: a window the restored state makes the world open comes up within
+  // it and is closed before the next window.
   static constexpr double kSettleSeconds = 0.5;
+  static constexpr double kRestoreSettleSeconds = 0.1;
 
   struct Entry {
     std::string view_name;
@@ -193,9 +197,10 @@ class DevGallery : public RunObj {
   // Sends a heartbeat behind every request and control so far, once per wait (echo_sent_ false
   // starts a new one); true while its answer has not come.
   bool AwaitEcho();
-  // After a tap: the frame after it, `client_seconds` of the client's clock, and the devserver's
-  // answer to what the tap asked, at most until the way's step gives up.
-  void AfterTap(double client_seconds);
+  // After a tap: the frame after it, `client_seconds` of the client's clock (cut short once the
+  // window `opens` names stands open and still), and the devserver's answer to what the tap
+  // asked, at most until the way's step gives up.
+  void AfterTap(double client_seconds, std::string opens = {});
   bool SettlingAfterTap();
   // Asks the stage's controls in turn; true once all have answered.
   bool AskControls(const std::vector<std::string>& controls);
@@ -244,6 +249,9 @@ class DevGallery : public RunObj {
   int reach_taps_ = 0;          // taps given on the way to the current shot's window
   bool reach_frame_ = false;    // the frame after the last tap has not passed yet
   double reach_settle_until_ = 0;  // the client's clock the last tap settles until
+  // The window the last tap opens (the shot's, or a way step's window); empty: a tap that
+  // unfolds a panel, which settles for its whole time.
+  std::string reach_opens_;
   ServerEcho reach_echo_;       // behind what the last tap asked the devserver
   bool tap_asked_ = false;      // the last tap of the way sent the server a request
   bool opened_on_answer_ = false;  // the shot's window opened on the server's answer to it
@@ -280,4 +288,8 @@ class DevGallery : public RunObj {
   // Wall-clock times of the gallery's making and of its first picture, for the figure at its end.
   std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point first_shot_ = created_;
+  // Wall-clock seconds spent in each state from the first picture on, and when the last update
+  // began: where a run's time goes, in the figure at its end.
+  std::array<double, static_cast<size_t>(State::Done) + 1> state_seconds_{};
+  std::chrono::steady_clock::time_point last_update_ = created_;
 };

@@ -76,8 +76,10 @@ using RegisterKinds = void (*)(OtPageKinds&);
 constexpr RegisterKinds kRegistrations[] = {
     &RegisterOtKindNames,
     &RegisterRewardListKinds,
+    &RegisterStageAndRankKinds,
     &RegisterShopKinds,
     &RegisterDrawKinds,
+    &RegisterBoardKinds,
     &RegisterOtCounters,
     &RegisterOtPages,
 };

@@ -145,12 +145,16 @@ class OtPageKinds : public KindRegistry<OtKindRow> {
 // Adds every page kind of the framework with its name and page class (the ids with a builder or
 // a counter fixed, the others ours from 101 up); the kinds' own files fill their columns.
 void RegisterOtKindNames(OtPageKinds& kinds);
-// The reward-list and ranking kinds (common_ot_activity_reward_lists.cpp).
+// The reward-list kinds (common_ot_activity_reward_lists.cpp).
 void RegisterRewardListKinds(OtPageKinds& kinds);
+// The staged-list and ranking kinds (common_ot_activity_stage_kinds.cpp).
+void RegisterStageAndRankKinds(OtPageKinds& kinds);
 // The shop, gift and exchange kinds (common_ot_activity_shops.cpp).
 void RegisterShopKinds(OtPageKinds& kinds);
-// The draw and turntable kinds (common_ot_activity_draw_kinds.cpp).
+// The draw kinds (common_ot_activity_draw_kinds.cpp).
 void RegisterDrawKinds(OtPageKinds& kinds);
+// The board and turntable kinds (common_ot_activity_board_kinds.cpp).
+void RegisterBoardKinds(OtPageKinds& kinds);
 // The red-dot counters of every kind that has one (common_ot_activity_counters.cpp).
 void RegisterOtCounters(OtPageKinds& kinds);
 // The page classes built so far, in the page column of their kinds (ot_pages.cpp).

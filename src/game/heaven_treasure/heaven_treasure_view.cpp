@@ -139,6 +139,7 @@ void HeavenTreasureView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   if (HeavenTreasureData* m = Model()) remain_time_ = m->GetRemainTime();
   if (!timer_ && GlobalTimerQuest::Instance) timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTimer(); }, 1);
+  ShowRemainTime();
   SetRich(GetWidget("rich_total_recharge"), "");
   if (Node* store = GetWidget("btn_store"))
     XUI::AddClickEventListener(store, [] {
@@ -281,9 +282,13 @@ void HeavenTreasureView::OnClickDraw(int index) {
   FlushDrawButtons();
 }
 
+void HeavenTreasureView::ShowRemainTime() {
+  SetRich(GetWidget("rich_time"), HeavenFormat("LeftTime", TimeUtil::FormatSecond2Str(remain_time_)));
+}
+
 void HeavenTreasureView::OnTimer() {
   --remain_time_;
-  SetRich(GetWidget("rich_time"), HeavenFormat("LeftTime", TimeUtil::FormatSecond2Str(remain_time_)));
+  ShowRemainTime();
   if (remain_time_ <= 0 && ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
 }
 

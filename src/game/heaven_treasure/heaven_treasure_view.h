@@ -64,6 +64,8 @@ class HeavenTreasureView : public XuiBaseView {
   void FlushDrawButtons();
   void Redraw();
   void OnTimer();
+  // The remaining-time line, written at once when the window loads and then each second.
+  void ShowRemainTime();
   void CancelTimer();
 
   std::vector<std::unique_ptr<BaseCell>> show_cells_;

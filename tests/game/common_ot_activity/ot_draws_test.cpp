@@ -54,8 +54,10 @@ class OtDraws : public OtHost {
  protected:
   void SetUp() override {
     RegisterRewardListKinds(kinds());
+    RegisterStageAndRankKinds(kinds());
     RegisterShopKinds(kinds());
     RegisterDrawKinds(kinds());
+    RegisterBoardKinds(kinds());
     RegisterOtCounters(kinds());
   }
   void TearDown() override { SetItemNumInBagHook({}); }

@@ -121,6 +121,7 @@ TEST_F(OtItemTips, APressDrawsAgainAndLeavesItOpenASecondResultRedrawsInPlace) {
 
 TEST_F(OtItemTips, AMultiDrawOpensTheControllersPopupAndATapOutsideClosesIt) {
   RegisterDrawKinds(kinds());
+  RegisterBoardKinds(kinds());
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   RawRecord raw;
   netcodec::EncodeBody(OtPointsDrawEntry{.jinfen = 300}, raw.bytes);

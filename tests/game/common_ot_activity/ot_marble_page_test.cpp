@@ -42,6 +42,7 @@ class OtMarble : public OtPageFixture {
  protected:
   void SetUp() override {
     RegisterDrawKinds(kinds());
+    RegisterBoardKinds(kinds());
     RegisterOtPages(kinds());
     ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
     data().SetOpenDay(kView29, 1);

@@ -38,6 +38,7 @@ class OtRechargePages : public OtPageFixture {
  protected:
   void SetUp() override {
     RegisterRewardListKinds(kinds());
+    RegisterStageAndRankKinds(kinds());
     RegisterOtPages(kinds());
     ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   }

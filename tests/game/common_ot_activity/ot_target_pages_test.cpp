@@ -46,6 +46,7 @@ class OtPages : public OtPageFixture {
  protected:
   void SetUp() override {
     RegisterRewardListKinds(kinds());
+    RegisterStageAndRankKinds(kinds());
     RegisterShopKinds(kinds());
     RegisterOtPages(kinds());
     ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());

@@ -42,6 +42,7 @@ class OtTouZi : public OtPageFixture {
   void SetUp() override {
     ChannelKit::Reset();
     RegisterRewardListKinds(kinds());
+    RegisterStageAndRankKinds(kinds());
     RegisterShopKinds(kinds());
     RegisterOtPages(kinds());
     ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());

@@ -378,6 +378,18 @@ TEST_F(HeavenWindow, EightShowPrizesLeaveTheNinthPlaceEmptyAndTheStoreGlowsOnlyW
   EXPECT_GT(glow->getChildren().size(), plain);
 }
 
+TEST_F(HeavenWindow, TheRemainingTimeShowsAsTheWindowLoadsBeforeItsFirstSecond) {
+  Inject(SCTreasureState{.endTime = static_cast<int64_t>(MiniNow()) + 3600 * 10});
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::HeavenTreasureView));
+  for (int i = 0; i < 60 && !view().IsLoadedIndex(view().GetShowIndex()); ++i) Step(kFrameSeconds);
+  ASSERT_TRUE(view().IsLoadedIndex(view().GetShowIndex()));
+  auto* line = dynamic_cast<RichText*>(view().GetWidget("rich_time"));
+  ASSERT_NE(line, nullptr);
+  std::string text;
+  for (const RichElement& e : line->getElements()) text += e.text;
+  EXPECT_NE(text.find("剩余时间"), std::string::npos) << "the line waited for the timer's first tick: " << text;
+}
+
 TEST_F(HeavenWindow, PastTheEndTheTimeCountsBelowZeroAndReLaysTheHudEverySecondUntilRelease) {
   Inject(SCTreasureState{.endTime = static_cast<int64_t>(MiniNow()) + 50});
   Open(ViewName::HeavenTreasureView);
