@@ -18,7 +18,7 @@ namespace {
 
 using CTT = CommonNewActivityData::CommonTabType;
 
-// The competition texts of a host view and page type ("" when there is none).
+// The competition texts of a host view and page type (null when there are none).
 TextNode::Ptr CompeteTexts(std::string_view view, int type) {
   if (!Language::Instance) return nullptr;
   const std::string_view name = FestivalPageKinds::Shipped().Name(type);
