@@ -66,6 +66,18 @@ class CompetePages : public FestivalPageFixture {
   }
 };
 
+TEST_F(CompetePages, APlayersNameIsPlainTextInARichTextAndWholeInALabel) {
+  const std::string crafted = "{btn;1;领奖;1;1}{wordcolor;ff0000;x}";
+  auto rich = RichText::create();
+  SetPlayerName(rich.get(), crafted, 18);
+  EXPECT_EQ(Plain(rich.get()), crafted);
+  for (const RichElement& e : rich->getElements()) EXPECT_EQ(e.type, RichElement::Type::Text) << "no button is made";
+  auto label = Label::create();
+  SetPlayerName(label.get(), crafted);
+  EXPECT_EQ(label->getString(), crafted);
+  SetPlayerName(nullptr, crafted);  // no node: nothing happens
+}
+
 TEST_F(CompetePages, BeforeAnyRecordEachKindShowsItsTitleTotalZeroAndNoRows) {
   for (int type : {T::JingJi_sp, T::JingJi_sp_tz, T::JingJi_mj, T::JingJi_mj_tz}) {
     const bool ranking = type == T::JingJi_sp || type == T::JingJi_mj;
