@@ -377,6 +377,36 @@ struct FestivalThankMotherRecord {
   FIELDS(nStatus, tQuestData)
 };
 
+// A treasure competition's ranking (host window 27): the player's own total (`consumeVal`) and
+// the leading players in the server's order. A name may be absent.
+struct FestivalCompeteEntry {
+  std::optional<std::string> name;
+  FIELDS(name)
+};
+struct FestivalCompeteRankRecord {
+  int64_t consumeVal = 0;
+  std::vector<FestivalCompeteEntry> rank;
+  FIELDS(consumeVal, rank)
+};
+
+// A ranking of the festival (the consumption and the recharge ranking): the participation
+// reward's claim state (`paFlag`), the player's own total (`myReCount`), the own rank the server
+// gives (`myRankNum`, the recharge ranking's) and the leading players in the server's order.
+struct FestivalRankEntry {
+  std::optional<std::string> name;
+  int64_t totalRe = 0;
+  std::optional<int32_t> job;
+  std::optional<int32_t> sex;
+  FIELDS(name, totalRe, job, sex)
+};
+struct FestivalRankRecord {
+  int32_t paFlag = 0;
+  int64_t myReCount = 0;
+  std::optional<int32_t> myRankNum;
+  std::vector<FestivalRankEntry> tRankData;
+  FIELDS(paFlag, myReCount, myRankNum, tRankData)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -400,7 +430,10 @@ struct FestivalThankMotherRecord {
   X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)             \
   X(Liveness, FestivalLivenessRecord) X(TaskReward, FestivalTaskRewardRecord)                      \
   X(DailyTask, FestivalDailyTaskRecord) X(HappyAchievement, FestivalHappyAchievementRecord)         \
-  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)
+  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)                            \
+  X(JingJi_sp, FestivalCompeteRankRecord) X(JingJi_mj, FestivalCompeteRankRecord)                   \
+  X(JingJi_sp_tz, FestivalTargetListRecord) X(JingJi_mj_tz, FestivalTargetListRecord)             \
+  X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -109,6 +109,15 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
       EXPECT_LT(where(trade_idle[i - 1].c_str()).at(0), where(trade_idle[i].c_str()).at(0)) << trade_idle[i];
   }
   EXPECT_TRUE(where("HuaShenCtrl").empty());
+  // The three festival event controllers, once each: the appearance event between the wear and
+  // bounty controllers, the fireworks and the lantern celebration right after the medals.
+  for (const char* name : {"BeGodClothCtrl", "BrightFireworkCtrl", "CelebrateLanternCtrl"})
+    ASSERT_EQ(where(name).size(), 1u) << name;
+  EXPECT_EQ(where("BeGodClothCtrl").at(0), where("WearCtrl").at(0) + 1);
+  EXPECT_EQ(where("BossBountyCtrl").at(0), where("BeGodClothCtrl").at(0) + 1);
+  EXPECT_EQ(where("BrightFireworkCtrl").at(0), where("MedalCtrl").at(0) + 1);
+  EXPECT_EQ(where("CelebrateLanternCtrl").at(0), where("BrightFireworkCtrl").at(0) + 1);
+  EXPECT_EQ(where("MythCtrl").at(0), where("CelebrateLanternCtrl").at(0) + 1);
 
   ClearLog();
   mc.reset();
@@ -149,6 +158,7 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   EXPECT_TRUE(ChargeFirstData::Instance->GetFirstChargeIconOpen());
   EXPECT_TRUE(ChargeFirstCtrl::Instance->view_closed_once) << "the controller's closed-once flag survives a reset";
   for (const auto& l : logging::Captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+  // Only these two: the festival event controllers keep their models over a reconnection.
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
   // The operation activities keep their records over a reconnection: not on the list.
   EXPECT_EQ(CommonOTActivityCtrl::Instance->data.get(), operation);

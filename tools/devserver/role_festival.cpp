@@ -355,6 +355,22 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView20"]);
     ReadView({{"records", {{"2", rec("TotalRechargeBuyGift", {{"tBuyTimeList", {1, 1}}, {"nConsumeNum", 800}})}}}},
              "festival default", out.views["CommonNewActivityView21"]);
+    // The treasure competition of 27: the ornament ranking (type 1) of four players, one whose
+    // name holds markup, and its targets (type 2: 800 against 500, 1000 and 2000); the face-guard
+    // ranking (type 3) of two and its targets (type 4: 300 claimed, 800 reached).
+    ReadView({{"records", {{"1", rec("JingJi_sp", {{"consumeVal", 2300},
+                                                   {"rank", {{{"name", "风清扬"}}, {{"name", "{btn;1;领奖;1;1}"}},
+                                                             {{"name", "路人甲"}}, {{"name", "路人乙"}}}}})},
+                           {"2", rec("JingJi_sp_tz", {{"total_recharge", 800}, {"flag_list", {0, 0, 0}}})},
+                           {"3", rec("JingJi_mj", {{"consumeVal", 900}, {"rank", {{{"name", "路人丙"}}, {{"name", "路人丁"}}}}})},
+                           {"4", rec("JingJi_mj_tz", {{"total_recharge", 800}, {"flag_list", {2, 0, 0}}})}}}},
+             "festival default", out.views["CommonNewActivityView27"]);
+    // The consumption ranking of 6 (type 3): A, whose name holds markup, at 600 and B at 150
+    // against 1000, 500, 200 and 100; the player's 320 past the participation threshold.
+    ReadView({{"records", {{"3", rec("ConsumeRank", {{"paFlag", 0}, {"myReCount", 320},
+                                                     {"tRankData", {{{"name", "{btn;1;领奖;1;1}"}, {"totalRe", 600}, {"job", 2}, {"sex", 1}},
+                                                                    {{"name", "风清扬"}, {"totalRe", 150}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView6"]);
     // The consecutive recharge of views 1 (type 1) and 4 (type 3): two tiers over seven days, the
     // first day of tier 1 claimed, its second claimable, the first of tier 2 claimable.
     const nlohmann::json tiers = rec("ContinueCharge", {{"tChargeList", {320, 120, 0}}, {"tFlagList", {{2, 1, 0}, {1, 0, 0}}}});

@@ -385,5 +385,30 @@ DRAW_CONTENT = {
 }
 
 
-for _table, _lists in list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items()):
+# The treasure competition (view 27): per material a ranking of ten ranks (the least total each
+# names falls with the rank) and three consumption targets.
+def compete_rank_cfg(first_item):
+    needs = [5000, 3000, 2000, 1500, 1200, 1000, 800, 600, 500, 400]
+    return [{"rank": k + 1, "needConsume": n, "award": [_award(first_item, 3 if k < 3 else 1), _award(33, 10 - k)]}
+            for k, n in enumerate(needs)]
+
+
+# The consumption ranking of view 6: four ranks at 1000, 500, 200 and 100, a participation
+# reward from 50 and a player ranked from 100.
+def consume_rank_cfg():
+    return {"rankAward": [{"needYb": n, "award": [_award(i, c) for i, c in a]}
+                          for n, a in [(1000, [(2552, 2), (301, 2), (33, 20)]), (500, [(2552, 1), (301, 1)]),
+                                       (200, [(301, 1), (33, 5)]), (100, [(33, 5)])]],
+            "partakeAwards": {"needYb": 50, "award": [_award(600, 2)]}, "rankNeedYb": 100}
+
+
+COMPETE_CONTENT = {
+    "BackstageActTwentyConfig": {"consumeRankCfg": consume_rank_cfg()},
+    "XianBaoCompeteConfig": {"SuPeiCompeteCfg": compete_rank_cfg(2552), "SuPeiConsumeCfg": _targets("needYB", (500, 1000, 2000)),
+                             "MianJiaCompeteCfg": compete_rank_cfg(301), "MianJiaConsumeCfg": _targets("needYB", (300, 800, 1500))},
+}
+
+
+for _table, _lists in (list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items())
+                       + list(COMPETE_CONTENT.items())):
     CONTENT.setdefault(_table, {}).update(_lists)

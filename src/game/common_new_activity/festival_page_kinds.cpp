@@ -38,9 +38,13 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterFlipEggTreeKinds(kinds);
   RegisterCloudPurchaseKinds(kinds);
   RegisterChristmasHalloweenKinds(kinds);
+  RegisterCompeteKinds(kinds);
+  RegisterRankKinds(kinds);
   RegisterRechargeTargetPages(kinds);
   RegisterConsumeTargetPages(kinds);
   RegisterLoginPages(kinds);
+  RegisterCompetePages(kinds);
+  RegisterRankPages(kinds);
   RegisterPageClasses(kinds);
 }
 

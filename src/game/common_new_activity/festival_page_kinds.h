@@ -193,12 +193,21 @@ void RegisterRechargeRebateKinds(FestivalPageKinds& kinds);
 void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds);
 void RegisterCloudPurchaseKinds(FestivalPageKinds& kinds);
 void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
+// The treasure competition's records and red dots (festival_kinds_compete.cpp), after the shop
+// and event kinds that declare their page types.
+void RegisterCompeteKinds(FestivalPageKinds& kinds);
+// The consumption and recharge rankings' records and red dots (festival_kinds_rank.cpp).
+void RegisterRankKinds(FestivalPageKinds& kinds);
 // The page classes of the recharge and consumption target pages
 // (festival_target_pages.cpp).
 void RegisterRechargeTargetPages(FestivalPageKinds& kinds);
 void RegisterConsumeTargetPages(FestivalPageKinds& kinds);
 // The login and online pages (festival_login_pages.cpp).
 void RegisterLoginPages(FestivalPageKinds& kinds);
+// The treasure competition's pages (festival_compete_pages.cpp).
+void RegisterCompetePages(FestivalPageKinds& kinds);
+// The consumption and recharge ranking pages (festival_rank_pages.cpp).
+void RegisterRankPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.

@@ -9,6 +9,7 @@
 #include "game/common/reward_states.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/base_grid.h"
@@ -225,6 +226,16 @@ void WriteHostTotalLine(const CommonActivityRender& page, const std::string& tex
   const XuiNodeList* host = page.GetParentNodeTree();
   if (!host) return;
   if (auto* line = KitWidget<RichText>(*host, "rich_total_num")) RichTextUtil::ParseRichText(line, text, size);
+}
+
+// ---------------------------------------------------------------------------- player names
+
+void SetPlayerName(Node* node, std::string_view name, float size) {
+  if (auto* rich = dynamic_cast<RichText*>(node)) {
+    RichTextUtil::ParseRichText(rich, RichTextUtil::EscapeRichText(name), size);
+    return;
+  }
+  if (auto* label = dynamic_cast<Label*>(node)) label->setString(std::string(name));
 }
 
 // ---------------------------------------------------------------------------- countdowns

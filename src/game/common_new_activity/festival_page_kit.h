@@ -11,6 +11,7 @@
 //   shapes           what a page's structure was built from, to rebuild it when a record has
 //                    another shape;
 //   host lines       the host window's total line, written through the page's host nodes;
+//   player names     another player's name shown in a rich text or a label;
 //   countdowns       a text of a number of seconds that only a shown page writes;
 //   row lists        a page's vertical list of rows over a placeholder;
 //   routes           where a row below its target sends the player, and closing the host;
@@ -183,6 +184,14 @@ bool ShapeChanged(FestivalShape& built, FestivalShape now);
 
 // Writes `text` (rich text) at `size` into the host window's total line when the host has one.
 void WriteHostTotalLine(const CommonActivityRender& page, const std::string& text, float size = 18);
+
+// ---------------------------------------------------------------------------- player names
+
+// Shows another player's name in `node`. A rich text gets it escaped, so markup in a name shows
+// as its plain characters and never makes a link or a button; a label gets it whole (a label
+// never parses). A name going into a markup template is escaped with RichTextUtil::EscapeRichText
+// before it is filled in.
+void SetPlayerName(Node* node, std::string_view name, float size = 20);
 
 // ---------------------------------------------------------------------------- countdowns
 

@@ -64,6 +64,7 @@ TEST(SceneTables, ClientSceneListHoldsEveryTable) {
       if (row.is_object() && row.contains("id")) listed.insert(row["id"].get<int32_t>());
   }
   for (int32_t id : SceneCatalogueIds()) EXPECT_TRUE(listed.count(id)) << "scene list lacks " << id;
+  EXPECT_TRUE(listed.count(2)) << "the main city, the one scene where the festival fireworks play";
 }
 
 TEST(SceneTables, AbsentFieldsReadAsAbsent) {

@@ -172,11 +172,33 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
       {"Fiesta", "ActTotalConsumeNeedCountLab", "%d"},
       {"GoldFeastTwoAct", "ReceiveCount", "%d"},
       {"CarnivalCelebration", "TodayOnlineTime", "%d%d%d"},
+      // The rankings and the treasure competition.
+      {"OpenServiceAcitivity", "ConsumeRankUserName", ""},
+      {"CommonActivityTab", "PresentExpend", "%d"},
+      {"GiftSend", "RankHint", "%d"},
+      {"GiftSend", "RechargeRankHint", "%d"},
+      {"GiftSend", "Rankingfour", ""},
+      {"IntegralAct", "RankFirstName", "%s"},
+      {"IntegralAct", "RankHaveIntegralNum", "%d"},
+      {"RankingList", "MyRanking", ""},
+      {"OpenLink", "Pay", ""},
   };
   for (const Case& c : cases) {
     auto e = L().Get(c.group, c.key);
     ASSERT_TRUE(e && e->IsText()) << c.group << "." << c.key;
     EXPECT_EQ(Conversions(e->text()), c.conversions) << c.group << "." << c.key;
+  }
+  // The competition texts by host view and page type: the row tips and the target title.
+  for (const char* type : {"JingJi_sp", "JingJi_sp_tz", "JingJi_mj", "JingJi_mj_tz"}) {
+    const struct {
+      const char* key;
+      const char* conversions;
+    } keys[] = {{"ReChargeMaterials", "%d"}, {"ReChargeMaterials2", ""}, {"HappyBuyConsumeGiftTitle", "%d"}};
+    for (const auto& k : keys) {
+      auto e = L().FindAt({"CommonActivityTab", "sbjjxh", "CommonNewActivityView27", type, k.key});
+      ASSERT_TRUE(e && e->IsText()) << type << "." << k.key;
+      EXPECT_EQ(Conversions(e->text()), k.conversions) << type << "." << k.key;
+    }
   }
   // Plain texts that readers show as they are hold no conversion at all.
   for (const char* k : {"NoPost", "MaxValue", "MaxGrade", "MaxLevel", "LowHpToPerform", "IllegalContent", "IsEndGame"})

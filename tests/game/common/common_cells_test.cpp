@@ -6,6 +6,7 @@
 
 #include "game/common/common_cells.h"
 #include "game/common/item_num_hook.h"
+#include "game/common/merge_server_grid_cell.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/rich_text_util.h"
@@ -85,6 +86,21 @@ TEST_F(CommonCellsTest, SmallCellColoursOnlyTheOwnedCount) {
   EXPECT_EQ(Shown(cell.count_text()), "1/2");
   cell.Flush();
   EXPECT_EQ(Shown(cell.count_text()), "2/2");
+}
+
+// The two award cells the festival pages share: the quality effect on, no selection frame.
+TEST_F(CommonCellsTest, SmallAndMergedServerCellsShowTheQualityEffectAndNoSelection) {
+  CommonSmallCell small;
+  MergeServerGridCell merged;
+  BaseCell plain;
+  for (BaseCell* cell : {static_cast<BaseCell*>(&small), static_cast<BaseCell*>(&merged)}) {
+    EXPECT_TRUE(cell->IsShowQualityEffect());
+    cell->SetData(Need{4801, 1, 0});
+    cell->SetSelect(true);
+    ASSERT_NE(cell->GetView(), nullptr);
+    EXPECT_EQ(cell->GetView()->getChildByName("select_effect"), nullptr);
+  }
+  EXPECT_FALSE(plain.IsShowQualityEffect()) << "off unless a cell turns it on";
 }
 
 TEST_F(CommonCellsTest, AttributeRowWithAndWithoutANextLevel) {

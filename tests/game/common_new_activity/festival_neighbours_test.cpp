@@ -3,11 +3,13 @@
 // hundred-server celebration's requests.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "festival_host.h"
+#include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "game/common_new_activity/common_new_activity_view.h"
 #include "game/common_new_activity/marble_festival_page.h"
@@ -166,6 +168,69 @@ TEST_F(FestivalNeighbours, TheHuntsLibraryStartsAtOneAndItsWarehouseCellShowsNoS
   cell.SetSelect(true);
   EXPECT_EQ(cell.GetView()->getChildByName("select_effect"), nullptr);
   EXPECT_EQ(cell.GetCellItem().item_id, 501);
+}
+
+// Every image and sheet path the festival pages build, and the colour of a hex text.
+TEST(FestivalPaths, ImageAndSheetPathsAndHexColours) {
+  struct Case {
+    std::string got;
+    const char* want;
+  } cases[] = {
+      {ResPath::GetFCommon("receive"), "res/xui/f_common/receive.png"},
+      {ResPath::GetFButtonImg("get"), "res/xui/button_img/get.png"},
+      {ResPath::GetFUINumber("seven_gift_"), "res/xui/ui_number/seven_gift_.png"},
+      {ResPath::GetFContinueCharge("day_1"), "res/xui/f_continue_charge/day_1.png"},
+      {ResPath::GetFServerRevelry("a"), "res/xui/f_server_revelry/a.png"},
+      {ResPath::GetTabbarBtn("btn_020"), "res/xui/tabbarBtn/btn_020.png"},
+      {ResPath::GetFTabbar("a"), "res/xui/tabbar/a.png"},
+      {ResPath::GetFTitle("a"), "res/xui/title/a.png"},
+      {ResPath::GetFMainui("a"), "res/xui/mainui/a.png"},
+      {ResPath::GetFOpenServerActivity("a"), "res/xui/f_openservice_activity/a.png"},
+      {ResPath::GetOperateTwo("a"), "res/xui/f_operate_two/a.png"},
+      {ResPath::GetFGiftSend("rank_002"), "res/xui/f_gift_send/rank_002.png"},
+      {ResPath::GetFRankingList("ranking_1"), "res/xui/f_rankinglist/ranking_1.png"},
+      {ResPath::GetFHappyAct("rank_num_1"), "res/xui/f_happy_act/rank_num_1.png"},
+      {ResPath::GetFMotherDay("a"), "res/xui/f_mother_day/a.png"},
+      {ResPath::GetBeGodCloth("a"), "res/xui/begodcloth/a.png"},
+      {ResPath::GetBrightRank("a"), "res/xui/bright_firework/a.png"},
+      {ResPath::GetItem(99999), "res/xui/item/99999.png"},
+      {ResPath::GetFCommonNewActivity("a"), "res/xui/common_new_activity/a.png"},
+      {ResPath::GetFCommonNewActivity("a", true), "res/xui/common_new_activity/a.jpg"},
+      {ResPath::GetFBigPainting("img_qixi_fireworks", true), "res/xui/f_painting/img_qixi_fireworks.jpg"},
+      {ResPath::GetFBigPainting("national_day_bg", false), "res/xui/f_painting/national_day_bg.png"},
+      {ResPath::GetBigPainting("a", true), "res/xui/painting/a.jpg"},
+      {ResPath::GetBigPainting("a"), "res/xui/painting/a.png"},
+      {ResPath::GetEffectUiAnimPath(30).path, "res/effect_ui/30.png"},
+      {ResPath::GetEffectUiAnimPath(30).name, "effect_ui_30"},
+      {ResPath::GetEffectUiAnimPath().path, ""},
+      {ResPath::GetMountAnimPath(7, "stand", 4).path, "res/mount/7/stand_4.png"},
+      {ResPath::GetMountAnimPath(7, "stand", 4).name, "mount_7_stand_4"},
+      {ResPath::GetMountBigAnimPath(7, "stand", 4).name, "big_mount_7_stand_4"},
+      {ResPath::GetMonsterBigAnimPath(7, "stand", 4).path, "res/big/monster/7/stand_4.png"},
+      {ResPath::GetMonsterBigAnimPath(7, "stand", 4).name, "big_monster_7_stand_4"},
+      {ResPath::GetChibangBigAnimPath(7, "stand", 4).path, "res/big/chibang/7/stand_4.png"},
+      {ResPath::GetChibangBigAnimPath(7, "stand", 4).name, "big_chibang_7_stand_4"},
+      {ResPath::GetChibangAnimPath(7, "stand", 4).path, "res/chibang/7/stand_4.png"},
+      {ResPath::GetChibangAnimPath(7, "stand", 4).name, "chibang_7_stand_4"},
+      {ResPath::GetWuqiBigAnimPath(7, "stand", 4).path, "res/big/wuqi/7/stand_4.png"},
+      {ResPath::GetWuqiBigAnimPath(7, "stand", 4).name, "big_wuqi_7_stand_4"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+
+  struct Hex {
+    const char* text;
+    C3b want;
+  } hexes[] = {
+      {"36ff00", {0x36, 0xff, 0x00}},
+      {"FF0000", {0xff, 0x00, 0x00}},
+      {"fff7d8", {0xff, 0xf7, 0xd8}},
+      {"fff", {255, 255, 255}},       // not six digits: white
+      {"36ff0012", {255, 255, 255}},  // not six digits: white
+  };
+  for (const Hex& h : hexes) {
+    const C3b got = Str2C3b(h.text);
+    EXPECT_EQ((std::array<int, 3>{got.r, got.g, got.b}), (std::array<int, 3>{h.want.r, h.want.g, h.want.b})) << h.text;
+  }
 }
 
 }  // namespace
