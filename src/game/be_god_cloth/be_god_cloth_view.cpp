@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kGodTabSpace = 4;
 constexpr float kGodTextSize = 18;
+constexpr float kGodDescSize = 16;
 constexpr Color3B kGodNameColor{0xFF, 0xE4, 0xAD};
 constexpr Color3B kGodDescColor{0xE6, 0xD3, 0xB0};
 constexpr Size kGodEffectSize(200, 200);
@@ -61,10 +62,12 @@ Vec2 AreaFoot(const Node* area) {
   return Vec2(s.width / 2, s.height / 4);
 }
 
-void SetRich(Node* node, const std::string& text, Color3B color) {
+// A table's text, centred in its node and wrapped at the node's width.
+void SetRich(Node* node, const std::string& text, Color3B color, float size = kGodTextSize) {
   auto* rich = dynamic_cast<RichText*>(node);
   if (!rich) return;
-  RichTextUtil::ParseRichText(rich, RichTextUtil::EscapeRichText(text), kGodTextSize, color);
+  rich->setMaxLineWidth(rich->getContentSize().width);
+  RichTextUtil::ParseRichText(rich, RichTextUtil::EscapeRichText(text), size, color);
   XUI::RichTextSetCenter(rich);
 }
 
@@ -111,7 +114,7 @@ void BeGodMountCellRender::OnFlush() {
     return it == node_t_list.end() ? nullptr : it->second.get();
   };
   SetRich(node("rich_be_god_cell_name"), task->taskName, kGodNameColor);
-  SetRich(node("rich_be_god_cell_desc"), task->taskDesc, kGodDescColor);
+  SetRich(node("rich_be_god_cell_desc"), task->taskDesc, kGodDescColor, kGodDescSize);
   const BeGodClothData* m = GodModel();
   const bool done = m && m->TaskFlag(task->index) == 1;
   if (Node* btn = node("btn_be_god_cell_btn")) btn->setVisible(!done);
@@ -214,9 +217,9 @@ void BeGodClothView::CreateWidgets() {
     const Vec2 foot = AreaFoot(area);
     role_display_->SetPosition(foot.x, foot.y);
   }
-  if (Node* reward = GetWidget("layout_be_god")) {
-    const Rect t = PlaceholderRect("ph_be_god_title", Rect(195, 250, 180, 48));
-    title_ = std::make_unique<Title>(reward, t.origin.x + t.size.width / 2, t.origin.y + t.size.height / 2, kGodTitleZ);
+  {
+    const Rect t = PlaceholderRect("ph_be_god_title", Rect(140, 420, 180, 48));
+    title_ = std::make_unique<Title>(root, t.origin.x + t.size.width / 2, t.origin.y + t.size.height / 2, kGodTitleZ);
     title_->SetTitleId(m ? m->getTitleIndex() : 1);
   }
   if (Node* area = GetWidget("layout_be_godmodel_4")) {
@@ -256,11 +259,11 @@ void BeGodClothView::CreateMountList() {
   for (const char* name : {"img_be_god_plus", "img_be_god_equal"})
     if (Node* sign = GetWidget(name)) sign->setLocalZOrder(kGodMountListZ + 1);
   if (Node* bg = GetWidget("img_be_god_mount_bg")) bg->setLocalZOrder(kGodMountBackZ);
-  if (Node* area = GetWidget("layout_be_godmodel_5")) area->setLocalZOrder(kGodMountBackZ + 1);
 }
 
 void BeGodClothView::ShowIndexCallBack(int index) {
   cur_index = index;
+  UpdateLeftTime();
   if (tabbar_) tabbar_->ChangeToIndex(index);
   FlushRemind();
   for (int k = 1; k <= kTabs; ++k)
@@ -348,7 +351,7 @@ void BeGodClothView::DrawReward(int tab) {
   }
   const FengShenRewardRow* row = m->getCurAwardCfg(tab);
   SetRich(GetWidget("rich_be_god_des3"), row ? row->awardName : "", kGodNameColor);
-  SetRich(GetWidget("rich_down_desc_begod3"), row ? row->awardDesc : "", kGodDescColor);
+  SetRich(GetWidget("rich_down_desc_begod3"), row ? row->awardDesc : "", kGodDescColor, kGodDescSize);
 }
 
 void BeGodClothView::ShowPreview(int tab) {
@@ -413,7 +416,7 @@ void BeGodClothView::FlushTaskView() {
   for (int j = 1; j <= 2; ++j) {
     const FengShenTaskRow* row = static_cast<size_t>(j) <= rows.size() ? &rows[static_cast<size_t>(j - 1)] : nullptr;
     SetRich(GetWidget("rich_be_god_des" + std::to_string(j)), row ? row->taskName : "", kGodNameColor);
-    SetRich(GetWidget("rich_down_desc_begod" + std::to_string(j)), row ? row->taskDesc : "", kGodDescColor);
+    SetRich(GetWidget("rich_down_desc_begod" + std::to_string(j)), row ? row->taskDesc : "", kGodDescColor, kGodDescSize);
   }
   ShowPreview(k);
   static const char* const pictures[4][2] = {
