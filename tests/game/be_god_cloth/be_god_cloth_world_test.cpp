@@ -101,14 +101,7 @@ TEST_F(BeGodWorld, TheEventAndTheFireworksPlayedOnTheDevserver) {
   auto* claim = dynamic_cast<Button*>(Widget("btn_begod_get1"));
   ASSERT_TRUE(RunUntil([claim] { return claim->isVisible() && claim->isEnabled(); }));
   Tap(claim);
-  ASSERT_TRUE(RunUntil([this] { return !Received("CSFengShenFashionReq").empty(); }))
-      << "claim at " << TapCentreOf(claim).x << "," << TapCentreOf(claim).y << " shown " << ShownOnStage(claim) << " open "
-      << Window()->IsOpen() << " tab " << Window()->GetCurIndex() << " windows " << [] {
-           std::string all;
-           for (const std::string& n : ViewManager::Instance->GetViewNames())
-             if (ViewManager::Instance->IsOpen(n)) all += n + " ";
-           return all;
-         }();
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSFengShenFashionReq").empty(); }));
   EXPECT_EQ(Received("CSFengShenFashionReq").back()["fields"]["index"], 2);
   ASSERT_TRUE(RunUntil([] { return Widget("img_bggod_finished3")->isVisible() && !Widget("btn_begod_get1")->isVisible(); }));
   ASSERT_TRUE(RunUntil([] { return !Window()->GetTabbar()->GetRemindByIndex(2); }));
