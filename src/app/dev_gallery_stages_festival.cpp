@@ -10,6 +10,10 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "config/core/config_global.h"
+#include "game/be_god_cloth/be_god_cloth_data.h"
+#include "game/bright_firework/bright_firework_ctrl.h"
+#include "game/bright_firework/bright_firework_view.h"
+#include "game/common_ot_activity/common_ot_activity_data.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/common_new_activity_view.h"
@@ -153,12 +157,39 @@ GalleryStage WheelWindowStage(std::function<void(ChargeTurnTableRender&)> open, 
   return stage;
 }
 
+// The appearance event as the devserver's default holds it (tab 2's tasks 3 and 4 done), running
+// three days, or ended.
+std::string BeGodInfo(int left_s) {
+  return SendControl("SCFengShenFashionInfo",
+                     R"({"task_state":12,"award_state":0,"activity_leftTime":)" + std::to_string(left_s) + "}");
+}
+bool BeGodOpen() { return BeGodClothData::Instance && BeGodClothData::Instance->BeGodOpen(); }
+// Operation view 34, the spring festival the fireworks belong to, is open.
+bool View34Open() {
+  return CommonOTActivityData::Instance && CommonOTActivityData::Instance->IsOpen(ViewName::CommonNewActivityView34);
+}
+
 // Shipped items for the reward tip: a transfer stone, a starred weapon, an illusion's unlock item.
 constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
 }  // namespace
 
 void AddFestivalStages(GalleryStages& stages) {
+  // The appearance event needs a first recharge and a running state; each of its five tabs is
+  // pictured with its preview, tasks, reward and countdown.
+  stages[ViewName::BeGodClothView] = {.controls = {"charge?yuan=6", BeGodInfo(3 * 24 * 3600)},
+                                      .restore = {BeGodInfo(0)},
+                                      .ready = &BeGodOpen,
+                                      .restored = [] { return !BeGodOpen(); }};
+  stages[ViewName::BrightFireworkView] = {.ready = &View34Open};
+  // The tier window is the fireworks window's rewards button.
+  stages[ViewName::BrightFireworkRewardView] = {
+      .ready = &View34Open,
+      .way = {{.hud = ViewName::BrightFireworkView},
+              {.node = []() -> Node* {
+                 BrightFireworkView* w = BrightFireworkCtrl::Instance ? BrightFireworkCtrl::Instance->GetView() : nullptr;
+                 return w && w->IsOpen() ? w->GetWidget("btn_show_reward") : nullptr;
+               }}}};
   for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view);
   // The reward popup with the wheel's slots, its one and ten buttons named as the page names them.
   stages["TipsRewardView"] = WheelWindowStage(

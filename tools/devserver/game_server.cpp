@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "base/fields_json.h"
+#include "protocol/be_god_cloth_msg.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
@@ -150,11 +151,18 @@ void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::str
   const bool recharge = type == msg_type::SCEveryDayChargeDataRet || type == msg_type::SCRechargeGiftInfo ||
                         type == msg_type::SCNewRechargeGiftInfo || type == msg_type::SCMultiStageChargeInfo ||
                         type == msg_type::SCCrossRanKingState || type == msg_type::SCCrossRanKingInfo;
-  if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo && !recharge) return;
+  const bool be_god_cloth = type == msg_type::SCFengShenFashionInfo;
+  if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo && !recharge &&
+      !be_god_cloth)
+    return;
   const MsgCodecEntry* e = table_.ByType(type);
   std::string reason;
   auto fields = e ? e->from_body(body, reason) : std::nullopt;
   if (!fields) return;
+  if (be_god_cloth) {
+    BeGodClothOf(s->role_id).Keep(*fields, NowUnix());
+    return;
+  }
   if (recharge) {
     RechargeOf(s->role_id).Keep(std::string(e->name), *fields);
     return;

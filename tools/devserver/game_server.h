@@ -47,6 +47,7 @@
 #include "role_guan_wei.h"
 #include "role_collection.h"
 #include "role_artifact.h"
+#include "role_be_god_cloth.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -137,6 +138,8 @@ struct GameWorld {
   // Each role's collection and artifacts (the scenario's "collection" and "artifact" or none).
   std::map<int64_t, RoleCollection> role_collection;
   std::map<int64_t, RoleArtifact> role_artifact;
+  // Each role's appearance event (the scenario's "be_god_cloth" or the default).
+  std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -427,6 +430,7 @@ class GameServer {
   // after the main role's information, and their requests (false when the request is none of them).
   RoleCollection& CollectionOf(int64_t role_id);
   RoleArtifact& ArtifactOf(int64_t role_id);
+  RoleBeGodCloth& BeGodClothOf(int64_t role_id);
   void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
   bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);

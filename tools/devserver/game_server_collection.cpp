@@ -35,13 +35,25 @@ RoleArtifact& GameServer::ArtifactOf(int64_t role_id) {
   return it->second;
 }
 
+RoleBeGodCloth& GameServer::BeGodClothOf(int64_t role_id) {
+  auto it = world_.role_be_god_cloth.find(role_id);
+  if (it == world_.role_be_god_cloth.end())
+    it = world_.role_be_god_cloth.emplace(role_id, RoleBeGodCloth::Starting(scenario_.be_god_cloth)).first;
+  return it->second;
+}
+
 void GameServer::SendCollectionLoginFrames(const std::shared_ptr<Session>& s) {
   for (auto& out : CollectionOf(s->role_id).LoginFrames()) s->Send(std::move(out));
   for (auto& out : ArtifactOf(s->role_id).LoginFrames(NowMiniTime())) s->Send(std::move(out));
+  s->Send(BeGodClothOf(s->role_id).InfoFrame(NowUnix()));
 }
 
 bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   if (auto answer = CollectionOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
+  if (auto answer = BeGodClothOf(s->role_id).Handle(name, f, NowUnix())) {
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }

@@ -247,6 +247,10 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
     for (const auto& s : sessions)
       if (s->role_id != 0) BossOfferOf(s->role_id).Adopt(bounty);
   }
+  // The appearance event's state sent to a role is the one its claims answer with.
+  if (msg == "SCFengShenFashionInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) BeGodClothOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
   // A contribution event's state sent to a role is the one its claims change.
   if (msg == "SCGodFieldActInfo" || msg == "SCGodEraInfo")
     for (const auto& s : sessions)

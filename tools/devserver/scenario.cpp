@@ -12,6 +12,7 @@
 #include "role_mars.h"
 #include "role_ghost_equipment.h"
 #include "role_artifact.h"
+#include "role_be_god_cloth.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
 #include "role_collection.h"
@@ -224,6 +225,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("collection")) {
       RoleCollection::Starting(j["collection"], "");  // checked whole at load
       collection = j["collection"];
+    }
+    if (j.contains("be_god_cloth")) {
+      RoleBeGodCloth::Starting(j["be_god_cloth"]);  // checked whole at load
+      be_god_cloth = j["be_god_cloth"];
     }
     if (j.contains("artifact")) {
       RoleArtifact::Starting(j["artifact"]);  // checked whole at load

@@ -92,6 +92,8 @@
 // "festival": {"views", "replies"} the festival host views every role is told of and the answers
 // to their requests (role_festival.h; absent: none is told of, each held closed with its
 // development records for /dev/festival).
+// "be_god_cloth": {"task_state", "award_state", "left_s"} every role's appearance event
+// (role_be_god_cloth.h; absent: running three days with tab 2's two tasks done).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 // "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
@@ -198,6 +200,7 @@ struct Scenario {
   } role_attrs;
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
+  std::optional<nlohmann::json> be_god_cloth;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;

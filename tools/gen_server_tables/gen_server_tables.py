@@ -749,11 +749,26 @@ def ot_activity_table(view):
     return table, out
 
 
+# The New-Year fireworks window reads the purchase's first row (a firework's price in diamonds and
+# the item shown as the firework) and the ranking's tiers with the places each covers.
+FIREWORK_TIER_PLACES = [(1, 1), (2, 3), (4, 10)]
+
+
+def new_year_fireworks(content):
+    content["buyFireworkCfg"] = [{"consumes": [{"type": 0, "id": 0, "count": 100}],
+                                  "awards": [item(11041, 1, bind=1)]}]
+    for ranking in content["fireworkRankCfg"]:
+        for row, (lo, hi) in zip(ranking, FIREWORK_TIER_PLACES):
+            row["minRank"], row["maxRank"] = lo, hi
+
+
 def gen_ot_activity():
     for view in (29, 31, 32, 33, 34, 35):
         table, content = ot_activity_table(view)
         # NewYearActConfig is read by the spring-festival pages too: their fireworks lists are
         # buyFireworkCfg and fireworkRankCfg, which its tab rows name here as well.
+        if table == "NewYearActConfig":
+            new_year_fireworks(content)
         write("OTActivity/" + table, {table: content})
     # The tree-planting page's milestones and its points per draw.
     write("OTActivity/LabourDayActConfig", {"LabourDayActConfig": {
@@ -1069,6 +1084,39 @@ def gen_first_charge():
         "awards": [bound(d) for d in days],
         "rechargeAwards": [[{"needValue": need, "awards": bound(d)} for d in gear_days] for need, gear_days in gears],
         "show_effect": show,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# FengShenFashion: the appearance event's five rewards (foot print, wing, fashion, weapon, mount),
+# the tasks that earn each, the appearance each tab previews and the window's title
+
+def gen_feng_shen_fashion():
+    tasks = [
+        ("首次充值", "完成任意金额的首次充值"),
+        ("必买礼包", "购买任意一档必买礼包"),
+        ("开通月卡", "开通月卡即可完成"),
+        ("购买30元必买礼包", "购买30元档必买礼包"),
+        ("开通月卡", "开通月卡即可完成"),
+        ("购买破盾礼包", "购买任意一档破盾礼包"),
+        ("开通月卡", "开通月卡即可完成"),
+        ("提升特权", "达到任意特权等级"),
+        ("开服狂欢", "完成开服狂欢的首领首杀"),
+        ("开服礼包", "购买一档开服狂欢礼包"),
+        ("购买58元必买礼包", "购买58元档必买礼包"),
+    ]
+    rewards = [("炫彩足迹", "行走时留下绚丽的足迹"), ("封神之翼", "展开双翼，属性大幅提升"),
+               ("封神时装", "限时时装，永久拥有"), ("封神神兵", "神兵外观，光芒四射"),
+               ("封神坐骑", "踏云而行，移动速度提升")]
+    task_lists = [[1, 2], [3, 4], [5, 6], [7, 8], [9, 10, 11]]
+    items = [11041, 11042, 11043, 11051, 11052]
+    write("FengShenFashion/FengShenFashionCfg", {"FengShenFashionCfg": {
+        "List": [{"task": t, "awards": [item(i, 1, bind=1)], "awardName": n, "awardDesc": d}
+                 for t, i, (n, d) in zip(task_lists, items, rewards)],
+        "TaskConfig": [{"index": i, "taskName": n, "taskDesc": d} for i, (n, d) in enumerate(tasks, start=1)],
+        # The foot print's UI effect, the wing, the fashion's role model, the weapon and the mount.
+        "FashionCfg": [532, 1, 6101, 11041, 1],
+        "TitleId": 1,
     }})
 
 
@@ -4004,6 +4052,7 @@ def main():
     gen_combine_act()
     gen_recharge_rewards()
     gen_first_charge()
+    gen_feng_shen_fashion()
     gen_dmkj()
     gen_rune()
     gen_heaven_treasure()

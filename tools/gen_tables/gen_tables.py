@@ -219,6 +219,9 @@ MIDDLE_ICONS = [
     # the god-shield dungeons' and the trial dungeons' entry windows
     ("310", "top2", 1, "GodShield", None, "GodShieldGroup", {}),
     ("311", "top2", 1, "TrialFbView", None, None, {}),
+    # the appearance event and the New-Year fireworks, shown while their gate allows them
+    ("370", "top2", 3, "BeGodClothView", None, "BeGodClothGroup", {}),
+    ("371", "top2", 3, "BrightFireworkView", None, None, {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'

@@ -45,7 +45,7 @@ WINDOW_NAMES = {
     "GodShield": "神盾", "TrialFbView": "试炼", "OpenServerGiftView": "开服礼包", "BaiPiaoGift": "免费礼包",
     "ChangeNameGift": "改名礼包", "ShapeShiftView": "变身", "CrossRanKingView": "跨服排行", "YueLingView": "月灵",
     "GodDomainTemporalView": "神域", "WraithEquipView": "幽冥装", "WeekendActivityView": "周末活动",
-    "MedalView": "勋章", "CrossKingBattle": "王者争霸", "CelebrateLanternView": "花灯", "ZhanLing": "战令",
+    "MedalView": "勋章", "CrossKingBattle": "王者争霸", "CelebrateLanternView": "花灯", "BeGodClothView": "封神", "BrightFireworkView": "烟花", "ZhanLing": "战令",
     "MythView": "神话", "GodDomainTemporalView2": "神域", "ReincarnationView": "转世",
     "MartialConventionView": "武林大会",
 }

@@ -69,6 +69,7 @@
 #include "config/server/rune_table.h"
 #include "config/server/heaven_treasure_table.h"
 #include "config/server/first_charge_table.h"
+#include "config/server/feng_shen_fashion_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
@@ -197,6 +198,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterFirstChargeTable(registry);
+  RegisterFengShenFashionTable(registry);
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
   RegisterHeavenTreasureTable(registry);
@@ -278,6 +280,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
              server_path::kFirstChargeConfig,
+             server_path::kFengShenFashionCfg,
              server_path::kGodLuxuryGiftCfg,
              server_path::kGodLuxuryGiftCfg2,
              server_path::kBreakShieldGiftCfg,

@@ -20,6 +20,7 @@
 
 #include "base/random.h"
 #include "game/common/base_controller.h"
+#include "game/common/fireworks_show.h"
 #include "game/common/module_object.h"
 #include "game/common/person_record_tip.h"
 #include "game/common_new_activity/common_new_activity_data.h"
@@ -36,11 +37,9 @@ struct FestivalInfoFields {
 
 class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewActivityCtrl>, public Resettable {
  public:
-  // A fireworks burst: shown this long after the call, per burst number (from 1) ...
-  static constexpr double kBurstStep = 0.16;
-  // ... and removed this long after it was shown.
-  static constexpr double kBurstLife = 3;
-  static constexpr int kBursts = 12;
+  static constexpr double kBurstStep = FireworksShow::kBurstStep;
+  static constexpr double kBurstLife = FireworksShow::kBurstLife;
+  static constexpr int kBursts = FireworksShow::kBursts;
   // The scene where the festival's stored fireworks go off.
   static constexpr int kFireworksScene = 2;
 
@@ -94,7 +93,7 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   // The fireworks show: 12 bursts at 12 of 16 spots round the screen's centre; one at a time,
   // and none while skill effects are hidden.
   void ShowFireworksEffect();
-  bool IsShowEffecting() const { return isShowEffecting; }
+  bool IsShowEffecting() const { return fireworks_.IsBusy(); }
   // The trailer flag from the trailer period (read in the server's zone); the HUD re-lays its
   // icons when it changes.
   void CelebratePassDayCallBack();
@@ -104,7 +103,7 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   CommonNewActivityView* GetView() { return view.get(); }
   const std::vector<std::string>& ViewList() const { return viewList; }
   // The fireworks' spot choice; tests seed it.
-  RandomSource& fireworks_random() { return fireworks_random_; }
+  RandomSource& fireworks_random() { return fireworks_.random(); }
 
  private:
   void RegisterAllProtocols();
@@ -131,12 +130,10 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::unique_ptr<PersonRecordTip> record_tip_;
   const FestivalPageKinds* kinds_;
   std::shared_ptr<const FestivalActCfg> pages_;
-  bool isShowEffecting = false;
-  RandomSource fireworks_random_;
+  // The fireworks show; a new show may start once its first burst has gone.
+  FireworksShow fireworks_{FireworksShow::BusyUntil::FirstBurstGone};
   // Windows whose table did not load (asked once, logged once) and kinds logged once for having
   // no record type.
   std::set<int> unloaded_;
   std::set<int> undecoded_logged_;
-  // Lets a burst's timer tell whether the controller that started it still exists.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

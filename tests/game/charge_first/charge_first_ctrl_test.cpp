@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charge_first_host.h"
+#include "config/server/feng_shen_fashion_table.h"
 #include "game/be_god_cloth/be_god_cloth_data.h"
 #include "game/charge_first/charge_again_gift_view.h"
 #include "game/charge_first/charge_first_view.h"
@@ -163,8 +164,12 @@ TEST_F(ChargeFirstControl, RemindersAnsweredAndRegistered) {
 TEST_F(ChargeFirstControl, OtherFeaturesReadTheServersState) {
   GodRichData god_rich;
   god_rich.StoreGiftInfo({{DirectGiftType::GodLuxury, 0}});  // offered, not bought
+  // The appearance event opens only while a reward of its table is unclaimed.
+  RegisterFengShenFashionTable(registry());
+  ASSERT_TRUE(registry().Require(ServerModule(server_path::kFengShenFashionCfg)).is_loaded_mark());
   BeGodClothData cloth;
-  cloth.time_left = 100;
+  cloth.storeActTime(100);
+  cloth.storeFengShenAwardState(0);  // every reward still to claim
   EXPECT_FALSE(god_rich.IsOpen()) << "no first recharge yet";
   EXPECT_FALSE(cloth.BeGodOpen());
   EXPECT_EQ(LegendRoadData::JudgeViewToJump(2), ViewName::ChargeFirst);
@@ -172,6 +177,7 @@ TEST_F(ChargeFirstControl, OtherFeaturesReadTheServersState) {
   EXPECT_TRUE(god_rich.IsOpen());
   EXPECT_TRUE(cloth.BeGodOpen());
   EXPECT_NE(LegendRoadData::JudgeViewToJump(2), ViewName::ChargeFirst);
+  FengShenFashionCfg.reset();
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 #include "config/server/blood_boss_tables.h"
 #include "config/server/combine_act_tables.h"
 #include "fun_open_host.h"
+#include "config/server/feng_shen_fashion_table.h"
+#include "game/be_god_cloth/be_god_cloth_data.h"
+#include "game/bright_firework/bright_firework_view.h"
+#include "game/celebrate_lantern/celebrate_lantern_data.h"
 #include "game/charge_first/charge_first_data.h"
+#include "protocol/charge_msg.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
 #include "game/fabao_gift/fa_bao_gift_data.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
@@ -121,6 +126,39 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
   r = Ask(ViewName::BrightFireworkView);
   EXPECT_TRUE(r.allowed);
   EXPECT_EQ(r.reason, "春节期间开启活动，敬请期待!");
+}
+
+TEST_F(FunOpenPredicates, TheFestivalEventWindowsAnswerByTheirModels) {
+  Role(0, 60);
+  // The appearance event: open while it runs, a reward of its table is unclaimed and the role
+  // has recharged; no reason text either way.
+  FengShenFashionTable table;
+  table.List.resize(5);
+  FengShenFashionCfg = std::make_shared<const FengShenFashionTable>(table);
+  ChargeFirstData first;
+  BeGodClothData cloth;
+  cloth.storeActTime(600);
+  cloth.storeFengShenAwardState(0b01111);
+  EXPECT_FALSE(Ask(ViewName::BeGodClothView).allowed) << "no first recharge";
+  SCFirstChargeInformation recharged;
+  recharged.nChargeFlags = 1;
+  first.SetChargeInfo(recharged);
+  const CanShowResult open = Ask(ViewName::BeGodClothView);
+  EXPECT_TRUE(open.allowed) << "the mount is still to claim";
+  EXPECT_EQ(open.reason, "");
+  cloth.storeFengShenTaskState(BeGodClothData::kClosedTaskState);
+  EXPECT_FALSE(Ask(ViewName::BeGodClothView).allowed) << "task number 31";
+  FengShenFashionCfg.reset();
+
+  // The fireworks' tier window has no rule of its own.
+  EXPECT_TRUE(Ask(ViewName::BrightFireworkRewardView).allowed);
+
+  // The lantern celebration: its state, without a reason.
+  CelebrateLanternData lantern;
+  EXPECT_FALSE(Ask(ViewName::CelebrateLanternView).allowed);
+  lantern.nState = 1;
+  EXPECT_TRUE(Ask(ViewName::CelebrateLanternView).allowed);
+  EXPECT_EQ(Ask(ViewName::CelebrateLanternView).reason, "");
 }
 
 TEST_F(FunOpenPredicates, RideEquipmentAtEachThreshold) {

@@ -97,14 +97,14 @@ TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
        [&] { ChargeFirstCtrl::Instance->ReSetData(); }, false},
       {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first().SetIsFirstLogin(0); }, true},
       {"first charge award", "ChargeFirstView", "ChargeFirst", first_award, true},
-      {"cloth seen, nothing to take", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, false},
+      {"cloth seen, nothing to take", "BeGodClothGroup", "BeGodCloth", [&] { cloth.SetIsFirstLogin(0); }, false},
       {"cloth awards, not seen", "BeGodClothGroup", "BeGodCloth",
        [&] {
-         cloth = BeGodClothData{};
-         cloth.award_states = {1, 1, 1, 1};
+         cloth.SetIsFirstLogin(1);
+         cloth.storeFengShenAwardState(0b1111);  // the first four rewards claimed
        },
        false},
-      {"cloth both", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, true},
+      {"cloth both", "BeGodClothGroup", "BeGodCloth", [&] { cloth.SetIsFirstLogin(0); }, true},
   };
   for (const Case& c : cases) {
     FireGroup(c.group, 0);
@@ -114,7 +114,7 @@ TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
     EXPECT_EQ(Icon(c.view)->GetIconEffect2() != nullptr, c.second) << c.what;
   }
   // Once played it stays while the count stays, whatever the rule says now.
-  cloth.is_first_login = 1;
+  cloth.SetIsFirstLogin(1);
   FireGroup("BeGodClothGroup", 3);
   EXPECT_NE(Icon("BeGodCloth")->GetIconEffect2(), nullptr);
 }
