@@ -124,7 +124,8 @@ void AddCrossStages(GalleryStages& stages) {
   // The arena's record and a fight: what the arena's windows read once their screens come.
   const std::string personal = send("SCCrossKingBattlePersonalInfo",
                                     R"({"my_ranking_info":[{"my_integral":1200,"my_rank":3},{"my_integral":300,"my_rank":0},)"
-                                    R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1}]})");
+                                    R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1},)"
+                                    R"({"result":0,"nMatchIndex":2}]})");
   const std::string no_rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":0}})");
   auto has_record = [] { return King() && King()->GetData()->GetMyRankingInfo().size() == 3; };
   for (const char* name : {ViewName::CrossKingBattleHistory, ViewName::CrossKingBattleBaoXiang, ViewName::CrossKingBattleRanking}) {

@@ -4,7 +4,8 @@
 // offline countdown), the exit that brings the role home, and the battlefield column at home; and
 // a whole match walked from the arena icon through the fight's screens to the return home; the
 // battlefield's call answered by its teleport, and the creator battle's result; the
-// three-versus-three scene entered on the cross server, with its team HP window.
+// three-versus-three scene entered on the cross server, with its team HP window; the match
+// history from the match tab's history button.
 #include <gtest/gtest.h>
 
 
@@ -16,6 +17,7 @@
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_history_view.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
@@ -33,6 +35,7 @@
 #include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
@@ -301,6 +304,33 @@ TEST_F(CrossKingBattleWorld, TheBattlefieldCallTeleportsToItsEntryAndTheCreatorR
   EXPECT_TRUE(result->IsOpen()) << "no automatic close";
   Tap(result->GetWidget("btn_creator_confirm"));
   ASSERT_TRUE(RunUntil([&] { return !result->IsOpen(); }));
+}
+
+TEST_F(CrossKingBattleWorld, TheHistoryButtonShowsTheDevserversFights) {
+  ASSERT_TRUE(EnterWorld({.account = "arenahist", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoadedIndex(TabIndex::cross_king_battle_match) && arena.GetWidget("btn_history"); }));
+  ASSERT_TRUE(RunUntil([] { return King().GetData()->GetMyHistoryList().size() == 2; })) << "the arena record";
+  Step();
+  Tap(arena.GetWidget("btn_history"));
+  auto* history = dynamic_cast<CrossKingBattleHistoryView*>(ViewManager::Instance->GetView(ViewName::CrossKingBattleHistory));
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return history->IsOpen() && history->GetList() && history->GetList()->GetItemAt(2); })) << "the history";
+  EXPECT_EQ(history->GetList()->GetCount(), 2);
+  auto* lost = dynamic_cast<CrossKingBattleHistoryItemRender*>(history->GetList()->GetItemAt(2));
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->image()->getTexturePath(), CrossKingBattleHistoryItemRender::ResultImage(0));
+  EXPECT_NE(RichShown(lost->line()).find(Language::Instance->TextAt({"CrossKingBattle", "AreaNameList", 2})), std::string::npos)
+      << RichShown(lost->line());
 }
 
 TEST_F(CrossKingBattleWorld, TheThreeVersusThreeSceneOpensTheTeamHpWindowAndSendsNothingOnItsExit) {
