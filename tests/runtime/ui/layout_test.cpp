@@ -278,6 +278,24 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
                                  "img_creator_desc", "lbl_creator_tip", "ph_creator_reward_list", "btn_creator_confirm"})
           EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 14 lacks " << node;
       }
+      if (name == "cross_king_battle_ui_cfg" && k == 12) {
+        // The match history: its list and the row's picture and line.
+        for (const char* node : {"layout_history", "btn_close_window", "ph_history_list", "ph_history_item"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 12 lacks " << node;
+        for (const char* item : {"img_history_result", "rich_history"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(12), item)) << name << " record 12 lacks the row's " << item;
+      }
+      if (name == "martial_convention_2_ui_cfg") {
+        // The tournament's score shop tab: the chosen row's detail, the number and the grid with
+        // its row template.
+        ASSERT_EQ(table->records.size(), 1u);
+        for (const char* node : {"layout_martial_convention_shop", "ph_select_item", "text_select_name", "rich_limit_num",
+                                 "img_money1", "rich_cost_price", "img_money2", "rich_have_price", "btn_sub", "btn_plus",
+                                 "text_limit_num", "btn_limit_buy", "ph_limit_shop_list", "ph_limit_shop_render"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " lacks " << node;
+        for (const char* item : {"ph_limit_shop_item", "lbl_item_name", "rich_new_price", "img_money", "rich_limit", "img_select"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(1), item)) << name << " lacks the row's " << item;
+      }
       if (name == "martial_convention_ui_cfg") {
         // The tournament's bracket tab, its frame and its round rewards.
         static const std::map<size_t, std::vector<const char*>> nodes = {
