@@ -4657,12 +4657,13 @@ def gen_cross():
     write("Cross/Cross1V1EliminateConfig", {"Cross1V1EliminateConfig": {
         "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 1, "AwardList": awards}})
     # The score shop: daily rows, rows limited for good (they leave once bought out), a row of
-    # the other limit kind, an unlimited row; priced in the tournament score (208) or an item.
+    # the other limit kind, an unlimited row; priced in the tournament score (208) or an item. Every
+    # good and price item is one the item tables ship, so the shop's cells and prices draw.
     shop = [
-        {"index": 1, "daily": 1, "limitCnt": 5, "awards": [item(46001, 1, bind=1)], "consume": [res(208, 100)]},
+        {"index": 1, "daily": 1, "limitCnt": 5, "awards": [item(600, 1, bind=1)], "consume": [res(208, 100)]},
         {"index": 2, "daily": 1, "limitCnt": 0, "awards": [item(606, 1, bind=1)], "consume": [res(208, 20)]},
         {"index": 3, "daily": -1, "limitCnt": 1, "awards": [item(1841, 1, bind=1)], "consume": [res(208, 2000)]},
-        {"index": 4, "daily": -1, "limitCnt": 3, "awards": [item(634, 5, bind=1)], "consume": [item(46001, 2)]},
+        {"index": 4, "daily": -1, "limitCnt": 3, "awards": [item(634, 5, bind=1)], "consume": [item(608, 2)]},
         {"index": 5, "daily": 7, "limitCnt": 10, "awards": [item(711, 2, bind=1)], "consume": [res(208, 300)]},
         {"index": 6, "daily": 0, "limitCnt": 0, "awards": [res(4, 50000)], "consume": [res(208, 50)]},
     ]
