@@ -39,6 +39,7 @@
 #include "runtime/ui/list_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/military/military_ctrl.h"
+#include "game/military/military_rank_shop_view.h"
 #include "game/military/military_view.h"
 #include "game/military_turntable/military_turntable_ctrl.h"
 #include "game/military_turntable/military_turntable_view.h"
@@ -54,6 +55,7 @@
 #include "protocol/cross_msg.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
@@ -122,7 +124,8 @@ void AddCrossStages(GalleryStages& stages) {
   // The arena's record and a fight: what the arena's windows read once their screens come.
   const std::string personal = send("SCCrossKingBattlePersonalInfo",
                                     R"({"my_ranking_info":[{"my_integral":1200,"my_rank":3},{"my_integral":300,"my_rank":0},)"
-                                    R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1}]})");
+                                    R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1},)"
+                                    R"({"result":0,"nMatchIndex":2}]})");
   const std::string no_rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":0}})");
   auto has_record = [] { return King() && King()->GetData()->GetMyRankingInfo().size() == 3; };
   for (const char* name : {ViewName::CrossKingBattleHistory, ViewName::CrossKingBattleBaoXiang, ViewName::CrossKingBattleRanking}) {
@@ -206,12 +209,23 @@ void AddCrossStages(GalleryStages& stages) {
     CrossKingBattleView* v = King() ? King()->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::cross_military_rank) ? v->GetWidget("btn_open_military") : nullptr;
   }});
-  // The rank shop: the advance tab's link, one tap on from the military window.
+  // The rank shop: the advance tab's link, one tap on from the military window. Pictured at
+  // grade 1 with the rank bar once the shop's state has come, and a page at grade 2 with the
+  // three supply slots, reached by its tab.
   GalleryStage rank_shop = military;
   rank_shop.way.push_back({.node = []() -> Node* {
     MilitaryView* v = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetView() : nullptr;
     return v && v->IsOpen() && v->IsLoadedIndex(TabIndex::military_jin_jie) ? v->GetShopLink() : nullptr;
   }});
+  rank_shop.pages = {{.tab = 0, .name = "grade2", .show = [] {
+                        MilitaryRankShopView* shop = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetRankShopView() : nullptr;
+                        if (shop) XUI::SimulateClick(shop->GetGradeToggle(2));
+                      }}};
+  rank_shop.settled = [] {
+    MilitaryRankShopView* shop = MilitaryCtrl::Instance ? MilitaryCtrl::Instance->GetRankShopView() : nullptr;
+    return shop && shop->IsOpen() && shop->GetGrid() && shop->GetGrid()->GetCount() > 0 && shop->GetProgress() &&
+           shop->GetProgress()->GetCurPercent() == shop->GetProgress()->GetTargetPercent();
+  };
   // The points wheel: the military-rank page's second button. Pictured idle over the
   // devserver's state, and a page after a spin: the spin button's request, the devserver's stop
   // (position 3 first), the five-second turn and the claim's answer.

@@ -180,7 +180,9 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         if (!table) return "error: unknown scene " + std::to_string(to_scene);
         const DevPlace place{static_cast<int>(to_scene), to_x >= 0 ? static_cast<int>(to_x) : table->entry_x,
                              to_y >= 0 ? static_cast<int>(to_y) : table->entry_y, static_cast<int>(to_fb)};
-        return "ok " + std::to_string(game->MoveTo(account, place));
+        // On whichever server the role stands: the cross server's scenes (the three-versus-three
+        // fight's) are reached there after a hop.
+        return "ok " + std::to_string(game->MoveTo(account, place) + cross->MoveTo(account, place));
       }
       if (action == "guild") {
         const int changed = game->GuildControl(account, guild_join, guild_post);

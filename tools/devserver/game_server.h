@@ -511,6 +511,8 @@ class GameServer {
   bool MilitaryRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // An advance of a slot (1..10) to the next level's piece, and an amplify by one level.
   void MilitaryAdvance(const std::shared_ptr<Session>& s, int slot);
+  void MilitaryShopBuy(const std::shared_ptr<Session>& s, int pos, int count);
+  void WuDaoShopBuy(const std::shared_ptr<Session>& s, int index, int count);
   void MilitaryAmplify(const std::shared_ptr<Session>& s, int slot, bool protect);
   RoleMilitaryWheel& WheelOf(int64_t role_id);
   // The points wheel's request: 0 the state; 1 a spin of n (used and points counted down), answered

@@ -2,20 +2,58 @@
 // match, cancel, leaving), the hop to the cross server that a match leads to and back, where a
 // role logging in after a hop stands, and the scripted fight on the cross server; the
 // elimination tournament's bracket and match answers, which ride on the arena's request, and the
-// myth store's purchase the tournament shop sends (logged). No game rules: every match is granted
-// at once, the fight ends when the scenario or the test says.
+// tournament score shop's purchase through the myth store request (buy type 2: the row's count
+// raised by what was asked and the score lowered by its price; other buy types are logged). No
+// game rules: every match is granted at once, the fight ends when the scenario or the test says,
+// a purchase checks neither limit nor score.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
+#include "config/server/martial_convention_tables.h"
+#include "frame.h"
 #include "game_server.h"
 #include "game_server_session.h"
 #include "protocol/cross_msg.h"
+#include "runtime/models/obj_attr.h"
+#include "server_table.h"
 
 namespace {
 // Where a role put into the arena scene stands.
 constexpr int kArenaX = 20, kArenaY = 20;
 constexpr int kHomeServerId = 1, kCrossServerId = 10000;
+// The myth store's buy type of the tournament score shop, and the score's award type.
+constexpr int kBuyTypeWuDao = 2, kWuDaoScoreType = 208;
+
+// The shipped score shop, read once (every server of the process reads the same assets).
+const std::vector<WuDaoHuiShopRow>& WuDaoShop(const std::string& assets_dir) {
+  static const std::vector<WuDaoHuiShopRow> rows = [&] {
+    std::vector<WuDaoHuiShopRow> t;
+    devserver::ReadServerTable(assets_dir, server_path::kWuDaoHuiShopConfig, "WuDaoHuiShopConfig", t);
+    return t;
+  }();
+  return rows;
+}
 }  // namespace
+
+void GameServer::WuDaoShopBuy(const std::shared_ptr<Session>& s, int index, int count) {
+  const std::vector<WuDaoHuiShopRow>& rows = WuDaoShop(world_.assets_dir);
+  auto row = std::find_if(rows.begin(), rows.end(), [index](const WuDaoHuiShopRow& r) { return r.index == index; });
+  if (row == rows.end()) {
+    std::fprintf(stderr, "devserver: tournament shop purchase of row %d refused: no such row\n", index);
+    return;
+  }
+  RoleMartialConvention& t = MartialConventionOf(s->role_id);
+  t.shop_bought[index] += count;
+  if (!row->consume.empty() && row->consume.front().type == kWuDaoScoreType) {
+    const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WU_DAO_SCORE);
+    ChangeRoleAttrs(s->role_id, {}, {{key, std::max<int64_t>(0, OtherAttrOf(s->role_id, key) - int64_t{row->consume.front().count} * count)}});
+  }
+  SCWudaoHuiShopBuyData answer;
+  for (const auto& [k, n] : t.shop_bought) answer.shopBuyData[k] = MsgWudaoHuiShopBuy{n};
+  s->Send(Frame(answer));
+}
 
 RoleMartialConvention& GameServer::MartialConventionOf(int64_t role_id) {
   auto it = world_.role_martial_convention.find(role_id);
@@ -43,8 +81,13 @@ bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::stri
     return true;
   }
   if (name == "CSBuyItemMythShop") {
-    std::fprintf(stderr, "devserver: myth store purchase (type %d, id %d, count %d) of role %lld logged\n",
-                 f.value("buy_type", 0), f.value("buy_id", 0), f.value("buy_count", 0), static_cast<long long>(s->role_id));
+    const int type = f.value("buy_type", 0), id = f.value("buy_id", 0), count = f.value("buy_count", 0);
+    if (type == kBuyTypeWuDao && count > 0) {
+      WuDaoShopBuy(s, id, count);
+    } else {
+      std::fprintf(stderr, "devserver: myth store purchase (type %d, id %d, count %d) of role %lld logged\n", type, id, count,
+                   static_cast<long long>(s->role_id));
+    }
     return true;
   }
   if (name != "CSCrossKingBattleReq") return false;

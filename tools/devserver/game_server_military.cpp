@@ -2,17 +2,24 @@
 // command tokens' levels as the role's state holds them. An advance puts the next level's piece
 // of the shipped level table on the slot and takes that level's materials; an amplify raises the
 // slot's level by one (no chance is rolled) and takes the protection items when asked to.
-// Buying and raising tokens are logged; the track's later screens answer them. The points wheel
-// answers from the role's scripted wheel.
+// A rank shop purchase raises the row's count by what was asked, takes its price (the service
+// points for a price of the service item 7539, else the price items from the bag) and gives the
+// goods of the role's profession, checking neither rank, limit nor price. Raising tokens is
+// logged; the track's later screens answer it. The points wheel answers from the role's scripted
+// wheel.
 #include <algorithm>
 #include <cstdio>
 
 #include "config/server/military_tables.h"
 #include "game_server.h"
 #include "game_server_session.h"
+#include "runtime/models/obj_attr.h"
 #include "server_table.h"
 
 namespace {
+
+// The rank shop's first-grade price item: the service points themselves.
+constexpr int kMilitaryServiceItem = 7539;
 
 // The shipped track table, read once (every server of the process reads the same assets).
 const CrossMilitaryTable& MilitaryTable(const std::string& assets_dir) {
@@ -89,6 +96,7 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
     const int type = f.value("nType", 0);
     if (type == 1) s->Send(MilitaryOf(s->role_id).ShopFrame());
     else if (type == 2) s->Send(MilitaryOf(s->role_id).LevelFrame());
+    else if (type == 3) MilitaryShopBuy(s, f.value("nIndex", 0), f.value("nCount", 0));
     else if (type == 4) MilitaryAdvance(s, f.value("nIndex", 0));
     else if (type == 5) MilitaryAmplify(s, f.value("nIndex", 0), f.value("isProtect", 0) == 1);
     else std::fprintf(stderr, "devserver: military request %d (%d) of role %lld logged\n", type, f.value("nIndex", 0),
@@ -107,6 +115,36 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
     return true;
   }
   return false;
+}
+
+void GameServer::MilitaryShopBuy(const std::shared_ptr<Session>& s, int pos, int count) {
+  const CrossMilitaryTable& t = MilitaryTable(world_.assets_dir);
+  auto row = std::find_if(t.ShopitemList.begin(), t.ShopitemList.end(), [pos](const MilitaryShopRow& r) { return r.posIdx == pos; });
+  if (row == t.ShopitemList.end() || count <= 0) {
+    std::fprintf(stderr, "devserver: military shop purchase of row %d (%d) refused: no such row or count\n", pos, count);
+    return;
+  }
+  RoleMilitary& m = MilitaryOf(s->role_id);
+  m.shop[pos] += count;
+  RoleItems& items = ItemsOf(s->role_id);
+  std::vector<std::string> frames;
+  if (!row->consumes.empty()) {
+    const ConsumeEntry& price = row->consumes.front();
+    const int64_t cost = int64_t{price.count} * count;
+    if (price.type == 0 && price.id == kMilitaryServiceItem) {
+      const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MILITARY_SEVICE);
+      ChangeRoleAttrs(s->role_id, {}, {{key, std::max<int64_t>(0, OtherAttrOf(s->role_id, key) - cost)}});
+    } else if (price.type == 0) {
+      for (int64_t k = 0; k < cost; ++k)
+        for (auto& f : items.TakeOne(price.id)) frames.push_back(std::move(f));
+    }
+  }
+  // The goods: the first award, or on the second grade the one of the role's profession.
+  const size_t at = row->LayOut == 2 && s->prof >= 1 && s->prof <= 3 ? static_cast<size_t>(s->prof - 1) : 0;
+  if (at < row->awards.size() && row->awards[at].type == 0)
+    for (auto& f : items.AddItem(row->awards[at].id, row->awards[at].count * count)) frames.push_back(std::move(f));
+  for (const auto& f : frames) s->Send(f);
+  s->Send(m.ShopFrame());
 }
 
 void GameServer::MilitaryAdvance(const std::shared_ptr<Session>& s, int slot) {

@@ -74,6 +74,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
     CrossKingBattleOf(role.role_id).ApplyAttrs(a);
+    MilitaryOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     for (const auto& [k, v] : scenario_.role_attrs.attrs) a[k] = v;
     for (const auto& [k, v] : scenario_.role_attrs.other_attrs) it->second.other_attrs[k] = v;
   }

@@ -42,7 +42,8 @@
 //                                                -> "ok <count>"
 //   GET  /dev/scene?account=A&scene=S[&fb=F][&x=X&y=Y]  moves the role A plays into scene S (in
 //                                                dungeon F), at the scene's entry tile unless
-//                                                X, Y are given -> "ok <count>"
+//                                                X, Y are given, on the game or the cross server,
+//                                                wherever it stands -> "ok <count>"
 //   GET  /dev/guild?account=A&join=ID[&post=N]    makes the role A plays a member of guild ID
 //                                                (post N, a member without it); leave=1 instead
 //                                                takes it out -> "ok <count>"; an unknown guild

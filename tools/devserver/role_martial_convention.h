@@ -1,7 +1,8 @@
 #pragma once
 // A role's 1v1 elimination tournament as the devserver keeps it, scripted and without game rules:
 // the bracket it sends (the current round and the first round's participants in slot order) and
-// the slot the role itself takes in it.
+// the slot the role itself takes in it, and what it bought in the score shop (row index ->
+// count, nothing at first).
 //
 // The development default: 32 participants of four servers, round 2, the first round decided
 // (odd pairs won by their first slot, even pairs by their second, the losers out), the role in
@@ -14,6 +15,7 @@
 //                in place of the default ones
 // A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@
 struct RoleMartialConvention {
   SCMartialConventionData bracket;
   int main_slot = 1;
+  std::map<int32_t, int32_t> shop_bought;
 
   static RoleMartialConvention Starting(const std::optional<nlohmann::json>& scenario);
   // SCMartialConventionData with the role in its slot.

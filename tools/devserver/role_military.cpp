@@ -1,9 +1,11 @@
 #include "role_military.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "frame.h"
 #include "protocol/military_msg.h"
+#include "runtime/models/obj_attr.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ RoleMilitary RoleMilitary::Starting(const std::optional<nlohmann::json>& scenari
   }
   if (j.contains("shop"))
     for (const auto& [k, v] : IntMap(j, "shop")) r.shop[k] = v;
+  for (auto [key, field] : {std::pair{"level", &r.level}, {"service", &r.service}, {"total_service", &r.total_service}}) {
+    if (!j.contains(key)) continue;
+    if (!j[key].is_number_integer()) throw std::runtime_error(std::string("military.") + key + " is no whole number");
+    *field = j[key].get<int64_t>();
+  }
   if (j.contains("tokens")) {
     if (!j["tokens"].is_array()) throw std::runtime_error("military.tokens is no list");
     r.tokens.clear();
@@ -111,6 +118,12 @@ std::string RoleMilitaryWheel::ResultFrame() {
 }
 
 std::string RoleMilitary::ShopFrame() const { return Frame(SCMilitaryShopInfo{shop}); }
+
+void RoleMilitary::ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>& other_attrs) const {
+  other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MILITARY_LEVEL)] = level;
+  other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MILITARY_SEVICE)] = service;
+  attrs[static_cast<int>(OBJ_ATTR::ACTOR_TOTAL_MILITARY_SEVICE)] = total_service;
+}
 
 std::string RoleMilitary::LevelFrame() const { return Frame(SCMilitaryZzLevelInfo{amplify}); }
 

@@ -499,6 +499,12 @@ for sid in LATER_IDS:
     later(sid, names2[sid], w, h, music=MUSIC2.get(sid, ""), auto=0 if sid in AUTO0 else 1,
           npcs=npcs2.get(sid, ()), doors=doors2.get(sid, ()))
 
+# The three-versus-three fight's scene on the cross server: the arena's ground (its map art),
+# nothing standing in it.
+TVT_SCENE, TVT_MAP_ART = 1500, 170
+later(TVT_SCENE, "三对三竞技场", 2048, 1536)
+MAP_ART = {TVT_SCENE: TVT_MAP_ART}
+
 
 # ---------------------------------------------------------------------------------------------
 def build_records():
@@ -579,11 +585,13 @@ def stats(records):
 def scene_list(records):
     """The client scene list: one row per shipped scene table. Scenes 1 to 23 draw their own map
     art; a later scene draws the art of the town or field it belongs to (id - 300 from 400 on,
-    when that scene exists), else its own."""
+    when that scene exists), else its own, unless MAP_ART names the art of another."""
     rows = {}
     for sid in sorted(records):
         res = sid
-        if sid >= 400 and (sid - 300) in records:
+        if sid in MAP_ART:
+            res = MAP_ART[sid]
+        elif sid >= 400 and (sid - 300) in records:
             res = sid - 300
         rows[str(sid)] = {"id": sid, "name": records[sid]["name"], "res_id": res,
                           "res_x": 0, "res_y": 0, "sceneType": 0}

@@ -2690,16 +2690,24 @@ def gen_military():
                          "consumes": [{"id": MILITARY_AMPLIFY_STONE, "count": 1 + lv // 3}],
                          "proconsume": [{"id": MILITARY_PROTECT, "count": 1 + lv // 10}] if lv >= MILITARY_LIMIT_LEVEL else []}
                         for lv in range(1, MILITARY_TOP_AMPLIFY + 1)] for _ in slots]
+    # The rank shop: four rows a grade. Grade 1 is paid in service points (their item 7539) and
+    # gives one award; grade 2 is paid in the three supplies and gives one award per profession.
+    # Limits of 10 and below buy one a tap, above 10 through the number pad; the ranks needed
+    # climb from 0, so a role of a low rank sees rows it cannot buy yet.
     shop = []
+    goods = [MILITARY_ADVANCE_STONE, MILITARY_AMPLIFY_STONE, MILITARY_PROTECT, JUN_LING_MATERIALS[0]]
     for grade in (1, 2):
         for k in range(1, 5):
             pos = (grade - 1) * 4 + k
-            price = [{"type": 0, "id": MILITARY_SERVICE, "count": 50 * k}] if grade == 1 else \
-                [{"type": 0, "id": MILITARY_GRADE2_COINS[(k - 1) % 3], "count": 10 * k}]
-            # a limited row and an unlimited one, with and without a rank
-            shop.append({"posIdx": pos, "LayOut": grade, "awards": [item([MILITARY_ADVANCE_STONE, MILITARY_AMPLIFY_STONE,
-                                                                           MILITARY_PROTECT, JUN_LING_MATERIALS[0]][k - 1], k)],
-                         "consumes": price, "maxCount": 5 * k if k % 2 else 0, "NeedLevel": (grade - 1) * 3 + k - 1})
+            if grade == 1:
+                price = [{"type": 0, "id": MILITARY_SERVICE, "count": 50 * k}]
+                awards = [item(goods[k - 1], k)]
+            else:
+                price = [{"type": 0, "id": MILITARY_GRADE2_COINS[(k - 1) % 3], "count": 10 * k}]
+                awards = [dict(item([goods[k - 1], MILITARY_ADVANCE_ESSENCE, JUN_LING_MATERIALS[1]][prof - 1], k), job=prof)
+                          for prof in (1, 2, 3)]
+            shop.append({"posIdx": pos, "LayOut": grade, "awards": awards, "consumes": price,
+                         "maxCount": (20, 5, 30, 10)[k - 1], "NeedLevel": (grade - 1) * 3 + k - 1})
     write("Cross/CrossMilitaryConfig", {"CrossMilitaryConfig": {
         "LevelCfg": [{"level": lv, "value": 100 * lv * lv} for lv in range(1, 11)],
         "ShopitemList": shop,
@@ -4698,16 +4706,26 @@ def gen_cross():
     write("Cross/Cross1V1EliminateConfig", {"Cross1V1EliminateConfig": {
         "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 1, "AwardList": awards}})
     # The score shop: daily rows, rows limited for good (they leave once bought out), a row of
-    # the other limit kind, an unlimited row; priced in the tournament score (208) or an item.
+    # the other limit kind, an unlimited row; priced in the tournament score (208) or an item. Every
+    # good and price item is one the item tables ship, so the shop's cells and prices draw.
     shop = [
-        {"index": 1, "daily": 1, "limitCnt": 5, "awards": [item(46001, 1, bind=1)], "consume": [res(208, 100)]},
+        {"index": 1, "daily": 1, "limitCnt": 5, "awards": [item(600, 1, bind=1)], "consume": [res(208, 100)]},
         {"index": 2, "daily": 1, "limitCnt": 0, "awards": [item(606, 1, bind=1)], "consume": [res(208, 20)]},
         {"index": 3, "daily": -1, "limitCnt": 1, "awards": [item(1841, 1, bind=1)], "consume": [res(208, 2000)]},
-        {"index": 4, "daily": -1, "limitCnt": 3, "awards": [item(634, 5, bind=1)], "consume": [item(46001, 2)]},
+        {"index": 4, "daily": -1, "limitCnt": 3, "awards": [item(634, 5, bind=1)], "consume": [item(608, 2)]},
         {"index": 5, "daily": 7, "limitCnt": 10, "awards": [item(711, 2, bind=1)], "consume": [res(208, 300)]},
         {"index": 6, "daily": 0, "limitCnt": 0, "awards": [res(4, 50000)], "consume": [res(208, 50)]},
     ]
     write("Cross/WuDaoHuiShopConfig", {"WuDaoHuiShopConfig": shop})
+    # The three-versus-three fight: invited from rebirth circle 2 at level 80; rewards for 1, 3
+    # and 5 wins a day and 10, 20 and 30 a week; a queue of at most five minutes.
+    write("Cross/Cross3v3Config", {"Cross3v3Config": {
+        "openLevel": [2, 80],
+        "dayWinAward": [{"count": c, "awards": [item(46001, k + 1, bind=1), res(4, 50000 * (k + 1))]}
+                        for k, c in enumerate((1, 3, 5))],
+        "weekWinAward": [{"count": c, "awards": [item(46001, 2 * (k + 2), bind=1), res(10, 50 * (k + 1))]}
+                         for k, c in enumerate((10, 20, 30))],
+        "maxMatchTime": 300}})
 
 
 # --------------------------------------------------------------------------------------------

@@ -9,8 +9,9 @@ namespace {
 using Range = std::pair<int32_t, int32_t>;  // both ends inclusive
 
 constexpr Range kEarlyRanges[] = {{1, 4}, {10, 35}, {100, 406}, {410, 417}, {420, 434}};
-constexpr Range kFullFormRanges[] = {{5, 9},     {44, 56},   {58, 58},   {60, 60},
-                                     {435, 449}, {461, 463}, {470, 476}, {478, 567}};
+// The last is the three-versus-three fight's scene on the cross server.
+constexpr Range kFullFormRanges[] = {{5, 9},     {44, 56},   {58, 58},   {60, 60},    {435, 449},
+                                     {461, 463}, {470, 476}, {478, 567}, {1500, 1500}};
 
 bool InRanges(int32_t id, const auto& ranges) {
   for (const auto& [lo, hi] : ranges)
@@ -27,7 +28,7 @@ bool IsFullFormScene(int32_t scene_id) { return InRanges(scene_id, kFullFormRang
 const std::vector<int32_t>& SceneCatalogueIds() {
   static const std::vector<int32_t> ids = [] {
     std::vector<int32_t> out;
-    for (int32_t id = 1; id <= 567; ++id)
+    for (int32_t id = 1; id <= 1500; ++id)
       if (InRanges(id, kEarlyRanges) || InRanges(id, kFullFormRanges)) out.push_back(id);
     return out;
   }();

@@ -88,10 +88,10 @@ using SceneLookup = std::function<std::shared_ptr<const SceneRecord>(int32_t sce
 // Module path of a scene's table: "scripts/config/scenes/scene_" + id.
 std::string SceneModulePath(int32_t scene_id);
 
-// Every scene id that ships a table, ascending (495 ids from 1 to 567 with gaps). The client
+// Every scene id that ships a table, ascending (496 ids from 1 to 1500 with gaps). The client
 // scene list must hold a row for each of them.
 const std::vector<int32_t>& SceneCatalogueIds();
 
 // The scenes whose tables carry every field (no optional field left out) and whose doors never
-// lead into their own scene: 5-9, 44-56, 58, 60, 435-449, 461-463, 470-476, 478-567.
+// lead into their own scene: 5-9, 44-56, 58, 60, 435-449, 461-463, 470-476, 478-567, 1500.
 bool IsFullFormScene(int32_t scene_id);

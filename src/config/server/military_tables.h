@@ -42,8 +42,9 @@ struct MilitaryLevelRow {
   int64_t value = 0;
   FIELDS(level, value)
 };
-// A rank shop row of tab LayOut: the goods, the price, how many may be bought (0 no limit) and
-// the rank it needs.
+// A rank shop row of grade LayOut: the goods (one award, or on grade 2 one per profession in
+// profession order), the price (the first consume), how many may be bought in all and the rank
+// it needs.
 struct MilitaryShopRow {
   int32_t posIdx = 0;
   int32_t LayOut = 0;

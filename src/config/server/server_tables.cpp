@@ -268,6 +268,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCrossGoldRankActConfig,
              server_path::kCrossTotemConfig,
              server_path::kCross1v1Cfg,
+             server_path::kCross3v3Config,
              server_path::kCross1V1EliminateConfig,
              server_path::kWuDaoHuiShopConfig,
              server_path::kCrossMilitaryConfig,

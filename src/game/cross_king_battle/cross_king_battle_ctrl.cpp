@@ -7,6 +7,7 @@
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
+#include "game/cross_king_battle/cross_king_battle_history_view.h"
 #include "game/cross_king_battle/cross_king_battle_least_views.h"
 #include "game/cross_king_battle/three_vs_battle_view.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"

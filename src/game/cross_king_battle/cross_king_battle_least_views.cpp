@@ -22,13 +22,6 @@ CrossKingBattleBaoXiangView::CrossKingBattleBaoXiangView() : XuiBaseView(ViewNam
 }
 CrossKingBattleBaoXiangView::~CrossKingBattleBaoXiangView() { DeleteMe(); }
 
-CrossKingBattleHistoryView::CrossKingBattleHistoryView() : XuiBaseView(ViewName::CrossKingBattleHistory) {
-  ModalLoose(*this);
-  texture_path_list = {"res/xui/title.png"};
-  config_tab = {{kLayout, 12, {0}}};
-}
-CrossKingBattleHistoryView::~CrossKingBattleHistoryView() { DeleteMe(); }
-
 CrossThreeTipView::CrossThreeTipView() : XuiBaseView("") {
   ModalLoose(*this);
   config_tab = {{kLayout, 4, {0}}};

@@ -5,7 +5,6 @@
 //
 //   CrossKingBattleRankingView        the full ranking
 //   CrossKingBattleBaoXiangView       the treasure chests
-//   CrossKingBattleHistoryView        the match history
 //   CrossThreeTipView, CrossThreeAcceptView   the three-versus-three invite and acceptance
 //                                     windows (no view name, nothing opens them)
 #include "game/common/xui_base_view.h"
@@ -20,12 +19,6 @@ class CrossKingBattleBaoXiangView : public XuiBaseView {
  public:
   CrossKingBattleBaoXiangView();
   ~CrossKingBattleBaoXiangView() override;
-};
-
-class CrossKingBattleHistoryView : public XuiBaseView {
- public:
-  CrossKingBattleHistoryView();
-  ~CrossKingBattleHistoryView() override;
 };
 
 class CrossThreeTipView : public XuiBaseView {

@@ -26,12 +26,12 @@ int KingBattleTabOfRemind(const std::string& name) {
   return 0;
 }
 
-// The military rank tab's page: a row of the military window's own layout table.
+// The military rank tab's page: the military track's own layout table.
 struct LayoutRowRef {
   const char* table;
   int record;
 };
-constexpr LayoutRowRef kMilitaryRankPage{"cross_king_battle_2_ui_cfg", 2};
+constexpr LayoutRowRef kMilitaryRankPage{"military_ui_cfg", 1};
 
 // The stand-in size of a tab: seven of them and their gaps fill the frame's width.
 constexpr Size kKingBattleToggleSize{118, 44};

@@ -41,7 +41,6 @@ class EquipLunHuiView : public XuiBaseView {
   static constexpr float kTabbarSpace = 13;
   // The decompose tab: drop-down position (from 1) -> decompose type.
   static const std::map<int, int> DECOMPOSE_TYPE_INDEX;
-  static constexpr const char* GRID_TYPE_DECOMPOSE_EQUIP = "decompose_equip";
 
   EquipLunHuiView();
   ~EquipLunHuiView() override;

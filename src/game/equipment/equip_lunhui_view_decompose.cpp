@@ -74,7 +74,7 @@ void EquipLunHuiView::CreateDecomposeBag() {
   p.show_has_data_cell = false;
   p.itemRender = [] { return std::make_unique<DecomposeBagCell>(); };
   m_oDecomposeBag->CreateCells(p);
-  m_oDecomposeBag->SetGridName(GRID_TYPE_DECOMPOSE_EQUIP);
+  m_oDecomposeBag->SetGridName(EquipmentData::GRID_TYPE_DECOMPOSE_EQUIP);
   // Anchored at its lower left corner on the placeholder's point.
   m_oDecomposeBag->AddTo(layout, ph->second.origin.x, ph->second.origin.y, kGridZ);
   m_oDecomposeBag->SetDoubleClickCallBack([this](BaseRender* cell, int kind) { OnPutSeclectEquip(cell, kind); });

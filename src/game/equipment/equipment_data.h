@@ -59,6 +59,8 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
  public:
   static constexpr int Max_DECOMPOSE_COUNT = 10;       // capacity of the decompose selection
   static constexpr int Max_DECOMPOSE_BAG_COUNT = 120;  // cells of every decompose bag grid
+  // The grid name of every decompose bag grid: the item tip reads it to offer the put-in.
+  static constexpr const char* GRID_TYPE_DECOMPOSE_EQUIP = "decompose_equip";
   static constexpr int MAX_HUASHEN_LEVEL = 10;
   // The transformation effect of levels 1 to 10.
   static constexpr std::array<int, 10> SHEN_HUA_EFF_ID = {209, 210, 211, 212, 213, 214, 215, 216, 217, 218};

@@ -47,6 +47,7 @@ void MartialConventionView::LoadCallBack(int index, int loaded_times) {
     FlushTabRemind();
   }
   if (index == TabIndex::martial_convention_sys) InitBracketView();
+  if (index == TabIndex::martial_convention_shop) InitShopView();
 }
 
 void MartialConventionView::ShowIndexCallBack(int index) {
@@ -57,6 +58,7 @@ void MartialConventionView::ShowIndexCallBack(int index) {
 
 void MartialConventionView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("all") && index == TabIndex::martial_convention_sys) FlushBracketView();
+  if (param_t.count("all") && index == TabIndex::martial_convention_shop) FlushShopView();
   if (param_t.count("remind")) FlushTabRemind();
 }
 
@@ -65,6 +67,7 @@ void MartialConventionView::ReleaseCallBack() {
   tabbar = nullptr;
   tabbar_.reset();
   ReleaseBracketView();
+  ReleaseShopView();
 }
 
 void MartialConventionView::CreateTabbar() {

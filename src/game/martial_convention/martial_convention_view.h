@@ -10,27 +10,54 @@
 //                                        the grey lines and their gold twins drawn step by step
 //                                        along the winners' ways, the round text, the date labels,
 //                                        today's match time and the match and rank buttons
+//   martial_convention_view_shop.cpp     the score shop tab: the two-column grid of rows
+//                                        (WuDaoHuiShopItemRender), the chosen row's goods, price,
+//                                        holding and limit, the number with its - and + and buy
 //
-// The score shop tab has its row and its place in the strip; its page comes with its own file.
+// The shop's chosen row is kept by its key (`index`): every refresh chooses that row again where
+// it now stands, or the first row when it has left the list (a row limited for good leaves once
+// bought out), so the detail and a purchase always name the row the player sees chosen.
 //
 // Gold lines: every refresh starts new chains while older ones may still run, and every line
 // starts at its start point, so what the drawing shows is the longest segment drawn so far.
 // Each gold node holds just that one segment: a tick replaces it only with a longer one.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/common/xui_base_view.h"
 #include "game/martial_convention/martial_convention_data.h"
+#include "runtime/ui/base_render.h"
 #include "platform/scene/geometry.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
 class DrawNode;
+class GridScroll;
 class ListView;
 class Tabbar;
 class MartialConventionCell;
+
+// A row of the score shop: its goods, name, price with the currency's picture, and its limit
+// line; its own picture shows the selection.
+class WuDaoHuiShopItemRender : public BaseRender {
+ public:
+  WuDaoHuiShopItemRender();
+  ~WuDaoHuiShopItemRender() override;
+  Node* GetWidget(const char* name) const;
+  BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
 
 class MartialConventionView : public XuiBaseView {
  public:
@@ -81,6 +108,25 @@ class MartialConventionView : public XuiBaseView {
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   ListView* GetChampionRewardList() const { return champion_rewards_.get(); }
 
+  // ---- the score shop tab (martial_convention_view_shop.cpp)
+  static constexpr int kShopColumns = 2;
+  static constexpr float kShopRowHeight = 130;
+  // The picture of a price's currency: the icon of its virtual item for a currency type, else
+  // the picture numbered by its id.
+  static std::string ShopMoneyImage(const ConsumeEntry& price);
+  // The row's limit line by its kind (daily or not) and what is left, with (bought, limit).
+  static std::string ShopLimitText(const WuDaoHuiShopRow& row, int bought);
+  GridScroll* GetShopGrid() const { return shop_grid_.get(); }
+  BaseCell* GetShopSelectCell() const { return shop_cell_.get(); }
+  int GetShopSelectIndex() const { return shop_select_index_; }
+  const std::optional<WuDaoHuiShopRow>& GetShopSelectRow() const { return shop_row_; }
+  int GetShopMaxNum() const { return shop_max_; }
+  int GetShopSelectNum() const { return shop_num_; }
+  // Chooses the row at a position of the grid (from 1), as a tap on it does.
+  void OnSelectShopRow(int position);
+  void ChangeSelectNum(int d);
+  void OnClickBuyLimitShop();
+
  protected:
   void OpenCallBack() override;
   void LoadCallBack(int index, int loaded_times) override;
@@ -104,6 +150,11 @@ class MartialConventionView : public XuiBaseView {
   void OnChainEnded(int column, int generation);
   void DrawGold(GoldLine& line, float fraction);
   void FlushBracketTexts();
+
+  // ---- shop tab (martial_convention_view_shop.cpp)
+  void InitShopView();
+  void FlushShopView();
+  void ReleaseShopView();
   // The item layout of a placeholder of the bracket row (its children are the cell's widgets).
   LayoutRecord CellTemplate(const std::string& ph_name) const;
 
@@ -136,4 +187,11 @@ class MartialConventionView : public XuiBaseView {
   // The columns whose chains the current refresh has started (once per column).
   std::vector<bool> column_started_;
   std::unique_ptr<ListView> champion_rewards_;
+
+  std::unique_ptr<GridScroll> shop_grid_;
+  std::unique_ptr<BaseCell> shop_cell_;
+  int shop_select_index_ = 1;
+  std::optional<WuDaoHuiShopRow> shop_row_;
+  int shop_max_ = 0, shop_num_ = 0;
+  bool shop_first_fill_ = true;
 };

@@ -4,7 +4,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/military/military_least_views.h"
+#include "game/military/military_rank_shop_view.h"
 #include "game/military/military_view.h"
 #include "runtime/models/role_data.h"
 #include "runtime/net/protocol_pool.h"
@@ -28,6 +28,8 @@ MilitaryCtrl::MilitaryCtrl() : Singleton(this, "[MilitaryCtrl] attempt to create
           // The open window's costs and arrows read the bag: its two slot tabs redraw (once a
           // frame, however many changes come).
           if (view_ && view_->IsOpen()) view_->Flush(std::vector<int>{TabIndex::military_jin_jie, TabIndex::military_zeng_fu});
+          // The open rank shop's second grade counts its prices and supplies in the bag.
+          if (rank_shop_view_ && rank_shop_view_->IsOpen()) rank_shop_view_->Flush();
           // A whole-list change names no item: nothing to recount.
           if (!item_id || !MilitaryData::IsJunLingEqMaterials(*item_id) || !RemindManager::Instance) return;
           RemindManager::Instance->DoRemind(RemindName::CrossKingMilitaryView);

@@ -7,7 +7,6 @@
 #include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/equipment/decompose_materials_reader.h"
-#include "game/equipment/equip_lunhui_view.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/military/military_view.h"
@@ -71,7 +70,7 @@ void MilitaryView::InitDecompose() {
     p.is_show_tips = false;
     p.itemRender = [] { return std::make_unique<MilitaryDecomposeBagCell>(); };
     decompose_.bag->CreateCells(p);
-    decompose_.bag->SetGridName(EquipLunHuiView::GRID_TYPE_DECOMPOSE_EQUIP);
+    decompose_.bag->SetGridName(EquipmentData::GRID_TYPE_DECOMPOSE_EQUIP);
     decompose_.bag->AddTo(layout, ph->second.origin.x, ph->second.origin.y, kDcGridZ);
     decompose_.bag->SetDoubleClickCallBack([this](BaseRender* cell, int kind) { OnPutSeclectEquip(cell, kind); });
     decompose_.radio = std::make_unique<RadioButton>();

@@ -9,7 +9,6 @@
 #include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/equipment/decompose_materials_reader.h"
-#include "game/equipment/equip_lunhui_view.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_enums.h"
@@ -92,7 +91,7 @@ void MountsView::initMountsDecompose() {
     t.bag = MakeGrid(page, ph_list, "ph_bag_list", nullptr, p);
     if (t.bag) {
       // The name every decompose bag carries.
-      t.bag->SetGridName(EquipLunHuiView::GRID_TYPE_DECOMPOSE_EQUIP);
+      t.bag->SetGridName(EquipmentData::GRID_TYPE_DECOMPOSE_EQUIP);
       t.bag->SetDoubleClickCallBack([](BaseRender* cell, int kind) {
         if (!cell || !cell->HasData() || !ItemTipService::Instance) return;
         ItemTipService::Instance->OpenItem(cell->GetData(), EquipTip::FROM_DECOMPOSE_PUTIN, ViewValue(),

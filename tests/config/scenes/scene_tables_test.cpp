@@ -24,7 +24,7 @@ TEST(SceneTables, EveryShippedTablePassesTheChecks) {
 }
 
 TEST(SceneTables, FilesOnDiskAreTheCatalogue) {
-  EXPECT_EQ(SceneCatalogueIds().size(), 495u);
+  EXPECT_EQ(SceneCatalogueIds().size(), 496u);
   EXPECT_EQ(ShippedSceneFileIds(), SceneCatalogueIds());
 }
 

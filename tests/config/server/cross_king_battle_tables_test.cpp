@@ -29,13 +29,14 @@ namespace {
 class CrossKingBattleTablesTest : public TestHost {
  protected:
   CrossKingBattleTablesTest() : registry_(ShippedServerRegistry()) {
-    for (std::string_view m : {server_path::kCross1v1Cfg, server_path::kCross1V1EliminateConfig, server_path::kGlobalConfig,
+    for (std::string_view m : {server_path::kCross1v1Cfg, server_path::kCross3v3Config, server_path::kCross1V1EliminateConfig, server_path::kGlobalConfig,
                                server_path::kCrossExpeditionConfig, server_path::kDemonBossConfig,
                                server_path::kCrossGuildHcWarConfig, server_path::kCrossTotemConfig})
       EXPECT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
   }
   ~CrossKingBattleTablesTest() override {
     Cross1v1Cfg.reset();
+    Cross3v3Config.reset();
     Cross1V1EliminateConfig.reset();
     GlobalConfig.reset();
     CrossExpeditionConfig.reset();
@@ -67,6 +68,17 @@ TEST_F(CrossKingBattleTablesTest, TheShippedArena) {
   ASSERT_TRUE(GlobalConfig);
   EXPECT_LT(t.CountDownTime, GlobalConfig->Cross1v1ContiueTime);
   EXPECT_GT(GlobalConfig->Cross3v3ContiueTime, 0);
+  // The three-versus-three fight: a circle and a level, wins that rise, a queue limit.
+  ASSERT_TRUE(Cross3v3Config);
+  EXPECT_EQ(Cross3v3Config->openLevel.size(), 2u);
+  for (const auto* rows : {&Cross3v3Config->dayWinAward, &Cross3v3Config->weekWinAward}) {
+    ASSERT_FALSE(rows->empty());
+    for (size_t i = 0; i < rows->size(); ++i) {
+      EXPECT_FALSE((*rows)[i].awards.empty());
+      if (i > 0) EXPECT_GT((*rows)[i].count, (*rows)[i - 1].count);
+    }
+  }
+  EXPECT_GT(Cross3v3Config->maxMatchTime, 0);
   EXPECT_GT(t.MaxFreeRewardTimes, 0);
   EXPECT_GT(t.maxMatchTime, 0);
 
@@ -199,8 +211,23 @@ TEST_F(MilitaryTablesTest, TheMilitaryTablesCoverEverySlotAndNameKnownItems) {
     for (const ConsumeEntry& c : r.consumes) EXPECT_TRUE(Known(c.id)) << c.id;
   }
   EXPECT_EQ(layouts, (std::set<int>{1, 2}));
-  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount == 0; }));
-  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount > 0; }));
+  // Every row can be bought; some a tap at a time (10 or fewer), some through the number pad.
+  for (const MilitaryShopRow& r : m.ShopitemList) {
+    EXPECT_GT(r.maxCount, 0) << r.posIdx;
+    ASSERT_FALSE(r.consumes.empty()) << r.posIdx;
+    // Grade 1 is paid in service points, grade 2 in the supplies; grade 2 offers each profession
+    // its award, in profession order.
+    if (r.LayOut == 1) {
+      EXPECT_EQ(r.consumes.front().id, 7539) << r.posIdx;
+      EXPECT_EQ(r.awards.size(), 1u) << r.posIdx;
+    } else {
+      EXPECT_TRUE(r.consumes.front().id >= 7660 && r.consumes.front().id <= 7662) << r.posIdx;
+      ASSERT_EQ(r.awards.size(), 3u) << r.posIdx;
+      for (size_t p = 0; p < 3; ++p) EXPECT_EQ(r.awards[p].job, static_cast<int32_t>(p) + 1) << r.posIdx;
+    }
+  }
+  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount <= 10; }));
+  EXPECT_TRUE(std::any_of(m.ShopitemList.begin(), m.ShopitemList.end(), [](const auto& r) { return r.maxCount > 10; }));
   for (int id : {7539, 7660, 7661, 7662, 7664}) EXPECT_TRUE(Known(id)) << id;
 
   ASSERT_TRUE(JungLingEquipCfg);

@@ -3,6 +3,8 @@
 // its confirmation, the cancel on closing, the sound, and a window rebuilt after its release.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "config/text/text_tables.h"
 #include "game/audio/audio_manager.h"
 #include "game/common/alert.h"
@@ -365,6 +367,84 @@ TEST_F(ArenaWindow, ABurstOfMessagesLeavesTheLastRecordDrawn) {
   EXPECT_NE(Line("rich_score_", 1).find("200"), std::string::npos);
   EXPECT_NE(Line("rich_rank_", 2).find(Text("NoRanking")), std::string::npos) << "a short list: the others read 0";
   EXPECT_NE(RichTextOf(arena().GetWidget("rich_remain_time")).find("0"), std::string::npos) << "never below 0";
+}
+
+// ---------------------------------------------------------------------------------- history
+
+class ArenaHistory : public ArenaWindow {
+ protected:
+  CrossKingBattleHistoryView& history() {
+    return *dynamic_cast<CrossKingBattleHistoryView*>(ViewManager::Instance->GetView(ViewName::CrossKingBattleHistory));
+  }
+  void History(std::vector<MsgKingBattleHistory> records) {
+    SCCrossKingBattlePersonalInfo p;
+    p.my_history_list = std::move(records);
+    Inject(p);
+    RunFrames(2);
+  }
+  void OpenHistory() {
+    ViewManager::Instance->Open(ViewName::CrossKingBattleHistory);
+    ASSERT_TRUE(RunUntil([&] { return history().IsOpen() && history().GetList(); }));
+    RunFrames(2);
+  }
+  CrossKingBattleHistoryItemRender* Row(int index) {
+    return dynamic_cast<CrossKingBattleHistoryItemRender*>(history().GetList()->GetItemAt(index));
+  }
+  static std::string Colour(const RichText* rich) {
+    if (!rich || rich->getElements().empty()) return "";
+    const Color3B c = rich->getElements().back().color;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", c.r, c.g, c.b);
+    return buf;
+  }
+  std::string Entry(const char* list, int index) { return Language::Instance->TextAt({"CrossKingBattle", list, index}); }
+};
+
+TEST_F(ArenaHistory, AnEmptyHistoryGivesAnEmptyList) {
+  OpenHistory();
+  EXPECT_EQ(history().GetList()->GetCount(), 0);
+}
+
+TEST_F(ArenaHistory, EachFightShowsItsPictureAreaAndColouredResultInTheModelsOrder) {
+  History({{1, 1}, {0, 2}, {1, 9}});
+  OpenHistory();
+  ASSERT_EQ(history().GetList()->GetCount(), 3);
+  struct Case {
+    int row;
+    const char* image;
+    std::string area;
+    const char* colour;
+    std::string word;
+  };
+  const Case cases[] = {{1, "history_item_1", Entry("AreaNameList", 1), "36FF00", Entry("WinningAndLosing", 1)},
+                        {2, "history_item_0", Entry("AreaNameList", 2), "FF0000", Entry("WinningAndLosing", 0)},
+                        {3, "history_item_1", "", "36FF00", Entry("WinningAndLosing", 1)}};  // no area 9
+  for (const Case& c : cases) {
+    CrossKingBattleHistoryItemRender* r = Row(c.row);
+    ASSERT_NE(r, nullptr) << c.row;
+    EXPECT_EQ(r->image()->getTexturePath(), ResPath::GetFCrossKingBattle(c.image)) << c.row;
+    EXPECT_EQ(RichTextOf(r->line()), Plain(Language::Instance->Format("CrossKingBattle", "HistoryRecordStr", c.area, c.colour, c.word)))
+        << c.row;
+    EXPECT_EQ(Colour(r->line()), c.colour) << c.row;
+  }
+  EXPECT_FALSE(Entry("WinningAndLosing", 0).empty());
+  EXPECT_NE(Entry("WinningAndLosing", 0), Entry("WinningAndLosing", 1));
+}
+
+TEST_F(ArenaHistory, TheRowsStayWhileTheWindowLivesAndARebuildReadsTheModelAgain) {
+  History({{0, 2}});
+  OpenHistory();
+  History({{1, 1}, {1, 2}});
+  EXPECT_EQ(history().GetList()->GetCount(), 1) << "a record arriving while open leaves the rows";
+  history().Close();
+  RunFrames(1);
+  OpenHistory();
+  EXPECT_EQ(history().GetList()->GetCount(), 1) << "reopened before its release";
+  history().Close();
+  Advance(6);
+  EXPECT_EQ(history().GetList(), nullptr);
+  OpenHistory();
+  EXPECT_EQ(history().GetList()->GetCount(), 2);
 }
 
 }  // namespace

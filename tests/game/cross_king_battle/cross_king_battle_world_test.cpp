@@ -3,7 +3,9 @@
 // server (the transfer screen, the arena's entrance and HUD column, the exit button, the rival's
 // offline countdown), the exit that brings the role home, and the battlefield column at home; and
 // a whole match walked from the arena icon through the fight's screens to the return home; the
-// battlefield's call answered by its teleport, and the creator battle's result.
+// battlefield's call answered by its teleport, and the creator battle's result; the
+// three-versus-three scene entered on the cross server, with its team HP window; the match
+// history from the match tab's history button.
 #include <gtest/gtest.h>
 
 
@@ -15,11 +17,13 @@
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_creator_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_history_view.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"
 #include "game/cross_king_battle/cross_king_battle_result_view.h"
 #include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/cross_king_battle/role_info_render.h"
+#include "game/cross_king_battle/three_vs_battle_view.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -31,6 +35,7 @@
 #include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
@@ -299,6 +304,79 @@ TEST_F(CrossKingBattleWorld, TheBattlefieldCallTeleportsToItsEntryAndTheCreatorR
   EXPECT_TRUE(result->IsOpen()) << "no automatic close";
   Tap(result->GetWidget("btn_creator_confirm"));
   ASSERT_TRUE(RunUntil([&] { return !result->IsOpen(); }));
+}
+
+TEST_F(CrossKingBattleWorld, TheHistoryButtonShowsTheDevserversFights) {
+  ASSERT_TRUE(EnterWorld({.account = "arenahist", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoadedIndex(TabIndex::cross_king_battle_match) && arena.GetWidget("btn_history"); }));
+  ASSERT_TRUE(RunUntil([] { return King().GetData()->GetMyHistoryList().size() == 2; })) << "the arena record";
+  Step();
+  Tap(arena.GetWidget("btn_history"));
+  auto* history = dynamic_cast<CrossKingBattleHistoryView*>(ViewManager::Instance->GetView(ViewName::CrossKingBattleHistory));
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return history->IsOpen() && history->GetList() && history->GetList()->GetItemAt(2); })) << "the history";
+  EXPECT_EQ(history->GetList()->GetCount(), 2);
+  auto* lost = dynamic_cast<CrossKingBattleHistoryItemRender*>(history->GetList()->GetItemAt(2));
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->image()->getTexturePath(), CrossKingBattleHistoryItemRender::ResultImage(0));
+  EXPECT_NE(RichShown(lost->line()).find(Language::Instance->TextAt({"CrossKingBattle", "AreaNameList", 2})), std::string::npos)
+      << RichShown(lost->line());
+}
+
+TEST_F(CrossKingBattleWorld, TheThreeVersusThreeSceneOpensTheTeamHpWindowAndSendsNothingOnItsExit) {
+  ASSERT_TRUE(EnterWorld({.account = "arena3v3", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  // A match takes the role to the cross server; there the scene control starts scene 1500.
+  CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_MATCH_GAME, 3);
+  ASSERT_TRUE(RunUntil([] { return King().IsInKingBattleScene(); }, 40)) << "the arena scene on the cross server";
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleLoading); }, 40));
+  EXPECT_EQ(Control("/dev/scene?account=arena3v3&scene=1500"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return King().IsIn3v3Scene() && Scene::Instance->GetSceneId() == 1500; }, 40)) << "scene 1500";
+  EXPECT_TRUE(LoginCrossCtrl::Instance->IsInCrossServer());
+  EXPECT_TRUE(Shown(King().GetExitButton()));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossKingBattleLoading)) << "the loading bar runs";
+  EXPECT_EQ(King().GetData()->GetTVTCountDownTotalTime(), 0);
+  EXPECT_EQ(King().GetData()->GetTVTMatchRestlt(), -1);
+
+  // The bar's end opens the HP window: six full bars, covers hidden; no count-down, no top bar.
+  ThreeVsBattleView& hp = *King().GetBattleHpView();
+  ASSERT_TRUE(RunUntil([&] { return hp.IsOpen() && hp.IsLoaded() && hp.GetSlot(ThreeVsBattleView::kSlots); }, 40)) << "the HP window";
+  for (int i = 1; i <= ThreeVsBattleView::kSlots; ++i) {
+    TvTPlayerHpRender* slot = hp.GetSlot(i);
+    ASSERT_NE(slot, nullptr) << i;
+    EXPECT_FLOAT_EQ(slot->bar()->getPercent(), 100) << i;
+    EXPECT_FALSE(slot->cover()->isVisible()) << i;
+    EXPECT_FALSE(slot->offline()->isVisible()) << i;
+  }
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleCountDown); }));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CrossKingBattleTop));
+
+  // The exit button's OK asks nothing of the server.
+  ASSERT_TRUE(Sync());
+  const size_t exits = ReceivedReqs(Received("CSCrossKingBattleReq"), 3);
+  Tap(King().GetExitButton());
+  ASSERT_TRUE(RunUntil([] { return King().GetExitAlert() && King().GetExitAlert()->IsOpen(); }));
+  Step();
+  Tap(King().GetExitAlert()->GetWidget("btn_alert_ok"));
+  ASSERT_TRUE(RunUntil([] { return !King().GetExitAlert()->IsOpen(); }));
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), 3), exits);
+  EXPECT_TRUE(King().IsIn3v3Scene());
+
+  // Another scene closes the HP window.
+  EXPECT_EQ(Control("/dev/scene?account=arena3v3&scene=" + std::to_string(CrossKingBattleData::GetKingBattleSceneId())), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return !King().IsIn3v3Scene() && !hp.IsOpen(); }, 40)) << "the HP window closes";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_data.h"
 #include "game/cross_king_battle/cross_king_battle_count_down_view.h"
+#include "game/cross_king_battle/cross_king_battle_history_view.h"
 #include "game/cross_king_battle/cross_king_battle_least_views.h"
 #include "game/cross_king_battle/cross_king_battle_loading_view.h"
 #include "game/cross_king_battle/cross_king_battle_result_view.h"

@@ -1,17 +1,29 @@
 // The tournament window over the shipped layouts: its requests, the bracket's geometry (the
 // formulas, the mirrored halves, cells that fit their columns), the gold chains step by step and
 // the columns they fill, the semi-final, a second-slot winner, refreshes over running chains,
-// rounds outside the step formula, the texts of the day and the match button; and the round-reward
-// window with the player's rank name.
+// rounds outside the step formula, the texts of the day and the match button; the round-reward
+// window with the player's rank name; and the score shop tab: limits, maxima, the number, the
+// purchase and the chosen row kept by its key.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "config/tables/item_tables.h"
+#include "game/bag/item_data.h"
+#include "game/common/res_path.h"
 #include "game/martial_convention/martial_convention_cell.h"
 #include "game/martial_convention/martial_convention_reward_view.h"
 #include "game/martial_convention/martial_convention_view.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "protocol/myth_msg.h"
 #include "runtime/event_types.h"
+#include "runtime/models/role_data.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "tournament_host.h"
@@ -337,6 +349,230 @@ TEST_F(TournamentWindow, TheRewardWindowBeforeAnyBracketShowsTheNoRankText) {
   auto* rank = dynamic_cast<Label*>(reward.GetWidget("text_rank"));
   ASSERT_NE(rank, nullptr);
   EXPECT_EQ(rank->getString(), "未上榜(奖励将在周五晚21.30结算，奖励统一邮件发放)");
+}
+
+// ---------------------------------------------------------------------------------- score shop
+
+// Rows priced in the tournament score (award type 208): 1 limited for good (3), 2 daily (3), 3
+// unlimited, 4 of another kind (5), 5 goods without a config, 6 free.
+class TournamentShop : public TournamentWindow {
+ protected:
+  static constexpr int kScore = 208;
+  TournamentShop() {
+    auto row = [](int index, int daily, int limit, int item, int price) {
+      WuDaoHuiShopRow r;
+      r.index = index;
+      r.daily = daily;
+      r.limitCnt = limit;
+      AwardEntry a;
+      a.id = item;
+      a.count = 1;
+      r.awards = {a};
+      ConsumeEntry c;
+      c.type = kScore;
+      c.count = price;
+      r.consume = {c};
+      return r;
+    };
+    WuDaoHuiShopConfig = std::make_shared<const std::vector<WuDaoHuiShopRow>>(std::vector<WuDaoHuiShopRow>{
+        row(1, -1, 3, 46001, 100), row(2, 1, 3, 606, 100), row(3, 0, 0, 1841, 100), row(4, 7, 5, 634, 100),
+        row(5, 0, 0, 999999, 100), row(6, 0, 0, 711, 0)});
+    // The goods and the score's display item.
+    saved_items_ = StdItems;
+    saved_awards_ = tagAwardItemIdDef;
+    ItemRowTable items = StdItems ? *StdItems : ItemRowTable{};
+    for (auto [id, name] : {std::pair{46001, "武道宝箱"}, {606, "强化石"}, {1841, "神兵碎片"}, {634, "经验丹"}, {711, "灵石"},
+                            {kScoreItem, "武道积分"}}) {
+      ItemConfigRecord r;
+      r.id = id;
+      r.name = name;
+      r.icon = id;
+      items[id] = r;
+    }
+    StdItems = std::make_shared<const ItemRowTable>(std::move(items));
+    AwardItemTable awards = tagAwardItemIdDef ? *tagAwardItemIdDef : AwardItemTable{};
+    awards[kScore] = kScoreItem;
+    tagAwardItemIdDef = std::make_shared<const AwardItemTable>(std::move(awards));
+    // The item model the shop's cells and holdings read.
+    if (!ItemData::Instance) items_ = std::make_unique<ItemData>();
+    Score(250);
+  }
+  ~TournamentShop() override {
+    items_.reset();
+    StdItems = saved_items_;
+    tagAwardItemIdDef = saved_awards_;
+  }
+  static constexpr int kScoreItem = 65517;
+  std::shared_ptr<const ItemRowTable> saved_items_;
+  std::shared_ptr<const AwardItemTable> saved_awards_;
+  std::unique_ptr<ItemData> items_;
+  void Score(int64_t n) {
+    RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_WU_DAO_SCORE, n);
+    RunFrames(2);
+  }
+  void BuyCounts(std::map<int32_t, int32_t> counts) {
+    SCWudaoHuiShopBuyData msg;
+    for (const auto& [index, n] : counts) msg.shopBuyData[index] = MsgWudaoHuiShopBuy{n};
+    Inject(msg);
+    RunFrames(2);
+  }
+  void OpenShop() {
+    ViewManager::Instance->Open(ViewName::MartialConventionView, TabIndex::martial_convention_shop);
+    ASSERT_TRUE(RunUntil([&] { return win().IsLoadedIndex(TabIndex::martial_convention_shop) && win().GetShopGrid(); }));
+    RunFrames(2);
+  }
+  // Chooses the row of key `index` as a tap on it does.
+  void Choose(int index) {
+    const auto& rows = win().GetShopGrid()->GetDataList();
+    for (size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].AsObject<WuDaoHuiShopRow>()->index == index) win().GetShopGrid()->SelectIndex(static_cast<int>(k) + 1);
+    RunFrames(1);
+  }
+  std::vector<int> Keys() {
+    std::vector<int> out;
+    for (const ViewValue& v : win().GetShopGrid()->GetDataList()) out.push_back(v.AsObject<WuDaoHuiShopRow>()->index);
+    return out;
+  }
+  std::vector<std::tuple<int, int, int>> Bought() {
+    std::vector<std::tuple<int, int, int>> out;
+    for (const auto& r : sink().Sent<CSBuyItemMythShop>()) out.emplace_back(r.buy_type, r.buy_id, r.buy_count);
+    return out;
+  }
+  std::string Rich(const char* name) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(win().GetWidget(name)))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  }
+  std::string Plain(const std::string& markup) {
+    std::string out;
+    for (const auto& run : RichTextUtil::Parse(markup, kWhite3B)) out += run.text;
+    return out;
+  }
+  std::string Limit(const char* key, int bought, int limit) {
+    return Plain(Language::Instance->Format("CrossKingBattle", key, bought, limit));
+  }
+};
+
+TEST_F(TournamentShop, LimitsAndMaximaFollowTheRowsKindTheHoldingAndWhatIsLeft) {
+  ASSERT_TRUE(ItemData::Config(46001) && ItemData::Config(606) && ItemData::Config(1841) && ItemData::Config(634));
+  BuyCounts({{1, 3}, {2, 3}, {4, 4}});
+  OpenShop();
+  // Bought out for good: gone; daily: kept with the daily zero text.
+  EXPECT_EQ(Keys(), (std::vector<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(win().GetShopSelectIndex(), 2) << "key 1 left: the first row";
+  EXPECT_EQ(Rich("rich_limit_num"), Limit("LeftDayCountZero", 3, 3));
+  EXPECT_EQ(win().GetShopMaxNum(), 0);
+  EXPECT_EQ(win().GetShopSelectNum(), 0);
+  struct Case {
+    int index;
+    int max;
+    bool limit_shown;
+  };
+  // 250 score at 100 a piece: 2; row 4 has 1 left; row 6 costs nothing and so sells nothing here.
+  for (const Case& c : {Case{3, 2, false}, Case{4, 1, true}, Case{6, 0, false}}) {
+    Choose(c.index);
+    EXPECT_EQ(win().GetShopSelectIndex(), c.index);
+    EXPECT_EQ(win().GetShopMaxNum(), c.max) << c.index;
+    EXPECT_EQ(win().GetShopSelectNum(), c.max > 0 ? 1 : 0) << c.index;
+    EXPECT_EQ(win().GetWidget("rich_limit_num")->isVisible(), c.limit_shown) << c.index;
+  }
+  Choose(4);
+  EXPECT_EQ(Rich("rich_limit_num"), Limit("LeftFashionCount", 4, 5));
+  BuyCounts({{1, 3}, {2, 3}, {4, 2}});
+  EXPECT_EQ(win().GetShopMaxNum(), 2) << "2 of 5 bought: the holding decides";
+  // The detail: the goods, the price and the holding in green, the currency pictures.
+  EXPECT_EQ(win().GetShopSelectCell()->GetCellItem().item_id, 634);
+  EXPECT_EQ(Rich("rich_cost_price"), "100");
+  EXPECT_EQ(Rich("rich_have_price"), "250");
+  const std::string money = MartialConventionView::ShopMoneyImage(WuDaoHuiShopConfig->at(3).consume.front());
+  EXPECT_EQ(dynamic_cast<ImageView*>(win().GetWidget("img_money1"))->getTexturePath(), money);
+  EXPECT_EQ(money, ResPath::GetItem(ItemData::Config(*ItemData::GetVirtualItemId(kScore))->icon));
+  // A row whose goods have no config sells nothing.
+  Choose(5);
+  EXPECT_EQ(win().GetShopMaxNum(), 0);
+}
+
+TEST_F(TournamentShop, TheNumberStaysWithinOneAndTheMaximumAndBuySendsWhatItHolds) {
+  OpenShop();
+  Choose(3);
+  ASSERT_EQ(win().GetShopMaxNum(), 2);
+  TapNode(win().GetWidget("btn_plus"));
+  TapNode(win().GetWidget("btn_plus"));
+  EXPECT_EQ(win().GetShopSelectNum(), 2) << "held at the maximum";
+  EXPECT_EQ(Rich("rich_cost_price"), "200");
+  TapNode(win().GetWidget("btn_sub"));
+  TapNode(win().GetWidget("btn_sub"));
+  EXPECT_EQ(win().GetShopSelectNum(), 1) << "held at 1";
+  sink().ClearSent();
+  TapNode(win().GetWidget("btn_limit_buy"));
+  EXPECT_EQ(Bought(), (std::vector<std::tuple<int, int, int>>{{2, 3, 1}}));
+  // Unaffordable: 0, the buttons silent, and the purchase of 0 goes out as it is.
+  Score(50);
+  EXPECT_EQ(win().GetShopSelectIndex(), 3) << "a score change keeps the row";
+  EXPECT_EQ(win().GetShopMaxNum(), 0);
+  EXPECT_EQ(win().GetShopSelectNum(), 0);
+  TapNode(win().GetWidget("btn_plus"));
+  TapNode(win().GetWidget("btn_sub"));
+  EXPECT_EQ(win().GetShopSelectNum(), 0);
+  EXPECT_EQ(Rich("rich_have_price"), "50");
+  sink().ClearSent();
+  TapNode(win().GetWidget("btn_limit_buy"));
+  EXPECT_EQ(Bought(), (std::vector<std::tuple<int, int, int>>{{2, 3, 0}}));
+  // A score change refreshes the detail.
+  Score(350);
+  EXPECT_EQ(win().GetShopMaxNum(), 3);
+}
+
+TEST_F(TournamentShop, TheChosenRowIsKeptByItsKeyWhenARowBeforeItLeaves) {
+  OpenShop();
+  Choose(4);
+  ASSERT_EQ(Keys(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // Row 1 is bought out and leaves: row 4 now stands third; the detail and a purchase stay on it.
+  BuyCounts({{1, 3}});
+  EXPECT_EQ(Keys(), (std::vector<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(win().GetShopSelectIndex(), 4);
+  ASSERT_TRUE(win().GetShopSelectRow());
+  EXPECT_EQ(win().GetShopSelectRow()->index, 4);
+  EXPECT_EQ(win().GetShopGrid()->GetSelectIndex(), 3);
+  EXPECT_EQ(win().GetShopSelectCell()->GetCellItem().item_id, 634);
+  sink().ClearSent();
+  TapNode(win().GetWidget("btn_limit_buy"));
+  EXPECT_EQ(Bought(), (std::vector<std::tuple<int, int, int>>{{2, 4, 1}}));
+  // The chosen row itself leaving: the first row is chosen.
+  WuDaoHuiShopConfig = std::make_shared<const std::vector<WuDaoHuiShopRow>>(std::vector<WuDaoHuiShopRow>{
+      WuDaoHuiShopConfig->at(1), WuDaoHuiShopConfig->at(2)});
+  BuyCounts({});
+  EXPECT_EQ(Keys(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(win().GetShopSelectIndex(), 2);
+  // An empty shop chooses nothing and buys nothing.
+  WuDaoHuiShopConfig = std::make_shared<const std::vector<WuDaoHuiShopRow>>();
+  BuyCounts({});
+  EXPECT_FALSE(win().GetShopSelectRow());
+  sink().ClearSent();
+  TapNode(win().GetWidget("btn_limit_buy"));
+  EXPECT_TRUE(Bought().empty());
+}
+
+TEST_F(TournamentShop, TheRowsShowTheirPriceLimitAndSelection) {
+  BuyCounts({{2, 1}});
+  OpenShop();
+  auto* row2 = dynamic_cast<WuDaoHuiShopItemRender*>(win().GetShopGrid()->GetItemAt(2));
+  auto* row3 = dynamic_cast<WuDaoHuiShopItemRender*>(win().GetShopGrid()->GetItemAt(3));
+  ASSERT_TRUE(row2 && row3);
+  auto rich = [](Node* n) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(n))
+      for (const auto& e : r->getElements()) out += e.text;
+    return out;
+  };
+  EXPECT_EQ(rich(row2->GetWidget("rich_limit")), Limit("LeftDayCount", 1, 3));
+  EXPECT_FALSE(row3->GetWidget("rich_limit")->isVisible());
+  EXPECT_EQ(rich(row3->GetWidget("rich_new_price")), Plain(Language::Instance->Format("CrossKingBattle", "NewPrice", 100)));
+  EXPECT_EQ(dynamic_cast<Label*>(row3->GetWidget("lbl_item_name"))->getString(), ItemData::Config(1841)->name);
+  EXPECT_FLOAT_EQ(row3->GetWidget("img_money")->getScale(), 0.5f);
+  EXPECT_TRUE(dynamic_cast<WuDaoHuiShopItemRender*>(win().GetShopGrid()->GetItemAt(1))->GetWidget("img_select")->isVisible());
+  EXPECT_FALSE(row3->GetWidget("img_select")->isVisible());
 }
 
 }  // namespace

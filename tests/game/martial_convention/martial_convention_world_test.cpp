@@ -4,6 +4,8 @@
 // and fill column 2, with the dates and today's match time; the match button glows and asks for a
 // match, whose answer raises the wait overlay; a dropped connection takes it down and the button
 // back, and after the reconnection the rank button opens the round rewards with the rank name.
+// The score shop tab buys a row limited for good until it leaves the list, and the chosen row
+// stays chosen by its key.
 #include <gtest/gtest.h>
 
 #include "app/client_app.h"
@@ -23,6 +25,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
@@ -151,6 +155,64 @@ TEST_F(TournamentWorld, FromTheIconThroughTheBracketToTheRoundRewards) {
   auto* rank = dynamic_cast<Label*>(reward.GetWidget("text_rank"));
   ASSERT_NE(rank, nullptr);
   EXPECT_EQ(rank->getString(), "我的排名：十六强(奖励将在周五晚21.30结算，奖励统一邮件发放)");
+}
+
+// The role of kScenario with 2500 tournament score (other attribute 8).
+constexpr const char* kShopScenario =
+    R"({"clock": {"open_server_time": 1700000000}, "arena": {"circle": 3, "level": 1}, "role_attrs": {"other_attrs": {"8": 2500}}})";
+
+// The grid's render of the row of key `index`; null while it is not listed.
+WuDaoHuiShopItemRender* ShopRow(int index) {
+  GridScroll* grid = Win().GetShopGrid();
+  for (int k = 1; grid && k <= grid->GetCount(); ++k)
+    if (grid->GetDataList()[static_cast<size_t>(k - 1)].AsObject<WuDaoHuiShopRow>()->index == index)
+      return dynamic_cast<WuDaoHuiShopItemRender*>(grid->GetItemAt(k));
+  return nullptr;
+}
+
+TEST_F(TournamentWorld, TheScoreShopBuysARowLimitedForGoodUntilItLeavesAndKeepsTheChosenRow) {
+  ASSERT_TRUE(EnterWorld({.account = "tournament2", .scenario = kShopScenario})) << failure();
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("309");
+    return icon && icon->IsVisible();
+  })) << "the tournament icon";
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_WU_DAO_SCORE) == 2500; }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("309")->GetView()->TextureLayout());
+  ASSERT_TRUE(RunUntil([] { return Win().IsOpen() && Win().GetTabbar(); }));
+  Step();
+  Tap(Win().GetTabbar()->GetToggleOfTab(TabIndex::martial_convention_shop)->view.get());
+  ASSERT_TRUE(RunUntil([] { return Win().IsLoadedIndex(TabIndex::martial_convention_shop) && ShopRow(3); })) << "the shop tab";
+  Step();
+
+  // Row 3 (one for good, 2000 score): chosen by a tap and bought; the answer takes it off the
+  // list, and the first row is chosen.
+  Tap(ShopRow(3)->GetView());
+  ASSERT_TRUE(RunUntil([] { return Win().GetShopSelectIndex() == 3 && Win().GetShopSelectNum() == 1; }));
+  Tap(Win().GetWidget("btn_limit_buy"));
+  ASSERT_TRUE(RunUntil([] { return Win().GetShopGrid()->GetCount() > 0 && !ShopRow(3); }, 20)) << "row 3 leaves";
+  EXPECT_EQ(Win().GetShopSelectIndex(), 1);
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_WU_DAO_SCORE) == 500; }));
+
+  // Row 5 (300 score, ten of the other kind): chosen and bought; it stays chosen.
+  ASSERT_TRUE(RunUntil([] { return ShopRow(5) != nullptr; }));
+  Tap(ShopRow(5)->GetView());
+  ASSERT_TRUE(RunUntil([] { return Win().GetShopSelectIndex() == 5 && Win().GetShopSelectNum() == 1; }));
+  Tap(Win().GetWidget("btn_limit_buy"));
+  ASSERT_TRUE(RunUntil([] { return Ctrl().data->GetBoughtCount(5) == 1; }, 20)) << "the purchase answer";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Win().GetShopSelectIndex(), 5);
+  ASSERT_TRUE(Win().GetShopSelectRow());
+  EXPECT_EQ(Win().GetShopSelectRow()->index, 5);
+  size_t sent = 0;
+  for (const auto& r : Received("CSBuyItemMythShop")) {
+    const auto& f = r["fields"];
+    sent += f.value("buy_type", 0) == 2 && f.value("buy_count", 0) == 1 && (f.value("buy_id", 0) == 3 || f.value("buy_id", 0) == 5);
+  }
+  EXPECT_EQ(sent, 2u);
 }
 
 }  // namespace

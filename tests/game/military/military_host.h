@@ -8,7 +8,7 @@
 #include "config/server/military_tables.h"
 #include "game/military/military_ctrl.h"
 #include "game/military/military_data.h"
-#include "game/military/military_least_views.h"
+#include "game/military/military_rank_shop_view.h"
 #include "game/military/military_view.h"
 #include "runtime/remind/remind_manager.h"
 #include "support/growth_host.h"

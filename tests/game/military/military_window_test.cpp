@@ -800,4 +800,53 @@ TEST_F(MilitaryDecompose, AMaterialShowsItsOneCountItsRangeOrNothing) {
   EXPECT_EQ(DescTipService::Instance->GetTitle(), Text("DecomposeTitle"));
 }
 
+TEST_F(MilitaryDecompose, AnotherScreensFilterShowsHereUntilTheDropDownOrARebuild) {
+  BagOf(3);
+  Open(TabIndex::military_decompose);
+  ASSERT_EQ(Filled(view().GetDecomposeBag()), 3);
+  // The rebirth screen chooses its own filter on the shared model and the hub redraws every
+  // open decompose screen: this tab lists what that filter takes (no military piece).
+  model_->SetSeclectDecomposeType(EQUIP_DECOMPOSE_TYPE::LunHuiEquip);
+  workshop_->FlushDecomposeViews();
+  RunFrames(2);
+  EXPECT_EQ(Filled(view().GetDecomposeBag()), 0);
+  view().OnSelectDownBoxList(1);
+  EXPECT_EQ(Filled(view().GetDecomposeBag()), 3) << "the drop-down puts the military filter back";
+  // A rebuild after the release chooses entry 1's filter again.
+  model_->SetSeclectDecomposeType(EQUIP_DECOMPOSE_TYPE::LunHuiEquip);
+  CloseWindow();
+  Advance(6);
+  Open(TabIndex::military_decompose);
+  EXPECT_EQ(model_->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::MILITARY_EQ));
+  EXPECT_EQ(Filled(view().GetDecomposeBag()), 3);
+}
+
+TEST_F(MilitaryDecompose, TheHubFlushesTheTabOnlyWhileTheWindowIsOpen) {
+  BagOf(3);
+  Open(TabIndex::military_decompose);
+  int before = view().GetFlushes(TabIndex::military_decompose);
+  workshop_->FlushDecomposeViews();
+  EXPECT_EQ(view().GetFlushes(TabIndex::military_decompose), before + 1);
+  CloseWindow();
+  before = view().GetFlushes(TabIndex::military_decompose);
+  workshop_->FlushDecomposeViews();
+  workshop_->OnOnKeyInputEquipmentCtrl();
+  EXPECT_EQ(view().GetFlushes(TabIndex::military_decompose), before) << "closed: nothing asked of it";
+}
+
+TEST_F(MilitaryDecompose, ASuccessfulReplyTakesTheSentPiecesOutOfTheSelectionAndAFailureKeepsThem) {
+  BagOf(3);
+  Open(TabIndex::military_decompose);
+  Select(2);
+  TapNode(W("btn_dc_decompose"));
+  net_.sink().Inject(SCEquipDecompose{0});
+  RunFrames(2);
+  EXPECT_EQ(Filled(view().GetDecomposeSelected()), 2) << "a refused decompose keeps the selection";
+  TapNode(W("btn_dc_decompose"));
+  net_.sink().Inject(SCEquipDecompose{1});
+  RunFrames(2);
+  EXPECT_EQ(Filled(view().GetDecomposeSelected()), 0);
+  EXPECT_TRUE(model_->GetSortDeComposeEquipment().empty()) << "a second press sends nothing destroyed";
+}
+
 }  // namespace

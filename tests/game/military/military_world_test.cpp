@@ -1,7 +1,8 @@
 // The military window against the devserver on the world fixture, with the cross-server
 // scenario: from the arena icon through the arena window's military-rank page into the advance
 // tab (slot 1 advanced to level 2) and the amplify tab (slot 1 amplified up to the protection
-// limit, then with protection).
+// limit, then with protection); the decompose tab; the rank shop from the advance tab's link,
+// bought from by a tap and through the number pad, and its second grade.
 #include <gtest/gtest.h>
 
 #include "config/text/text_tables.h"
@@ -13,10 +14,14 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/military/military_ctrl.h"
 #include "game/military/military_data.h"
+#include "game/military/military_rank_shop_view.h"
 #include "game/military/military_renders.h"
 #include "game/military/military_view.h"
 #include "game/equipment/equipment_data.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/num_keypad.h"
+#include "runtime/ui/progress_bar.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -172,6 +177,95 @@ TEST_F(MilitaryWorld, TheDecomposeTabListsTheBagsMilitaryPiecesAndDecomposesThem
   ASSERT_EQ(sent[0]["fields"]["tDecomposeList"].size(), 3u);
   EXPECT_EQ(sent[0]["fields"]["tDecomposeList"][0].value("dec_type", 0), 8);
   EXPECT_EQ(FilledCells(Window().GetDecomposeBag()), 0) << "the pieces left the bag";
+}
+
+// The rank shop's row at a position of the shown list, and the row of a shop position.
+MilitaryRankShopView& Shop() { return *MilitaryCtrl::Instance->GetRankShopView(); }
+MilitaryShopItemRender* ShopRowOf(int pos) {
+  GridScroll* grid = Shop().GetGrid();
+  for (int k = 1; grid && k <= grid->GetCount(); ++k) {
+    const auto* row = grid->GetDataList()[static_cast<size_t>(k - 1)].AsObject<MilitaryShopRow>();
+    if (row && row->posIdx == pos) return dynamic_cast<MilitaryShopItemRender*>(grid->GetItemAt(k));
+  }
+  return nullptr;
+}
+std::string ShopLabel(const char* name) {
+  auto* label = dynamic_cast<Label*>(Shop().GetWidget(name));
+  return label ? label->getString() : "";
+}
+
+TEST_F(MilitaryWorld, TheRankShopFromTheAdvanceTabBuysByTapAndByTheNumberPad) {
+  ASSERT_TRUE(EnterWorld({.account = "military3", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); }));
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
+  Step();
+  Tap(arena.GetWidget("btn_open_military"));
+  ASSERT_TRUE(RunUntil([] { return Window().IsOpen() && Window().IsLoadedIndex(TabIndex::military_jin_jie) && Window().GetShopLink(); }));
+  Step();
+  Tap(Window().GetShopLink());
+
+  // The shop asks its state and shows grade 1 with the scenario's rank: 2, 300 of the 900 of
+  // rank 3, 3000 service points; row 1 has 20 left, row 2 three.
+  ASSERT_TRUE(RunUntil([] { return Shop().IsOpen() && Shop().GetGrid() && Shop().GetGrid()->GetCount() == 4 && ShopRowOf(2); }))
+      << "the rank shop";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Requests(Received("CSMilitaryAllReq"), 1, 0, 0), 1u);
+  EXPECT_EQ(ShopLabel("lbl_military_value"), "300/900");
+  EXPECT_FLOAT_EQ(Shop().GetProgress()->GetTargetPercent(), 100.0f / 3);
+  EXPECT_EQ(ShopLabel("lbl_military_level"), "2");
+  EXPECT_EQ(ShopLabel("lbl_money_1"), "3000");
+  EXPECT_EQ(ShopRowOf(1)->GetLeftCount(), 20);
+  EXPECT_EQ(ShopRowOf(2)->GetLeftCount(), 3);
+
+  // Three left: one bought at once; the answer counts it and lowers the service points.
+  Tap(ShopRowOf(2)->GetWidget("btn_buy"));
+  ASSERT_TRUE(RunUntil([] { return ShopRowOf(2) && ShopRowOf(2)->GetLeftCount() == 2; })) << "the purchase answer";
+  ASSERT_TRUE(RunUntil([] { return ShopLabel("lbl_money_1") == "2900"; })) << ShopLabel("lbl_money_1");
+  ASSERT_TRUE(Sync());
+  const auto bought = [this](int pos, int count) {
+    size_t n = 0;
+    for (const auto& r : Received("CSMilitaryAllReq")) {
+      const auto& f = r["fields"];
+      n += f.value("nType", -1) == 3 && f.value("nIndex", -1) == pos && f.value("isProtect", -1) == 0 && f.value("nCount", -1) == count;
+    }
+    return n;
+  };
+  EXPECT_EQ(bought(2, 1), 1u);
+
+  // Twenty left: the number pad; 12 typed and confirmed.
+  Tap(ShopRowOf(1)->GetWidget("btn_buy"));
+  NumKeypad* pad = ShopRowOf(1)->GetKeypad();
+  ASSERT_TRUE(pad && pad->IsOpen());
+  Tap(pad->GetView()->getChildByName("btn_1"));
+  Tap(pad->GetView()->getChildByName("btn_2"));
+  Tap(pad->GetView()->getChildByName("btn_ok"));
+  ASSERT_TRUE(RunUntil([] { return ShopRowOf(1) && ShopRowOf(1)->GetLeftCount() == 8; })) << "the pad's purchase";
+  EXPECT_TRUE(Shop().IsOpen());
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(bought(1, 12), 1u);
+
+  // Grade 2: the profession's goods and the three supply slots.
+  Tap(Shop().GetGradeToggle(2));
+  ASSERT_TRUE(RunUntil([] { return Shop().GetCurGrade() == 2 && ShopRowOf(5); }));
+  for (const char* slot : {"layout_money_1", "layout_money_2", "layout_money_3"}) EXPECT_TRUE(Shop().GetWidget(slot)->isVisible()) << slot;
+  EXPECT_FALSE(Shop().GetWidget("lbl_shop_note")->isVisible());
+  const auto* row = ShopRowOf(5)->GetData().AsObject<MilitaryShopRow>();
+  ASSERT_NE(row, nullptr);
+  const size_t prof = static_cast<size_t>(MilitaryData::GetProf());
+  ASSERT_GE(row->awards.size(), prof);
+  EXPECT_EQ(ShopRowOf(5)->GetCell()->GetCellItem().item_id, row->awards[prof - 1].id);
 }
 
 }  // namespace

@@ -228,11 +228,14 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
           EXPECT_TRUE(list.count(node) || ph.count(node)) << "chat_ui_cfg lacks " << node;
       }
       if (name == "cross_king_battle_2_ui_cfg") {
-        // The military window's attribute row, the arena's military-rank page, the advance and
-        // amplify tabs, and the roots of the decompose and command-token tabs.
+        // The military window's attribute row, the rank shop with its row template, the advance
+        // and amplify tabs, and the roots of the decompose and command-token tabs.
         static const std::map<size_t, std::vector<const char*>> nodes = {
             {1, {"layout_military_attr_row", "img_icon", "rich_next_attr"}},
-            {2, {"layout_military_rank", "btn_open_military", "btn_open_turntable"}},
+            {2, {"layout_military_rank_shop", "btn_close_window", "ph_shop_tabbar", "layout_rank_info", "prog_military",
+                 "lbl_military_value", "lbl_military_level", "lbl_military_name", "btn_military_rule", "layout_shop_desc",
+                 "ph_shop_list", "ph_shop_item", "layout_money_1", "img_money_1", "lbl_money_1", "layout_money_3",
+                 "img_money_3", "lbl_money_3", "lbl_shop_note"}},
             {3, {"layout_military_jin_jie", "ph_jj_cell_1", "ph_jj_cell_10", "ph_jj_attr_list", "ph_jj_shop_link",
                  "rich_jj_cur_attr", "rich_jj_next_attr", "rich_jj_consume", "btn_jj_advance", "btn_jj_explain"}},
             {4, {"layout_military_zeng_fu", "ph_zf_cell_1", "ph_zf_cell_10", "ph_zf_cur_cell", "ph_zf_star", "ph_zf_chance",
@@ -243,6 +246,12 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
             {6, {"layout_military_jun_ling"}}};
         ASSERT_EQ(table->records.size(), 6u);
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
+      }
+      if (name == "military_ui_cfg") {
+        // The arena window's military-rank page and its two ways on.
+        ASSERT_EQ(table->records.size(), 1u);
+        for (const char* node : {"layout_military_rank", "btn_open_military", "btn_open_turntable"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " lacks " << node;
       }
       if (name == "military_turntable_ui_cfg") {
         // The points wheel: its eight positions, the pointer and the spin and ten-spin buttons,
@@ -268,6 +277,24 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
         for (const char* node : {"layout_creator_result", "img_creator_bg", "img_creator_title_bg", "img_creator_title",
                                  "img_creator_desc", "lbl_creator_tip", "ph_creator_reward_list", "btn_creator_confirm"})
           EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 14 lacks " << node;
+      }
+      if (name == "cross_king_battle_ui_cfg" && k == 12) {
+        // The match history: its list and the row's picture and line.
+        for (const char* node : {"layout_history", "btn_close_window", "ph_history_list", "ph_history_item"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record 12 lacks " << node;
+        for (const char* item : {"img_history_result", "rich_history"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(12), item)) << name << " record 12 lacks the row's " << item;
+      }
+      if (name == "martial_convention_2_ui_cfg") {
+        // The tournament's score shop tab: the chosen row's detail, the number and the grid with
+        // its row template.
+        ASSERT_EQ(table->records.size(), 1u);
+        for (const char* node : {"layout_martial_convention_shop", "ph_select_item", "text_select_name", "rich_limit_num",
+                                 "img_money1", "rich_cost_price", "img_money2", "rich_have_price", "btn_sub", "btn_plus",
+                                 "text_limit_num", "btn_limit_buy", "ph_limit_shop_list", "ph_limit_shop_render"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " lacks " << node;
+        for (const char* item : {"ph_limit_shop_item", "lbl_item_name", "rich_new_price", "img_money", "rich_limit", "img_select"})
+          EXPECT_TRUE(FindLayoutRecord(*table->Get(1), item)) << name << " lacks the row's " << item;
       }
       if (name == "martial_convention_ui_cfg") {
         // The tournament's bracket tab, its frame and its round rewards.
