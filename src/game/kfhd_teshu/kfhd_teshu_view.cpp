@@ -11,6 +11,7 @@
 #include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
@@ -136,6 +137,12 @@ void KFHDSpecialView::UpdateHeader(int tab) {
   if (auto* title = dynamic_cast<Label*>(GetWidget("lbl_act_time_title")))
     title->setString(OfferText({"KFHDSpecial", tab == TabIndex::kfhd_special_discount_money ? "ActivityDiscountTime"
                                                                                             : "ActivityRemindTime"}));
+  // The shared header's banner carries the tab's name.
+  if (auto* bg = dynamic_cast<ImageView*>(GetWidget("img_title_bg"))) {
+    const Size keep = bg->getContentSize();
+    bg->loadTexture(ResPath::GetFOpenServerActivity("kfhd_title_" + std::to_string(tab)));
+    bg->setContentSize(keep);
+  }
   if (auto* tips = dynamic_cast<Label*>(GetWidget("lab_common_tips")))
     tips->setString(OfferText({"KFHDSpecial", "ActivityTips", tab}));
   UpdateTime();

@@ -11,6 +11,7 @@
 #include "../charge_first/charge_first_host.h"
 #include "config/server/gift_pack_tables.h"
 #include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
@@ -38,7 +39,7 @@ std::string PlainText(Node* node) {
 }
 
 KFHDOfferRow Row(int32_t index, int64_t old_price, int64_t price, std::optional<int32_t> limit, int32_t type,
-                 std::optional<int32_t> discount, int32_t item = 25) {
+                 std::optional<int32_t> discount, int32_t item = 502) {
   KFHDOfferRow r;
   r.index = index;
   r.item = {AwardEntry{}};
@@ -201,6 +202,11 @@ TEST_F(KFHDSpecialViewTest, TheLimitGiftRowsDrawTheirPricesCountsAndFlags) {
   EXPECT_NE(PlainText(Part(never_sold, "rich_vip_req")).find("VIP2"), std::string::npos);
   ASSERT_NE(never_sold->GetCell(), nullptr);
   EXPECT_TRUE(never_sold->GetCell()->HasData());
+  const ItemConfigRecord* item = ItemData::Config(502);
+  ASSERT_NE(item, nullptr);
+  auto* name = dynamic_cast<Label*>(Part(never_sold, "lbl_item_name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), item->name);
 
   // Bought up to the limit: none left, its buy still enabled and still sent, by its position.
   auto* left = dynamic_cast<RichText*>(Part(sold_out, "rich_left_count"));
