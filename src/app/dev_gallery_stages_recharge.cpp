@@ -9,7 +9,8 @@
 // gift earned, two continuous days reached, a cumulative row claimed and one reached, and two
 // liveness tasks, the first claimable; the month cards with card 1 bought a month ahead and its
 // gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
-// packs at level 10 with nothing claimed (packs 1 and 2 claimable).
+// packs at level 10 with nothing claimed (packs 1 and 2 claimable); the open-server limited
+// offers with their three tabs running as the devserver starts them (tab 1 with three rows).
 #include <ctime>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "game/god_rich/god_rich_ctrl.h"
 #include "game/month_card/month_card_ctrl.h"
 #include "game/god_packet/god_packet_ctrl.h"
+#include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -80,6 +82,8 @@ std::string CardExpiry(int64_t seconds) {
 }
 
 GodPacketData* Packets() { return GodPacketCtrl::Instance ? GodPacketCtrl::Instance->data.get() : nullptr; }
+
+KFHDSpecialData* Offers() { return KFHDSpecialCtrl::Instance ? KFHDSpecialCtrl::Instance->data.get() : nullptr; }
 
 // A moment an hour ahead in the message time unit of the devserver's default clock (Unix seconds).
 std::string HourAhead() { return std::to_string(static_cast<long long>(std::time(nullptr)) + 3600); }
@@ -163,6 +167,12 @@ void AddRechargeStages(GalleryStages& stages) {
                Packets()->GetStateByIndex(2) == GodPacketData::kClaimable;
       },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+  stages[ViewName::KFHDSpecialView] = {
+      .ready = [] {
+        const KFHDSpecialData* m = Offers();
+        return m && m->IsLimitGiftOver() && m->IsLimitBuyShopOpen() && m->GetLimitShopList().size() == 3 &&
+               !m->GetDiscountMoneyList().empty();
+      }};
 }
 
 }  // namespace dev_gallery_stages

@@ -165,6 +165,8 @@ MIDDLE_ICONS = [
     ("65", "top2", 3, "HundRedActivityView", None, "HundRedActivityGroup", {}),
     ("66", "top2", 3, "MergeServerView", None, "MergeServerGroup", {}),
     ("67", "top2", 3, "ChargeRankView", None, "ChargeRankGroup", {}),
+    # The open-server limited offers; the offers' own state never closes their window.
+    ("3391", "top2", 3, "KFHDSpecialView", None, None, {}),
     ("68", "top2", 4, "EscortView", None, "EscortGroup", {}),
     ("69", "top2", 4, "TimeTaskView", None, "TimeTaskGroup", {}),
     ("70", "top2", 4, "RoadTaskView", None, "RoadTaskGroup", {}),

@@ -30,15 +30,18 @@ constexpr int32_t kPageRows = 3;
 }  // namespace
 
 std::vector<int32_t> ContinueRechargeDayOrder(const std::vector<int32_t>& day_states) {
+  // Claimable first, then not yet claimable, then the claimed days together with any state the
+  // server does not define; each group by position.
+  auto key = [](int32_t state) {
+    if (state == ContinueRechargeDrawTypes::CanDraw) return 2;
+    if (state == ContinueRechargeDrawTypes::NotDraw) return 1;
+    return 0;
+  };
   std::vector<int32_t> order;
-  for (int32_t want : {ContinueRechargeDrawTypes::CanDraw, ContinueRechargeDrawTypes::NotDraw,
-                       ContinueRechargeDrawTypes::AlreadyDraw})
+  order.reserve(day_states.size());
+  for (int want = 2; want >= 0; --want)
     for (size_t i = 0; i < day_states.size(); ++i)
-      if (day_states[i] == want) order.push_back(static_cast<int32_t>(i + 1));
-  // A state the server does not define is listed last rather than lost.
-  for (size_t i = 0; i < day_states.size(); ++i)
-    if (day_states[i] < ContinueRechargeDrawTypes::NotDraw || day_states[i] > ContinueRechargeDrawTypes::AlreadyDraw)
-      order.push_back(static_cast<int32_t>(i + 1));
+      if (key(day_states[i]) == want) order.push_back(static_cast<int32_t>(i + 1));
   return order;
 }
 

@@ -67,7 +67,8 @@ extern TableGlobal<CumulativeChargeTable> CumulativeChargeCfg;
 
 // ---- continuous recharge (states: the server's ContinueRechargeDrawType values by grade and day)
 
-// Day positions (from 1) in display order: claimable, then not drawn, then drawn; each by position.
+// Day positions (from 1) in display order: claimable, then not drawn, then drawn together with any
+// state the server does not define; each group by position.
 std::vector<int32_t> ContinueRechargeDayOrder(const std::vector<int32_t>& day_states);
 bool ContinueRechargeGradeRemind(const std::vector<int32_t>& day_states);
 bool ContinueRechargeRemind(const std::vector<std::vector<int32_t>>& grade_states);

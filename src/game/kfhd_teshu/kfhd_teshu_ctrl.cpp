@@ -2,6 +2,7 @@
 
 
 #include "game/common/view_def.h"
+#include "game/kfhd_teshu/kfhd_teshu_view.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/status.h"
 #include "runtime/view/view_manager.h"
@@ -21,13 +22,19 @@ void SendOfferIndex(int index) {
 
 }  // namespace
 
-KFHDSpecialCtrl::KFHDSpecialCtrl() : Singleton(this, "[KFHDSpecialCtrl]:Attempt to create singleton twice!") {
+KFHDSpecialCtrl::KFHDSpecialCtrl()
+    : Singleton(this, "[KFHDSpecialCtrl]:Attempt to create singleton twice!"), view_(std::make_unique<KFHDSpecialView>()) {
   RegisterProtocol(&KFHDSpecialCtrl::OnOpenServerAcitivitData);
   RegisterProtocol(&KFHDSpecialCtrl::OnSCSpecialDiscountMoneyData);
   RegisterProtocol(&KFHDSpecialCtrl::OnLimitBuyShopInfo);
   RegisterProtocol<CSKFHDSpecialReq>();
   RegisterProtocol<CSSpecialDiscountMoneyReq>();
   RegisterProtocol<::CSReqLimitBuyShop>();
+}
+
+KFHDSpecialCtrl::~KFHDSpecialCtrl() {
+  if (view_) view_->DeleteMe();
+  view_.reset();
 }
 
 void KFHDSpecialCtrl::OnOpenServerAcitivitData(const SCKFHDSpecialData& msg) {

@@ -17,10 +17,21 @@
 #include "game/guide/fun_open_checks.h"
 #include "protocol/gift_pack_msg.h"
 
+// The window's tab numbers by the names guides and openers use.
+namespace TabIndex {
+inline constexpr int kfhd_special_limit_gift = 1;
+inline constexpr int kfhd_special_discount_money = 2;
+inline constexpr int kfhd_special_limit_shop = 3;
+}  // namespace TabIndex
+
 class KFHDSpecialData : public Singleton<KFHDSpecialData> {
  public:
   // The window's tabs.
-  enum Tab : int { kLimitGift = 1, kDiscountMoney = 2, kLimitShop = 3 };
+  enum Tab : int {
+    kLimitGift = TabIndex::kfhd_special_limit_gift,
+    kDiscountMoney = TabIndex::kfhd_special_discount_money,
+    kLimitShop = TabIndex::kfhd_special_limit_shop
+  };
   // A shop row with the count the server reported for its index (0 when it reported none).
   struct ShopRow {
     KFHDOfferRow row;

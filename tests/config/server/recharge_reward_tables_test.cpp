@@ -57,7 +57,11 @@ TEST_F(RechargeRewardTablesTest, ShippedContinuousRecharge) {
 TEST_F(RechargeRewardTablesTest, ContinuousRechargeReaders) {
   EXPECT_EQ(ContinueRechargeDayOrder({D::AlreadyDraw, D::NotDraw, D::CanDraw, D::NotDraw, D::CanDraw}),
             (std::vector<int32_t>{3, 5, 2, 4, 1}));
-  EXPECT_EQ(ContinueRechargeDayOrder({9, D::NotDraw}), (std::vector<int32_t>{2, 1})) << "an unknown state is kept, last";
+  // A state the server does not define sorts with the claimed days, by position among them.
+  EXPECT_EQ(ContinueRechargeDayOrder({9, D::NotDraw}), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(ContinueRechargeDayOrder({9, D::AlreadyDraw, D::CanDraw}), (std::vector<int32_t>{3, 1, 2}));
+  EXPECT_EQ(ContinueRechargeDayOrder({D::AlreadyDraw, D::NotDraw, D::CanDraw, D::CanDraw}),
+            (std::vector<int32_t>{3, 4, 2, 1}));
   EXPECT_TRUE(ContinueRechargeGradeRemind({D::NotDraw, D::CanDraw}));
   EXPECT_FALSE(ContinueRechargeGradeRemind({D::NotDraw, D::AlreadyDraw}));
   EXPECT_TRUE(ContinueRechargeRemind({{D::NotDraw}, {D::AlreadyDraw, D::CanDraw}}));

@@ -12,6 +12,7 @@
 #include "config/server/gift_pack_tables.h"
 #include "config/text/text_tables.h"
 #include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
+#include "game/kfhd_teshu/kfhd_teshu_view.h"
 #include "game/time/time_ctrl.h"
 #include "game/time/time_util.h"
 #include "protocol/gift_pack_msg.h"
@@ -27,8 +28,10 @@ class KFHDSpecialTest : public ChargeFirstHost {
     RegisterGiftPackTables(registry());
     for (auto p : {server_path::kLimitedTimeGiftConfig, server_path::kLimitedBuyShopConfig, server_path::kLimitedBuyShopCombineConfig})
       EXPECT_TRUE(registry().Require(ServerModule(p)).is_loaded_mark()) << p;
-    window_ = std::make_unique<RecordingWindow>(ViewName::KFHDSpecialView);
     ctrl_ = std::make_unique<KFHDSpecialCtrl>();
+    // The controller's flushes are recorded in place of its window.
+    ViewManager::Instance->UnRegisterView(ViewName::KFHDSpecialView, ctrl_->GetView());
+    window_ = std::make_unique<RecordingWindow>(ViewName::KFHDSpecialView);
   }
   ~KFHDSpecialTest() override {
     ctrl_.reset();
