@@ -22,7 +22,15 @@ RoleMagicWeapon& GameServer::MagicWeaponOf(int64_t role_id) {
 void GameServer::SendMagicWeaponLoginFrames(const std::shared_ptr<Session>& s) {
   RoleMagicWeapon& m = MagicWeaponOf(s->role_id);
   for (auto& out : m.LoginFrames()) s->Send(std::move(out));
-  ChangeRoleAttrs(s->role_id, m.LevelAttrs(Shape(world_.assets_dir)), {});
+  // Only the level attributes the role does not hold yet go out (none for a role without
+  // treasures).
+  std::map<int, int64_t> changed;
+  auto& held = world_.role_attrs[s->role_id].attrs;
+  for (const auto& [key, value] : m.LevelAttrs(Shape(world_.assets_dir))) {
+    auto it = held.find(key);
+    if ((it == held.end() ? 0 : it->second) != value) changed[key] = value;
+  }
+  if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
 }
 
 bool GameServer::MagicWeaponRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {

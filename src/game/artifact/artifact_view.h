@@ -35,7 +35,9 @@ class ArtifactCellRender : public BaseRender {
  public:
   static constexpr float kActivableX = 105;
   static constexpr float kSelectShiftX = -7;
-  static constexpr float kRemindX = 20, kRemindY = 20;
+  // The red dot at the row's top right corner.
+  static constexpr float kRemindInset = 14;
+  static constexpr float kRemindSize = 18;
   static constexpr int kRemindZ = 20, kSelectZ = 10;
   Node* Widget(const std::string& name) const;
   Node* GetRemind() const { return remind_.get(); }

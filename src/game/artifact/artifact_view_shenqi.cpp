@@ -64,7 +64,11 @@ Node* ArtifactCellRender::Widget(const std::string& name) const {
 void ArtifactCellRender::CreateChild() {
   BaseRender::CreateChild();
   if (Node* desc = Widget("lbl_desc")) desc_x_ = desc->getPositionX();
-  if (Node* v = GetView()) remind_ = NodeRef(CommonFunc::CreateRemindEffect(v, kRemindZ, kRemindX, kRemindY));
+  if (Node* v = GetView()) {
+    const Size s = v->getContentSize();
+    remind_ = NodeRef(CommonFunc::CreateRemindEffect(v, kRemindZ, s.width - kRemindInset, s.height - kRemindInset));
+    if (Node* dot = remind_.get()) dot->setContentSize(Size(kRemindSize, kRemindSize));
+  }
   // A render made while selected draws its highlight at once.
   if (IsSelect()) CreateSelectEffect();
 }
@@ -79,6 +83,8 @@ void ArtifactCellRender::CreateSelectEffect() {
     ErrorLog("BaseRender:CreateSelectEffect fail");
     return;
   }
+  // The frame stands over the whole row.
+  img->setContentSize(s);
   img->setAnchorPoint({0.5f, 0.5f});
   img->setVisible(IsSelect());
   highlight_ = NodeRef(v->addChild(std::move(img), kSelectZ));
