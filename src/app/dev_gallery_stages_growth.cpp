@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
+#include "game/artifact/artifact_data.h"
 #include "game/bag/equip_data.h"
 #include "game/chop_kill/chop_kill_ctrl.h"
 #include "game/chop_kill/chop_kill_data.h"
@@ -14,6 +15,7 @@
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
 #include "game/guan_wei/guan_wei_data.h"
+#include "game/vip_free/vip_free_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -96,6 +98,20 @@ bool PostLevelIs(int level) { return GuanWeiData::Instance && GuanWeiData::Insta
 // eighth (the shoes) waiting in the bag; its arrival computes the suit-skill rows.
 constexpr int kCollectionFirstSlot = 342;
 int CollectionPiece(int slot) { return 7700 + 10 + slot; }
+
+// The artifacts: artifact 1 active with its online award ten minutes ahead (three of the hundred
+// taken), and free VIP 2, which no message carries yet, making artifact 2 activatable.
+constexpr const char* kArtifactState = R"({"flags":1,"award_in":600,"award_count":3})";
+constexpr int kArtifactFreeVip = 2;
+std::string ArtifactState(const char* state) { return "artifact?fields=" + HttpClient::UrlEncode(state); }
+bool ArtifactActive(int index) {
+  if (!ArtifactData::Instance) return false;
+  const auto& flags = ArtifactData::Instance->getArtifactData();
+  return flags.count(index) && flags.at(index);
+}
+void SetFreeVip(int level) {
+  if (VipFreeCtrl::Instance && VipFreeCtrl::Instance->vip_free_data) VipFreeCtrl::Instance->vip_free_data->SetFreeVipLevel(level);
+}
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
@@ -204,6 +220,18 @@ void AddGrowthStages(GalleryStages& stages) {
     collection.restore.push_back(TakeOffControl(kCollectionFirstSlot + slot - 1));
   }
   stages[ViewName::CollectionView] = std::move(collection);
+  // The artifact window on its artifact tab: artifact 1 counting its award down, artifact 2
+  // activatable (chosen by its dot, its button glowing).
+  stages[ViewName::ArtifactView] = {.controls = {ArtifactState(kArtifactState)},
+                                    .restore = {ArtifactState("{}")},
+                                    .ready = [] {
+                                      SetFreeVip(kArtifactFreeVip);
+                                      return ArtifactActive(1);
+                                    },
+                                    .restored = [] {
+                                      SetFreeVip(0);
+                                      return ArtifactData::Instance && !ArtifactActive(1);
+                                    }};
   // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
   // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
   // inner demon opens on open-server day 5: the server's clock moves on two days, put back after

@@ -48,6 +48,7 @@
 #include "role_collection.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
+#include "role_magic_weapon.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -140,6 +141,8 @@ struct GameWorld {
   std::map<int64_t, RoleArtifact> role_artifact;
   // Each role's appearance event (the scenario's "be_god_cloth" or the default).
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
+  // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
+  std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -298,6 +301,9 @@ class GameServer {
   // "ghost_equipment", checked whole; throws naming the member that does not fit, changing
   // nothing) and sends its ghost levels, beast souls and vessels; the connections told.
   int GhostEquipmentControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' artifacts become `fields` (the scenario's "artifact" form, the award
+  // counted from now) and their info goes out; the number of sessions told.
+  int ArtifactControl(const std::string& account, const nlohmann::json& fields);
   // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
   // its market to every role in the world, and the watch pop-up to the roles whose watch setting
   // takes it in; with "series", changes that listing's price or removes it ("remove") and tells
@@ -433,6 +439,11 @@ class GameServer {
   RoleBeGodCloth& BeGodClothOf(int64_t role_id);
   void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
   bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The magic-key treasures (game_server_magic_weapon.cpp): a role's state, its frames after the
+  // main role's information (with the level attributes) and its request.
+  RoleMagicWeapon& MagicWeaponOf(int64_t role_id);
+  void SendMagicWeaponLoginFrames(const std::shared_ptr<Session>& s);
+  bool MagicWeaponRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.

@@ -64,3 +64,19 @@ bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std:
   }
   return false;
 }
+
+int GameServer::ArtifactControl(const std::string& account, const nlohmann::json& fields) {
+  const RoleArtifact state = RoleArtifact::Starting(fields);
+  int sent = 0;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      world_.role_artifact[role_id] = state;
+    }
+    for (auto& out : world_.role_artifact[role_id].LoginFrames(NowMiniTime())) s->Send(std::move(out));
+    ++sent;
+  }
+  return sent;
+}

@@ -13,6 +13,7 @@
 #include "role_ghost_equipment.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
+#include "role_magic_weapon.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
 #include "role_collection.h"
@@ -233,6 +234,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("artifact")) {
       RoleArtifact::Starting(j["artifact"]);  // checked whole at load
       artifact = j["artifact"];
+    }
+    if (j.contains("magic_weapon")) {
+      RoleMagicWeapon::Starting(j["magic_weapon"]);  // checked whole at load
+      magic_weapon = j["magic_weapon"];
     }
     if (j.contains("ghost_equipment")) {
       RoleGhostEquipment::Starting(j["ghost_equipment"]);

@@ -37,7 +37,8 @@
 // "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
 // "collection": {...} every role's dragon souls, appearance, dragon-soul shop counts and identify
 // treasures start with (role_collection.h); "artifact": {...} its artifacts, online award and
-// three-kingdoms treasure levels (role_artifact.h).
+// three-kingdoms treasure levels (role_artifact.h); "magic_weapon": {...} its magic-key
+// treasures (role_magic_weapon.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
@@ -162,6 +163,8 @@ struct Scenario {
   // Every role's collection and artifacts (role_collection.h, role_artifact.h).
   std::optional<nlohmann::json> collection;
   std::optional<nlohmann::json> artifact;
+  // Every role's magic-key treasures (role_magic_weapon.h).
+  std::optional<nlohmann::json> magic_weapon;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.

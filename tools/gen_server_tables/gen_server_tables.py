@@ -508,6 +508,64 @@ def gen_artifact():
 
 
 # --------------------------------------------------------------------------------------------
+# MagicKey: the three magic-key treasures (tower, light, third), ten levels each
+
+MAGIC_ACT_ITEM = 5601       # the tower's activation before its open-server day
+MAGIC_TOWER_ITEM = 5602     # the tower's upgrade item
+MAGIC_LIGHT_ITEM = 5603
+MAGIC_THREE_ITEM = 5604
+DOUBLE_DROP_RATE = 182      # the tower's double-drop rate, in hundredths of a percent
+MAGIC_THREE_BUFF = 184      # the third treasure's buff, in hundredths of a percent
+MAGIC_LEVELS = 10
+
+
+def magic_tower_rows():
+    rows = []
+    for lv in range(1, MAGIC_LEVELS + 1):
+        row = {"attr": [{"type": 5, "value": 2000 * lv}, {"type": 9, "value": 100 * lv},
+                        {"type": DOUBLE_DROP_RATE, "value": 500 * lv}],
+               "maxExp": 100 * lv, "newDayCostExp": 0 if lv == 1 else 10 * lv}
+        # The top level takes nothing to advance: it has no next level.
+        if lv < MAGIC_LEVELS:
+            row["consumes"] = [item(MAGIC_TOWER_ITEM, lv)]
+        rows.append(row)
+    return rows
+
+
+def gen_magic_key():
+    write("MagicKey/MagicKeySysConfig", {"MagicKeySysConfig": {
+        "openLv": [0, 60],
+        "needOpenSerDay": 3,
+        "needConsume": [item(MAGIC_ACT_ITEM, 1)],
+        "upgadeNeedItem": MAGIC_TOWER_ITEM,
+        "LevelAttrs": magic_tower_rows(),
+        "Awards": [item(MAGIC_TOWER_ITEM, 20), item(MAGIC_LIGHT_ITEM, 10), res(10, 888)],
+        "needMoney": 98,
+    }})
+    # prob: the debuff chance in hundredths of a percent; level 1 has the smallest (5, 0.05%).
+    light = []
+    for lv in range(1, MAGIC_LEVELS + 1):
+        light.append({"attr": [{"type": 5, "value": 3000 * lv}, {"type": 21, "value": 80 * lv}],
+                      "maxExp": 120 * lv, "prob": 5 if lv == 1 else 250 * lv, "LastTime": 2 + lv // 2})
+    write("MagicKey/IceLampSysConfig", {"IceLampSysConfig": {
+        "openLv": [0, 70],
+        "magickeyLevel": 3,
+        "upgadeNeedItem": MAGIC_LIGHT_ITEM,
+        "ClientShow": 2,
+        "LevelAttrs": light,
+    }})
+    three = [{"attr": [{"type": 9, "value": 150 * lv}, {"type": MAGIC_THREE_BUFF, "value": 100 * lv}],
+              "maxExp": 150 * lv} for lv in range(1, MAGIC_LEVELS + 1)]
+    write("MagicKey/MagicThreeSysConfig", {"MagicThreeSysConfig": {
+        "openLv": [0, 80],
+        "magickeyLevel": 3,
+        "upgadeNeedItem": MAGIC_THREE_ITEM,
+        "ClientShow": 3,
+        "LevelAttrs": three,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # AscensionSystem
 
 ASCENSION_PROP_KINDS = [5, 7, 141, 142, 21, 23, 25, 27]
@@ -4049,6 +4107,7 @@ def main():
     gen_all_round_tower()
     gen_suits()
     gen_artifact()
+    gen_magic_key()
     gen_ascension()
     gen_attri_medal()
     gen_backstage()

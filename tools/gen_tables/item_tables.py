@@ -548,6 +548,9 @@ def consumable_rows():
         item(1076, "召唤法师令", 102, 3, dup=99),
         item(3590, "封魔骰子", 102, 2, dup=99),  # the demon-sealing tower's ordinary dice
         item(180, "法宝精华", 102, 4, dup=999),  # the three-kingdoms treasures' level item
+        # the magic-key treasures: the tower's activation item, then the three upgrade items
+        item(5601, "镇魔塔令", 102, 4, dup=999), item(5602, "镇魔塔精魄", 102, 3, dup=999),
+        item(5603, "冰灯精魄", 102, 3, dup=999), item(5604, "三宝精魄", 102, 4, dup=999),
         item(8153, "圣剑", 102, 5),
         item(26196, "屠龙碎片", 102, 4, dup=999),
         # the bamboo hat's upgrade material

@@ -16,6 +16,7 @@
 #include "config/server/city_war_plot_table.h"
 #include "config/server/suit_tables.h"
 #include "config/server/artifact_tables.h"
+#include "config/server/magic_key_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
@@ -173,6 +174,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCityWarPlotTable(registry);
   RegisterSuitTables(registry);
   RegisterArtifactTables(registry);
+  RegisterMagicKeyTables(registry);
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
@@ -258,6 +260,9 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kYuJianConfig,
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
+             server_path::kMagicKeySysConfig,
+             server_path::kIceLampSysConfig,
+             server_path::kMagicThreeSysConfig,
              server_path::kAscensionSysConfig,
              server_path::kSlotPlusConfig,
              server_path::kStonePlusConfig,

@@ -1,5 +1,6 @@
 #include "game/artifact/artifact_ctrl.h"
 
+#include "game/artifact/artifact_view.h"
 #include "game/common/view_def.h"
 #include "protocol/artifact_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -8,6 +9,7 @@
 
 ArtifactCtrl::ArtifactCtrl() : Singleton(this, "[ArtifactCtrl]:Attempt to create singleton twice!") {
   data_ = std::make_unique<ArtifactData>();
+  view_ = std::make_unique<ArtifactView>();
   online_quest_ = GlobalTimerQuest::AddRunQuest([this] { FlushOnlineReward(); }, kOnlineRewardInterval);
   RegisterAllProtocols();
 }
@@ -20,6 +22,9 @@ ArtifactCtrl::~ArtifactCtrl() {
   attr_fn_.reset();
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : {RemindName::Artifact, RemindName::ArtifactSanGuo}) rm->UnRegisterCheckRemind(name);
+  // The window, then the model it reads.
+  if (view_) view_->DeleteMe();
+  view_.reset();
   data_.reset();
 }
 
@@ -29,6 +34,7 @@ void ArtifactCtrl::RegisterAllProtocols() {
   if (rm)
     for (const char* name : {RemindName::Artifact, RemindName::ArtifactSanGuo})
       rm->RegisterCheckRemind([](const std::string& n) { return Instance ? Instance->GetRemindNum(n) : 0; }, name);
+  if (rm) rm->SetRemindGroup(RemindGroupName::ArtifactGroup, {RemindName::Artifact, RemindName::ArtifactSanGuo});
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>(
       [this](OBJ_ATTR key, int64_t value, int64_t old_value) { RoleDataChangeCallback(key, value, old_value); });
   if (RoleData::Instance) RoleData::Instance->NotifyAttrChange(attr_fn_);

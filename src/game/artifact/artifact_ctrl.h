@@ -5,7 +5,8 @@
 // so the dot lights within a second of the award's time; the free-VIP grade and the gold recount
 // it at once, and every bag addition or change recounts the treasures.
 //
-// The artifact window (view name ArtifactView) is flushed by name: tab artifact_view with
+// The artifact window (view name ArtifactView) is made here and kept for the run; it is flushed by
+// name: tab artifact_view with
 // "shenqi" after an artifact message while it is open, tab artifact_san_guo_view with "sg_fabao"
 // after a treasure change and "remind" after each treasure count. Window flushes are delivered on
 // a later frame, so a count never draws.
@@ -19,6 +20,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/timer_quest.h"
 
+class ArtifactView;
 struct SCArtifactInfo;
 struct SCThreeCountriesLevelInfo;
 
@@ -48,6 +50,7 @@ class ArtifactCtrl : public BaseController, public Singleton<ArtifactCtrl> {
   int GetRemindNumByIndex(int index) const;
 
   ArtifactData* GetData() const { return data_.get(); }
+  ArtifactView* GetView() const { return view_.get(); }
 
  private:
   void RegisterAllProtocols();
@@ -55,6 +58,7 @@ class ArtifactCtrl : public BaseController, public Singleton<ArtifactCtrl> {
   static void FlushView(int tab, const std::string& key);
 
   std::unique_ptr<ArtifactData> data_;
+  std::unique_ptr<ArtifactView> view_;
   QuestHandle online_quest_ = 0;
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;

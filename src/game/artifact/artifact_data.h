@@ -24,6 +24,11 @@ inline constexpr const char* Artifact = "Artifact";
 inline constexpr const char* ArtifactSanGuo = "ArtifactSanGuo";
 }  // namespace RemindName
 
+namespace RemindGroupName {
+// The HUD icon of the artifact window: both reminders.
+inline constexpr const char* ArtifactGroup = "ArtifactGroup";
+}  // namespace RemindGroupName
+
 // The online award's state: `known` false before the first artifact message (no answer).
 struct ArtifactOnlineAward {
   bool known = false;

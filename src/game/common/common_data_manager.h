@@ -48,6 +48,8 @@ struct GAME_ATTRIBUTE_TYPE {
     aDizzyRateAdd = 160,
     // The equipment drop bonus, in ten-thousandths (the official post's levels carry it).
     GAME_ATTRIBUTE_COUNT = 181,
+    // The magic-key tower's double-drop rate, in hundredths of a percent.
+    DOUBLE_DROP_RATE = 182,
   };
 };
 

@@ -134,6 +134,8 @@ ArtifactTable Artifacts() {
     r.needYb = need_yb;
     r.attr = Attrs({{9, 100 * index}});
     r.hurtNum = 10 * index;
+    r.limitTip = "条件" + std::to_string(index);
+    r.resId = 720 + index;
     return r;
   };
   t.artifact.push_back(row(1, {{kArtifactCondVip, 2}}, 0));
@@ -141,6 +143,9 @@ ArtifactTable Artifacts() {
   t.artifact.push_back(row(3, {}, 1000));
   t.artifact.push_back(row(4, {}, 0));
   t.artifact.push_back(row(5, {{kArtifactCondVip, 1}, {kArtifactCondVip, 6}}, 0));
+  // Artifact 4 shows two percentage kinds; a kind without a name is left out.
+  t.artifact[3].attr = Attrs({{9, 400}, {73, 5}, {179, 12}, {999, 7}});
+  t.activable = "可激活";
   t.artifact[0].getAwardCount = 100;
   t.artifact[0].intervalTime = 300;
   t.artifact[0].onlineDes = "在线奖励";

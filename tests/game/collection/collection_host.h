@@ -12,8 +12,8 @@
 //   treasure t costs level x kTreasureItem(t, p); item kShared is listed by treasures 1 and 3;
 //   treasure 1 has suit rows at 2, 4 and 6;
 // - artifacts: 1 (free VIP 2), 2 (login days 5), 3 (gold 1000 only through needYb), 4 (no
-//   condition), 5 (VIP 1 then VIP 6: the later counts); artifact 1 pays 100 online awards every
-//   300 s; page 1 of the treasures: treasure 1 activates at score 15000, then costs item 180.
+//   condition; kinds 9, 73, 179 and the unnamed 999), 5 (VIP 1 then VIP 6: the later counts),
+//   each with the condition text "条件<i>"; artifact 1 pays 100 online awards every 300 s; page 1 of the treasures: treasure 1 activates at score 15000, then costs item 180.
 #include <memory>
 #include <string>
 #include <vector>
