@@ -685,7 +685,9 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     }
     ++way_step_taps_;
     TapOnWay(icon);
-    AfterTap(kReachSettleSeconds, step.hud);
+    // The next step taps inside the window this one opens, which may still wait for what it asked
+    // the devserver as it loaded: that settles its whole time.
+    AfterTap(kReachSettleSeconds);
     return true;
   }
   Node* node = step.node ? step.node() : nullptr;

@@ -249,8 +249,8 @@ class DevGallery : public RunObj {
   int reach_taps_ = 0;          // taps given on the way to the current shot's window
   bool reach_frame_ = false;    // the frame after the last tap has not passed yet
   double reach_settle_until_ = 0;  // the client's clock the last tap settles until
-  // The window the last tap opens (the shot's, or a way step's window); empty: a tap that
-  // unfolds a panel, which settles for its whole time.
+  // The window the last tap opens when it is the shot's own (loading it then waits for its
+  // flushes and the devserver's answers); empty: any other tap, which settles its whole time.
   std::string reach_opens_;
   ServerEcho reach_echo_;       // behind what the last tap asked the devserver
   bool tap_asked_ = false;      // the last tap of the way sent the server a request
