@@ -268,8 +268,12 @@ bool DevGallery::SettlingAfterTap() {
   if (!reach_opens_.empty()) {
     const auto* opened = dynamic_cast<const XuiBaseView*>(ViewOf(reach_opens_));
     auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
-    if (opened && opened->IsOpen() && !opened->IsLoading() && !moving(opened->GetRealRootNode()) &&
-        !moving(opened->GetRootNode()))
+    auto flushed = [](const XuiBaseView& v) {
+      const auto pending = v.flush_param_t.find(v.GetShowIndex());
+      return v.delay_flush_timer == 0 && (pending == v.flush_param_t.end() || pending->second.empty());
+    };
+    if (opened && opened->IsOpen() && !opened->IsLoading() && opened->IsLoadedIndex(opened->GetShowIndex()) &&
+        flushed(*opened) && !moving(opened->GetRealRootNode()) && !moving(opened->GetRootNode()))
       return false;
   }
   return Status::NowTime < reach_settle_until_;
