@@ -45,6 +45,7 @@
 #include "game/ling_long_explore/ling_long_explore_view.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
+#include "platform/scene/rich_text.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -215,7 +216,13 @@ GalleryStage LingLongHuntStage(bool two) {
                  if (LingLongExploreHunt* h = LingLongHunt(two))
                    if (LingLongExploreHuntView* v = h->GetHuntView()) v->SelectTab(2);
                }}};
-  st.settled = [] { return BaseRender::StepPoolCount() == 0; };
+  // The countdown writes its text at its first tick, a second after the load.
+  st.settled = [two] {
+    const LingLongExploreHunt* h = LingLongHunt(two);
+    const LingLongExploreHuntView* v = h ? h->GetHuntView() : nullptr;
+    const auto* remain = v ? dynamic_cast<const RichText*>(v->XuiBaseView::GetWidget("rich_remain_time")) : nullptr;
+    return BaseRender::StepPoolCount() == 0 && remain && !remain->getElements().empty();
+  };
   return st;
 }
 

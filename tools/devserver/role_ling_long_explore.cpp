@@ -57,7 +57,16 @@ RoleLingLongExplore::Hunt LingLongReadHunt(const json& j, const std::string& nam
 
 RoleLingLongExplore::State LingLongStart(const std::optional<RoleLingLongExplore::Hunt>& h, double mini_now, double mini_per_second) {
   RoleLingLongExplore::State s;
-  if (!h) return s;
+  if (!h) {
+    MsgLingLongExploreRecord& r = s.record;
+    r.treasure_count_list = std::vector<int32_t>{1, 2, 3, 5, 0, 4, 0, 6, 2, 1, 0, 3};
+    r.my_has_count = 30;
+    r.flag_list = std::vector<int32_t>{1, 0, 0, 0, 0};
+    r.cur_find_count = 120;
+    r.server_record = std::vector<std::string>{"逍遥子|703", "a|b|610", "{wordcolor;ff0000;<a>点我</a>}|713", "路人甲|634"};
+    r.lib_index = 1;
+    return s;
+  }
   s.open = h->open;
   s.end_time = static_cast<int64_t>(mini_now + static_cast<double>(h->open_seconds) * mini_per_second);
   s.record = h->record;

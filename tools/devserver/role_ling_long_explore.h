@@ -9,8 +9,10 @@
 //                      "draws": {"1": [[703, 610]], "2": [...], "3": [...]}},
 //              "two": {...}}
 //
-// gives every role's start (each hunt and every key optional; a hunt that is absent stays
-// closed). Only a scenario with the section sends the states: SCLingLongExploreState and
+// gives every role's start (each hunt and every key optional). A hunt that is absent stays
+// closed with the default record (twelve counts, the first of five awards claimed, 30 own and
+// 120 server draws, four record lines, one with "|" in its name and one with markup), which the
+// gallery's opening state shows. Only a scenario with the section sends the states: SCLingLongExploreState and
 // SCLingLongExploreTwoState after the main role's information. Each hunt answers its request
 // (CSLingLongExploreAct / CSLingLongExploreTwoAct {n_type, n_index}):
 // - 3: the information message;

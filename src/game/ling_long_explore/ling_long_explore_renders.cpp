@@ -207,6 +207,8 @@ void ColorfulGiftDayWorldRecordRender::OnFlush() {
     return;
   }
   item_id_ = split->item_id;
+  // A long name goes on to a second line of the row, never past the list.
+  if (auto* r = dynamic_cast<RichText*>(rich)) r->setMaxLineWidth(GetContentSize().width - 2 * r->getPositionX());
   LingLongSetRich(rich, LingLongFormat("XunBao", "Txt", "FFC40F", RichTextUtil::EscapeRichText(split->name),
                                        LingLongItemColor(*cfg), RichTextUtil::EscapeRichText(cfg->name)));
 }

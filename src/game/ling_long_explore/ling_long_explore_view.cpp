@@ -211,7 +211,8 @@ void LingLongExploreHuntView::CreateArrow() {
   auto ph = ph_list.find("ph_add_up_list");
   Node* parent = XuiBaseView::GetWidget("layout_right");
   if (arrow_ || ph == ph_list.end() || !parent) return;
-  auto arrow = XUI::CreateImageViewScale9(ph->second.origin.x + ph->second.size.width / 2 - 15, ph->second.origin.y - 20, 30, 20,
+  // At the list's lower right corner, beside the rows' texts.
+  auto arrow = XUI::CreateImageViewScale9(ph->second.origin.x + ph->second.size.width - 34, ph->second.origin.y + 2, 30, 20,
                                           ResPath::GetFCommon("0221"));
   Node* a = parent->addChild(std::move(arrow), kLingLongListZ + 1);
   arrow_ = a;
