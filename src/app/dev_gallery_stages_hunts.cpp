@@ -14,6 +14,12 @@
 // asked once the state is in and awaited to its data, gives the count, a claimable first row and
 // the drawn items the storage window (reached by the draw window's store button) shows.
 //
+// Each library hunt is opened by its state three days ahead and an information record of
+// counts, flags and record lines (one with "|" in its name, one with markup), sent through the
+// development controls; its window is pictured on both tabs. The warehouse window is pictured
+// after one draw of the first hunt (its result tip closed), reached by the hunt window's
+// warehouse button; the chest view with the first cumulative award's rewards.
+//
 // The hundred-server window is opened by the state message the devserver sends (open for three
 // days) with every record of its development state (the login gift claimable, two surprise
 // gifts, a ranking of three, the fashion rows' counts and every bundle at its first step), so
@@ -33,7 +39,13 @@
 #include "game/explore_rune/explore_rune_view.h"
 #include "game/heaven_treasure/heaven_treasure_ctrl.h"
 #include "game/heaven_treasure/heaven_treasure_view.h"
+#include "game/ling_long_explore/ling_long_explore_bao_xiang_view.h"
+#include "game/ling_long_explore/ling_long_explore_ctrl.h"
+#include "game/ling_long_explore/ling_long_explore_store_view.h"
+#include "game/ling_long_explore/ling_long_explore_view.h"
+#include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
+#include "platform/scene/rich_text.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -149,6 +161,71 @@ std::string MergedYesterday() {
                                          std::to_string(now - kDaySeconds) + "}");
 }
 
+// A library hunt's state three days ahead (open) or closed; `two` the second hunt.
+std::string LingLongState(bool two, bool open) {
+  return SendControl(two ? "SCLingLongExploreTwoState" : "SCLingLongExploreState",
+                     std::string(R"({"nState":)") + (open ? "1" : "0") + R"(,"nEndTime":)" + (open ? ThreeDaysAhead() : "0") + "}");
+}
+
+// The record the gallery pictures a hunt with: twelve counts, the first award claimed and the
+// next reached, 120 of the server's draws, four record lines.
+std::string LingLongInfo(bool two) {
+  return SendControl(two ? "SCLingLongExploreTwoInfo" : "SCLingLongExploreInfo",
+                     R"({"data_list":{"treasure_count_list":[1,2,3,5,0,4,0,6,2,1,0,3],"my_has_count":30,)"
+                     R"("flag_list":[1,0,0,0,0],"cur_find_count":120,"lib_index":1,)"
+                     R"("server_record":["逍遥子|703","a|b|610","{wordcolor;ff0000;<a>点我</a>}|713","路人甲|634"]}})");
+}
+
+LingLongExploreHunt* LingLongHunt(bool two) {
+  return two ? static_cast<LingLongExploreHunt*>(LingLongExploreTwoCtrl::Instance) : LingLongExploreCtrl::Instance;
+}
+
+bool LingLongReady(bool two) {
+  const LingLongExploreHunt* h = LingLongHunt(two);
+  return h && h->Model().IsActivityOpen() && h->Model().HasRecord();
+}
+
+bool LingLongClosed(bool two) {
+  const LingLongExploreHunt* h = LingLongHunt(two);
+  return h && !h->Model().IsActivityOpen();
+}
+
+// Once the first hunt runs: one draw of button 1 (once), then true when the warehouse holds its
+// items and the result tip is closed again.
+bool LingLongDrawn() {
+  static bool sent = false;
+  if (!LingLongReady(false) || !ExploreCtrl::Instance) return false;
+  if (!sent) {
+    sent = true;
+    LingLongExploreCtrl::Instance->SendDraw(1);
+    return false;
+  }
+  ExploreCtrl* explore = ExploreCtrl::Instance;
+  if (explore->data->GetWearHouseAllData().empty()) return false;
+  if (explore->explore_tip->IsOpen()) explore->explore_tip->Close();
+  return !explore->explore_tip->IsOpen();
+}
+
+GalleryStage LingLongHuntStage(bool two) {
+  GalleryStage st;
+  st.controls = {LingLongState(two, true), LingLongInfo(two)};
+  st.restore = {LingLongState(two, false)};
+  st.ready = [two] { return LingLongReady(two); };
+  st.restored = [two] { return LingLongClosed(two); };
+  st.pages = {{.tab = 0, .name = "records", .show = [two] {
+                 if (LingLongExploreHunt* h = LingLongHunt(two))
+                   if (LingLongExploreHuntView* v = h->GetHuntView()) v->SelectTab(2);
+               }}};
+  // The countdown writes its text at its first tick, a second after the load.
+  st.settled = [two] {
+    const LingLongExploreHunt* h = LingLongHunt(two);
+    const LingLongExploreHuntView* v = h ? h->GetHuntView() : nullptr;
+    const auto* remain = v ? dynamic_cast<const RichText*>(v->XuiBaseView::GetWidget("rich_remain_time")) : nullptr;
+    return BaseRender::StepPoolCount() == 0 && remain && !remain->getElements().empty();
+  };
+  return st;
+}
+
 }  // namespace
 
 void AddHuntStages(GalleryStages& stages) {
@@ -192,6 +269,31 @@ void AddHuntStages(GalleryStages& stages) {
                  return v && v->IsOpen() && v->IsLoaded() ? v->GetWidget("btn_store") : nullptr;
                }}},
       .settled = [] { return BaseRender::StepPoolCount() == 0; }};
+  stages[ViewName::LingLongExplore] = LingLongHuntStage(false);
+  stages[ViewName::LingLongExploreTwo] = LingLongHuntStage(true);
+  stages[ViewName::LingLongExploreStore] = {
+      .controls = {LingLongState(false, true), LingLongInfo(false)},
+      .restore = {LingLongState(false, false)},
+      .ready = &LingLongDrawn,
+      .restored = [] { return LingLongClosed(false); },
+      .way = {{.hud = ViewName::LingLongExplore}, {.node = []() -> Node* {
+                 LingLongExploreHuntView* v = LingLongExploreCtrl::Instance ? LingLongExploreCtrl::Instance->GetHuntView() : nullptr;
+                 return v && v->IsOpen() && v->IsLoaded() ? v->GetWidget() : nullptr;
+               }}},
+      .settled = [] { return BaseRender::StepPoolCount() == 0; }};
+  stages["LingLongExploreBaoXiangView"] = {
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            LingLongExploreCtrl* ctrl = LingLongExploreCtrl::Instance;
+            const LingLongAwardRow* row = ctrl ? ctrl->data->GetAwardRow(1) : nullptr;
+            if (!row) return false;
+            ctrl->OpenXunBaoView(row->awards, "奖励展示", true, [] { return true; });
+            return true;
+          },
+      .window = []() -> XuiBaseView* {
+        return LingLongExploreCtrl::Instance ? LingLongExploreCtrl::Instance->bao_xiang_view.get() : nullptr;
+      }};
   stages[ViewName::HundRedActivityView] = {
       .controls = {SendControl("SCHunRedActState", R"({"endTime":)" + ThreeDaysAhead() + R"(,"state":1})"),
                    SendControl("SCHunRedActInfo", HundredRecords())},

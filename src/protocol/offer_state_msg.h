@@ -98,18 +98,21 @@ struct SCLuckyTurntableInfo {
   FIELDS(openFlag)
 };
 
-// The first library hunt: nState non-zero while it runs.
+// The first library hunt: nState non-zero while it runs; nEndTime when it ends, in the server's
+// message time unit (0: no end time). nEndTime came later, so it follows nState on the wire.
 struct SCLingLongExploreState {
   MSG_CLASS(SCLingLongExploreState)
   int32_t nState = 0;
-  FIELDS(nState)
+  int64_t nEndTime = 0;
+  FIELDS(nState, nEndTime)
 };
 
-// The second library hunt: nState non-zero while it runs.
+// The second library hunt, with the first one's fields.
 struct SCLingLongExploreTwoState {
   MSG_CLASS(SCLingLongExploreTwoState)
   int32_t nState = 0;
-  FIELDS(nState)
+  int64_t nEndTime = 0;
+  FIELDS(nState, nEndTime)
 };
 
 // The heaven-treasure draw: endTime, when it ends, in the server's message time unit.

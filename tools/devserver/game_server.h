@@ -42,6 +42,7 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_heaven_treasure.h"
+#include "role_ling_long_explore.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
@@ -130,6 +131,8 @@ struct GameWorld {
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's heaven-treasure draw and activity storage (the scenario's "heaven").
   std::map<int64_t, RoleHeavenTreasure> role_heaven;
+  // Each role's two library hunts (the scenario's "linglong").
+  std::map<int64_t, RoleLingLongExplore> role_ling_long;
   // Each role's god equipment levels (the scenario's "god_equip" or none).
   std::map<int64_t, RoleGodEquip> role_god_equip;
   // Each role's chop-kill tracks (the scenario's "chop_kill" or none).
@@ -221,6 +224,7 @@ struct GameWorld {
   std::map<int64_t, RoleExplore> role_explore;
   std::optional<RoleExplore::Section> explore_section;
   std::optional<RoleExplore::Table> explore_table;
+  std::optional<RoleLingLongExplore::Table> ling_long_tables[2];
   // Each role's rune hunt (the scenario's rune section, read once).
   std::map<int64_t, RoleExploreRune> role_rune;
   std::optional<RoleExploreRune::Section> rune_section;
@@ -422,6 +426,9 @@ class GameServer {
   RoleHuaShen& HuaShenOf(int64_t role_id);
   RoleJingLian& JingLianOf(int64_t role_id);
   RoleHeavenTreasure& HeavenOf(int64_t role_id);
+  RoleLingLongExplore& LingLongOf(int64_t role_id);
+  // The shipped table of library hunt 1 or 2, read at first use.
+  const RoleLingLongExplore::Table& LingLongTable(int hunt);
   // The god equipment (game_server_god_equip.cpp): a role's state, and its requests (false when
   // `name` is none of them).
   // The chop-kill tracks (game_server_chop_kill.cpp): a role's state, and its requests (false

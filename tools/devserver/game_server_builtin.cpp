@@ -90,6 +90,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(ExploreOf(s->role_id).WarehouseFrame());
   } else if (s->role_id && name == "CSMovetoBagReq") {
     for (auto& out : ExploreOf(s->role_id).MoveToBag(f.value("series", int64_t{0}), ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (s->role_id && (name == "CSLingLongExploreAct" || name == "CSLingLongExploreTwoAct")) {
+    const int hunt = name == "CSLingLongExploreAct" ? 1 : 2;
+    for (auto& out : LingLongOf(s->role_id).Handle(hunt, f.value("n_type", 0), f.value("n_index", 0), LingLongTable(hunt),
+                                                   s->role_name, ExploreOf(s->role_id), ItemsOf(s->role_id)))
+      s->Send(std::move(out));
   } else if (s->role_id && name == "CSTreasureReq") {
     for (auto& out : HeavenOf(s->role_id).Handle(f.value("nActType", 0), f.value("nIndex", 0))) s->Send(std::move(out));
   } else if (s->role_id && name == "CSCommonActivStoreRecycle") {
@@ -208,6 +213,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     if (scenario_.heaven) {
       s->Send(HeavenOf(it->role_id).StateFrame());
       s->Send(HeavenOf(it->role_id).StorageFrame());
+    }
+    if (scenario_.linglong) {
+      s->Send(LingLongOf(it->role_id).StateFrame(1));
+      s->Send(LingLongOf(it->role_id).StateFrame(2));
     }
     for (auto& out : GodEquipOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     for (auto& out : ChopKillOf(it->role_id).LoginFrames()) s->Send(std::move(out));

@@ -269,6 +269,24 @@ RoleHeavenTreasure& GameServer::HeavenOf(int64_t role_id) {
   });
 }
 
+RoleLingLongExplore& GameServer::LingLongOf(int64_t role_id) {
+  return StateOf(world_.role_ling_long, role_id, [&] {
+    using namespace std::chrono;
+    const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 +
+                            static_cast<double>(world_.clock_offset);
+    const double mini_now = (unix_now - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
+    return RoleLingLongExplore::Starting(
+        scenario_.linglong ? RoleLingLongExplore::Read(*scenario_.linglong) : RoleLingLongExplore::Section{}, mini_now,
+        scenario_.clock.mini_time_scale);
+  });
+}
+
+const RoleLingLongExplore::Table& GameServer::LingLongTable(int hunt) {
+  std::optional<RoleLingLongExplore::Table>& t = world_.ling_long_tables[hunt == 1 ? 0 : 1];
+  if (!t) t = RoleLingLongExplore::ReadTable(world_.assets_dir, hunt != 1);
+  return *t;
+}
+
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   return StateOf(world_.role_wraithstone, role_id,
                  [&] { return RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone); });

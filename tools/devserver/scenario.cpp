@@ -29,6 +29,7 @@
 #include "role_explore.h"
 #include "role_explore_rune.h"
 #include "role_heaven_treasure.h"
+#include "role_ling_long_explore.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
 #include "role_ot_activity.h"
@@ -370,6 +371,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("heaven")) {
       RoleHeavenTreasure::Read(j["heaven"]);  // checked whole at load
       heaven = j["heaven"];
+    }
+    if (j.contains("linglong")) {
+      RoleLingLongExplore::Read(j["linglong"]);  // checked whole at load
+      linglong = j["linglong"];
     }
     if (j.contains("hundred")) {
       RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)

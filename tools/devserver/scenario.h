@@ -87,6 +87,8 @@
 // (role_explore_rune.h; absent: library 1, nothing recorded, an empty warehouse, no draws).
 // "heaven": {"open_seconds", "count", "statuses", "storage", "draws", "rare"} every role's
 // heaven-treasure draw and activity storage (role_heaven_treasure.h; absent: no state is sent).
+// "linglong": {"one": {...}, "two": {...}} every role's two library hunts
+// (role_ling_long_explore.h; absent: no state is sent).
 // "hundred": {"state", "end_s", "charge_count", "records"} every role's hundred-server activity
 // over its development default (role_hund_red_activity.h; absent: no state is sent, the
 // development default answers the requests).
@@ -207,6 +209,7 @@ struct Scenario {
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;
+  std::optional<nlohmann::json> linglong;
   std::optional<nlohmann::json> hundred;
   std::optional<nlohmann::json> store;
   std::optional<nlohmann::json> director;

@@ -1237,6 +1237,61 @@ def gen_heaven_treasure():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/LingLongTreasureConfig and activity/LingLongTreasureSecConfig: the two library hunts'
+# keys, draw costs, server-wide cap, cumulative awards, prize libraries and recycle rows
+
+LING_LONG_KEYS = (1242, 1243)
+
+
+def ling_long_lib(first):
+    """12 prizes in three groups of four; the first row of the first two groups picks its item by
+    profession, and the last two rows share a sort (their table order stands)."""
+    ids = [first, 12041, 703, 713, 610, 634, 632, 702, 712, 605, 600, 701]
+    groups = []
+    for g in range(3):
+        rows = []
+        for k in range(4):
+            n = g * 4 + k
+            row = item(ids[n], 1, bind=1)
+            if k == 0 and g < 2:
+                row["jobSelectId"] = [11041, 11042, 11043] if g == 0 else [12041, 12042, 12043]
+            row["maxCount"] = (5, 10, 20, 50)[k]
+            row["sort"] = 11 if n == 11 else n + 1
+            rows.append(row)
+        groups.append(rows)
+    return groups
+
+
+def ling_long_act(key, libs):
+    act = {
+        "Itemid": key,
+        "needConsume1": [{"count": n} for n in (10, 20, 50)],
+        "needConsume2": [{"count": g} for g in (500, 980, 2400)],
+        "serverMaxCount": 5000,
+        "xunbaoAward": [{"count": c, "awards": [item(i, n, bind=1)]}
+                        for c, i, n in ((10, 605, 5), (30, 610, 1), (60, 634, 3), (100, 703, 1), (200, 713, 1))],
+    }
+    act.update(libs)
+    return act
+
+
+def ling_long_recycle():
+    return [{"needItem": item(i, 1, bind=1), "yb": yb} for i, yb in ((702, 50), (712, 80), (703, 120), (713, 200))]
+
+
+def gen_ling_long():
+    write("activity/LingLongTreasureConfig", {"LingLongTreasureConfig": {
+        "xunbaoAct": ling_long_act(LING_LONG_KEYS[0], {"treasureLib": ling_long_lib(11041)}),
+        "recoveryYb": ling_long_recycle(),
+    }})
+    write("activity/LingLongTreasureSecConfig", {"LingLongTreasureSecConfig": {
+        "xunbaoAct": ling_long_act(LING_LONG_KEYS[1], {"Libs": [{"treasureLib": ling_long_lib(11041)},
+                                                                 {"treasureLib": ling_long_lib(13041)}]}),
+        "recoveryYb": ling_long_recycle(),
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # activity/DmkjCfg: the treasure hunt's draw costs, prize boards, count awards, HUD icons and
 # points shop
 
@@ -4123,6 +4178,7 @@ def main():
     gen_dmkj()
     gen_rune()
     gen_heaven_treasure()
+    gen_ling_long()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()

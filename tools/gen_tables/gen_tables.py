@@ -148,7 +148,10 @@ MIDDLE_ICONS = [
     ("49", "top2", 1, "OpenServerActivity", None, "OpenServerActivityGroup", {}),
     ("52", "top2", 2, "Explore", None, "Explore", {}),
     ("241", "top2", 2, "ExploreRune", None, "ExploreRuneGroup", {}),
-    ("54", "top2", 2, "LimitTimeHunt", None, "LimitTimeHuntGroup", {}),
+    # The two library hunts, shown while their state says they run and their server-wide cap is
+    # not reached.
+    ("54", "top2", 2, "LingLongExplore", None, "LingLongExploreGroup", {}),
+    ("1603", "top2", 2, "LingLongExploreTwo", None, "LingLongExploreTwoGroup", {}),
     # The heaven-treasure draw, shown while its state says it runs.
     ("1602", "top2", 2, "HeavenTreasureView", None, "HeavenTreasureGroup", {}),
     ("55", "top2", 2, "GiftPackView", None, "GiftPackGroup", {}),

@@ -518,6 +518,8 @@ def consumable_rows():
         item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
         # the treasure hunt's key and two goods of its points shop (activity/DmkjCfg)
         item(29, "寻宝钥匙", 102, 2, dup=999), item(146, "寻宝礼盒", 102, 3, dup=99), item(1241, "鸿运符", 102, 4, dup=99),
+        # the two library hunts' keys (activity/LingLongTreasureConfig, LingLongTreasureSecConfig)
+        item(1242, "玲珑钥匙", 102, 3, dup=999), item(1243, "秘宝钥匙", 102, 3, dup=999),
         item(30, "金币袋", 117, 1, dup=999), item(33, "经验珠", 113, 2, dup=999), item(34, "回城石", 117, 0, dup=999),
         # the boss tables' challenge items and the treasure maps
         item(23, "世界首领令", 113, 3, dup=999), item(24, "神兽令", 113, 3, dup=999), item(672, "转生首领令", 113, 3, dup=999),

@@ -28,7 +28,7 @@ WINDOW_NAMES = {
     "FashionView": "时装", "EquipStarView": "升星", "EqCompose": "装备合成", "Hallow": "圣器", "Activity": "活动",
     "Liveness": "活跃", "ChargeFirst": "首充", "GodRichView": "豪礼", "MustBuyView": "必买", "BreakShieldGift": "破盾礼包", "ChargeEveryDay": "每日充值", "GiftDirectPurchase": "直购", "Welfare": "福利", "Boss": "首领",
     "Fuben": "副本", "DailyRecharge": "每日充值", "OpenServerActivity": "开服活动", "Explore": "寻宝",
-    "ExploreRune": "符文寻宝", "LimitTimeHunt": "限时寻宝", "HeavenTreasureView": "天降宝藏", "GiftPackView": "礼包", "FundView": "基金",
+    "ExploreRune": "符文寻宝", "LingLongExplore": "玲珑探宝", "LingLongExploreTwo": "玲珑秘宝", "HeavenTreasureView": "天降宝藏", "GiftPackView": "礼包", "FundView": "基金",
     "MonthCard": "月卡", "LoginRewardView": "登录奖励", "FestivalView": "节日", "OperateActivityView": "运营活动",
     "CrossArenaView": "跨服竞技", "CrossBattleView": "跨服战场", "CrossExpeditionView": "跨服远征",
     "TournamentView": "争霸赛", "HundRedActivityView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",

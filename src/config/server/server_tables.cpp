@@ -69,6 +69,7 @@
 #include "config/server/dmkj_table.h"
 #include "config/server/rune_table.h"
 #include "config/server/heaven_treasure_table.h"
+#include "config/server/ling_long_treasure_tables.h"
 #include "config/server/first_charge_table.h"
 #include "config/server/feng_shen_fashion_table.h"
 #include "config/server/server_paths.h"
@@ -204,6 +205,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDmkjTable(registry);
   RegisterRuneTable(registry);
   RegisterHeavenTreasureTable(registry);
+  RegisterLingLongTreasureTables(registry);
   RegisterRechargeGiftTables(registry);
   RegisterGiftPackTables(registry);
   RegisterCoolChatTable(registry);
@@ -332,6 +334,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDmkjCfg,
              server_path::kRuneCfg,
              server_path::kHeavenTreasureConfig,
+             server_path::kLingLongTreasureConfig,
+             server_path::kLingLongTreasureSecConfig,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,

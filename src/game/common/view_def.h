@@ -163,6 +163,8 @@ inline constexpr const char* Explore = "Explore";
 inline constexpr const char* ExploreRune = "ExploreRune";
 inline constexpr const char* LingLongExplore = "LingLongExplore";
 inline constexpr const char* LingLongExploreTwo = "LingLongExploreTwo";
+// The library hunts' window of the treasure hunt's draw warehouse.
+inline constexpr const char* LingLongExploreStore = "LingLongExploreStore";
 inline constexpr const char* TurnTableThree = "TurnTableThree";
 inline constexpr const char* GhostEquipment = "GhostEquipment";
 inline constexpr const char* KFHDSpecialView = "KFHDSpecialView";

@@ -147,8 +147,8 @@ void CommonRoadItem::OpenView(const CommonRoadRow& row) {
     CloseRoad();
     return;
   } else if (view == ViewName::LingLongExplore || view == ViewName::Explore) {
-    const bool first = LingLongExploreCtrl::Instance && LingLongExploreCtrl::Instance->data->GetIsOpen();
-    const bool second = !first && LingLongExploreTwoCtrl::Instance && LingLongExploreTwoCtrl::Instance->data->GetIsOpen();
+    const bool first = LingLongExploreCtrl::Instance && LingLongExploreCtrl::Instance->data->IsActivityOpen();
+    const bool second = !first && LingLongExploreTwoCtrl::Instance && LingLongExploreTwoCtrl::Instance->data->IsActivityOpen();
     if (view == ViewName::Explore) {
       if (!first && !second) {
         views.Open(ViewName::Explore);

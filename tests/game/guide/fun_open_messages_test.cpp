@@ -16,10 +16,12 @@
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 #include "game/heaven_treasure/heaven_treasure_ctrl.h"
 #include "game/holy_awaken/holy_awaken_ctrl.h"
+#include "config/server/ling_long_treasure_tables.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/lucky_turntable/lucky_turntable_ctrl.h"
 #include "protocol/offer_state_msg.h"
+#include "support/scoped_table.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ class FunOpenMessages : public FunOpenHost {
     Step(kFrameSeconds);
   }
   bool Allowed(const char* view) { return ViewManager::Instance->CanShowUi(view).allowed; }
+  // The library hunts count as full without a cap in their tables.
+  static LingLongTreasureTable Capped() {
+    LingLongTreasureTable t;
+    t.xunbaoAct.serverMaxCount = 100;
+    return t;
+  }
+  ScopedTable<TableGlobal<LingLongTreasureTable>, LingLongTreasureTable> hunt1_table_{LingLongTreasureConfig, Capped()};
+  ScopedTable<TableGlobal<LingLongTreasureTable>, LingLongTreasureTable> hunt2_table_{LingLongTreasureSecConfig, Capped()};
 
   struct Ctrls {
     std::unique_ptr<FabaoGiftCtrl> fabao = std::make_unique<FabaoGiftCtrl>();

@@ -8,6 +8,7 @@
 
 #include "config/server/blood_boss_tables.h"
 #include "config/server/combine_act_tables.h"
+#include "config/server/ling_long_treasure_tables.h"
 #include "fun_open_host.h"
 #include "config/server/feng_shen_fashion_table.h"
 #include "game/be_god_cloth/be_god_cloth_data.h"
@@ -28,6 +29,7 @@
 #include "game/mounts/mounts_data.h"
 #include "game/three_countries/three_countries_data.h"
 #include "runtime/models/role_data.h"
+#include "support/scoped_table.h"
 
 namespace {
 
@@ -214,19 +216,37 @@ TEST_F(FunOpenPredicates, MergedServerOffersCloseAndSayWhy) {
 TEST_F(FunOpenPredicates, TheLibraryTabAsksTheSecondHuntOnlyAfterTheFirst) {
   LingLongExploreCtrl first;
   LingLongExploreTwoCtrl second;
+  auto below_cap = [](LingLongExploreModel& m) {
+    MsgLingLongExploreRecord r;
+    r.cur_find_count = 0;
+    m.SetAllPlayFindItemInfo(r);
+  };
+  ScopedTable<TableGlobal<LingLongTreasureTable>, LingLongTreasureTable> one(LingLongTreasureConfig, [] {
+    LingLongTreasureTable t;
+    t.xunbaoAct.serverMaxCount = 10;
+    return t;
+  }());
+  ScopedTable<TableGlobal<LingLongTreasureTable>, LingLongTreasureTable> two(LingLongTreasureSecConfig, [] {
+    LingLongTreasureTable t;
+    t.xunbaoAct.serverMaxCount = 10;
+    return t;
+  }());
+  below_cap(*first.data);
+  below_cap(*second.data);
   // A set jump flag answers false once: asking the second hunt would spend its flag.
-  first.data->is_open = true;
+  first.data->SetActState(1);
   second.data->SetTiaoZhuan(true);
   EXPECT_FALSE(Ask(ViewName::Explore).allowed);
-  EXPECT_TRUE(second.data->tiao_zhuan) << "the second hunt was asked although the first is open";
-  first.data->is_open = false;
+  EXPECT_TRUE(second.data->GetTiaoZhuan()) << "the second hunt was asked although the first is open";
+  first.data->SetActState(0);
   EXPECT_TRUE(Ask(ViewName::Explore).allowed);  // the second's flag answered false, once
-  EXPECT_FALSE(second.data->tiao_zhuan);
-  second.data->is_open = true;
+  EXPECT_FALSE(second.data->GetTiaoZhuan());
+  second.data->SetActState(1);
   EXPECT_FALSE(Ask(ViewName::Explore).allowed);
-  // A hunt whose server-wide finds are used up counts as closed.
-  second.data->server_max_count = 10;
-  second.data->cur_find_count = 10;
+  // A hunt whose server-wide draws reached the cap counts as closed.
+  MsgLingLongExploreRecord full;
+  full.cur_find_count = 10;
+  second.data->SetAllPlayFindItemInfo(full);
   EXPECT_TRUE(Ask(ViewName::Explore).allowed);
   EXPECT_FALSE(Ask(ViewName::LingLongExploreTwo).allowed);
 }

@@ -361,7 +361,7 @@ void FuBenLeftView::FillFailIcons() {
   bool gift_hidden = false;
   int n = 0;
   std::vector<Node*> filled;
-  const bool library_open = LingLongExploreCtrl::Instance && LingLongExploreCtrl::Instance->data->GetIsOpen();
+  const bool library_open = LingLongExploreCtrl::Instance && LingLongExploreCtrl::Instance->data->IsActivityOpen();
   for (const VipBossFailIconRow& row : VipBossFailIcon()) {
     if (row.view_name == ViewName::Explore && library_open) continue;
     if (row.view_name == ViewName::LingLongExplore && !library_open) continue;
