@@ -126,8 +126,13 @@ std::vector<std::string> GoldenControls() {
   for (int id : kGoldenBagPieces) c.push_back("give?item=" + std::to_string(id) + "&num=1");
   return c;
 }
+// The worn pieces come off into the bag, and every piece the stage brought leaves it again.
 std::vector<std::string> GoldenRestore() {
-  return {GoldenAttrs(0, 0), WearControl(EquipIndex::itGoldBodyWeaponPos), WearControl(EquipIndex::itGoldBodyHelmetPos)};
+  std::vector<std::string> c = {GoldenAttrs(0, 0), WearControl(EquipIndex::itGoldBodyWeaponPos),
+                                WearControl(EquipIndex::itGoldBodyHelmetPos)};
+  for (int id : {kGoldenWeapon, kGoldenHelmet}) c.push_back("take?item=" + std::to_string(id));
+  for (int id : kGoldenBagPieces) c.push_back("take?item=" + std::to_string(id));
+  return c;
 }
 bool GoldenReady() {
   return GoldenBodyData::GetLevel() == kGoldenLevel && EquipData::Instance &&
@@ -298,7 +303,8 @@ void AddGrowthStages(GalleryStages& stages) {
   // and the others empty; from the HUD icon.
   stages[ViewName::FourInagesView] = {
       .controls = {GodEquipLevels(kFourLevels), WearControl(kBlueDragonSlot1, kBlueDragonPiece1)},
-      .restore = {GodEquipLevels(kNoFourLevels), WearControl(kBlueDragonSlot1)},
+      .restore = {GodEquipLevels(kNoFourLevels), WearControl(kBlueDragonSlot1),
+                  "take?item=" + std::to_string(kBlueDragonPiece1)},
       .ready = [] {
         return FourInagesData::Instance && FourInagesData::Instance->GetFourInagesLevel(2) == 3 && EquipData::Instance &&
                EquipData::Instance->GetGridData(kBlueDragonSlot1);
@@ -314,6 +320,7 @@ void AddGrowthStages(GalleryStages& stages) {
     controls.push_back("give?item=" + std::to_string(kGoldenRingPiece) + "&num=1");
     std::vector<std::string> restore = GoldenRestore();
     restore.push_back(WearControl(EquipIndex::itGoldBodyRingPos));
+    restore.push_back("take?item=" + std::to_string(kGoldenRingPiece));
     stages[ViewName::GoldenBodyTips] = {
         .controls = std::move(controls),
         .restore = std::move(restore),
