@@ -470,10 +470,10 @@ def four_symbol_rows():
     return rows
 
 
-# Base pieces (type 1) for the golden body: a weapon for every profession, two helmets of
+# Base pieces (type 1, after the plain set's own ids) for the golden body: a weapon for every profession, two helmets of
 # different scores, three rings of rising scores, a necklace that asks for circle 4, girdles of
 # each sex and shoes of profession 2. Conditions: 2 sex, 3 profession, 7 least circle.
-GOLDEN_BODY_PIECES = 5701
+GOLDEN_BODY_PIECES = 11901
 
 
 def golden_body_rows():
