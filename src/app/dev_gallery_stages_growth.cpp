@@ -105,9 +105,9 @@ int CollectionPiece(int slot) { return 7700 + 10 + slot; }
 // helmet worn and base pieces in the bag; the four symbols in the middle of their levels with the
 // blue dragon's first slot worn and its second empty.
 constexpr int kGoldenLevel = 3;
-constexpr int kGoldenWeapon = 11901, kGoldenHelmet = 11903;
-constexpr int kGoldenBagPieces[] = {11902, 11904, 11905, 11907};
-constexpr int kGoldenRingPiece = 11906;
+constexpr int kGoldenWeapon = 11101, kGoldenHelmet = 11103;
+constexpr int kGoldenBagPieces[] = {11102, 11104, 11105, 11107};
+constexpr int kGoldenRingPiece = 11106;
 constexpr const char* kFourLevels = R"({"guan_wei":{"four_inages":[2,3,1,0]}})";
 constexpr const char* kNoFourLevels = R"({"guan_wei":{"four_inages":[0,0,0,0]}})";
 constexpr int kBlueDragonSlot1 = 358, kBlueDragonPiece1 = 4118;

@@ -473,7 +473,7 @@ def four_symbol_rows():
 # Base pieces (type 1, after the plain set's own ids) for the golden body: a weapon for every profession, two helmets of
 # different scores, three rings of rising scores, a necklace that asks for circle 4, girdles of
 # each sex and shoes of profession 2. Conditions: 2 sex, 3 profession, 7 least circle.
-GOLDEN_BODY_PIECES = 11901
+GOLDEN_BODY_PIECES = 11101
 
 
 def golden_body_rows():

@@ -1,7 +1,7 @@
 // The golden body and the four symbols against the devserver with the growth tracks' development
 // scenario (circle 3, 500 circle soul, golden body level 0; base pieces in the bag: a weapon for
-// every profession 11901, helmets 11902 < 11903, rings 11904 < 11905 < 11906, a necklace 11907 asking for
-// circle 4, a girdle 11909 for the other sex; the four symbols at levels 1, 0, 2, 0 with the blue
+// every profession 11101, helmets 11102 < 11103, rings 11104 < 11105 < 11106, a necklace 11107 asking for
+// circle 4, a girdle 11109 for the other sex; the four symbols at levels 1, 0, 2, 0 with the blue
 // dragon's slot-1 piece 4117 in the bag):
 // - the HUD icon "28" opens the golden body window on its upgrade tab at level 0; the activate
 //   tap raises it and the attribute change plays the upgrade effect; on the equipment tab the
@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int kWeapon = 11901, kHelmetLow = 11902, kHelmetHigh = 11903, kRingLow = 11904, kRingMid = 11905, kRingHigh = 11906,
-              kNecklace4 = 11907, kOtherSex = 11909;
+constexpr int kWeapon = 11101, kHelmetLow = 11102, kHelmetHigh = 11103, kRingLow = 11104, kRingMid = 11105, kRingHigh = 11106,
+              kNecklace4 = 11107, kOtherSex = 11109;
 constexpr int kBlueDragonPiece = 4117;
 
 class GoldenBodyWorld : public WorldFixture {
