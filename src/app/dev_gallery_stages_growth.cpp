@@ -1,5 +1,6 @@
 // The gallery's stages of the special equipment sets and growth tracks.
 #include <string>
+#include <vector>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/artifact/artifact_data.h"
@@ -10,10 +11,13 @@
 #include "game/collection/collection_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/four_inages/four_inages_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
+#include "game/golden_body/golden_body_ctrl.h"
+#include "game/golden_body/golden_body_view.h"
 #include "game/guan_wei/guan_wei_data.h"
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/net/http_client.h"
@@ -111,6 +115,71 @@ bool ArtifactActive(int index) {
 }
 void SetFreeVip(int level) {
   if (VipFreeCtrl::Instance && VipFreeCtrl::Instance->vip_free_data) VipFreeCtrl::Instance->vip_free_data->SetFreeVipLevel(level);
+}
+
+// The golden body at level 3 of its ten with 300 circle soul (level 4 needs 500), a weapon and a
+// helmet worn and base pieces in the bag; the four symbols in the middle of their levels with the
+// blue dragon's first slot worn and its second empty.
+constexpr int kGoldenLevel = 3;
+constexpr int kGoldenWeapon = 11101, kGoldenHelmet = 11103;
+constexpr int kGoldenBagPieces[] = {11102, 11104, 11105, 11107};
+constexpr int kGoldenRingPiece = 11106;
+constexpr const char* kFourLevels = R"({"guan_wei":{"four_inages":[2,3,1,0]}})";
+constexpr const char* kNoFourLevels = R"({"guan_wei":{"four_inages":[0,0,0,0]}})";
+constexpr int kBlueDragonSlot1 = 358, kBlueDragonPiece1 = 4118;
+std::string GoldenAttrs(int64_t level, int64_t soul) {
+  const std::string a = "{\"" + std::to_string(static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOLD_BODY_LEVEL)) + "\":" +
+                        std::to_string(level) + ",\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_CIRCLE_SOUL)) +
+                        "\":" + std::to_string(soul) + "}";
+  return "attr?attrs=" + HttpClient::UrlEncode(a);
+}
+std::string WearControl(int slot, int item = 0) {
+  return "wear?slot=" + std::to_string(slot) + (item ? "&item=" + std::to_string(item) : std::string());
+}
+std::vector<std::string> GoldenControls() {
+  std::vector<std::string> c = {GoldenAttrs(kGoldenLevel, 300), WearControl(EquipIndex::itGoldBodyWeaponPos, kGoldenWeapon),
+                                WearControl(EquipIndex::itGoldBodyHelmetPos, kGoldenHelmet)};
+  for (int id : kGoldenBagPieces) c.push_back("give?item=" + std::to_string(id) + "&num=1");
+  return c;
+}
+// The worn pieces come off into the bag, and every piece the stage brought leaves it again.
+std::vector<std::string> GoldenRestore() {
+  std::vector<std::string> c = {GoldenAttrs(0, 0), WearControl(EquipIndex::itGoldBodyWeaponPos),
+                                WearControl(EquipIndex::itGoldBodyHelmetPos)};
+  for (int id : {kGoldenWeapon, kGoldenHelmet}) c.push_back("take?item=" + std::to_string(id));
+  for (int id : kGoldenBagPieces) c.push_back("take?item=" + std::to_string(id));
+  return c;
+}
+bool GoldenReady() {
+  return GoldenBodyData::GetLevel() == kGoldenLevel && EquipData::Instance &&
+         EquipData::Instance->GetGridData(EquipIndex::itGoldBodyHelmetPos) && BagItem(kGoldenBagPieces[3]);
+}
+bool GoldenRestored() {
+  return GoldenBodyData::GetLevel() == 0 && EquipData::Instance &&
+         !EquipData::Instance->GetGridData(EquipIndex::itGoldBodyWeaponPos) &&
+         !EquipData::Instance->GetGridData(EquipIndex::itGoldBodyHelmetPos);
+}
+GoldenBodyView* OpenGoldenView() {
+  GoldenBodyView* v = GoldenBodyCtrl::Instance ? GoldenBodyCtrl::Instance->view.get() : nullptr;
+  return v && v->IsOpen() ? v : nullptr;
+}
+// The golden body window's way to its equipment tab: the HUD icon, then the tab's toggle.
+std::vector<GalleryStage::Tap> GoldenEquipWay() {
+  return {{.hud = ViewName::GoldenBody},
+          {.node = []() -> Node* {
+             GoldenBodyView* v = OpenGoldenView();
+             Tabbar* bar = v ? v->GetTabbar() : nullptr;
+             RadioButton::Toggle* t = bar ? bar->GetToggleOfTab(TabIndex::golden_body_eq) : nullptr;
+             return t ? t->view.get() : nullptr;
+           }}};
+}
+std::vector<GalleryStage::Tap> GoldenImageWay(const char* image) {
+  std::vector<GalleryStage::Tap> way = GoldenEquipWay();
+  way.push_back({.node = [image]() -> Node* {
+    GoldenBodyView* v = OpenGoldenView();
+    return v && v->GetShowIndex() == TabIndex::golden_body_eq && v->GetBagList() ? v->EqWidget(image) : nullptr;
+  }});
+  return way;
 }
 
 bool RoleCircleIs(int circle) {
@@ -258,6 +327,47 @@ void AddGrowthStages(GalleryStages& stages) {
                                    .restore = {GodEquipLevels(kNoPostLevel), PostValue(0)},
                                    .ready = [] { return PostLevelIs(10); },
                                    .restored = [] { return PostLevelIs(0); }};
+  // The four symbols window on the blue dragon in the middle of its levels, its first slot worn
+  // and the others empty; from the HUD icon.
+  stages[ViewName::FourInagesView] = {
+      .controls = {GodEquipLevels(kFourLevels), WearControl(kBlueDragonSlot1, kBlueDragonPiece1)},
+      .restore = {GodEquipLevels(kNoFourLevels), WearControl(kBlueDragonSlot1),
+                  "take?item=" + std::to_string(kBlueDragonPiece1)},
+      .ready = [] {
+        return FourInagesData::Instance && FourInagesData::Instance->GetFourInagesLevel(2) == 3 && EquipData::Instance &&
+               EquipData::Instance->GetGridData(kBlueDragonSlot1);
+      },
+      .restored = [] { return FourInagesData::Instance && FourInagesData::Instance->GetFourInagesLevel(2) == 0; }};
+  // The golden body window at level 3 with part of level 4's soul: the upgrade tab, and the
+  // equipment tab with a weapon and a helmet worn and a bag page of pieces; from the HUD icon.
+  stages[ViewName::GoldenBody] = {.controls = GoldenControls(), .restore = GoldenRestore(), .ready = GoldenReady,
+                                  .restored = GoldenRestored};
+  // The pop-up of a piece landing in a golden-body slot (a ring) while the window is closed.
+  {
+    std::vector<std::string> controls = GoldenControls();
+    controls.push_back("give?item=" + std::to_string(kGoldenRingPiece) + "&num=1");
+    std::vector<std::string> restore = GoldenRestore();
+    restore.push_back(WearControl(EquipIndex::itGoldBodyRingPos));
+    restore.push_back("take?item=" + std::to_string(kGoldenRingPiece));
+    stages[ViewName::GoldenBodyTips] = {
+        .controls = std::move(controls),
+        .restore = std::move(restore),
+        .ready = [] { return GoldenReady() && BagItem(kGoldenRingPiece); },
+        .restored = GoldenRestored,
+        .open = GalleryStage::Open::ByCall,
+        .call = [] {
+          const ItemRecord* ring = BagItem(kGoldenRingPiece);
+          if (!ring) return false;
+          GoldenBodyCtrl::SendGoldenBodyWearReq(ring->series);
+          return true;
+        }};
+  }
+  // The total-attribute list and the attribute rows of the worn pieces, from the equipment
+  // tab's two images.
+  stages[ViewName::GoldenBodyAllRro] = {.controls = GoldenControls(), .restore = GoldenRestore(), .ready = GoldenReady,
+                                        .restored = GoldenRestored, .way = GoldenImageWay("img_gb_all_attr")};
+  stages[ViewName::DescAttr] = {.controls = GoldenControls(), .restore = GoldenRestore(), .ready = GoldenReady,
+                                .restored = GoldenRestored, .way = GoldenImageWay("img_gb_attr")};
   // The star palace skill window on skill 2 at level 1, reached from the window's skill icon.
   stages[ViewName::ChopXingGongSkillView] = {
       .controls = chop_controls,

@@ -6,6 +6,7 @@
 #include "role_boss_first_kill.h"
 #include "role_change_prof.h"
 #include "role_activity.h"
+#include "role_golden_body.h"
 #include "role_guild_help.h"
 #include "role_eq_compose.h"
 
@@ -563,6 +564,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (ExchangeRequest(s, name, f)) {
   } else if (GodEquipRequest(s, name, f)) {
   } else if (ChopKillRequest(s, name, f)) {
+  } else if (auto golden = RoleGoldenBody::Handle(
+                 name, f, world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOLD_BODY_LEVEL)],
+                 ItemsOf(s->role_id), world_.assets_dir)) {
+    for (auto& out : golden->frames) s->Send(std::move(out));
+    if (golden->level)
+      ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOLD_BODY_LEVEL), *golden->level}}, {});
   } else if (GuanWeiRequest(s, name, f)) {
   } else if (CollectionRequest(s, name, f)) {
   } else if (MagicWeaponRequest(s, name, f)) {

@@ -1583,6 +1583,25 @@ def gen_four_images():
 
 
 # --------------------------------------------------------------------------------------------
+# GoldenBody/GoldBodySysConfig: a module of ours for the golden body
+
+GOLDEN_BODY_LEVELS = 10
+
+
+def gen_golden_body():
+    # Level n needs 125 n circle soul (level 4: 500), lets pieces ask for circle n at most
+    # (equipMaxLevel n * 1000 + 50: level 3's 3050 is circle 3) and counts 25 + 4 n percent of the
+    # worn pieces' attributes (level 2: 33).
+    def row(n):
+        return {"needVal": 125 * n, "equipMaxLevel": n * 1000 + 50, "attrRatio": 25 + 4 * n,
+                "attr": attr_list([(5, 3000 * n), (9, 120 * n), (21, 100 * n)])}
+    write("GoldenBody/GoldBodySysConfig", {"GoldBodySysConfig": {
+        "upgrade": [row(n) for n in range(1, GOLDEN_BODY_LEVELS + 1)],
+        "openLevel": [2],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # StarPalace/StarPalaceCfg and Equip/EquipValuation: modules of ours for the growth tracks' star
 # palace and for the battle power of attribute lists
 
@@ -4234,6 +4253,7 @@ def main():
     gen_equip_valuation()
     gen_official_post()
     gen_four_images()
+    gen_golden_body()
     gen_consignment()
     gen_lilian()
     for module in STALE:

@@ -112,7 +112,7 @@ MIDDLE_ICONS = [
     ("25", "top1", None, "ElementAvatarView", None, "ElementAvatarGroup", {}),
     ("26", "top1", None, "SoulGearView", None, "SoulGearGroup", {}),
     ("27", "top1", None, "FourInagesView", None, "FourSymbolsGroup", {}),
-    ("28", "top1", None, "GoldenBodyView", None, "GoldenBodyGroup", {}),
+    ("28", "top1", None, "GoldenBody", None, "GoldenBodyGroup", {}),
     # The official post window at its upgrade tab.
     ("29", "top1", None, "GuanWeiView", None, "OfficialGroup", {}),
     ("32", "top1", None, "ArtifactView", None, "ArtifactGroup", {}),

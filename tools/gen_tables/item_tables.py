@@ -470,6 +470,28 @@ def four_symbol_rows():
     return rows
 
 
+# Base pieces (type 1, after the plain set's own ids) for the golden body: a weapon for every profession, two helmets of
+# different scores, three rings of rising scores, a necklace that asks for circle 4, girdles of
+# each sex and shoes of profession 2. Conditions: 2 sex, 3 profession, 7 least circle.
+GOLDEN_BODY_PIECES = 11101
+
+
+def golden_body_rows():
+    def piece(k, name, pos, power, conds):
+        return item(GOLDEN_BODY_PIECES + k, "金身" + name, 1, 3 + k % 3, grade=20, nGodDemonType=pos, dup=1,
+                    conds=conds, staitcAttrs=equip_attrs(pos - 1, power))
+    return [piece(0, "玄铁剑", 1, 60, [{"cond": 3, "value": 0}]),
+            piece(1, "铁盔", 3, 30, []),
+            piece(2, "金盔", 3, 45, []),
+            piece(3, "铜戒", 6, 20, []),
+            piece(4, "银戒", 6, 35, []),
+            piece(5, "金戒", 6, 50, []),
+            piece(6, "龙纹链", 4, 80, [{"cond": 7, "value": 4}]),
+            piece(7, "男式腰带", 7, 40, [{"cond": 2, "value": 0}]),
+            piece(8, "女式腰带", 7, 40, [{"cond": 2, "value": 1}]),
+            piece(9, "法靴", 8, 40, [{"cond": 3, "value": 2}])]
+
+
 # The official post's quick-buy goods: the post tokens, sold in the mall; 4193 has no shop row.
 OFFICIAL_POST_GOODS = (4191, 4192, 4193)
 
@@ -717,7 +739,7 @@ def identy_treasure_cfg():
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

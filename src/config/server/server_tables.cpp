@@ -5,6 +5,7 @@
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
+#include "config/server/golden_body_table.h"
 #include "config/server/official_post_table.h"
 #include "config/server/rebirth_equip_strong_table.h"
 #include "config/server/workshop_compose_tables.h"
@@ -214,6 +215,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDemonTable(registry);
   RegisterOfficialPostTable(registry);
   RegisterFourImagesTable(registry);
+  RegisterGoldBodySysTable(registry);
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
@@ -375,6 +377,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kEquipValuation));
     m.push_back(ServerModule(server_path::kOfficialPostConfig));
     m.push_back(ServerModule(server_path::kFourImagesConfig));
+    m.push_back(ServerModule(server_path::kGoldBodySysConfig));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
     m.push_back(ServerModule(server_path::kExperienceConfig));

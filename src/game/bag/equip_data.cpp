@@ -267,6 +267,15 @@ int EquipData::GetEquipBg(int slot) {
 
 // ---------------------------------------------------------------------------------- growth screens
 
+int EquipData::GetGoldenBodyPos(int item_id, int hand) {
+  const ItemConfigRecord* cfg = ItemData::Config(item_id);
+  if (!cfg || cfg->type != ItemType::itBaseEquip) return -1;
+  const int plain = SlotOf(cfg->type, cfg->nGodDemonType);
+  if (plain < 0 || plain >= kPlainSetSlots) return -1;
+  const int at = hand == 1 && HasTwinSlot(cfg->type, cfg->nGodDemonType) ? plain + 1 : plain;
+  return EquipIndex::itGoldBodyWeaponPos + kElevenCellOfPlainSlot[at];
+}
+
 bool EquipData::GetIsBetterGoldenBodyEq(const ItemRecord& record) const {
   const ItemConfigRecord* cfg = ItemData::Config(record.item_id);
   if (!cfg || cfg->type != ItemType::itBaseEquip || !ItemData::Instance) return false;

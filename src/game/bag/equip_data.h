@@ -326,6 +326,10 @@ class EquipData : public Singleton<EquipData> {
   // position is empty or its worn piece scores (ItemData::GetItemScore) lower than the record.
   // A record without a config, or of another type, is not better.
   bool GetIsBetterGoldenBodyEq(const ItemRecord& record) const;
+  // The golden-body position of a base piece's hand (0 left, 1 right; the right hand only for
+  // the bracelets and rings): itGoldBodyWeaponPos plus its cell among the eleven; -1 for an item
+  // that is no base piece.
+  static int GetGoldenBodyPos(int item_id, int hand = 0);
   // Recounts the item-equipment suit level from the official post's item-equipment list: the
   // number of seal groups whose five slots all hold an item (0 without a list).
   void UpdateItemEquipSuitLevel();

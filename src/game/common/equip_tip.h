@@ -65,6 +65,14 @@ struct EquipTip {
     // The heaven-treasure storage's cells: a drawn item waiting in the activity storage (its tip
     // takes the storage's heaven items out into the bag).
     FROM_WHOLE_XUNBAO_BAG = 53,
+    // The four symbols window's slots: a worn four-symbols piece.
+    FROM_FOURINAGES = 320,
+    // The golden body window's slots: a worn golden-body piece (the tip's parameter carries
+    // {fromIndex = the cell's position, role_attr}).
+    FROM_GOLDEN_BODY = 321,
+    // The golden body window's bag grid: a bag piece to wear in the golden body (the same
+    // parameter form).
+    FROM_GOLDEN_BODY_EQUIP = 322,
   };
 };
 

@@ -211,6 +211,13 @@ inline constexpr const char* MartialConventionRewardView = "MartialConventionRew
 inline constexpr const char* CommonRoadView = "CommonRoadView";
 inline constexpr const char* ExpJadeView = "ExpJadeView";
 inline constexpr const char* FourInagesView = "FourInagesView";
+// The golden body window (upgrade and equipment tabs), its three-second pop-up of the worn slots
+// and its total-attribute list.
+inline constexpr const char* GoldenBody = "GoldenBody";
+inline constexpr const char* GoldenBodyTips = "GoldenBodyTips";
+inline constexpr const char* GoldenBodyAllRro = "GoldenBodyAllRro";
+// The small list of attribute rows any feature fills (SetContent) and opens.
+inline constexpr const char* DescAttr = "DescAttr";
 // The official post window: its upgrade and seal tabs.
 inline constexpr const char* GuanWeiView = "GuanWeiView";
 inline constexpr const char* Shop = "Shop";
@@ -542,6 +549,9 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"guan_yin_view", 2},
     // The four symbols window's one tab.
     {"four_inages_view", 1},
+    // The golden body window's upgrade and equipment tabs, also the bar's positions.
+    {"golden_body_up", 1},
+    {"golden_body_eq", 2},
     // The auction house's window: the world, guild and region markets (the market tabs, at most
     // auction_company_pelloq), the own bids, own listings, trade records and watch settings; the
     // numbers are also the tab bar's positions.
@@ -743,6 +753,8 @@ inline constexpr int inner_demon_view = Of("inner_demon_view");
 inline constexpr int guan_wei_view = Of("guan_wei_view");
 inline constexpr int guan_yin_view = Of("guan_yin_view");
 inline constexpr int four_inages_view = Of("four_inages_view");
+inline constexpr int golden_body_up = Of("golden_body_up");
+inline constexpr int golden_body_eq = Of("golden_body_eq");
 inline constexpr int lilian = Of("lilian");
 inline constexpr int auction_company_world = Of("auction_company_world");
 inline constexpr int auction_company_guild = Of("auction_company_guild");

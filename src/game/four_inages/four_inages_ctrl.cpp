@@ -2,6 +2,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/four_inages/four_inages_view.h"
 #include "protocol/four_inages_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
@@ -10,6 +11,7 @@
 
 FourInagesCtrl::FourInagesCtrl() : Singleton(this, "[FourInagesCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<FourInagesData>();
+  view = std::make_unique<FourInagesView>();
   RegisterAllProtocls();
   RegisterRemind();
   bag_fn_ = std::make_shared<ItemData::ChangeFn>(
@@ -31,15 +33,20 @@ FourInagesCtrl::~FourInagesCtrl() {
   bag_fn_.reset();
   equip_fn_.reset();
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::FourInages);
+  // The window, then the model it reads.
+  if (view) view->DeleteMe();
+  view.reset();
   data.reset();
 }
 
 void FourInagesCtrl::RegisterAllProtocls() { RegisterProtocol(&FourInagesCtrl::OnSCFourInagesInfo); }
 
 void FourInagesCtrl::RegisterRemind() const {
-  if (RemindManager::Instance)
-    RemindManager::Instance->RegisterCheckRemind(
-        [](const std::string& n) { return Instance ? Instance->GetRemind(n) : 0; }, RemindName::FourInages);
+  if (RemindManager* rm = RemindManager::Instance) {
+    rm->RegisterCheckRemind([](const std::string& n) { return Instance ? Instance->GetRemind(n) : 0; },
+                            RemindName::FourInages);
+    rm->SetRemindGroup(RemindGroupName::FourSymbolsGroup, {RemindName::FourInages});
+  }
 }
 
 void FourInagesCtrl::SendCSFourInagesReq(std::optional<int> param_1) {
@@ -63,8 +70,8 @@ void FourInagesCtrl::OnSCFourInagesInfo(const SCFourInagesInfo& protocol) {
   FlushTab();
   // 4. The effect, on the open window only.
   if (upgrade && ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::FourInagesView))
-    if (auto* view = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::FourInagesView)))
-      view->PlayUiEffect(kUpgradeEffect, kUpgradeEffectX, kUpgradeEffectY);
+    if (auto* window = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::FourInagesView)))
+      window->PlayUiEffect(kUpgradeEffect, kUpgradeEffectX, kUpgradeEffectY);
   // 5. Recount.
   if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::FourInages);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// FourInagesCtrl: the four symbols. It owns the model (FourInagesData) for the whole run and keeps
-// the levels of SCFourInagesInfo; its window is the one registered under FourInagesView, reached
-// by that name. Every change of the levels, of four-symbols items or materials in the bag, or of
+// FourInagesCtrl: the four symbols. It owns the model (FourInagesData) and the window
+// (FourInagesView, reached by that view name) for the whole run and keeps the levels of
+// SCFourInagesInfo. Every change of the levels, of four-symbols items or materials in the bag, or of
 // worn equipment (the worn-equipment model's changes and ITEM_EQUIP_CHANGE) recounts the
 // FourInages reminder and redraws the window's tab (the redraw waits while it is closed). An
 // info that raises a system plays the upgrade effect on the open window; the first info after
@@ -18,6 +18,7 @@
 #include "runtime/event_system.h"
 
 struct SCFourInagesInfo;
+class FourInagesView;
 
 class FourInagesCtrl : public BaseController, public Singleton<FourInagesCtrl> {
  public:
@@ -39,6 +40,7 @@ class FourInagesCtrl : public BaseController, public Singleton<FourInagesCtrl> {
   void EquipmentDataChangeCallback();
 
   std::unique_ptr<FourInagesData> data;
+  std::unique_ptr<FourInagesView> view;
 
  private:
   void RegisterAllProtocls();

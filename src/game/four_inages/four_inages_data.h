@@ -28,6 +28,11 @@ namespace RemindName {
 inline constexpr const char* FourInages = "FourInages";
 }  // namespace RemindName
 
+namespace RemindGroupName {
+// The HUD icon's group: the four symbols' one reminder.
+inline constexpr const char* FourSymbolsGroup = "FourSymbolsGroup";
+}  // namespace RemindGroupName
+
 // One attribute line of a system level: the current value and, below the top level, the next.
 struct FourInagesAttrLine {
   AttrShowRow attr;

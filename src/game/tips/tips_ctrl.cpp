@@ -8,6 +8,7 @@
 #include "config/text/text_tables.h"
 #include "runtime/ui/system_hint.h"
 #include "game/tips/boss_tips2_view.h"
+#include "game/tips/desc_attr.h"
 #include "game/tips/fail_view.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/display_item_view.h"
@@ -35,6 +36,7 @@ TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton 
   desc_cells_ = std::make_unique<DescCells>();
   item_tip_view_ = std::make_unique<ItemTipView>();
   fail_view_ = std::make_unique<FailView>();
+  desc_attr_ = std::make_unique<DescAttr>();
   // The tip service shows its tips in this controller's window; both go with the controller.
   item_tip_.SetOpener([this](const ViewValue& item, int from, const ViewValue& param, bool) {
     if (!item_tip_view_) return;
@@ -50,6 +52,7 @@ TipsCtrl::~TipsCtrl() {
     for (int kind : count_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(CountDownName(kind));
   }
   fail_view_.reset();
+  desc_attr_.reset();
   item_tip_view_.reset();
   desc_cells_.reset();
   frop_card_tips_view_.reset();

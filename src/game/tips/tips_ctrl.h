@@ -23,6 +23,7 @@ class BossTips2View;
 class DescCells;
 class DisplayItemView;
 class FailView;
+class DescAttr;
 class FropCardTipsView;
 class ItemTipView;
 
@@ -120,6 +121,8 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   // The common failure panel after a lost fight; `from` (a view name or a text) says whose.
   void OpenFailView(const std::string& from);
   FailView* GetFailView() const { return fail_view_.get(); }
+  // The attribute-row window (view name DescAttr).
+  DescAttr* GetDescAttr() const { return desc_attr_.get(); }
 
   DisplayItemView* GetDisplayItemView() const { return display_item_view_.get(); }
   BossTips2View* GetBossTips2View() const { return boss_tips2_view_.get(); }
@@ -136,6 +139,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   std::unique_ptr<DescCells> desc_cells_;
   std::unique_ptr<ItemTipView> item_tip_view_;
   std::unique_ptr<FailView> fail_view_;
+  std::unique_ptr<DescAttr> desc_attr_;
   static inline std::vector<std::weak_ptr<const ItemUseCheck>> use_checks_;
   // The kinds this controller has put on the screen, cleared when it goes.
   std::vector<int> simple_kinds_, count_kinds_;

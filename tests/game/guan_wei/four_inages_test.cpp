@@ -21,7 +21,14 @@ namespace {
 
 // A four symbols window on the common frame: it records its flushes and shows the one effect
 // sprite the window base plays effects on.
-class FourWindow : public XuiBaseView {
+// The controller's own window gives the name up first (it stays unregistered afterwards).
+struct TakeFourName {
+  TakeFourName() {
+    if (BaseView* real = ViewManager::Instance->GetView(ViewName::FourInagesView))
+      ViewManager::Instance->UnRegisterView(ViewName::FourInagesView, real);
+  }
+};
+class FourWindow : private TakeFourName, public XuiBaseView {
  public:
   FourWindow() : XuiBaseView(ViewName::FourInagesView) { config_tab = {{"common_new_ui_cfg", 1, {0}}}; }
   ~FourWindow() override { DeleteMe(); }

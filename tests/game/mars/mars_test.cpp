@@ -149,6 +149,12 @@ const std::vector<std::string> kHudKeys = {"0:flushCombSkill", "0:update_mar_ico
 
 // ---------------------------------------------------------------------------------- model
 
+TEST_F(MarsTest, LoginDayIsZeroUntilTheListBringsItsCount) {
+  EXPECT_EQ(model().GetLoginDay(), 0);
+  List({}, 5);
+  EXPECT_EQ(model().GetLoginDay(), 5);
+}
+
 TEST_F(MarsTest, ActivationConditionsByFlagAndKind) {
   // Row 1 of each case is the companion under test; row 2 the one a MARSID names.
   struct Case {
