@@ -52,6 +52,7 @@ void ChangeNameGiftView::LoadCallBack(int, int) {
     if (auto ph = ph_list.find("ph_eff"); ph != ph_list.end()) {
       auto img = XUI::CreateImageView(ph->second.origin.x, ph->second.origin.y, ResPath::GetFWelfare("login_big_item_5"));
       img->setName("img_gift_picture");
+      img->setContentSize(ph->second.size);
       img->setLocalZOrder(kPictureZ);
       picture_ = img.get();
       root->addChild(std::move(img));
