@@ -10,11 +10,13 @@
 // liveness tasks, the first claimable; the month cards with card 1 bought a month ahead and its
 // gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
 // packs at level 10 with nothing claimed (packs 1 and 2 claimable); the open-server limited
-// offers with their three tabs running as the devserver starts them (tab 1 with three rows).
+// offers with their three tabs running as the devserver starts them (tab 1 with three rows); the
+// change-name gift on sale, not bought (the devserver's server is past its open day).
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
+#include "game/change_name_gift/change_name_gift_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
@@ -167,6 +169,12 @@ void AddRechargeStages(GalleryStages& stages) {
                Packets()->GetStateByIndex(2) == GodPacketData::kClaimable;
       },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+  stages[ViewName::ChangeNameGift] = {
+      .controls = {SendControl("SCChangeNameGiftInfo", R"({"buy_flag":0})")},
+      .ready = [] {
+        const ChangeNameGiftData* m = ChangeNameGiftCtrl::Instance ? ChangeNameGiftCtrl::Instance->data.get() : nullptr;
+        return m && m->GetIsOpen() && m->GetChangeNameGiftFlag() == 0;
+      }};
   stages[ViewName::KFHDSpecialView] = {
       .ready = [] {
         const KFHDSpecialData* m = Offers();

@@ -488,6 +488,8 @@ int GameServer::Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& 
   for (const DevStore::Delivery& d : deliveries) {
     if (d.director) {
       frames.push_back(RechargeOf(role_id).SetDirectorStage(d.director->first, d.director->second));
+    } else if (d.change_name) {
+      frames.push_back(RechargeOf(role_id).SetChangeNameBought());
     } else if (d.direct_buy) {
       frames.push_back(RechargeOf(role_id).SetDirectBuy(d.direct_buy->first, d.direct_buy->second));
     } else if (!d.send.empty()) {

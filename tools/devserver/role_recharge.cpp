@@ -127,7 +127,13 @@ std::vector<std::string> RoleRecharge::LoginFrames() const {
   if (single_gear) out.push_back(Frame(*single_gear));
   if (multi_stage) out.push_back(Frame(*multi_stage));
   out.push_back(DirectBuyFrame());
+  out.push_back(Frame(change_name));
   return out;
+}
+
+std::string RoleRecharge::SetChangeNameBought() {
+  change_name.buy_flag = 1;
+  return Frame(change_name);
 }
 
 std::string RoleRecharge::DirectBuyFrame() const { return Frame(direct_buy); }

@@ -35,6 +35,9 @@
 // main role's information. CSDirectBuyGiftStateReq claims the free gift (free state 1) and
 // answers with the state; a store delivery sets a row's bit (SetDirectBuy).
 //
+// The change-name gift: SCChangeNameGiftInfo {0} after the main role's information; a store
+// delivery {"change_name": true} sets buy_flag 1 and sends it (SetChangeNameBought).
+//
 // The charge ranking carnival: the scenario's "carnival": {"nState", "end_s", "info"} (built in:
 // open, ending three days after the role's first login, and an info of every sub-activity with
 // nothing claimed, day 1 reached by recharging and four liveness tasks at 0). After the main
@@ -77,6 +80,7 @@ struct RoleRecharge {
   std::optional<SCRechargeGiftInfo> gift;
   std::optional<SCNewRechargeGiftInfo> three_day, single_gear;
   std::optional<SCMultiStageChargeInfo> multi_stage;
+  SCChangeNameGiftInfo change_name;
   SCDirectBuyGiftState direct_buy = [] {
     SCDirectBuyGiftState m;
     m.nState = 1;
@@ -99,6 +103,8 @@ struct RoleRecharge {
   // Sets bit index - 1 of the daily (type 1) or weekly (type 2) direct-purchase word; the state.
   std::string SetDirectBuy(int32_t type, int index);
   std::string DirectBuyFrame() const;
+  // The change-name gift bought; its state.
+  std::string SetChangeNameBought();
   // A daily family's message sent to the role (by name, as JSON fields) becomes its state.
   void Keep(const std::string& name, const nlohmann::json& fields);
   std::string InfoFrame() const;

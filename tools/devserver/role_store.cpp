@@ -28,6 +28,12 @@ DevStore::Delivery ReadDelivery(const nlohmann::json& j, const std::string& wher
     out.direct_buy = std::make_pair(type == "Daily" ? 1 : 2, d["index"].get<int>());
     return out;
   }
+  if (j.is_object() && j.contains("change_name")) {
+    if (j["change_name"] != true) throw std::runtime_error(where + ".change_name must be true");
+    DevStore::Delivery out;
+    out.change_name = true;
+    return out;
+  }
   if (j.is_object() && j.contains("send")) {
     if (!j["send"].is_array()) throw std::runtime_error(where + ".send is not a list of messages");
     DevStore::Delivery out;
@@ -211,6 +217,17 @@ std::map<int32_t, std::vector<DevStore::Offer>> ShippedStoreProducts(const std::
       d.director = std::make_pair(static_cast<int32_t>(DirectGiftType::OpenGift), static_cast<int>(i + 1));
       stages.push_back({row["payRmb"].get<int64_t>() * kUnitsPerYuan, {d}});
     }
+  }
+  // The change-name gift, read from its own table.
+  std::ifstream cn(assets_dir + "/scripts/config/server/config/ChangeNameGift/ChangeNameGiftCfg.json");
+  const nlohmann::json change_name = nlohmann::json::parse(cn, nullptr, false);
+  if (change_name.is_object() && change_name.contains("ChangeNameGiftCfg") && change_name["ChangeNameGiftCfg"].is_object() &&
+      change_name["ChangeNameGiftCfg"].contains("zs") && change_name["ChangeNameGiftCfg"]["zs"].is_number_integer()) {
+    DevStore::Delivery d;
+    d.change_name = true;
+    out[static_cast<int32_t>(ChargeRmbId::ChangeNameGift)].push_back({change_name["ChangeNameGiftCfg"]["zs"].get<int64_t>(), {d}});
+  } else {
+    std::fprintf(stderr, "devserver: store: no change-name gift table; it is not for sale\n");
   }
   return out;
 }

@@ -10,12 +10,13 @@
 //   is set and the one-type change goes out;
 // - {"send": [{"msg", "fields"}]}: those messages go out to the role;
 // - {"direct_buy": {"type": "Daily" | "Week", "index": i}}: bit i - 1 of the role's daily or
-//   weekly direct-purchase word is set and the direct-purchase state goes out.
+//   weekly direct-purchase word is set and the direct-purchase state goes out;
+// - {"change_name": true}: the role's change-name gift is bought and its state goes out.
 // Built in: FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each
 // delivering view 29's CelInvestType entry with buyFlag 1; BreakShieldGift, one offer per stage
 // of the shipped break-shield table at its payRmb x 100, delivering that stage's director bit;
 // and the products of the shipped tables the game server hands over (`shipped`: the
-// direct-purchase rows and the must-buy stages). A
+// direct-purchase rows, the must-buy stages and the change-name gift at its zs). A
 // scenario's "store": {"products": {"<product>": [{"price": units, "deliver": [...]}]}, "answer":
 // "paid"|"cancel"|"fail"|"none"} replaces the products it names and sets the answer.
 //
@@ -46,6 +47,7 @@ struct DevStore {
     std::optional<std::pair<int32_t, int>> director;  // type, stage
     std::vector<nlohmann::json> send;                  // {"msg", "fields"}
     std::optional<std::pair<int32_t, int>> direct_buy;  // buy type (1 daily, 2 weekly), row index
+    bool change_name = false;
   };
   struct Offer {
     int64_t price = 0;

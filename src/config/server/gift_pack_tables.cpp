@@ -1,5 +1,7 @@
 #include "config/server/gift_pack_tables.h"
 
+#include "config/server/change_name_gift_table.h"
+
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@ TableGlobal<std::vector<GodPacketRow>> GodPacketConfig{ServerModule(server_path:
 TableGlobal<KFHDOfferTable> LimitedTimeGiftConfig{ServerModule(server_path::kLimitedTimeGiftConfig)};
 TableGlobal<KFHDOfferTable> LimitedBuyShopConfig{ServerModule(server_path::kLimitedBuyShopConfig)};
 TableGlobal<KFHDOfferTable> LimitedBuyShopCombineConfig{ServerModule(server_path::kLimitedBuyShopCombineConfig)};
+TableGlobal<ChangeNameGiftTable> ChangeNameGiftCfg{ServerModule(server_path::kChangeNameGiftCfg)};
 
 namespace {
 
@@ -30,6 +33,10 @@ struct LimitedBuyShopFile {
 struct LimitedBuyShopCombineFile {
   KFHDOfferTable LimitedBuyShopCombineConfig;
   FIELDS(LimitedBuyShopCombineConfig)
+};
+struct ChangeNameGiftFile {
+  ChangeNameGiftTable ChangeNameGiftCfg;
+  FIELDS(ChangeNameGiftCfg)
 };
 struct GodPacketFile {
   std::vector<GodPacketRow> GodPacketConfig;
@@ -57,4 +64,8 @@ void RegisterGiftPackTables(ModuleRegistry& registry) {
       registry, ServerModule(server_path::kLimitedBuyShopCombineConfig), [](const std::string&, LimitedBuyShopCombineFile&& f) {
         LimitedBuyShopCombineConfig = std::make_shared<const KFHDOfferTable>(std::move(f.LimitedBuyShopCombineConfig));
       });
+  RegisterGlobals<ChangeNameGiftFile>(registry, ServerModule(server_path::kChangeNameGiftCfg),
+                                      [](const std::string&, ChangeNameGiftFile&& f) {
+                                        ChangeNameGiftCfg = std::make_shared<const ChangeNameGiftTable>(std::move(f.ChangeNameGiftCfg));
+                                      });
 }

@@ -24,6 +24,7 @@
 #include "config/server/hundred_ser_act_table.h"
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
+#include "config/server/change_name_gift_table.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
 #include "config/server/relive_tables.h"
@@ -304,6 +305,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kLimitedTimeGiftConfig,
              server_path::kLimitedBuyShopConfig,
              server_path::kLimitedBuyShopCombineConfig,
+             server_path::kChangeNameGiftCfg,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

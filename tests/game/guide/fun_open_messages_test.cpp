@@ -20,6 +20,7 @@
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/lucky_turntable/lucky_turntable_ctrl.h"
+#include "config/server/change_name_gift_table.h"
 #include "protocol/offer_state_msg.h"
 #include "support/scoped_table.h"
 
@@ -30,7 +31,10 @@ class FunOpenMessages : public FunOpenHost {
   FunOpenMessages() {
     gate();
     Role(0, 60);
+    // The change-name gift is on sale from the first day here: only its bought flag decides.
+    ChangeNameGiftCfg = std::make_shared<const ChangeNameGiftTable>();
   }
+  ~FunOpenMessages() override { ChangeNameGiftCfg.reset(); }
   template <class Msg>
   void Send(const Msg& m) {
     sink().Inject(m);
