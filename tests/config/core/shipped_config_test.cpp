@@ -90,7 +90,8 @@ TEST_F(ShippedConfigTest, SceneList) {
     EXPECT_EQ(row.id, id);
     EXPECT_FALSE(row.name.empty()) << id;
     EXPECT_NE(FindSceneListRow(row.res_id), nullptr) << id << " draws art " << row.res_id << " of no listed scene";
-    EXPECT_LE(id, 567);
+    // The shipped scenes end at 567; 1500, the three-versus-three arena on the arena's map, is ours.
+    EXPECT_TRUE(id <= 567 || id == 1500) << id;
   }
   EXPECT_EQ(FindSceneListRow(0), nullptr);
   EXPECT_EQ(FindSceneListRow(-3), nullptr);
