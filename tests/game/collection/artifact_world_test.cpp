@@ -83,6 +83,9 @@ TEST_F(ArtifactWorld, AnArtifactIsActivatedAndItsAwardTakenInTheWindow) {
   Tap(list->GetItemAt(1)->GetView());
   ASSERT_TRUE(RunUntil([] { return view().GetCurIndex() == 1 && view().IsCountingDown(); }));
   ASSERT_TRUE(Shown("rich_daojishi_num"));
+  // What the devserver still sends for the activation (its infos restate the award's time) is in
+  // before the countdown is read: one arriving during the second below would set it back.
+  ASSERT_TRUE(Sync());
   const std::string before = Plain(W("rich_daojishi_num"));
   Advance(1.0);
   EXPECT_NE(Plain(W("rich_daojishi_num")), before) << "ticks on the client's clock";
