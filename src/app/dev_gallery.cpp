@@ -755,7 +755,7 @@ void DevGallery::Restore() {
     if (control_failed_.empty() && stage_->restored && !stage_->restored() && !TimedOut()) return;
     if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
     restored_ = true;
-    settle_until_ = Status::NowTime + kRestoreSettleSeconds;
+    settle_until_ = Status::NowTime + kSettleSeconds;
   }
   // What the restore makes the world open by itself (the quick-equip popup after a level change
   // offers the bag's equipment again) comes while the world settles: it is closed before the
