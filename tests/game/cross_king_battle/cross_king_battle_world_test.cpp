@@ -36,6 +36,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
