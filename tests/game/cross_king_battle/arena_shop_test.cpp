@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "config/core/module_registry.h"
+#include "config/server/bag_tables.h"
 #include "config/tables/item_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
@@ -235,6 +237,36 @@ TEST_F(ArenaShop, RowsShowTheirLimitedOrNormalPartAndTheOutlinedName) {
   EXPECT_EQ(RichOf(limited->GetWidget("rich_price_limit")), price);
   EXPECT_TRUE(normal->GetWidget("img_select")->isVisible()) << "the first row is chosen";
   EXPECT_FALSE(limited->GetWidget("img_select")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped arena shop: rows in the arena shop score and in gold, limited and unlimited, each
+// with one price that an attribute holds (the world test chooses its first row, whose goods the
+// item tables hold).
+using ShippedArenaShop = KingBattleHost;
+
+TEST_F(ShippedArenaShop, TheShippedRowsArePricedInTheScoreAndInGoldAndSellKnownGoods) {
+  RegisterBagTables(registry());
+  ASSERT_TRUE(registry().Require(ServerModule(server_path::kStoreConfig)).is_loaded_mark());
+  std::unique_ptr<ShopCtrl> shop;
+  if (!ShopCtrl::Instance) shop = std::make_unique<ShopCtrl>();
+  const std::vector<ShopCfgRow>& rows = ShopData::Instance->GetShopCfg(CrossKingBattleView::kShopType);
+  ASSERT_FALSE(rows.empty());
+  bool score = false, gold = false, limited = false, unlimited = false;
+  for (const ShopCfgRow& r : rows) {
+    SCOPED_TRACE(r.id);
+    ASSERT_EQ(r.prices.size(), 1u);
+    EXPECT_GT(r.prices.front().price, 0);
+    score |= r.prices.front().type == kArenaScore;
+    gold |= r.prices.front().type == kGold;
+    (r.singleBuyLimit.value_or(0) > 0 ? limited : unlimited) = true;
+    EXPECT_TRUE(ShopData::GetMoneyObjAttrIndex(r.prices.front().type).has_value());
+  }
+  EXPECT_TRUE(score && gold && limited && unlimited);
+  StoreConfig.reset();  // the other tests of this program run without the shipped store
 }
 
 }  // namespace
