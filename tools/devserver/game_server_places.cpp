@@ -190,7 +190,8 @@ void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id,
       {3, {false, static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)}},
       {4, {false, static_cast<int>(OBJ_ATTR::ACTOR_GOLD)}},
       {74, {true, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_DEMON_VALUE)}},
-      {205, {true, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE)}}};
+      {205, {true, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_START_PALACE_VALUE)}},
+      {207, {false, static_cast<int>(OBJ_ATTR::ACTOR_CROSS1V1_SHOP_SCORE)}}};
   if (auto h = holders.find(kind); price >= 0 && h != holders.end()) {
     const int32_t count = std::max(1, buy_count);
     const Holder holder = h->second;

@@ -4447,11 +4447,12 @@ def gen_guild():
             {"liveness": 60, "award": [item(503, 1, bind=1), item(900, 5, bind=1), item(2901, 1, bind=1)]}]}})
     write("misc/ChuansongPoint", {"ChuansongPoint": [{"id": 1, "ncpid": 10050}, {"id": 2, "ncpid": 10060}]})
     # The store classes: class 2 is the mall, paid in yuanbao (money kind 4); class 4 is the guild
-    # shop, paid in guild contribution (kind 202). The mall sells none of the items the quick-buy
+    # shop, paid in guild contribution (kind 202); class 6 is the arena's score shop, paid in the
+    # arena shop score (kind 207) and in yuanbao. The mall sells none of the items the quick-buy
     # lists look for (the back-home and random stones, the medicine).
     def goods(id_, item_id, once, price, item_type, limit=None, kind=202):
-        row = {"id": id_, "item": item_id, "buyOnceCount": once,
-               "price": [{"type": kind, "price": price, "bind": 1 if kind == 202 else 0}], "itemType": item_type}
+        cost = {"type": kind, "price": price, "bind": 1 if kind in (202, 207) else 0}
+        row = {"id": id_, "item": item_id, "buyOnceCount": once, "price": [cost], "itemType": item_type}
         if limit is not None:
             row["singleBuyLimit"] = limit
         return row
@@ -4469,7 +4470,10 @@ def gen_guild():
               # The official post's quick-buy tokens, in yuanbao; 4193 has no row.
               goods(216, 4191, 1, 50, 1, kind=4), goods(217, 4192, 1, 300, 1, kind=4)],
         "4": [goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
-              goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
+              goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)],
+        "6": [goods(601, 561, 5, 100, 1, kind=207), goods(602, 603, 1, 200, 2, 5, kind=207),
+              goods(603, 604, 2, 300, 2, 2, kind=207), goods(604, 605, 1, 50, 1, kind=4),
+              goods(605, 701, 1, 500, 2, 1, kind=4)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the
     # guild boss's evening window.

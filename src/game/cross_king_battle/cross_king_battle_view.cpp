@@ -12,6 +12,7 @@
 #include "platform/scene/label.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
@@ -96,7 +97,7 @@ void CrossKingBattleView::LoadCallBack(int index, int loaded_times) {
       InitMatchView();
       CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_PERSONAL_INFO);
       break;
-    case TabIndex::cross_king_shop: InitShopView(); break;
+    case TabIndex::cross_king_shop: InitQuickBuyView(); break;
     case TabIndex::cross_king_rank: InitRankRewardView(); break;
     case TabIndex::cross_military_rank:
       // The military rank page leads on to the military window and to the points wheel.
@@ -120,6 +121,7 @@ void CrossKingBattleView::ShowIndexCallBack(int index) {
 void CrossKingBattleView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("all")) {
     if (index == TabIndex::cross_king_battle_match) FlushMatchView();
+    if (index == TabIndex::cross_king_shop) FlushKingShopView();
     Update3v3TabVisible();
   }
   if (param_t.count("remind")) FlushTabRemind();
@@ -149,6 +151,7 @@ void CrossKingBattleView::ReleaseCallBack() {
   if (battlefield_alert_) battlefield_alert_->DeleteMe();
   battlefield_alert_.reset();
   ReleaseMatchView();
+  ReleaseShopView();
   // The three-versus-three part holds no widget; its release only ends the matching flag.
   if (CrossKingBattleData::Instance) CrossKingBattleData::Instance->SetTVTMatchingFlag(false);
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);

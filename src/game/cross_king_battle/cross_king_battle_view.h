@@ -10,8 +10,9 @@
 //                                     recommended lines and its match button, the opening time,
 //                                     the rules, the remaining fights, the matching effect
 //   cross_king_battle_view_alert.cpp  the battlefield alert
+//   cross_king_battle_view_shop.cpp   the score shop tab and its row render
 //
-// The ranking-reward and score-shop tabs come with their own files. The military-rank tab is a
+// The ranking-reward tab comes with its own file. The military-rank tab is a
 // page with a button that opens the military window.
 //
 // Red dots: the counts of CrossKingBattleView (match tab), CrossKingMilitaryView (military rank)
@@ -25,11 +26,34 @@
 #include <vector>
 
 #include "game/common/xui_base_view.h"
+#include "game/shop/shop_data.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/event_system.h"
 
 class Alert;
+class GridScroll;
 class ListView;
 class Tabbar;
+
+// A row of the score shop: its goods with the outlined name, the price line and, for a limited
+// row, its limit line; its own picture shows the selection.
+class CrossKingBattleShopItemRender : public BaseRender {
+ public:
+  CrossKingBattleShopItemRender();
+  ~CrossKingBattleShopItemRender() override;
+  Node* GetWidget(const char* name) const;
+  BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  void ShowName();
+  std::unique_ptr<BaseCell> cell_;
+};
 
 class CrossKingBattleView : public XuiBaseView {
  public:
@@ -80,8 +104,28 @@ class CrossKingBattleView : public XuiBaseView {
   // An area's reward row (null for an area without one).
   ListView* GetAwardList(int area) const;
 
-  // ---- the score-shop and ranking-reward tabs: their pages come with their own work
-  void InitShopView() {}
+  // ---- score shop tab (cross_king_battle_view_shop.cpp)
+  static constexpr int kShopType = 6;
+  static constexpr int kShopColumns = 2;
+  static constexpr float kShopRowHeight = 110;
+  void InitQuickBuyView();
+  // Fresh bought counts and holding for the chosen row, then the grid again, keeping the choice.
+  void FlushKingShopView();
+  // A row was chosen: its detail, the limit and the quantity 1 (or 0 when nothing can be bought).
+  // A row whose goods have no config changes nothing.
+  void SetSelectCallBack(BaseRender* render, int position);
+  void ChangeSelectNum(int d);
+  void ClickBuyLimitShop();
+  void ReleaseShopView();
+  GridScroll* GetShopGrid() const { return shop_grid_.get(); }
+  BaseCell* GetShopSelectCell() const { return shop_cell_.get(); }
+  const std::optional<ShopCfgRow>& GetShopSelectRow() const { return shop_row_; }
+  int GetShopLimit() const { return shop_limit_; }
+  int GetShopNum() const { return shop_num_; }
+  // The limit line of a limited row with what is bought of it.
+  static std::string ShopLimitText(const ShopCfgRow& row, int bought);
+
+  // ---- the ranking-reward tab: its page comes with its own work
   void InitRankRewardView() {}
 
  protected:
@@ -107,6 +151,15 @@ class CrossKingBattleView : public XuiBaseView {
     NodeRef effect;
   };
   MatchTab match_;
+
+  void FillShopGrid();
+  void SelectShopRow(const ShopCfgRow& row);
+  std::unique_ptr<GridScroll> shop_grid_;
+  std::unique_ptr<BaseCell> shop_cell_;
+  std::optional<ShopCfgRow> shop_row_;
+  int shop_limit_ = 0;
+  int shop_num_ = 0;
+  bool shop_jump_top_ = false;
 
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<Alert> confirm_;

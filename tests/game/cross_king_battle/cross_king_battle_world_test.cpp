@@ -5,7 +5,7 @@
 // a whole match walked from the arena icon through the fight's screens to the return home; the
 // battlefield's call answered by its teleport, and the creator battle's result; the
 // three-versus-three scene entered on the cross server, with its team HP window; the match
-// history from the match tab's history button.
+// history from the match tab's history button; a purchase in the score shop tab.
 #include <gtest/gtest.h>
 
 
@@ -36,7 +36,9 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
@@ -331,6 +333,49 @@ TEST_F(CrossKingBattleWorld, TheHistoryButtonShowsTheDevserversFights) {
   EXPECT_EQ(lost->image()->getTexturePath(), CrossKingBattleHistoryItemRender::ResultImage(0));
   EXPECT_NE(RichShown(lost->line()).find(Language::Instance->TextAt({"CrossKingBattle", "AreaNameList", 2})), std::string::npos)
       << RichShown(lost->line());
+}
+
+// The role of the cross-server scenario holds 350 arena shop score; the shop's first row sells
+// item 561 at 100 without a limit.
+TEST_F(CrossKingBattleWorld, TheScoreShopBuysTwoOfThreeAndTheAnswerLowersTheHolding) {
+  ASSERT_TRUE(EnterWorld({.account = "arenashop", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CROSS1V1_SHOP_SCORE) == 350; }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.GetTabbar(); }));
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_king_shop)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_king_shop) && arena.GetShopSelectRow(); })) << "the shop tab";
+  Step();
+  EXPECT_EQ(arena.GetShopSelectRow()->id, 601);
+  EXPECT_EQ(arena.GetShopLimit(), 3);
+  Tap(arena.GetWidget("btn_plus"));
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(arena.GetShopNum(), 2);
+  Tap(arena.GetWidget("btn_buy"));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CROSS1V1_SHOP_SCORE) == 150; }, 20))
+      << "the purchase answer";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(arena.GetShopSelectRow()->id, 601) << "the row stays chosen";
+  EXPECT_EQ(arena.GetShopLimit(), 1);
+  EXPECT_EQ(arena.GetShopNum(), 1);
+  auto* have = dynamic_cast<Label*>(arena.GetWidget("lbl_have_price"));
+  ASSERT_NE(have, nullptr);
+  EXPECT_EQ(have->getString(), "150");
+  size_t sent = 0;
+  for (const auto& r : Received("CSBuyItemFromStore")) {
+    const auto& f = r["fields"];
+    sent += f.value("buy_id", 0) == 601 && f.value("buy_count", 0) == 2 && f.value("item_id", 0) == 561;
+  }
+  EXPECT_EQ(sent, 1u);
 }
 
 TEST_F(CrossKingBattleWorld, TheThreeVersusThreeSceneOpensTheTeamHpWindowAndSendsNothingOnItsExit) {
