@@ -514,7 +514,7 @@ void HewTreeRender::OnFlush() {
   }
   if (Language::Instance)
     FlipRich(node_t_list, "rich_des2", Str("{wordcolor;ffe9b9;", Language::Instance->Format(kFlipTab, "hwetreetip2", r->actData->hwe_num), "}"),
-            kFontSize);
+             kFontSize, true);
   if (!prize_effect_ && c.award_eff > 0) {
     if (auto ph = ph_list.find("ph_eff"); ph != ph_list.end() && GetView()) {
       const AnimRes res = ResPath::GetEffectUiAnimPath(c.award_eff);
