@@ -377,6 +377,28 @@ struct FestivalThankMotherRecord {
   FIELDS(nStatus, tQuestData)
 };
 
+// The level rewards (host view 18's transformation level, host view 25's baby level and
+// aptitude): one flag per level row (host view 25 sends raw flags: 0 not claimed, 1 claimed; the
+// others claim states) and the player's level of the kind the page tracks.
+struct FestivalLevelRewardRecord {
+  std::vector<int32_t> tFlagList;
+  int64_t nCurLevel = 0;
+  FIELDS(tFlagList, nCurLevel)
+};
+// The baby fairyland: the monsters killed and one raw flag per kill milestone.
+struct FestivalFairylandRecord {
+  int64_t kill_number = 0;
+  std::vector<int32_t> stateAry;
+  FIELDS(kill_number, stateAry)
+};
+// The Qixi charm: the player's charm points and one flag per milestone (0 not claimed, 1
+// claimed); a record without the list shows no milestone rows.
+struct FestivalCharmRecord {
+  int64_t nPoint = 0;
+  std::optional<std::vector<int32_t>> tGiftStatusList;
+  FIELDS(nPoint, tGiftStatusList)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -400,7 +422,10 @@ struct FestivalThankMotherRecord {
   X(OnlineAward, FestivalOnlineAwardRecord) X(babyAchievement, FestivalAchievementRecord)             \
   X(Liveness, FestivalLivenessRecord) X(TaskReward, FestivalTaskRewardRecord)                      \
   X(DailyTask, FestivalDailyTaskRecord) X(HappyAchievement, FestivalHappyAchievementRecord)         \
-  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)
+  X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)                            \
+  X(HuaShenLevelReward, FestivalLevelRewardRecord) X(babyLevel, FestivalLevelRewardRecord)          \
+  X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
+  X(QiXiCharming, FestivalCharmRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.
