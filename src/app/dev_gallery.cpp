@@ -817,6 +817,9 @@ void DevGallery::WaitLoaded() {
           if (page.tab == current_.tab.value_or(0) && page.name == current_.page && page.show) {
             page.show();
             page_window_ = page.window;
+            // The window the press opens may come a few frames later (after the page it presses
+            // on has built): it gets its time to open.
+            if (!page_window_.empty()) awaiting_open_ = true;
           }
       return;
     }

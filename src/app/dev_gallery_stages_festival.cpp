@@ -17,9 +17,11 @@
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "config/text/text_tables.h"
+#include "game/common/alert.h"
 #include "game/common/festival_rich_line.h"
 #include "game/common/person_record_tip.h"
 #include "game/common/tips_reward_view.h"
@@ -84,6 +86,39 @@ std::vector<int> ShownTabs(int view) {
   return tabs;
 }
 
+// The card flip of host view 5 (tab 3) once it is built with its cards; null before.
+constexpr int kFlopView = 5, kFlopTab = 3;
+constexpr const char* kFlopAlert = "TreasureFlopAlert";
+TreasureFlopRender* FlopPageOfView5() {
+  CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+  CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+  auto* page = window ? dynamic_cast<TreasureFlopRender*>(window->GetActivityRender(ViewName::CommonNewActivityView5, kFlopTab))
+                      : nullptr;
+  return page && page->IsUiCreated() && !page->GetCards().empty() ? page : nullptr;
+}
+// Presses the first face-down card of the flip once the page is built: its confirmation opens.
+void PressFaceDownCard() {
+  static QuestHandle waiting = 0;
+  GlobalTimerQuest::CancelQuest(waiting);
+  waiting = GlobalTimerQuest::AddRunQuest(
+      [] {
+        TreasureFlopRender* page = FlopPageOfView5();
+        if (!page) return;
+        GlobalTimerQuest::CancelQuest(waiting);
+        const FlopPageRecord* r = page->GetRecord();
+        for (size_t k = 0; r && k < r->tTreasures.size(); ++k)
+          if (!r->tTreasures[k].bIsFlop) {
+            page->OnClickCard(static_cast<int>(k + 1));
+            return;
+          }
+      },
+      0.1);
+}
+Alert* FlopAlert() {
+  TreasureFlopRender* page = FlopPageOfView5();
+  return page && page->GetAlert() && page->GetAlert()->IsOpen() ? page->GetAlert() : nullptr;
+}
+
 // The stage of host view n. A view that a state message opens is opened by the devserver's
 // festival control with its development records and closed again after its pictures; the
 // trailer's view by the server's clock set into the trailer period and set back. Each shown tab
@@ -116,6 +151,15 @@ GalleryStage FestivalStage(int view) {
                              if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(tab);
                            }});
   }
+  // The flip's confirmation: a press on a face-down card that costs gold.
+  if (view == kFlopView)
+    stage.pages.push_back({0, std::to_string(kFlopTab) + ".confirm", [] {
+                             CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+                             CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+                             if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(kFlopTab);
+                             PressFaceDownCard();
+                           },
+                           kFlopAlert});
   return stage;
 }
 
@@ -217,6 +261,20 @@ void AddFestivalStages(GalleryStages& stages) {
         return PersonRecordTip::Instance && PersonRecordTip::Instance->IsOpen() ? static_cast<XuiBaseView*>(PersonRecordTip::Instance)
                                                                                  : nullptr;
       });
+  // The card flip's confirmation, keyed by what it is: view 5's flip pressed on a face-down card.
+  stages[kFlopAlert] = {.controls = {FestivalControl(kFlopView, 1)},
+                        .restore = {FestivalControl(kFlopView, 0)},
+                        .ready = [] { return FestivalOpen(kFlopView); },
+                        .restored = [] { return !FestivalOpen(kFlopView); },
+                        .open = GalleryStage::Open::ByCall,
+                        .call =
+                            [] {
+                              if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::CommonNewActivityView5, kFlopTab))
+                                return false;
+                              PressFaceDownCard();
+                              return true;
+                            },
+                        .window = [] { return static_cast<XuiBaseView*>(FlopAlert()); }};
   stages["ExploreTip"] = {.open = GalleryStage::Open::ByCall,
                           .call =
                               [] {

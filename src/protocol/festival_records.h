@@ -405,6 +405,27 @@ struct FestivalRankRecord {
   std::optional<int32_t> myRankNum;
   std::vector<FestivalRankEntry> tRankData;
   FIELDS(paFlag, myReCount, myRankNum, tRankData)
+
+// The level rewards (host view 18's transformation level, host view 25's baby level and
+// aptitude): one flag per level row (host view 25 sends raw flags: 0 not claimed, 1 claimed; the
+// others claim states) and the player's level of the kind the page tracks.
+struct FestivalLevelRewardRecord {
+  std::vector<int32_t> tFlagList;
+  int64_t nCurLevel = 0;
+  FIELDS(tFlagList, nCurLevel)
+};
+// The baby fairyland: the monsters killed and one raw flag per kill milestone.
+struct FestivalFairylandRecord {
+  int64_t kill_number = 0;
+  std::vector<int32_t> stateAry;
+  FIELDS(kill_number, stateAry)
+};
+// The Qixi charm: the player's charm points and one flag per milestone (0 not claimed, 1
+// claimed); a record without the list shows no milestone rows.
+struct FestivalCharmRecord {
+  int64_t nPoint = 0;
+  std::optional<std::vector<int32_t>> tGiftStatusList;
+  FIELDS(nPoint, tGiftStatusList)
 };
 
 // The record type of every page kind that has one, by page type name: the client's kinds table
@@ -433,7 +454,10 @@ struct FestivalRankRecord {
   X(ThankMother, FestivalThankMotherRecord) X(Flop, FestivalFlopRecord)                            \
   X(JingJi_sp, FestivalCompeteRankRecord) X(JingJi_mj, FestivalCompeteRankRecord)                   \
   X(JingJi_sp_tz, FestivalTargetListRecord) X(JingJi_mj_tz, FestivalTargetListRecord)             \
-  X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord)
+  X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord) \
+  X(HuaShenLevelReward, FestivalLevelRewardRecord) X(babyLevel, FestivalLevelRewardRecord)          \
+  X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
+  X(QiXiCharming, FestivalCharmRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -2,6 +2,7 @@
 
 #include "platform/scene/action_registry.h"
 #include "platform/scene/actions.h"
+#include "platform/scene/orbit_camera.h"
 #include "support/platform_host.h"
 
 namespace {
@@ -131,3 +132,37 @@ TEST_F(ActionsTest, RegistryBuildsFreshCopiesOrNothing) {
 }
 
 }  // namespace
+
+namespace orbit_test {
+
+using OrbitCameraTest = PlatformTestHost;
+
+// A turn about the vertical axis is drawn as a horizontal squeeze by the angle's cosine; the end
+// state stays, and the turn's time is exactly its duration.
+TEST_F(OrbitCameraTest, TheTurnSqueezesByTheCosineAndEndsOnTime) {
+  Node* n = ui().addChild(Node::create());
+  n->setScale(2);
+  n->runAction(OrbitCamera::create(0.3, 1, 0, 0, -80, 0, 0));
+  struct Case {
+    double advance;
+    float angle;
+    size_t running;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{0.15, -40, 1}, Case{0.15, -80, 0}}) {
+    Advance(c.advance);
+    EXPECT_NEAR(n->getScaleX(), 2 * OrbitCamera::Squeeze(c.angle), 1e-3) << c.angle;
+    EXPECT_FLOAT_EQ(n->getScaleY(), 2) << c.angle;
+    EXPECT_EQ(n->getNumberOfRunningActions(), c.running) << c.angle;
+  }
+  EXPECT_NEAR(OrbitCamera::Squeeze(0), 1, 1e-6);
+  EXPECT_NEAR(OrbitCamera::Squeeze(40), 0.7660, 1e-4);
+  EXPECT_NEAR(OrbitCamera::Squeeze(-80), 0.1736, 1e-4);
+  // A vertical turn squeezes the height, and a copy turns as the original.
+  Node* m = ui().addChild(Node::create());
+  m->runAction(OrbitCamera::create(0.2, 1, 0, 0, 0, 0, 60)->clone());
+  Advance(0.2);
+  EXPECT_NEAR(m->getScaleY(), 0.5, 1e-3);
+  EXPECT_FLOAT_EQ(m->getScaleX(), 1);
+}
+
+}  // namespace orbit_test

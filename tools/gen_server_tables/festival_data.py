@@ -409,6 +409,26 @@ COMPETE_CONTENT = {
 }
 
 
+# The level rewards (view 18's transformation level by "nLevel", view 25's baby level and aptitude
+# by "needLevel"), the baby fairyland's kill milestones (views 25 and 27) and the Qixi charm
+# milestones (view 20).
+def _levels(key, levels):
+    return [{key: n, "awards": [_award(i) for i in items]} for n, items in zip(levels, [(23,), (301, 33), (2552,), (310, 308)])]
+
+
+def _kills(kills):
+    return [{"killMon": n, "awards": [_award(i) for i in items]} for n, items in zip(kills, [(23, 33), (301,), (2552, 600)])]
+
+
+LEVEL_CONTENT = {
+    "ElementActConfig": {"totalAvatarCfg": _levels("nLevel", (10, 20, 30, 40))},
+    "BabyActConfig": {"BabyLevelAwardCfg": _levels("needLevel", (10, 30, 50)), "BabyZiZhiAwardCfg": _levels("needLevel", (100, 300, 600)),
+                      "BabyHuanJingKillMonCfg": _kills((10, 20, 30))},
+    "XianBaoCompeteConfig": {"KillBabyMonsterCfg": _kills((20, 50, 100))},
+    "QixiFestivaConfig": {"QixiCharmCfg": [{"count": n, "awards": [_award(i)]} for n, i in ((50, 23), (100, 301), (200, 2552))]},
+}
+
+
 for _table, _lists in (list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items())
-                       + list(COMPETE_CONTENT.items())):
+                       + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items())):
     CONTENT.setdefault(_table, {}).update(_lists)

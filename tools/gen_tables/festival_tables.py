@@ -109,7 +109,7 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_; the marble board is
+# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_, _flip_; the marble board is
 # the operation pages' board, with their layout): they keep the record numbers the others are
 # counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
@@ -125,7 +125,9 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "babyAchievement": ("festival_target_ui_cfg", 12), "ContinueLogin": ("festival_target_ui_cfg", 15),
                "OnlineAward": ("festival_target_ui_cfg", 17),
                "JingJi_sp": ("festival_rank_ui_cfg", 1), "JingJi_sp_tz": ("festival_rank_ui_cfg", 1),
-               "JingJi_mj": ("festival_rank_ui_cfg", 1), "JingJi_mj_tz": ("festival_rank_ui_cfg", 1)}
+               "JingJi_mj": ("festival_rank_ui_cfg", 1), "JingJi_mj_tz": ("festival_rank_ui_cfg", 1),
+               "Flop": ("festival_flip_ui_cfg", 1), "SmashedTgg": ("festival_flip_ui_cfg", 3),
+               "HewTree": ("festival_flip_ui_cfg", 6)}
 
 
 def snake(name):

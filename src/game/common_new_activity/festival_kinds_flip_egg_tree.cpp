@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/common_new_activity/common_new_activity_data.h"
+#include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_records.h"
 #include "game/common_new_activity/festival_page_kinds_typed.h"
 
@@ -100,4 +101,8 @@ void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds) {
   // Its tips and particles run once, on the record's arrival (the host window's row step); no
   // red dot.
   FillFestivalKind<FestivalHewTreeRecord, HewTreeConfig>(kinds, T::HewTree, {.build = &fd::HewTree});
+  constexpr std::string_view by = "festival_kinds_flip_egg_tree";
+  RegisterFestivalPage<TreasureFlopRender>(kinds, T::Flop, by);
+  RegisterFestivalPage<SmashedTggRender>(kinds, T::SmashedTgg, by);
+  RegisterFestivalPage<HewTreeRender>(kinds, T::HewTree, by);
 }

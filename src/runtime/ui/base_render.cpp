@@ -274,6 +274,21 @@ void BaseCell::OnClick() {
   BaseRender::OnClick();
 }
 
+void BaseCell::SetSpecialEffect(int effect_id, int loops, float scale) {
+  if (Node* old = special_effect_.get()) old->removeFromParent();
+  special_effect_ = NodeRef();
+  Layout* v = GetView();
+  if (effect_id <= 0 || !v) return;
+  // The interface effects' sheets ("res/effect_ui/<id>.png", animation "effect_ui_<id>").
+  const std::string id = std::to_string(effect_id);
+  auto effect = AnimateSprite::create("res/effect_ui/" + id + ".png", "effect_ui_" + id, loops, 0.1);
+  effect->setName("special_effect");
+  effect->setScale(scale);
+  const Size s = GetContentSize();
+  effect->setPosition({s.width / 2, s.height / 2});
+  special_effect_ = v->addChild(std::move(effect), 10);
+}
+
 void BaseCell::SetCellBg(std::string_view path) {
   if (auto* b = bg_.as<ImageView>()) b->loadTexture(path);
 }

@@ -203,6 +203,11 @@ class BaseCell : public BaseRender {
   bool IsShowQualityEffect() const { return show_quality_effect_; }
   // The effect playing now, or null.
   Node* quality_effect() const { return quality_effect_.get(); }
+  // An interface effect over the slot, `loops` times (kEndlessLoops or more: without end) at
+  // `scale`. A second call replaces the effect; an id of 0 or less removes it. A finite effect
+  // leaves the screen at its end (it hides itself).
+  void SetSpecialEffect(int effect_id, int loops = 1, float scale = 1);
+  Node* special_effect() const { return special_effect_.get(); }
 
   // The cell's widgets (for tests and derived cells).
   ImageView* icon() const { return icon_.as<ImageView>(); }
@@ -232,5 +237,5 @@ class BaseCell : public BaseRender {
   bool show_quality_effect_ = false;
   int effect_quality_ = 0;  // the quality whose effect plays, 0 for none
   void DrawQualityEffect(int quality);
-  NodeRef bg_, bg_ta_, icon_, quality_, count_, strength_, bind_, lock_, quality_effect_;
+  NodeRef bg_, bg_ta_, icon_, quality_, count_, strength_, bind_, lock_, quality_effect_, special_effect_;
 };

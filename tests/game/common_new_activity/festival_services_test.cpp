@@ -140,6 +140,8 @@ TEST_F(FestivalTexts, EveryFestivalTemplateTakesTheValuesItsCallerPassesInThatOr
   ExpectFills({tab, "DragonBattleProg"}, "DragonBattleProg", "青龙队");
   ExpectFills({tab, "DragonBattleInfo1"}, "DragonBattleInfo1", "赤龙队", 500);
   ExpectFills({tab, "EggConsumeTip"}, "EggConsumeTip", 10, 20, 30);
+  // The record window's line of the egg log: a player's name and what the egg gave.
+  ExpectFills({"ZaDan", "ActTwoTurnDishNotesLab"}, "ZaDan.ActTwoTurnDishNotesLab", "张三", "元宝*10");
   ExpectFills({tab, "HalloweenTips1"}, "HalloweenTips1", 3, 1, 3);
   ExpectFills({tab, "LanternConsume"}, "LanternConsume", 950, 100);
   ExpectFills({tab, "LanternTitle"}, "LanternTitle", 100, 10, 500, 60, 1000, 150);
@@ -180,7 +182,7 @@ TEST_F(FestivalTexts, EveryFestivalTemplateTakesTheValuesItsCallerPassesInThatOr
   for (auto [section, key] : std::vector<std::pair<const char*, const char*>>{
            {"Fiesta", "MaxGradeDesc"}, {"Fiesta", "RebateContent"}, {"Fiesta", "RebateTitle"},
            {"GoldDragon", "ActTwoTurnDishNotesLab"}, {"GoldDragon", "ActTwoTurnRecordLog"}, {"Yuandan", "myFinish"},
-           {"ZaDan", "ActTwoTurnDishNotesLab"}, {"TipsText", "Title01"}, {"Common", "Cancel"}, {"Common", "Confirm"},
+           {"TipsText", "Title01"}, {"Common", "Cancel"}, {"Common", "Confirm"},
            {"Common", "NoEnoughGold"}, {"Common", "VIPNotEnough"}})
     ExpectFills({section, key}, key);
 }

@@ -477,6 +477,33 @@ TEST_F(ContainersTest, QualityEffectFollowsTheItemsQualityOnlyWhereSwitchedOn) {
   EXPECT_EQ(on->quality_effect(), nullptr) << "an emptied slot plays nothing";
 }
 
+TEST_F(ContainersTest, TheSpecialEffectIsOneAtATimeAndGoesWithIdZero) {
+  auto cell = std::make_unique<BaseCell>();
+  BaseCell* c = cell.get();
+  c->AddTo(&ui());
+  c->SetData(ViewValue::Map({{"id", 101}, {"count", 1}}));
+  struct Case {
+    int id;
+    const char* sheet;  // nullptr: none
+  } cases[] = {{41, "res/effect_ui/41.png"}, {42, "res/effect_ui/42.png"}, {0, nullptr}, {43, "res/effect_ui/43.png"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    c->SetSpecialEffect(k.id, 1, 1.5f);
+    int effects = 0;
+    for (const auto& child : c->GetView()->getChildren()) effects += child && child->getName() == "special_effect";
+    EXPECT_EQ(effects, k.sheet ? 1 : 0) << "one effect at a time";
+    if (!k.sheet) {
+      EXPECT_EQ(c->special_effect(), nullptr);
+      continue;
+    }
+    auto* sprite = dynamic_cast<AnimateSprite*>(c->special_effect());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetSheet(), k.sheet);
+    EXPECT_EQ(sprite->GetLoops(), 1);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.5f);
+  }
+}
+
 struct UnknownRecord {
   int item_id = 9;
 };
