@@ -151,15 +151,6 @@ GalleryStage FestivalStage(int view) {
                              if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(tab);
                            }});
   }
-  // The flip's confirmation: a press on a face-down card that costs gold.
-  if (view == kFlopView)
-    stage.pages.push_back({0, std::to_string(kFlopTab) + ".confirm", [] {
-                             CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
-                             CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
-                             if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(kFlopTab);
-                             PressFaceDownCard();
-                           },
-                           kFlopAlert});
   return stage;
 }
 
