@@ -405,6 +405,7 @@ struct FestivalRankRecord {
   std::optional<int32_t> myRankNum;
   std::vector<FestivalRankEntry> tRankData;
   FIELDS(paFlag, myReCount, myRankNum, tRankData)
+};
 
 // The level rewards (host view 18's transformation level, host view 25's baby level and
 // aptitude): one flag per level row (host view 25 sends raw flags: 0 not claimed, 1 claimed; the
