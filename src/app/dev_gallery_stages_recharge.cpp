@@ -113,17 +113,22 @@ void AddRechargeStages(GalleryStages& stages) {
       },
       .restored = [] { return Gifts() && Gifts()->GetGiftFlag(DirectGiftType::GodLuxury, 1) == 0; }};
   // One daily grade claimed, the next reached and claimable (the shipped list's first two yb
-  // are 6 and 30 yuan); the three-day recharge (act type 1) on its first day and the multi-stage
-  // recharge running for a day, so that their tabs show on the strip as they do while they run.
+  // are 6 and 30 yuan); 50 yuan accumulated, so the first recharge gift is claimable; the
+  // three-day recharge (act type 1) on its first day and the multi-stage recharge running with
+  // stage 1 recharged today on its first day, so that their tabs show on the strip as they do
+  // while they run.
   stages[ViewName::ChargeEveryDay] = {
       .controls = {SendControl("SCEveryDayChargeDataRet", R"({"every_day_cur_grade":1,"every_day_type":1,"every_day_index":1,"every_day_charge_count":3000,"every_day_grade_list":[1,0,0,0]})"),
+                   SendControl("SCRechargeGiftInfo", R"({"ary":{"statsAry":[0,0,0,0,0,0,0,0,0,0,0,0],"now_val":5000}})"),
                    SendControl("SCNewRechargeGiftInfo", R"({"actType":1,"isOpen":1,"nChargeDayCount":1,"nGetFlag":0,"nTodayCharge":3000})"),
-                   SendControl("SCMultiStageChargeInfo", R"({"remainTime":86400,"award_index":1,"today_charge":3000,"today_state":1,"reward_flag":[0,0,0],"continue_charge":[1,0,0]})")},
+                   SendControl("SCMultiStageChargeInfo", R"({"remainTime":86400,"award_index":1,"today_charge":6800,"today_state":1,"reward_flag":[0,0,0],"continue_charge":[1,0,0]})")},
       .restore = {SendControl("SCEveryDayChargeDataRet", R"({"every_day_cur_grade":1,"every_day_type":1,"every_day_index":1,"every_day_charge_count":0,"every_day_grade_list":[0,0,0,0]})"),
+                  SendControl("SCRechargeGiftInfo", R"({"ary":{"statsAry":[0,0,0,0,0,0,0,0,0,0,0,0],"now_val":0}})"),
                   SendControl("SCNewRechargeGiftInfo", R"({"actType":1,"isOpen":0})"),
                   SendControl("SCMultiStageChargeInfo", R"({"remainTime":0,"award_index":1,"today_charge":0,"today_state":0,"reward_flag":[0,0,0],"continue_charge":[0,0,0]})")},
       .ready = [] {
-        return Daily() && Daily()->GetEveryDayChargeCount() == 3000 && Daily()->IsTDCOpen() && Daily()->IsMultiChargeOpen();
+        return Daily() && Daily()->GetEveryDayChargeCount() == 3000 && Daily()->GetVal() == 5000 && Daily()->IsTDCOpen() &&
+               Daily()->IsMultiChargeOpen();
       },
       .restored = [] {
         return Daily() && Daily()->GetEveryDayChargeCount() == 0 && !Daily()->IsTDCOpen() && !Daily()->IsMultiChargeOpen();

@@ -175,19 +175,22 @@ void ChargeEveryDayView::DrawTabDots() {
   }
 }
 
-std::unique_ptr<ListView> ChargeEveryDayView::MakeList(const char* area, const char* row) {
-  Node* page = nullptr;
-  auto at = ph_list.find(area);
-  const LayoutRecord* row_record = nullptr;
+Node* ChargeEveryDayView::RowRecord(const char* row, LayoutRecord& item) const {
   for (const XuiLayoutRow& r : config_tab)
-    if (r.config && (row_record = FindLayoutRecord(*r.config, row))) {
-      page = r.node.get();
-      break;
+    if (const LayoutRecord* found = r.config ? FindLayoutRecord(*r.config, row) : nullptr) {
+      item = *found;
+      item.kind = "layout";
+      item.x = item.y = 0;
+      return r.node.get();
     }
-  if (!page || at == ph_list.end() || !row_record) return nullptr;
-  LayoutRecord item = *row_record;
-  item.kind = "layout";
-  item.x = item.y = 0;
+  return nullptr;
+}
+
+std::unique_ptr<ListView> ChargeEveryDayView::MakeList(const char* area, const char* row) {
+  auto at = ph_list.find(area);
+  LayoutRecord item;
+  Node* page = RowRecord(row, item);
+  if (!page || at == ph_list.end()) return nullptr;
   const Rect a = at->second;
   auto list = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Vertical, [item] {
     auto r = std::make_unique<AwardInfoListRender>();
@@ -229,6 +232,12 @@ void ChargeEveryDayView::LoadCallBack(int index, int) {
   } else if (index == TabIndex::three_day_charge && !tday_list_) {
     tday_list_ = MakeList("ph_tday_award_list", "ph_tday_award_item");
     FillThreeDay();
+  } else if (index == TabIndex::recharge_gift && !gift_list_) {
+    InitRGView();
+    OnFlushGiftView();
+  } else if (index == TabIndex::multi_stage_charge && !multi_list_) {
+    InitMultiStageView();
+    MultiSelectCallBack(1);
   } else if (index == TabIndex::single_charge && !single_list_) {
     single_list_ = MakeList("ph_single_award_list", "ph_single_award_item");
     XUI::AddClickEventListener(GetWidget("btn_single_goto_cost"), [this] { OnClickSingleGotoCost(); }, true);
@@ -247,6 +256,8 @@ void ChargeEveryDayView::CloseCallBack() { PlayOpenCloseSound(); }
 void ChargeEveryDayView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (!param_t.count("all")) return;
   if (index == TabIndex::charge_everyday) FillDaily();
+  else if (index == TabIndex::recharge_gift) OnFlushGiftView();
+  else if (index == TabIndex::multi_stage_charge) MultiSelectCallBack();
   else if (index == TabIndex::three_day_charge) FillThreeDay();
   else if (index == TabIndex::single_charge) FillSingle();
 }
@@ -296,6 +307,8 @@ void ChargeEveryDayView::ReleaseCallBack() {
   daily_list_.reset();
   tday_list_.reset();
   single_list_.reset();
+  ReleaseRGCallBack();
+  ReleaseMultiStageCallBack();
   tabbar = nullptr;
   tabbar_.reset();
 }

@@ -371,6 +371,18 @@ void ListView::JumpToIndex(int index) {
   Refresh();
 }
 
+void ListView::jumpToPercentHorizontalByIndex(int n) {
+  if (GetCount() == 0) return;
+  JumpToIndex(std::clamp(n - 1, 1, GetCount()));
+}
+
+void ListView::SetSelectItemToLeft(int n) {
+  if (GetCount() == 0) return;
+  const int row = std::clamp(n - 1, 1, GetCount());
+  ChangeToIndex(row);
+  JumpToIndex(row);
+}
+
 void ListView::SetVariableHeight(bool on) {
   variable_ = on && dir_ != ScrollDirection::Horizontal && columns_ == 1;
   Relayout();

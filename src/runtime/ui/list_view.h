@@ -71,6 +71,13 @@ class ListView {
   void JumpToBottom();
   // Scrolls so that the row stands at the start of the view.
   void JumpToIndex(int index);
+  // The two jumps of a horizontal strip of cards. Their number `n` counts the view's left edge
+  // as place 1, so the row n - 1 (rows from 1) ends at the left edge: a caller that wants row r
+  // there passes r + 1. n of 2 or less brings the first row, n past the rows the last one (the
+  // scroll range still holds the strip's end at the view's right edge). SetSelectItemToLeft
+  // also makes that row the selected one (without calling back).
+  void SetSelectItemToLeft(int n);
+  void jumpToPercentHorizontalByIndex(int n);
   // Re-lays the renders for the current scroll position (the view does this every frame).
   void Refresh();
   // Rows of their own heights (vertical lists): every row gets a render (no recycling, so for

@@ -182,6 +182,8 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
       {"IntegralAct", "RankHaveIntegralNum", "%d"},
       {"RankingList", "MyRanking", ""},
       {"OpenLink", "Pay", ""},
+      {"ChargeEveryDay", "ContinueCharge", "%d"},
+      {"ChargeEveryDay", "Money", "%d"},
   };
   for (const Case& c : cases) {
     auto e = L().Get(c.group, c.key);

@@ -14,8 +14,14 @@
 #include "config/server/recharge_reward_tables.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 #include "game/charge_everyday/charge_every_day_view.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/xui.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "runtime/event_system.h"
@@ -371,6 +377,299 @@ TEST_F(ChargeEveryDayWindow, AHiddenTabStillShowsItsContentAndTheDotsFollowEvery
   Send(msg);
   RunFrames(2);
   EXPECT_TRUE(w().GetTabbar()->GetRemindByIndex(TabIndex::charge_everyday));
+}
+
+
+// ---- the recharge gift tab ----
+
+class RechargeGiftTab : public ChargeEveryDayWindow {
+ protected:
+  bool OpenGifts(const ViewValue& param = ViewValue()) {
+    ViewManager::Instance->Open(ViewName::ChargeEveryDay, TabIndex::recharge_gift, param);
+    for (int i = 0; i < 30 && !w().GetGiftList(); ++i) RunFrames(1);
+    RunFrames(3);
+    return w().GetGiftList() != nullptr;
+  }
+  ListView& strip() { return *w().GetGiftList(); }
+  // The grade whose card stands at the strip's left edge.
+  int LeftGrade() {
+    const float x = -strip().GetView()->getInnerContainerPosition().x;
+    return static_cast<int>(x / strip().GetItemSize().width + 0.5f) + 1;
+  }
+  // Card g, scrolled into view (this moves the strip).
+  RechargeGiftItemRender* Card(int g) {
+    strip().JumpToIndex(g);
+    return dynamic_cast<RechargeGiftItemRender*>(strip().GetItemAt(g));
+  }
+  Node* CardNode(int g, const char* name) { return RowNode(&strip(), g, name); }
+  std::string Progress(int g) {
+    Card(g);
+    auto* l = dynamic_cast<Label*>(CardNode(g, "label_des4"));
+    return l ? l->getString() : "<none>";
+  }
+  bool GetEnabled(int g) {
+    Card(g);
+    auto* b = dynamic_cast<Widget*>(CardNode(g, "btn_get"));
+    return b && b->isVisible() && b->isEnabled();
+  }
+  // Grades before `claimed_to` claimed, the accumulated recharge `val` units.
+  void Gifts(int claimed_to, int64_t val) {
+    SCRechargeGiftInfo msg;
+    msg.ary.now_val = val;
+    msg.ary.statsAry.assign(12, 0);
+    for (int i = 0; i < claimed_to - 1; ++i) msg.ary.statsAry[static_cast<size_t>(i)] = 1;
+    Send(msg);
+  }
+  bool Dot(const char* name) {
+    Node* n = w().GetWidget(name);
+    return n && n->isVisible();
+  }
+};
+
+TEST_F(RechargeGiftTab, CardsBeforeAnyMessageAndTheProgressInWholeYuan) {
+  ASSERT_TRUE(OpenGifts());
+  ASSERT_EQ(strip().GetCount(), 12);
+  for (int g = 1; g <= 12; ++g) EXPECT_FALSE(GetEnabled(g)) << g;
+  EXPECT_EQ(Progress(1), "当前充值:0/50");
+  EXPECT_EQ(Card(1)->GetNumber()->GetText(), "50");
+  EXPECT_EQ(Progress(12), "当前充值:0/50000");
+  // 123 yuan and 45 units: the units below a yuan are dropped.
+  Gifts(1, 12345);
+  EXPECT_EQ(Progress(1), "当前充值:123/50");
+  EXPECT_TRUE(GetEnabled(1));
+  EXPECT_FALSE(GetEnabled(3)) << "123 yuan do not reach 200";
+  // Backgrounds 0 to 5 (grades 6 on share 5), titles by grade.
+  for (auto [g, bg] : {std::pair{1, "img_item_bg0"}, std::pair{6, "img_item_bg5"}, std::pair{12, "img_item_bg5"}}) {
+    Card(g);
+    EXPECT_NE(dynamic_cast<ImageView*>(CardNode(g, "img_item_bg"))->getTexturePath().find(bg), std::string::npos) << g;
+    EXPECT_NE(dynamic_cast<ImageView*>(CardNode(g, "img_rg"))->getTexturePath().find("img_rg" + std::to_string(g)),
+              std::string::npos);
+  }
+}
+
+TEST_F(RechargeGiftTab, AClaimableCardClaimsAndAClaimedOneShowsItsMark) {
+  Gifts(1, 10000);  // grades 1 and 2 reached
+  ASSERT_TRUE(OpenGifts());
+  sink().ClearSent();
+  Card(3);
+  EXPECT_FALSE(XUI::SimulateClick(CardNode(3, "btn_get"))) << "unreached: disabled";
+  Card(2);
+  ASSERT_TRUE(XUI::SimulateClick(CardNode(2, "btn_get")));
+  EXPECT_EQ(SentLastFields<CSRechargeGiftReq>(sink()), (nlohmann::json{{"index", 2}}));
+  // The server's answer redraws the open tab: grade 2 claimed.
+  Gifts(3, 10000);
+  Card(2);
+  EXPECT_FALSE(CardNode(2, "btn_get")->isVisible());
+  EXPECT_TRUE(CardNode(2, "txt_ylq")->isVisible());
+  Card(3);
+  EXPECT_FALSE(CardNode(3, "txt_ylq")->isVisible());
+}
+
+TEST_F(RechargeGiftTab, ArrowDotsFollowTheSelectedGrade) {
+  struct Case {
+    int claimable;  // the only claimable grade
+    int rights;     // right-arrow clicks from grade 1
+    bool left, right;
+  } cases[] = {
+      {4, 0, false, true},   // 4 lies beyond 1 + 2
+      {3, 0, false, false},  // 3 does not
+      {4, 1, false, false},  // selected 2: 4 is not beyond 2 + 2
+      {4, 4, true, false},   // selected 5: 4 lies before it
+  };
+  const int64_t need[] = {5000, 10000, 20000, 50000};
+  ASSERT_TRUE(OpenGifts());
+  for (const Case& c : cases) {
+    while (w().GetSelectHaoLiIndex() > 1) w().OnClickBtnLeft();
+    Gifts(c.claimable, need[c.claimable - 1]);
+    for (int i = 0; i < c.rights; ++i) ASSERT_TRUE(XUI::SimulateClick(w().GetWidget("btn_right")));
+    EXPECT_EQ(w().GetSelectHaoLiIndex(), 1 + c.rights);
+    EXPECT_EQ(Dot("img_left_red"), c.left) << c.claimable << " " << c.rights;
+    EXPECT_EQ(Dot("img_right_red"), c.right) << c.claimable << " " << c.rights;
+  }
+  // The arrows stop at the ends.
+  while (w().GetSelectHaoLiIndex() > 1) w().OnClickBtnLeft();
+  w().OnClickBtnLeft();
+  EXPECT_EQ(w().GetSelectHaoLiIndex(), 1);
+  for (int i = 0; i < 15; ++i) w().OnClickBtnRight();
+  EXPECT_EQ(w().GetSelectHaoLiIndex(), 12);
+  EXPECT_EQ(strip().GetSelectIndex(), 12);
+}
+
+TEST_F(RechargeGiftTab, AFillBringsTheGradeWorthSeeingToTheLeftEdgeAndAJumpOnlyOnce) {
+  // No record: grade 1; grade 4 claimable: grade 4; the selected grade stays 1.
+  ASSERT_TRUE(OpenGifts());
+  EXPECT_EQ(LeftGrade(), 1);
+  Gifts(4, 50000);
+  EXPECT_EQ(LeftGrade(), 4);
+  EXPECT_EQ(w().GetSelectHaoLiIndex(), 1);
+  w().Close();
+  RunFrames(2);
+
+  // A jump asked for by the opening applies to the first fill only.
+  Advance(6);  // released
+  ASSERT_TRUE(OpenGifts(ViewValue::Map({{"jump_index", ViewValue(6)}})));
+  EXPECT_EQ(LeftGrade(), 6);
+  Gifts(4, 50000);
+  EXPECT_EQ(LeftGrade(), 4) << "a later fill scrolls by the grade worth seeing";
+  // A jump past the grades is held to the last: the strip ends at its right edge.
+  w().view_param = ViewValue::Map({{"jump_index", ViewValue(99)}});
+  w().OnFlushGiftView();
+  const int shown = static_cast<int>(strip().GetView()->getContentSize().width / strip().GetItemSize().width + 0.5f);
+  EXPECT_EQ(LeftGrade(), 12 - shown + 1);
+}
+
+TEST_F(RechargeGiftTab, OnlyTheRolesProfessionRowsShowAndTheGridKeepsSixCells) {
+  auto table = std::make_shared<CumulativeChargeTable>(*CumulativeChargeCfg);
+  AwardEntry warrior{.type = 0, .id = 25, .count = 1};
+  warrior.job = 1;
+  AwardEntry mage = warrior;
+  mage.id = 44;
+  mage.job = 2;
+  table->awardLib[0].awards = {warrior, mage};
+  CumulativeChargeCfg = std::shared_ptr<const CumulativeChargeTable>(table);
+  role().SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  ASSERT_TRUE(OpenGifts());
+  BaseGrid* grid = Card(1)->GetGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetCellCount(), 6);
+  ASSERT_TRUE(grid->GetCell(0) && grid->GetCell(0)->HasData());
+  EXPECT_EQ(grid->GetCell(0)->GetData().AsObject<CommonFunc::AwardData>()->id, 44);
+  EXPECT_FALSE(grid->GetCell(1)->HasData()) << "the other profession's row is not shown";
+}
+
+
+// ---- the multi-stage tab ----
+
+std::string RichString(Node* n) {
+  std::string out;
+  if (auto* r = dynamic_cast<RichText*>(n))
+    for (const RichElement& e : r->getElements()) out += e.text;
+  return out;
+}
+
+class MultiStageTab : public ChargeEveryDayWindow {
+ protected:
+  static SCMultiStageChargeInfo Info(uint32_t today, uint32_t stage1_claimed, int32_t stage1_days) {
+    SCMultiStageChargeInfo msg;
+    msg.remainTime = 3600;
+    msg.award_index = 1;
+    msg.today_charge = 6800;
+    msg.today_state = today;
+    msg.reward_flag = {stage1_claimed, 0, 0};
+    msg.continue_charge = {stage1_days, 0, 0};
+    return msg;
+  }
+  bool OpenStages() {
+    ViewManager::Instance->Open(ViewName::ChargeEveryDay, TabIndex::multi_stage_charge);
+    for (int i = 0; i < 30 && !w().GetMultiList(); ++i) RunFrames(1);
+    RunFrames(3);
+    return w().GetMultiList() != nullptr;
+  }
+  ListView& days() { return *w().GetMultiList(); }
+  // What row i (of the sorted list) shows: "claimed", "get", "go", the continue text or "".
+  std::string Shows(int i) {
+    days().JumpToIndex(i);
+    auto seen = [&](const char* name) {
+      Node* n = RowNode(&days(), i, name);
+      return n && n->isVisible();
+    };
+    std::string out;
+    if (seen("img_already_multicharge")) out += "claimed";
+    if (seen("btn_get_multi")) out += "get";
+    if (seen("btn_multicharge_goto")) out += "go";
+    return out + RichString(RowNode(&days(), i, "rich_continue_multicharge"));
+  }
+  MultiAwardInfoRender* Row(int i) {
+    days().JumpToIndex(i);
+    return dynamic_cast<MultiAwardInfoRender*>(days().GetItemAt(i));
+  }
+};
+
+TEST_F(MultiStageTab, EachRowShowsWhatThePlayerCanDo) {
+  struct Case {
+    const char* what;
+    uint32_t today, claimed;
+    int32_t count;
+    std::vector<std::string> rows;  // rows 1 to 3 and 7 of the sorted list
+    bool dot;
+  } cases[] = {
+      {"all claimed", 1, 0b1111111, 7, {"claimed", "claimed", "claimed", "claimed"}, false},
+      {"recharged, day 1 claimable", 1, 0, 1, {"get", "需连续充值2天", "需连续充值3天", "需连续充值7天"}, true},
+      {"recharged, first unclaimed day not the count", 1, 0b1, 3, {"需连续充值1天", "需连续充值2天", "需连续充值3天", "claimed"}, false},
+      {"not recharged today", 0, 0, 0, {"go", "需连续充值2天", "需连续充值3天", "需连续充值7天"}, false},
+  };
+  Send(Info(0, 0, 0));
+  ASSERT_TRUE(OpenStages());
+  EXPECT_TRUE(w().HasMultiTimeQuest());
+  for (const Case& c : cases) {
+    Send(Info(c.today, c.claimed, c.count));
+    ASSERT_EQ(days().GetCount(), 7) << c.what;
+    const int at[] = {1, 2, 3, 7};
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(Shows(at[k]), c.rows[k]) << c.what << " row " << at[k];
+    EXPECT_EQ(w().GetMultiTabbar()->GetRemindByIndex(1), c.dot) << c.what;
+  }
+  // The claim button carries its effect; the row's amount is the stage's in yuan, its day its index.
+  Send(Info(1, 0, 1));
+  days().JumpToIndex(1);
+  EXPECT_TRUE(XUI::HasButtonEffect(RowNode(&days(), 1, "btn_get_multi")));
+  EXPECT_EQ(Row(1)->GetNumber()->GetText(), "68");
+  EXPECT_EQ(dynamic_cast<Label*>(RowNode(&days(), 1, "text_day_num"))->getString(), "1");
+  EXPECT_EQ(dynamic_cast<Label*>(w().GetWidget("text_multichage_remnum"))->getString(), "今日已充值：6800");
+}
+
+TEST_F(MultiStageTab, StagesAwardColumnsAndBadStages) {
+  Send(Info(0b010, 0, 0));
+  ASSERT_TRUE(OpenStages());
+  EXPECT_EQ(w().GetMultiCurIndex(), 1);
+  EXPECT_EQ(Shows(1), "go");
+  // Stage 2, chosen on its tab, is recharged today; a flush keeps it.
+  w().MultiSelectCallBack(2);
+  EXPECT_EQ(m().GetCurIndex(), 2);
+  EXPECT_EQ(Row(1)->GetNumber()->GetText(), "98");
+  Send(Info(0b010, 0, 0));
+  EXPECT_EQ(w().GetMultiCurIndex(), 2);
+  EXPECT_EQ(Shows(1), "需连续充值1天") << "recharged today, the count 0 is not day 1";
+  // The current column's awards; a column the rows lack shows none.
+  EXPECT_EQ(Row(1)->GetAwardList()->GetCount(), static_cast<int>(MultiStageRechargeCfg->list.at(2)[0].awards.at(1).size()));
+  SCMultiStageChargeInfo msg = Info(0b010, 0, 0);
+  msg.award_index = 9;
+  Send(msg);
+  EXPECT_EQ(Row(1)->GetAwardList()->GetCount(), 0);
+  // A stage outside the table shows nothing.
+  w().MultiSelectCallBack(7);
+  EXPECT_EQ(days().GetCount(), 0);
+}
+
+TEST_F(MultiStageTab, ClaimStaysGoClosesAndTheTimeRunsUntilRelease) {
+  Send(Info(1, 0, 1));
+  ASSERT_TRUE(OpenStages());
+  auto* time = w().GetWidget("rich_multicharge_time");
+  EXPECT_EQ(RichString(time), "活动剩余：0天0时59分59秒");
+  sink().ClearSent();
+  days().JumpToIndex(1);
+  ASSERT_TRUE(XUI::SimulateClick(RowNode(&days(), 1, "btn_get_multi")));
+  EXPECT_EQ(SentLastFields<CSMultiStageRechargeReq>(sink()), (nlohmann::json{{"onType", 1}, {"onDay", 1}}));
+  EXPECT_TRUE(w().IsOpen()) << "a claim leaves the window open";
+
+  Send(Info(0, 0, 1));
+  days().JumpToIndex(1);
+  ASSERT_TRUE(XUI::SimulateClick(RowNode(&days(), 1, "btn_multicharge_goto")));
+  RunFrames(2);
+  EXPECT_FALSE(w().IsOpen()) << "going to recharge closes the window";
+  // Closed but not yet released: the time still runs.
+  Advance(2);
+  EXPECT_NE(RichString(time), "活动剩余：0天0时59分59秒");
+  EXPECT_NE(RichString(time), "");
+  EXPECT_TRUE(w().HasMultiTimeQuest());
+  Advance(4);
+  EXPECT_FALSE(w().HasMultiTimeQuest()) << "released";
+  EXPECT_EQ(w().GetMultiCurIndex(), 1);
+
+  // Past the end the text is empty while the tab stays.
+  ASSERT_TRUE(OpenStages());
+  Advance(3601);
+  EXPECT_EQ(RichString(w().GetWidget("rich_multicharge_time")), "");
+  EXPECT_TRUE(w().IsTabShown(TabIndex::multi_stage_charge));
 }
 
 }  // namespace

@@ -315,4 +315,55 @@ TEST_F(GodRichWorld, TheDailyRechargeIconOpensTheDailyTabWhoseClaimTurnsItsRowCl
   EXPECT_EQ(ChargeEveryDayCtrl::Instance->GetRemindMaxNum(), 0);
 }
 
+
+// The recharge gift and multi-stage tabs of the daily recharge window, reached from its HUD icon
+// by their toggles: 50 yuan accumulated bring grade 1 to the strip's left edge with its claim,
+// which the devserver answers claimed; stage 1 recharged today on its first day claims day 1.
+TEST_F(GodRichWorld, TheRechargeGiftAndMultiStageTabsClaimFromTheDailyRechargeIcon) {
+  const std::string scenario = R"({"daily_charge": {"gift": {"statsAry": [0,0,0,0,0,0,0,0,0,0,0,0], "now_val": 5000},
+    "multi_stage": {"remainTime": 86400, "award_index": 1, "today_charge": 6800, "today_state": 1,
+    "reward_flag": [0, 0, 0], "continue_charge": [1, 0, 0]}}})";
+  ASSERT_TRUE(EnterWorld({.account = "every_day2", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return ChargeEveryDayCtrl::Instance->data->IsMultiChargeOpen(); }));
+  ASSERT_TRUE(RunUntil([] { return IconOf(ViewName::ChargeEveryDay) && ShownOnStage(IconOf(ViewName::ChargeEveryDay)->GetTextureNode()); }));
+  Tap(IconOf(ViewName::ChargeEveryDay)->GetTextureNode());
+  ChargeEveryDayView& w = *ChargeEveryDayCtrl::Instance->GetView();
+  auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
+  ASSERT_TRUE(RunUntil([&] { return w.IsOpen() && still(w.GetRealRootNode()) && still(w.GetRootNode()); }));
+  auto node_of = [](BaseRender* r, const char* name) -> Node* {
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find(name);
+    return it != r->node_t_list.end() ? it->second.get() : nullptr;
+  };
+
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(w.GetTabToggle(TabIndex::recharge_gift)); }));
+  Tap(w.GetTabToggle(TabIndex::recharge_gift));
+  auto card = [&](const char* name) { return node_of(w.GetGiftList() ? w.GetGiftList()->GetItemAt(1) : nullptr, name); };
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(card("btn_get")); }));
+  EXPECT_EQ(w.GetGiftList()->GetView()->getInnerContainerPosition().x, 0) << "grade 1 at the left edge";
+  EXPECT_TRUE(dynamic_cast<Widget*>(card("btn_get"))->isEnabled());
+  Tap(card("btn_get"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSRechargeGiftReq").empty(); }));
+  EXPECT_EQ(Received("CSRechargeGiftReq").back()["fields"]["index"], 1);
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(card("txt_ylq")); }));
+  EXPECT_FALSE(ShownOnStage(card("btn_get")));
+
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(w.GetTabToggle(TabIndex::multi_stage_charge)); }));
+  Tap(w.GetTabToggle(TabIndex::multi_stage_charge));
+  auto day = [&](const char* name) { return node_of(w.GetMultiList() ? w.GetMultiList()->GetItemAt(1) : nullptr, name); };
+  ASSERT_TRUE(RunUntil([&] { return ShownOnStage(day("btn_get_multi")); }));
+  Tap(day("btn_get_multi"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSMultiStageRechargeReq").empty(); }));
+  EXPECT_EQ(Received("CSMultiStageRechargeReq").back()["fields"]["onType"], 1);
+  EXPECT_EQ(Received("CSMultiStageRechargeReq").back()["fields"]["onDay"], 1);
+  // Day 1 claimed goes last; the window stays open.
+  ASSERT_TRUE(RunUntil([&] {
+    ListView* list = w.GetMultiList();
+    return list && list->GetCount() > 0 && list->GetDataList().back().AsObject<ChargeEveryDayData::MultiRow>()->index == 1;
+  }));
+  EXPECT_TRUE(w.IsOpen());
+}
+
 }  // namespace
