@@ -130,6 +130,18 @@ Node* TabToggle(const XuiBaseView& view, const std::string& view_name, int tab) 
   return nullptr;
 }
 
+// The shown tab's flushes have been delivered (none delayed, none waiting for that index).
+bool FlushesDelivered(const XuiBaseView& v) {
+  const auto pending = v.flush_param_t.find(v.GetShowIndex());
+  return v.delay_flush_timer == 0 && (pending == v.flush_param_t.end() || pending->second.empty());
+}
+
+// An action runs on the window's root (an entrance: a slide or a fade).
+bool RootMoving(const XuiBaseView& v) {
+  auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
+  return moving(v.GetRealRootNode()) || moving(v.GetRootNode());
+}
+
 bool IsBlank(const std::vector<uint8_t>& rgba) {
   if (rgba.size() < 8) return true;
   for (size_t i = 4; i + 3 < rgba.size(); i += 4)
@@ -267,13 +279,8 @@ bool DevGallery::SettlingAfterTap() {
   // settle waits for (a panel moving in) is over. A tap that only unfolds settles its whole time.
   if (!reach_opens_.empty()) {
     const auto* opened = dynamic_cast<const XuiBaseView*>(ViewOf(reach_opens_));
-    auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
-    auto flushed = [](const XuiBaseView& v) {
-      const auto pending = v.flush_param_t.find(v.GetShowIndex());
-      return v.delay_flush_timer == 0 && (pending == v.flush_param_t.end() || pending->second.empty());
-    };
     if (opened && opened->IsOpen() && !opened->IsLoading() && opened->IsLoadedIndex(opened->GetShowIndex()) &&
-        flushed(*opened) && !moving(opened->GetRealRootNode()) && !moving(opened->GetRootNode()))
+        FlushesDelivered(*opened) && !RootMoving(*opened))
       return false;
   }
   return Status::NowTime < reach_settle_until_;
@@ -793,18 +800,15 @@ void DevGallery::WaitLoaded() {
   }
   const int tab = current_.tab.value_or(xui->GetShowIndex());
   const bool loaded = !xui->IsLoading() && (xui->IsLoadedIndex(tab) || xui->IsLoaded());
-  const auto pending = xui->flush_param_t.find(xui->GetShowIndex());
   // Flushes for index 0 that came while the window was closed wait for the next delivery the
   // window arms: the picture shows the window as a player would see it, without them.
-  const bool flushed = xui->delay_flush_timer == 0 && (pending == xui->flush_param_t.end() || pending->second.empty());
+  const bool flushed = FlushesDelivered(*xui);
   // Two frames more after it loaded and flushed: actions started by the flush take their first step.
   static constexpr int kAfterLoad = 2;
   // An entrance (a slide or a fade of the window's root) ends before the picture; an endless
   // action on the root is given a second of the client's clock.
   static constexpr double kEntranceSeconds = 1;
-  auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
-  const bool entering =
-      (moving(xui->GetRealRootNode()) || moving(xui->GetRootNode())) && Status::NowTime - shown_at_ < kEntranceSeconds;
+  const bool entering = RootMoving(*xui) && Status::NowTime - shown_at_ < kEntranceSeconds;
   if (loaded && flushed) {
     if (!current_.page.empty() && !page_shown_) {
       page_shown_ = true;

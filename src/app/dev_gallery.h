@@ -116,8 +116,7 @@ class DevGallery : public RunObj {
   // Seconds of the client's clock the world has to settle after the road, before the first
   // window, and after a stage's restore (once what its controls made the devserver send has been
   // handled), before the next: a window the restored state makes the world open comes up within
-  // it and is closed before the next window. (With a tenth of a second after a restore, the
-  // sanitized build's gallery lost the tap on the bounty offer's purchase button.)
+  // it and is closed before the next window.
   static constexpr double kSettleSeconds = 0.5;
 
   struct Entry {
