@@ -18,6 +18,9 @@
 #include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
@@ -74,6 +77,13 @@ bool OnScreen(const Node* node) {
   const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
   return at.x >= 0 && at.y >= 0 && at.x <= Director::Instance->GetScreenWidth() &&
          at.y <= Director::Instance->GetScreenHeight();
+}
+
+// Whether the HUD's function panel, slid in, lies over the node: a top icon of the lower rows is
+// reached by the layout switch then, as a player swaps the panel out of the way.
+bool UnderFunctionPanel(const Node* node) {
+  const MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  return hud && hud->GetIconbar() && hud->GetIconbar()->FuncPanelCovers(node);
 }
 
 // Whether a node stands in an open window other than the HUD. Only the HUD's layouts come in by
@@ -720,7 +730,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
 }
 
 bool DevGallery::SwapLayoutFor(const Node* node) {
-  if (!Shown(node) || OnScreen(node) || InOtherWindow(node)) return false;
+  if (!Shown(node) || (OnScreen(node) && !UnderFunctionPanel(node)) || InOtherWindow(node)) return false;
   if (switch_tapped_) return !way_limit_.Passed();
   Node* layout_switch = ViewManager::Instance->GetUiNode(ViewName::MainUi, "chat_control").first;
   if (!OnScreen(layout_switch)) return false;

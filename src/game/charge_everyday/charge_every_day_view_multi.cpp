@@ -95,7 +95,9 @@ void MultiAwardInfoRender::CreateChild() {
   num_->SetGravity(1);
   num_->SetFontSize(kStageNumFont);
   if (std::unique_ptr<Node> n = num_->TakeView()) {
-    n->setPosition(num.origin.x + num.size.width / 2, num.origin.y + num.size.height / 2);
+    // The digits stand on the bar's origin: it sits on the place's bottom edge, so the number
+    // fills the place instead of rising past the row's top.
+    n->setPosition(num.origin.x + num.size.width / 2, num.origin.y);
     view->addChild(std::move(n), kRowZ);
   }
   XUI::AddClickEventListener(XUI::Child<Node>(node_t_list, "btn_get_multi"), [this] { OnClickGetBtn(); }, true);

@@ -165,6 +165,9 @@ class MainUiIconbar : public MainuiPart {
   // The function-opening rows the click gate reads (the shipped table unless one is given).
   void SetFunOpenTable(std::shared_ptr<const FunOpenTable> table) { fun_open_ = std::move(table); }
   MainuiMultiLayout* func_layout() const { return func_layout_.get(); }
+  // Whether the function panel, slid in, lies over the node's centre: the lower rows of the top
+  // icons reach down into it, and its icons take the touch there. Its own nodes are not under it.
+  bool FuncPanelCovers(const Node* node) const;
   MainuiMultiLayout* bar_root() const { return layout_root_.get(); }
   MainuiMultiLayout* top2_layout() const { return layout_top2_.get(); }
   MainuiMultiLayout* top3_layout() const { return layout_top3_.get(); }

@@ -58,6 +58,20 @@ MainuiMultiLayout* MainUiIconbar::GetNeedAnimUiLayout() {
   return func_layout_.get();
 }
 
+bool MainUiIconbar::FuncPanelCovers(const Node* node) const {
+  const MainuiMultiLayout* panel = func_layout_.get();
+  const Node* layer = panel ? panel->AnyLayout() : nullptr;
+  if (!layer || !node || !panel->isVisible()) return false;
+  for (const Node* n = layer; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  const Node* layers[] = {panel->TextureLayout(), panel->TextLayout(), panel->EffectLayout()};
+  for (const Node* n = node; n; n = n->getParent())
+    if (std::find(std::begin(layers), std::end(layers), n) != std::end(layers)) return false;
+  const Size ns = node->getContentSize(), ps = panel->getContentSize();
+  const Vec2 at = node->convertToWorldSpace({ns.width / 2, ns.height / 2}), lo = panel->convertToWorldSpace({0, 0});
+  return at.x >= lo.x && at.x <= lo.x + ps.width && at.y >= lo.y && at.y <= lo.y + ps.height;
+}
+
 void MainUiIconbar::SortIconPosType() {
   if (!cfg_) return;
   auto key = [this](const MainUiIcon* icon) {

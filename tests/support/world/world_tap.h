@@ -11,6 +11,9 @@
 
 #include <string>
 
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "platform/scene/director.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
@@ -47,20 +50,26 @@ inline bool ShownOnStage(const Node* node) {
   return node != nullptr;
 }
 
+// Whether a finger reaches the HUD node where it is now.
+inline bool HudNodeReachable(const Node* node) {
+  const MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  return FingerReaches(TapCentreOf(node)) && !(hud && hud->GetIconbar() && hud->GetIconbar()->FuncPanelCovers(node));
+}
+
 // A HUD node of the layout not shown (the function icons beside the screen in the normal layout,
-// the chat bar below it in the function one) comes in by the layout switch, as a guide leads:
-// the switch tapped and the swap let settle. False, with the test failed, when the node lies
-// beside the screen and no switch is on it.
+// the chat bar below it in the function one, a top icon under the slid-in function panel) comes
+// in by the layout switch, as a guide leads: the switch tapped and the swap let settle. False,
+// with the test failed, when the node lies beside the screen and no switch is on it.
 inline bool BringHudNodeOnScreen(WorldFixture& w, const Node* node) {
-  if (FingerReaches(TapCentreOf(node))) return true;
+  if (HudNodeReachable(node)) return true;
   Node* layout_switch = ViewManager::Instance->GetUiNode("MainUi", "chat_control").first;
   if (!ShownOnStage(layout_switch) || !FingerReaches(TapCentreOf(layout_switch))) {
     ADD_FAILURE() << "the HUD node at (" << TapCentreOf(node).x << ", " << TapCentreOf(node).y
-                  << ") lies beside the screen and no layout switch is on it";
+                  << ") lies beside the screen or under the function panel and no layout switch is on it";
     return false;
   }
   Tap(layout_switch);
-  return w.RunUntil([&] { return FingerReaches(TapCentreOf(node)); });
+  return w.RunUntil([&] { return HudNodeReachable(node); });
 }
 
 // A tap on a HUD node where a player finds it.
@@ -79,7 +88,7 @@ inline bool TapHudWayTo(WorldFixture& w, const std::string& view_name, int taps 
     // icon) is no way in.
     Node* node = nullptr;
     if (!w.RunUntil([&] { return ShownOnStage(node = vm->GetUiNode("MainUi", view_name).first); }, 3)) return false;
-    if (!FingerReaches(TapCentreOf(node))) {
+    if (!HudNodeReachable(node)) {
       if (!BringHudNodeOnScreen(w, node)) return false;
       ++i;
       w.Advance(0.3);
