@@ -595,7 +595,10 @@ void DevGallery::Reach() {
     if (xui->IsOpen()) {
       // Opened by the gallery's own taps now, or reached so for an earlier tab.
       const bool answered = opened_on_answer_ && !xui->WasOpenedByTap();
-      if ((xui->WasOpenedByTap() || answered) && reach_taps_ > 0) reached_view_ = shot.view_name;
+      if ((xui->WasOpenedByTap() || answered) && reach_taps_ > 0) {
+        if (reached_view_ != shot.view_name) open_at_reach_ = vm->GetOpenViewList();
+        reached_view_ = shot.view_name;
+      }
       const bool window_reached = reached_view_ == shot.view_name;
       if (!shot.tab || xui->GetShowIndex() == *shot.tab) {
         if (!window_reached) {
@@ -624,6 +627,15 @@ void DevGallery::Reach() {
         OpenByName(!window_reached ? "the window was not reached by taps" : "its tab has no toggle on the strip");
         return;
       }
+      // A popup the world put up (a quick-wear offer for a piece the stage gave, come up as the
+      // window was reached or since) stands over the strip: a player closes it before tapping the
+      // tab. Windows the taps opened on the way stay.
+      for (const std::string& name : vm->GetOpenViewList()) {
+        if (name == ViewName::MainUi || name == shot.view_name || (stage_ && name == stage_->way_from)) continue;
+        const auto* other = dynamic_cast<const XuiBaseView*>(vm->GetView(name));
+        const bool before = std::find(open_at_reach_.begin(), open_at_reach_.end(), name) != open_at_reach_.end();
+        if (!before || (other && !other->WasOpenedByTap())) vm->Close(name);
+      }
       tab_tapped_ = true;
       TapOnWay(toggle);
       AfterTap(0);
@@ -639,12 +651,13 @@ void DevGallery::Reach() {
     }
     const auto [node, next] = vm->GetUiNode(ViewName::MainUi, shot.view_name);
     (void)next;
-    if (!OnScreen(node)) {
+    if (!OnScreen(node) || UnderFunctionPanel(node)) {
       // An icon the HUD has not shown yet (it lays its icons out after a level change) gets its
-      // time; one of the layout not shown comes in by the layout switch.
+      // time; one of the layout not shown, or under the function panel, comes in by the layout
+      // switch.
       if (node && !Shown(node) && !way_limit_.Passed()) return;
       if (SwapLayoutFor(node)) return;
-      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" + OpenWindowsNote() : "its HUD icon stays hidden");
+      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen or under the function panel" + OpenWindowsNote() : "its HUD icon stays hidden");
       return;
     }
     switch_tapped_ = false;

@@ -266,6 +266,7 @@ class DevGallery : public RunObj {
   std::string way_why_;         // where the stage's way stopped, when it did
   WallClockLimit way_limit_;    // when that step gives up
   std::string reached_view_;    // the window whose last opening came from the gallery's taps
+  std::vector<std::string> open_at_reach_;  // the windows open when it was reached
   std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;

@@ -410,8 +410,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                         return RoleCircle(kNewRoleCircle) && EquipmentData::Instance &&
                                EquipmentData::Instance->GetJingLianDataByIndex(1) == 0;
                       },
-                      .open = GalleryStage::Open::ByCall,
-                      .call = [] { return ViewManager::Instance && ViewManager::Instance->Open(ViewName::LunHui); }};
+                      };
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
   // The activity tips popup shows the activity the server's notice names ({"nIsOpenId":4}: the
@@ -551,13 +550,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     const auto list = d->GetMaterialFbList();
     return !list.empty() && list.front().rest_enter_times == 2;
   }};
-  // The mall as a shortcut opens it: looking for an item (the strengthen essence).
-  stages[ViewName::Shop] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                              if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::Shop)) return false;
-                              ViewManager::Instance->FlushView(ViewName::Shop, 0, "find_item",
-                                                               ViewValue::Map({{"item_id", kStrengthEssence}}));
-                              return true;
-                            }};
+  // The mall from its HUD icon; a shortcut that looks for an item (the strengthen essence) shows
+  // the same tab with that item's row.
+  stages[ViewName::Shop] = {};
   // The item source popup as a growth window opens it for a material the player lacks.
   stages[ViewName::CommonRoadView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                         if (!OtherCtrl::Instance) return false;
