@@ -35,6 +35,11 @@ std::string Str(const ViewValue& v) { return v.IsString() ? v.AsString() : std::
 
 // ------------------------------------------------------------------------ CommonSmallCell
 
+CommonSmallCell1::CommonSmallCell1() {
+  SetShowQualityEffect(true);
+  SetContentSize(Size(kSize * kScale, kSize * kScale));
+}
+
 std::string CommonSmallCell::CountText(int64_t own, int64_t need) {
   const char* colour = need <= own ? "00FF00" : "FF0000";
   return "{wordcolor;" + std::string(colour) + ";" + std::to_string(own) + "}/" + std::to_string(need);

@@ -12,6 +12,8 @@
 //   (CommonFunc::ChangeDataListByParam), a resource shown as its virtual item.
 // - ConsumeRankGridCell: the showcase and prize-row cell: an item cell over one converted award
 //   record (CommonFunc::AwardData), with a click opening the item's tip.
+// - CommonSmallCell1: the small item cell of reward lists, drawn at 0.63 of a cell's size with the
+//   quality effect.
 // None of them shows a selection highlight.
 #include "runtime/ui/base_render.h"
 
@@ -32,6 +34,15 @@ class CommonSmallCell : public BaseCell {
 
  private:
   NodeRef label_;
+};
+
+class CommonSmallCell1 : public BaseCell {
+ public:
+  static constexpr float kScale = 0.63f;
+  CommonSmallCell1();
+
+ protected:
+  void CreateSelectEffect() override {}
 };
 
 class AttrCellequipequip : public BaseRender {

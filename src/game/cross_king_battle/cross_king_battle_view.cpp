@@ -122,6 +122,7 @@ void CrossKingBattleView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("all")) {
     if (index == TabIndex::cross_king_battle_match) FlushMatchView();
     if (index == TabIndex::cross_king_shop) FlushKingShopView();
+    if (index == TabIndex::cross_king_rank) FlushRankRewardView();
     Update3v3TabVisible();
   }
   if (param_t.count("remind")) FlushTabRemind();
@@ -152,6 +153,7 @@ void CrossKingBattleView::ReleaseCallBack() {
   battlefield_alert_.reset();
   ReleaseMatchView();
   ReleaseShopView();
+  ReleaseRankRewardView();
   // The three-versus-three part holds no widget; its release only ends the matching flag.
   if (CrossKingBattleData::Instance) CrossKingBattleData::Instance->SetTVTMatchingFlag(false);
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);

@@ -11,9 +11,9 @@
 //                                     the rules, the remaining fights, the matching effect
 //   cross_king_battle_view_alert.cpp  the battlefield alert
 //   cross_king_battle_view_shop.cpp   the score shop tab and its row render
+//   cross_king_battle_view_rank.cpp   the ranking-reward tab and its row render
 //
-// The ranking-reward tab comes with its own file. The military-rank tab is a
-// page with a button that opens the military window.
+// The military-rank tab is a page with a button that opens the military window.
 //
 // Red dots: the counts of CrossKingBattleView (match tab), CrossKingMilitaryView (military rank)
 // and PowerTask (power tower) are kept on the window for the whole run, across closing and
@@ -34,6 +34,27 @@ class Alert;
 class GridScroll;
 class ListView;
 class Tabbar;
+struct KingBattleRankRow;
+
+// A row of the ranking-reward tab (a KingBattleRankRow at its list position, the rank): the rank
+// picture and background for ranks 1 to 3, the rank number below them, the self tag, the name
+// (in the rank's colour for ranks 1 to 3 unless vacant), the band's reward and the points.
+class CrossRankingRewardRender : public BaseRender {
+ public:
+  // The name colour of ranks 1 to 3 (six hex digits); empty for the others.
+  static std::string RankingColor(int rank);
+  // The name as markup: escaped, in the rank colour unless the rank is vacant.
+  static std::string NameMarkup(const KingBattleRankRow& row, int rank);
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
 
 // A row of the score shop: its goods with the outlined name, the price line and, for a limited
 // row, its limit line; its own picture shows the selection.
@@ -125,8 +146,19 @@ class CrossKingBattleView : public XuiBaseView {
   // The limit line of a limited row with what is bought of it.
   static std::string ShopLimitText(const ShopCfgRow& row, int bought);
 
-  // ---- the ranking-reward tab: its page comes with its own work
-  void InitRankRewardView() {}
+  // ---- ranking-reward tab (cross_king_battle_view_rank.cpp)
+  void InitRankRewardView();
+  // The stored rows of the selected tab's area.
+  void FlushRankRewardView();
+  // An area tab was chosen: it is remembered and its area's ranking asked for; the list waits
+  // for the next flush.
+  void OnRankRewardTabbarChange(int tab);
+  void ReleaseRankRewardView();
+  // The area a tab asks for (the top area on tab 1); 0 for a tab the table does not name.
+  static int RankTabArea(int tab);
+  int GetRankTab() const { return rank_.tab; }
+  ListView* GetRankList() const { return rank_.list.get(); }
+  Tabbar* GetRankTabbar() const { return rank_.tabbar.get(); }
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -151,6 +183,13 @@ class CrossKingBattleView : public XuiBaseView {
     NodeRef effect;
   };
   MatchTab match_;
+
+  struct RankTab {
+    std::unique_ptr<ListView> list;
+    std::unique_ptr<Tabbar> tabbar;
+    int tab = 1;
+  };
+  RankTab rank_;
 
   void FillShopGrid();
   void SelectShopRow(const ShopCfgRow& row);

@@ -335,6 +335,46 @@ TEST_F(CrossKingBattleWorld, TheHistoryButtonShowsTheDevserversFights) {
       << RichShown(lost->line());
 }
 
+// The ranking-reward tab from the window's strip asks for the top area's ranking, in which the
+// cross-server scenario lists nobody: every rank stands vacant with its band's reward. The third
+// area tab asks for area 1, whose three players fill its first ranks (a name with markup shown as
+// the player wrote it).
+TEST_F(CrossKingBattleWorld, TheRankingRewardTabShowsTheDevserversRankingOfTheChosenArea) {
+  ASSERT_TRUE(EnterWorld({.account = "arenarank", .scenario = CrossScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.GetTabbar(); }));
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_king_rank)->view.get());
+  auto name_at = [&](int rank) {
+    BaseRender* row = arena.GetRankList() ? arena.GetRankList()->GetItemAt(rank) : nullptr;
+    return row ? RichShown(dynamic_cast<RichText*>(row->node_t_list.at("rich_rank_name").get())) : std::string("-");
+  };
+  ASSERT_TRUE(RunUntil([&] { return arena.GetRankList() && arena.GetRankList()->GetCount() > 3; })) << "area 3's ranking";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(name_at(1), Language::Instance->Text("WangChengZhengBa", "NoPost"));
+  auto* first = dynamic_cast<CrossRankingRewardRender*>(arena.GetRankList()->GetItemAt(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->GetAwardList()->GetDataList().empty()) << "a vacant rank shows its band's reward";
+
+  Tap(arena.GetRankTabbar()->GetToggleOfTab(3)->view.get());
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& r : Received("CSCrossKingBattleReq"))
+      if (r["fields"].value("opType", 0) == 1 && r["fields"].value("index", 0) == 1) return true;
+    return false;
+  })) << "area 1 asked for";
+  ASSERT_TRUE(RunUntil([&] { return name_at(1) == "竞技高手甲"; })) << "area 1's ranking shown: " << name_at(1);
+  EXPECT_EQ(name_at(2), "{color;ff0000;红名}");
+}
+
 // The role of the cross-server scenario holds 350 arena shop score; the shop's first row sells
 // item 561 at 100 without a limit.
 TEST_F(CrossKingBattleWorld, TheScoreShopBuysTwoOfThreeAndTheAnswerLowersTheHolding) {
