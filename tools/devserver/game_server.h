@@ -532,6 +532,9 @@ class GameServer {
   void MilitaryShopBuy(const std::shared_ptr<Session>& s, int pos, int count);
   void WuDaoShopBuy(const std::shared_ptr<Session>& s, int index, int count);
   void MilitaryAmplify(const std::shared_ptr<Session>& s, int slot, bool protect);
+  // A command token's activation or next level: its materials taken, its level raised, the token
+  // list sent; a token without a next level (or none) is refused and logged.
+  void MilitaryTokenRaise(const std::shared_ptr<Session>& s, int token);
   RoleMilitaryWheel& WheelOf(int64_t role_id);
   // The points wheel's request: 0 the state; 1 a spin of n (used and points counted down), answered
   // by the next stop; 2 the claim of n spins (made in total counted up), answered by the state

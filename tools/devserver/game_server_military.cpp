@@ -31,6 +31,15 @@ const CrossMilitaryTable& MilitaryTable(const std::string& assets_dir) {
   return table;
 }
 
+const JungLingEquipTable& TokenTable(const std::string& assets_dir) {
+  static const JungLingEquipTable table = [&] {
+    JungLingEquipTable t;
+    devserver::ReadServerTable(assets_dir, server_path::kJungLingEquipCfg, "JungLingEquipCfg", t);
+    return t;
+  }();
+  return table;
+}
+
 // The (profession, advance level) of a piece by the level table; (prof, 0) for none.
 std::pair<int, int> PieceLevel(const CrossMilitaryTable& t, int prof, int item_id) {
   for (size_t p = 0; p < t.MilitaryEqLvCfg.size(); ++p)
@@ -110,6 +119,7 @@ bool GameServer::MilitaryRequest(const std::shared_ptr<Session>& s, const std::s
   if (name == "CSJunLingEqReq") {
     const int type = f.value("nType", 0);
     if (type == 2) s->Send(MilitaryOf(s->role_id).TokenFrame());
+    else if (type == 1) MilitaryTokenRaise(s, f.value("nIndex", 0));
     else std::fprintf(stderr, "devserver: command-token request %d (%d) of role %lld logged\n", type, f.value("nIndex", 0),
                       static_cast<long long>(s->role_id));
     return true;
@@ -145,6 +155,26 @@ void GameServer::MilitaryShopBuy(const std::shared_ptr<Session>& s, int pos, int
     for (auto& f : items.AddItem(row->awards[at].id, row->awards[at].count * count)) frames.push_back(std::move(f));
   for (const auto& f : frames) s->Send(f);
   s->Send(m.ShopFrame());
+}
+
+void GameServer::MilitaryTokenRaise(const std::shared_ptr<Session>& s, int token) {
+  RoleMilitary& m = MilitaryOf(s->role_id);
+  const JungLingEquipTable& t = TokenTable(world_.assets_dir);
+  const size_t k = static_cast<size_t>(token - 1);
+  const int level = token >= 1 && k < m.tokens.size() ? m.tokens[k] : -1;
+  // Consume[token] lists the levels from 1: the next level's row is at the current level.
+  if (level < 0 || k >= t.Consume.size() || static_cast<size_t>(level) >= t.Consume[k].size()) {
+    std::fprintf(stderr, "devserver: command token %d refused: no such token or no level after %d\n", token, level);
+    return;
+  }
+  RoleItems& items = ItemsOf(s->role_id);
+  std::vector<std::string> frames;
+  for (const MilitaryMaterial& mat : t.Consume[k][static_cast<size_t>(level)].consume)
+    for (int n = 0; n < mat.count; ++n)
+      for (auto& f : items.TakeOne(mat.id)) frames.push_back(std::move(f));
+  m.tokens[k] = level + 1;
+  for (const auto& f : frames) s->Send(f);
+  s->Send(m.TokenFrame());
 }
 
 void GameServer::MilitaryAdvance(const std::shared_ptr<Session>& s, int slot) {

@@ -2862,6 +2862,9 @@ def gen_military():
                     for t in range(1, 5)],
         "SuitAttrCfg": [{"level": lv, "titleId": 300 + lv} for lv in (1, 3, 5, 8, 10)],
         "EffIDList": [[1200 + lv for lv in range(1, JUN_LING_TOP + 1)] for _ in range(4)]}})
+    # The attributes of the titles the command-token suit gives, by title id.
+    write("title/TitleAttrCfg", {"TitleAttrCfg": [
+        {"titleId": 300 + lv, "attrs": attr_list([(5, 500 * lv), (21, 20 * lv)])} for lv in (1, 3, 5, 8, 10)]})
 
 
 # Cross: the military points wheel. Library 1 holds what the wheel shows: seven rows for every

@@ -4,6 +4,7 @@
 
 TableGlobal<CrossMilitaryTable> CrossMilitaryConfig{ServerModule(server_path::kCrossMilitaryConfig)};
 TableGlobal<JungLingEquipTable> JungLingEquipCfg{ServerModule(server_path::kJungLingEquipCfg)};
+TableGlobal<TitleAttrTable> TitleAttrCfg{ServerModule(server_path::kTitleAttrCfg)};
 TableGlobal<BattleTurntableTable> BattleTurntableConfig{ServerModule(server_path::kBattleTurntableConfig)};
 
 namespace {
@@ -14,6 +15,10 @@ struct CrossMilitaryFile {
 struct JungLingEquipFile {
   JungLingEquipTable JungLingEquipCfg;
   FIELDS(JungLingEquipCfg)
+};
+struct TitleAttrFile {
+  TitleAttrTable TitleAttrCfg;
+  FIELDS(TitleAttrCfg)
 };
 struct BattleTurntableFile {
   BattleTurntableTable BattleTurntableConfig;
@@ -30,6 +35,9 @@ void RegisterMilitaryTables(ModuleRegistry& registry) {
                                      [](const std::string&, JungLingEquipFile&& f) {
                                        JungLingEquipCfg = std::make_shared<const JungLingEquipTable>(std::move(f.JungLingEquipCfg));
                                      });
+  RegisterGlobals<TitleAttrFile>(registry, ServerModule(server_path::kTitleAttrCfg), [](const std::string&, TitleAttrFile&& f) {
+    TitleAttrCfg = std::make_shared<const TitleAttrTable>(std::move(f.TitleAttrCfg));
+  });
   RegisterGlobals<BattleTurntableFile>(registry, ServerModule(server_path::kBattleTurntableConfig),
                                        [](const std::string&, BattleTurntableFile&& f) {
                                          BattleTurntableConfig = std::make_shared<const BattleTurntableTable>(std::move(f.BattleTurntableConfig));

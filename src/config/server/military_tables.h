@@ -6,6 +6,7 @@
 //                              level from which the protection applies
 //   Cross/JungLingEquipCfg     the four command tokens: their items, attributes, costs, suit
 //                              tiers and cell effects
+//   title/TitleAttrCfg         the attributes of the titles the tokens' suit gives
 //   Cross/BattleTurntableConfig the points wheel: spins a day, points a spin, the reward
 //                              libraries (library 1 is what the wheel shows), the military
 //                              tasks and the total-spin gifts
@@ -25,6 +26,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kCrossMilitaryConfig = "Cross/CrossMilitaryConfig";
 inline constexpr std::string_view kJungLingEquipCfg = "Cross/JungLingEquipCfg";
+inline constexpr std::string_view kTitleAttrCfg = "title/TitleAttrCfg";
 inline constexpr std::string_view kBattleTurntableConfig = "Cross/BattleTurntableConfig";
 }  // namespace server_path
 
@@ -155,6 +157,14 @@ struct BattleTurntableTable {
 // The loaded globals; null until their modules have loaded.
 extern TableGlobal<CrossMilitaryTable> CrossMilitaryConfig;
 extern TableGlobal<JungLingEquipTable> JungLingEquipCfg;
+// A title's attributes (title/TitleAttrCfg): the titles the command-token suit gives.
+struct TitleAttrRow {
+  int32_t titleId = 0;
+  AttrList attrs;
+  FIELDS(titleId, attrs)
+};
+using TitleAttrTable = std::vector<TitleAttrRow>;
+extern TableGlobal<TitleAttrTable> TitleAttrCfg;
 extern TableGlobal<BattleTurntableTable> BattleTurntableConfig;
 
 void RegisterMilitaryTables(ModuleRegistry& registry);

@@ -283,6 +283,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kWuDaoHuiShopConfig,
              server_path::kCrossMilitaryConfig,
              server_path::kJungLingEquipCfg,
+             server_path::kTitleAttrCfg,
              server_path::kBattleTurntableConfig,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,

@@ -73,6 +73,8 @@ struct EquipTip {
     // The golden body window's bag grid: a bag piece to wear in the golden body (the same
     // parameter form).
     FROM_GOLDEN_BODY_EQUIP = 322,
+    // The military window's command-token cells: an active token, looked at (its item).
+    FROM_JUN_LING = 390,
   };
 };
 

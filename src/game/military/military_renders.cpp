@@ -147,3 +147,72 @@ const MilitaryMaterialList* MilitaryZengFuRender::NextCost(const MilitarySlotEnt
   const MilitaryStrongConsumeRow* row = MilitaryData::GetStrengthenConsume(entry.slot, level + 1);
   return row ? &row->consumes : nullptr;
 }
+
+// ------------------------------------------------------------------ the command-token cell
+
+Node* JunLingItemRender::GetWidget(const char* name) const {
+  auto it = node_t_list.find(name);
+  return it == node_t_list.end() ? nullptr : it->second.get();
+}
+
+AnimateSprite* JunLingItemRender::effect() const { return effect_.as<AnimateSprite>(); }
+
+void JunLingItemRender::CreateChild() {
+  BaseRender::CreateChild();
+  if (Node* icon = GetWidget("img_jl_icon")) {
+    icon->setScale(kIconScale);
+    icon->setPositionY(icon->getPositionY() + kIconRaise);
+    icon_y_ = icon->getPositionY();
+  }
+  if (Node* mark = GetWidget("img_jl_select")) mark->setVisible(false);
+}
+
+void JunLingItemRender::OnFlush() {
+  const MilitaryJunLingEntry* e = GetEntry();
+  if (!e) return;
+  const int token = GetIndex();
+  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("img_jl_icon")))
+    icon->loadTexture(ResPath::GetFMilitary("jun_ling_item_" + std::to_string(token)));
+  if (auto* name = dynamic_cast<Label*>(GetWidget("lbl_jl_name"))) name->setString(e->name + " LV." + std::to_string(e->level));
+  if (Node* dot = GetWidget("img_jl_remind")) dot->setVisible(MilitaryData::IsJunLingRemindNum(token, e->level));
+  ShowLevelLook(e->level);
+}
+
+// The look of the level: its effect over the icon, or the plain icon; a level the table has no
+// entry for keeps the look it had.
+void JunLingItemRender::ShowLevelLook(int level) {
+  if (!JungLingEquipCfg || level < 1) return;
+  const auto& list = JungLingEquipCfg->EffIDList;
+  const size_t t = static_cast<size_t>(GetIndex() - 1);
+  if (GetIndex() < 1 || t >= list.size() || static_cast<size_t>(level) > list[t].size()) return;
+  const int effect_id = list[t][static_cast<size_t>(level - 1)];
+  Node* icon = GetWidget("img_jl_icon");
+  Layout* v = GetView();
+  if (!v) return;
+  AnimateSprite* sprite = effect();
+  if (effect_id > 0) {
+    if (!sprite) {
+      auto made = AnimateSprite::create();
+      made->setName("effect_jun_ling");
+      effect_ = v->addChild(std::move(made), icon ? icon->getLocalZOrder() + 1 : 1);
+      sprite = effect();
+    }
+    const float x = icon ? icon->getPositionX() : v->getContentSize().width / 2;
+    sprite->setPosition(x, icon_y_ + (level == 3 ? kEffectRaiseLevel3 : kEffectRaise));
+    const AnimRes res = ResPath::GetEffectUiAnimPath(effect_id);
+    if (sprite->GetSheet() != res.path || sprite->GetAnimName() != res.name || !sprite->IsPlaying())
+      sprite->SetAnimation(res.path, res.name, AnimateSprite::kEndlessLoops, kEffectFrameTime);
+    sprite->setVisible(true);
+    if (icon) icon->setVisible(false);
+  } else {
+    if (sprite) {
+      sprite->Stop();
+      sprite->setVisible(false);
+    }
+    if (icon) icon->setVisible(true);
+  }
+}
+
+void JunLingItemRender::OnSelectChange(bool is_select) {
+  if (Node* mark = GetWidget("img_jl_select")) mark->setVisible(is_select);
+}

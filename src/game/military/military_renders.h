@@ -12,6 +12,10 @@
 //                         also shows "+" with the slot's amplify level and the advance level's
 //                         quality effect (JinJieEffectId), made once and hidden at level 0
 //   MilitaryZengFuRender  the amplify cell: the next amplify level's cost decides the arrow
+//
+// JunLingItemRender is the command-token cell (a MilitaryJunLingEntry; its index is the token):
+// the token's icon, enlarged and raised, or its level's effect (EffIDList) in its place, the
+// name with the level, the red dot while the next level is in the bag, and the selection mark.
 #include <string>
 
 #include "game/military/military_data.h"
@@ -67,6 +71,28 @@ class MilitaryJinJieRender : public MilitarySlotRender {
 class MilitaryZengFuRender : public MilitarySlotRender {
  protected:
   const MilitaryMaterialList* NextCost(const MilitarySlotEntry& entry) const override;
+};
+
+class JunLingItemRender : public BaseRender {
+ public:
+  static constexpr float kIconScale = 1.8f;
+  static constexpr float kIconRaise = 6;
+  static constexpr float kEffectRaise = 6, kEffectRaiseLevel3 = 50;
+  static constexpr double kEffectFrameTime = 0.17;
+  const MilitaryJunLingEntry* GetEntry() const { return data_.AsObject<MilitaryJunLingEntry>(); }
+  Node* GetWidget(const char* name) const;
+  AnimateSprite* effect() const;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  void ShowLevelLook(int level);
+  NodeRef effect_;
+  float icon_y_ = 0;
 };
 
 namespace military_cost {

@@ -18,8 +18,9 @@
 //                              material ranges and the one-key, decompose and rules buttons, over
 //                              the equipment workshop's shared decompose model
 //
-// The command-token tab is built by its own work; until then its entries here do nothing and
-// its page shows the layout row only.
+//   military_view_jun_ling.cpp the command-token tab: the four tokens with their levels and dots,
+//                              the selected token's current and next attributes and cost, the
+//                              activate or upgrade button, and the suit title with its level
 //
 // The selected advance and amplify slots stay while the window object lives, across closing and
 // release. Only the first material of a level decides whether its cost is met (the server refuses
@@ -44,6 +45,8 @@ class BaseRender;
 class DownBox;
 class RadioButton;
 class JinJieNextAttrItem;
+class JunLingItemRender;
+class Title;
 class ListView;
 class MilitaryJinJieRender;
 class MilitaryZengFuRender;
@@ -133,10 +136,22 @@ class MilitaryView : public XuiBaseView {
   DownBox* GetDecomposeDownBox() const { return decompose_.down_box.get(); }
   RadioButton* GetDecomposeRadio() const { return decompose_.radio.get(); }
 
-  // ---- the command-token tab: its page comes with its own work
-  void JunLingInit() {}
-  void JunLingOnFlush(const XuiFlushParam&) {}
-  void JunLingDelete() {}
+  // ---- command-token tab (military_view_jun_ling.cpp)
+  static constexpr int kJunLingTokens = 4;
+  static constexpr int kJunLingTipContent = 900;
+  void JunLingInit();
+  void JunLingOnFlush(const XuiFlushParam& param_t);
+  void JunLingDelete();
+  // A token chosen (by the player's tap, or automatically): the marks, the remembered previous
+  // selection, and for a tap a level-0 token's slot description or an active token's item tip
+  // when it was already the selection; then the details.
+  void OnSelectCellCallBack(JunLingItemRender* cell, bool is_auto = false);
+  void FlushJunLing();
+  void OnClickJunLingHandler();
+  std::optional<int> GetJunLingSelect() const { return jun_ling_.select; }
+  JunLingItemRender* GetJunLingCell(int token) const;
+  Title* GetJunLingTitle() const { return jun_ling_.title.get(); }
+  NumberBar* GetJunLingNumber() const { return jun_ling_.num3.get(); }
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -190,6 +205,18 @@ class MilitaryView : public XuiBaseView {
     std::unique_ptr<BaseGrid> selected;
     std::unique_ptr<BaseGrid> materials;
   };
+  struct JunLingTab {
+    JunLingTab();
+    ~JunLingTab();
+    JunLingTab(const JunLingTab&) = delete;
+    JunLingTab& operator=(const JunLingTab&) = delete;
+    std::vector<std::unique_ptr<JunLingItemRender>> cells;  // by token, from 1
+    std::unique_ptr<Title> title;
+    std::unique_ptr<NumberBar> num3;
+    std::optional<int> select;    // until the window's release
+    std::optional<int> previous;  // the selection before the last one
+  };
+  JunLingTab jun_ling_;
   JinJieTab jin_jie_;
   ZengFuTab zeng_fu_;
   DecomposeTab decompose_;

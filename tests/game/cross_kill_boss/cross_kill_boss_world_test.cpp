@@ -161,11 +161,14 @@ TEST_F(KillBossWorld, TheMilitaryStateComesFromTheDevserver) {
     EXPECT_FALSE(model.GetMilitaryEqList(slot).item) << slot;
     EXPECT_EQ(model.GetMilitaryEqList(slot).img_id, MilitaryData::MinEqId(slot)) << slot;
   }
-  // A token's first level costs one token material: once it is in the bag both reminders count.
-  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::MilitaryJunLing), 0);
-  ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=7667&num=10"), "ok 1");
+  // A token's first level costs one token material, which the scenario's bag holds: both
+  // reminders count; with the material gone they fall back to 0.
   ASSERT_TRUE(RunUntil([] { return RemindManager::Instance->GetRemind(RemindName::MilitaryJunLing) == 1; }));
   EXPECT_EQ(model.GetJunLingRemindNum(), 1);
+  MilitaryCtrl::SendCSJunLingReq(1, 1);
+  ASSERT_TRUE(RunUntil([&] { return model.GetJunLingLevel(1) == 1; })) << "token 1 activated";
+  ASSERT_TRUE(RunUntil([] { return RemindManager::Instance->GetRemind(RemindName::MilitaryJunLing) == 0; }));
+  EXPECT_EQ(model.GetJunLingRemindNum(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
+#include "game/common/title_display.h"
 #include "game/common/view_def.h"
 #include "game/equipment/decompose_materials_reader.h"
 #include "game/equipment/decompose_types.h"
@@ -850,3 +851,154 @@ TEST_F(MilitaryDecompose, ASuccessfulReplyTakesTheSentPiecesOutOfTheSelectionAnd
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------- command tokens
+
+// Four tokens of three levels; token 1's levels cost one, two and three materials; suit tiers at
+// levels 1 and 2 give titles 301 and 302.
+class MilitaryTokens : public MilitaryWindow {
+ protected:
+  static constexpr int kMatA = 7667, kMatB = 7668, kMatC = 7669;
+  MilitaryTokens() {
+    JungLingEquipTable t;
+    for (int k = 1; k <= 4; ++k) {
+      t.ItemIDList.push_back(7534 + k);
+      std::vector<AttrList> attrs;
+      std::vector<JunLingConsumeRow> costs;
+      for (int lv = 1; lv <= 3; ++lv) {
+        attrs.push_back({AttrEntry{5, 100 * lv * k, {}}});
+        MilitaryMaterialList rows{{kMatA, lv}};
+        if (k == 1 && lv >= 2) rows.push_back({kMatB, lv});
+        if (k == 1 && lv >= 3) rows.push_back({kMatC, 1});
+        costs.push_back({rows});
+      }
+      t.AttrCfg.push_back(attrs);
+      t.Consume.push_back(costs);
+      t.EffIDList.push_back({0, 1202, 1203});
+    }
+    t.SuitAttrCfg = {{1, 301}, {2, 302}};
+    JungLingEquipCfg = std::make_shared<const JungLingEquipTable>(std::move(t));
+  }
+  ~MilitaryTokens() override { JungLingEquipCfg.reset(); }
+  void Tokens(std::vector<int32_t> levels) {
+    SCJunLingEqInfo msg;
+    for (int32_t lv : levels) msg.tJunLingEqList.push_back({lv});
+    net_.sink().Inject(msg);
+    RunFrames(3);
+  }
+  void OpenTokens() { Open(TabIndex::military_jun_ling); }
+  void TapToken(int k) {
+    TapNode(view().GetJunLingCell(k)->GetView());
+    RunFrames(1);
+  }
+  std::vector<std::pair<int, int>> TokenRequests() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : net_.sink().Sent<CSJunLingEqReq>())
+      if (r.nType == 1) out.emplace_back(r.nType, r.nIndex);
+    return out;
+  }
+  std::string ButtonImage() {
+    auto* b = dynamic_cast<Button*>(W("btn_jl_handle"));
+    return b ? b->getNormalTexturePath() : "";
+  }
+};
+
+TEST_F(MilitaryTokens, BeforeAnyDataTokenOneIsChosenAtLevelZeroWithLevelOnesCost) {
+  Bag({{kMatA, 1}});
+  OpenTokens();
+  EXPECT_EQ(view().GetJunLingSelect(), 1);
+  EXPECT_TRUE(view().GetJunLingCell(1)->IsSelect());
+  EXPECT_EQ(ButtonImage(), ResPath::GetFButtonImg("ji_huo"));
+  EXPECT_EQ(Plain(W("rich_jl_cur_attr")), "生命：0");
+  EXPECT_EQ(Plain(W("rich_jl_next_attr")), "生命：100");
+  EXPECT_EQ(Plain(W("rich_jl_max")), "");
+  EXPECT_NE(Plain(W("rich_jl_consume")).find("1/1"), std::string::npos) << Plain(W("rich_jl_consume"));
+  EXPECT_TRUE(XUI::HasButtonEffect(W("btn_jl_handle")));
+  TapNode(W("btn_jl_handle"));
+  RunFrames(1);
+  EXPECT_EQ(TokenRequests(), (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+TEST_F(MilitaryTokens, TheTopLevelShowsNoNextLevelNoCostNoHighlightAndStillAsks) {
+  Bag({{kMatA, 50}, {kMatB, 50}, {kMatC, 50}});
+  Tokens({3, 1, 1, 1});
+  OpenTokens();
+  EXPECT_EQ(ButtonImage(), ResPath::GetFButtonImg("wing_upgrade"));
+  EXPECT_EQ(Plain(W("rich_jl_cur_attr")), "生命：300");
+  EXPECT_EQ(Plain(W("rich_jl_next_attr")), "");
+  EXPECT_FALSE(Plain(W("rich_jl_max")).empty());
+  EXPECT_EQ(Plain(W("rich_jl_consume")), "");
+  EXPECT_FALSE(XUI::HasButtonEffect(W("btn_jl_handle")));
+  TapNode(W("btn_jl_handle"));
+  RunFrames(1);
+  EXPECT_EQ(TokenRequests(), (std::vector<std::pair<int, int>>{{1, 1}})) << "the server decides";
+}
+
+TEST_F(MilitaryTokens, ALevelZeroTapShowsTheSlotTextEveryTimeAndAnActiveTokensSecondTapItsItem) {
+  Tokens({1, 0, 2, 0});
+  OpenTokens();
+  ItemTipService& tips = *ItemTipService::Instance;
+  const std::string slot_text = Language::Instance->Text("RoleEquiTips", "900");
+  ASSERT_FALSE(slot_text.empty());
+  for (int k = 0; k < 2; ++k) {
+    DescTipService::Instance->Close();
+    TapToken(2);
+    EXPECT_EQ(DescTipService::Instance->GetContent(), slot_text) << "tap " << k + 1;
+  }
+  EXPECT_EQ(view().GetJunLingSelect(), 2);
+  // Token 3 is active: the first tap chooses it, the second opens its item.
+  TapToken(3);
+  EXPECT_EQ(tips.GetOpenCount(), 0);
+  EXPECT_EQ(view().GetJunLingSelect(), 3);
+  TapToken(3);
+  EXPECT_EQ(tips.GetOpenCount(), 1);
+  EXPECT_EQ(tips.GetLastFrom(), EquipTip::FROM_JUN_LING);
+}
+
+TEST_F(MilitaryTokens, AfterTheAutomaticChoiceTheFirstTapOnAnActiveTokenOneOpensItsItem) {
+  Tokens({1, 0, 0, 0});
+  OpenTokens();
+  TapToken(1);
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), 1);
+}
+
+TEST_F(MilitaryTokens, TwoCostRowsAreWrittenAndEveryRowCountsForTheHighlight) {
+  Tokens({2, 0, 0, 0});
+  Bag({{kMatA, 3}, {kMatB, 3}, {kMatC, 1}});
+  OpenTokens();
+  const std::string cost = Plain(W("rich_jl_consume"));
+  EXPECT_NE(cost.find("3/3"), std::string::npos) << cost;
+  EXPECT_EQ(cost.find("1/1"), std::string::npos) << "the third row is not written: " << cost;
+  EXPECT_TRUE(XUI::HasButtonEffect(W("btn_jl_handle")));
+  Bag({{kMatA, 3}, {kMatB, 3}});
+  view().Flush(TabIndex::military_jun_ling, "all", ViewValue());
+  RunFrames(2);
+  EXPECT_FALSE(XUI::HasButtonEffect(W("btn_jl_handle"))) << "the third row is short";
+}
+
+TEST_F(MilitaryTokens, TheSuitShowsItsTitleAndLevelAndAtTheTopStepOnlyTheLastTitle) {
+  Tokens({1, 1, 1, 1});
+  OpenTokens();
+  EXPECT_EQ(view().GetJunLingTitle()->GetTitleId(), 302);
+  EXPECT_TRUE(view().GetJunLingNumber()->GetView()->isVisible());
+  EXPECT_EQ(view().GetJunLingNumber()->GetText(), "2");
+  Tokens({2, 2, 3, 2});
+  EXPECT_EQ(view().GetJunLingTitle()->GetTitleId(), 302);
+  EXPECT_FALSE(view().GetJunLingNumber()->GetView()->isVisible());
+  EXPECT_FALSE(W("img_jl_title_label")->isVisible());
+}
+
+TEST_F(MilitaryTokens, CellsShowNameLevelDotAndTheLevelsEffectInPlaceOfTheIcon) {
+  Bag({{kMatA, 5}});
+  Tokens({0, 2, 0, 0});
+  OpenTokens();
+  JunLingItemRender& two = *view().GetJunLingCell(2);
+  EXPECT_EQ(dynamic_cast<Label*>(two.GetWidget("lbl_jl_name"))->getString().find(" LV.2") != std::string::npos, true);
+  ASSERT_NE(two.effect(), nullptr);
+  EXPECT_TRUE(two.effect()->isVisible());
+  EXPECT_FALSE(two.GetWidget("img_jl_icon")->isVisible());
+  JunLingItemRender& one = *view().GetJunLingCell(1);
+  EXPECT_EQ(one.effect(), nullptr) << "level 0 has no entry: the plain icon";
+  EXPECT_TRUE(one.GetWidget("img_jl_icon")->isVisible());
+  EXPECT_TRUE(one.GetWidget("img_jl_remind")->isVisible()) << "level 1's material is in the bag";
+}

@@ -27,6 +27,8 @@
 #include "platform/scene/widgets.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
@@ -139,6 +141,54 @@ int FilledCells(BaseGrid* grid) {
   int n = 0;
   for (int k = 0; grid && k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
   return n;
+}
+
+// The command-token tab: token 1 at level 0 with its level-1 material in the bag (the scenario's
+// one), the highlight on; a tap on inactive token 2 shows the slot text; the button with token 1
+// chosen sends (1, 1) and the answer shows the token at level 1.
+TEST_F(MilitaryWorld, TheCommandTokenTabActivatesTokenOneOnTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "military4", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); })) << "the arena window";
+  Step();
+  Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
+  Step();
+  Tap(arena.GetWidget("btn_open_military"));
+  ASSERT_TRUE(RunUntil([] { return Window().IsOpen() && Window().IsLoadedIndex(TabIndex::military_jin_jie); })) << "the military window";
+  Step();
+  Tap(Window().GetTabbar()->GetToggle(TabIndex::military_jun_ling));
+  ASSERT_TRUE(RunUntil([] { return Window().IsLoadedIndex(TabIndex::military_jun_ling) && Window().GetJunLingCell(1); }));
+  ASSERT_TRUE(RunUntil([] {
+    return Window().GetJunLingSelect() == 1 && RichShown(Window().GetWidget("rich_jl_consume")).find("1/1") != std::string::npos;
+  })) << RichShown(Window().GetWidget("rich_jl_consume"));
+  EXPECT_TRUE(XUI::HasButtonEffect(Window().GetWidget("btn_jl_handle")));
+
+  Tap(Window().GetJunLingCell(2)->GetView());
+  ASSERT_TRUE(Sync());
+  ASSERT_NE(DescTipService::Instance, nullptr);
+  EXPECT_EQ(DescTipService::Instance->GetContent(), Language::Instance->Text("RoleEquiTips", "900"));
+  DescTipService::Instance->Close();
+  ASSERT_TRUE(Sync());
+  Tap(Window().GetJunLingCell(1)->GetView());
+  ASSERT_TRUE(Sync());
+  Tap(Window().GetWidget("btn_jl_handle"));
+  ASSERT_TRUE(RunUntil([] {
+    auto* name = dynamic_cast<Label*>(Window().GetJunLingCell(1)->GetWidget("lbl_jl_name"));
+    return name && name->getString().find("LV.1") != std::string::npos;
+  })) << "the answer";
+  size_t sent = 0;
+  for (const auto& r : Received("CSJunLingEqReq")) sent += r["fields"].value("nType", 0) == 1 && r["fields"].value("nIndex", 0) == 1;
+  EXPECT_EQ(sent, 1u);
 }
 
 TEST_F(MilitaryWorld, TheDecomposeTabListsTheBagsMilitaryPiecesAndDecomposesThem) {
