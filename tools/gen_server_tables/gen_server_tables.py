@@ -4453,8 +4453,10 @@ def gen_guild():
     # shop, paid in guild contribution (kind 202); class 6 is the arena's score shop, paid in the
     # arena shop score (kind 207) and in yuanbao. The mall sells none of the items the quick-buy
     # lists look for (the back-home and random stones, the medicine).
-    def goods(id_, item_id, once, price, item_type, limit=None, kind=202):
+    def goods(id_, item_id, once, price, item_type, limit=None, kind=202, old=None):
         cost = {"type": kind, "price": price, "bind": 1 if kind in (202, 207) else 0}
+        if old is not None:
+            cost["oldPrice"] = old
         row = {"id": id_, "item": item_id, "buyOnceCount": once, "price": [cost], "itemType": item_type}
         if limit is not None:
             row["singleBuyLimit"] = limit
@@ -4474,8 +4476,9 @@ def gen_guild():
               goods(216, 4191, 1, 50, 1, kind=4), goods(217, 4192, 1, 300, 1, kind=4)],
         "4": [goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
               goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)],
-        "6": [goods(601, 561, 5, 100, 1, kind=207), goods(602, 603, 1, 200, 2, 5, kind=207),
-              goods(603, 604, 2, 300, 2, 2, kind=207), goods(604, 605, 1, 50, 1, kind=4),
+        # The arena's unlimited rows show their former price.
+        "6": [goods(601, 561, 5, 100, 1, kind=207, old=150), goods(602, 603, 1, 200, 2, 5, kind=207),
+              goods(603, 604, 2, 300, 2, 2, kind=207), goods(604, 605, 1, 50, 1, kind=4, old=80),
               goods(605, 701, 1, 500, 2, 1, kind=4)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the

@@ -56,7 +56,8 @@ struct StorePriceRow {
   int32_t type = 0;
   int32_t price = 0;
   int32_t bind = 0;
-  FIELDS(type, price, bind)
+  std::optional<int32_t> oldPrice;  // the former price, which some shops show beside the price
+  FIELDS(type, price, bind, oldPrice)
 };
 // One row of a store class: the item sold, how many one purchase gives, the prices (the first is
 // the one paid), the tag kind (itemType 1 shows no limit tag) and the purchases allowed

@@ -132,6 +132,12 @@ void CrossKingBattleShopItemRender::OnFlush() {
   } else {
     SetRich(GetWidget("rich_price_normal"), line);
     SetImage(GetWidget("img_money_normal"), icon);
+    // The former price, with the same currency; nothing when the row names none.
+    const bool old = price && price->oldPrice > 0;
+    SetRich(GetWidget("rich_old_price"),
+            old && Language::Instance ? Language::Instance->Format("CrossKingBattle", "OldPrice", price->oldPrice) : "");
+    SetImage(GetWidget("img_money_old"), icon);
+    if (Node* img = GetWidget("img_money_old")) img->setVisible(old);
   }
 }
 

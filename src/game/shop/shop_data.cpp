@@ -31,7 +31,7 @@ const std::vector<ShopCfgRow>& ShopData::GetShopCfg(int shop, bool /*sold_only*/
     row.id = r.id;
     row.item = r.item;
     row.buyOnceCount = r.buyOnceCount;
-    for (const StorePriceRow& p : r.price) row.prices.push_back(ShopPrice{p.type, p.price, p.bind});
+    for (const StorePriceRow& p : r.price) row.prices.push_back(ShopPrice{p.type, p.price, p.bind, p.oldPrice.value_or(0)});
     if (!row.prices.empty()) row.price = row.prices.front().price;
     row.itemType = r.itemType;
     row.singleBuyLimit = r.singleBuyLimit;

@@ -33,6 +33,7 @@ struct ShopPrice {
   int32_t type = 0;
   int32_t price = 0;
   int32_t bind = 0;
+  int32_t oldPrice = 0;  // the former price; 0 when the row names none
 };
 
 // One offer of a shop. `price` is the amount of the first price, which the quick-buy lists show;

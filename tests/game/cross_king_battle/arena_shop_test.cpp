@@ -27,7 +27,7 @@ namespace {
 constexpr int kArenaScore = 207;  // the arena shop score's award kind
 constexpr int kGold = 4;          // yuanbao, a money bar kind
 
-// Rows: 1 unlimited at 100, 2 limited to 5 at 100, 3 limited to 5 at 10, 4 goods without a config,
+// Rows: 1 unlimited at 100 (formerly 150), 2 limited to 5 at 100, 3 limited to 5 at 10, 4 goods without a config,
 // 5 free, 6 in gold, 7 without a price.
 class ArenaShop : public KingBattleHost {
  protected:
@@ -38,7 +38,7 @@ class ArenaShop : public KingBattleHost {
       r.id = id;
       r.item = item;
       r.buyOnceCount = 2;
-      if (price >= 0) r.prices = {ShopPrice{kind, price, 1}};
+      if (price >= 0) r.prices = {ShopPrice{kind, price, 1, id == 1 ? 150 : 0}};
       if (limit > 0) r.singleBuyLimit = limit;
       return r;
     };
@@ -235,6 +235,15 @@ TEST_F(ArenaShop, RowsShowTheirLimitedOrNormalPartAndTheOutlinedName) {
   for (const auto& run : RichTextUtil::Parse(Language::Instance->Format("CrossKingBattle", "NewPrice", 100), kWhite3B))
     price += run.text;
   EXPECT_EQ(RichOf(limited->GetWidget("rich_price_limit")), price);
+  std::string old_price;
+  for (const auto& run : RichTextUtil::Parse(Language::Instance->Format("CrossKingBattle", "OldPrice", 150), kWhite3B))
+    old_price += run.text;
+  EXPECT_EQ(RichOf(normal->GetWidget("rich_old_price")), old_price) << "an unlimited row shows its former price";
+  EXPECT_TRUE(normal->GetWidget("img_money_old")->isVisible());
+  auto* free_row = dynamic_cast<CrossKingBattleShopItemRender*>(arena().GetShopGrid()->GetItemAt(5));
+  ASSERT_NE(free_row, nullptr);
+  EXPECT_EQ(RichOf(free_row->GetWidget("rich_old_price")), "") << "a row without a former price shows none";
+  EXPECT_FALSE(free_row->GetWidget("img_money_old")->isVisible());
   EXPECT_TRUE(normal->GetWidget("img_select")->isVisible()) << "the first row is chosen";
   EXPECT_FALSE(limited->GetWidget("img_select")->isVisible());
 }
