@@ -198,6 +198,8 @@ void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
 void RegisterCompeteKinds(FestivalPageKinds& kinds);
 // The consumption and recharge rankings' records and red dots (festival_kinds_rank.cpp).
 void RegisterRankKinds(FestivalPageKinds& kinds);
+// The shop pages' records and red dot (festival_kinds_shops.cpp).
+void RegisterShopPageKinds(FestivalPageKinds& kinds);
 // The page classes of the recharge and consumption target pages
 // (festival_target_pages.cpp).
 void RegisterRechargeTargetPages(FestivalPageKinds& kinds);
@@ -208,6 +210,9 @@ void RegisterLoginPages(FestivalPageKinds& kinds);
 void RegisterCompetePages(FestivalPageKinds& kinds);
 // The consumption and recharge ranking pages (festival_rank_pages.cpp).
 void RegisterRankPages(FestivalPageKinds& kinds);
+// The shop pages: flash sale, points exchange, staged gifts, New-Year shopping
+// (festival_shop_pages.cpp).
+void RegisterShopPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.
