@@ -136,9 +136,14 @@ struct FestivalKindColumns {
 // A record or config type with FIELDS.
 template <class T>
 concept FestivalFieldsType = requires(const T& t) { t.fields_apply([](const auto&...) {}); };
-// A config read from a table: a type with FIELDS, or a list of rows with FIELDS.
+// A list of rows with FIELDS.
 template <class T>
-concept FestivalConfigType = FestivalFieldsType<T> || (refl::IsVector<T>::value && FestivalFieldsType<typename T::value_type>);
+concept FestivalRowListType = refl::IsVector<T>::value && FestivalFieldsType<typename T::value_type>;
+// A config read from a table: a type with FIELDS, a list of rows with FIELDS, or a list of such
+// lists (packs of stages, days of levels).
+template <class T>
+concept FestivalConfigType = FestivalFieldsType<T> || FestivalRowListType<T> ||
+                             (refl::IsVector<T>::value && FestivalRowListType<typename T::value_type>);
 
 // The typed decode and config-read columns (festival_page_kinds_typed.h, included by the files
 // that fill kinds with a record or a config).

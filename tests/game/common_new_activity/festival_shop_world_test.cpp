@@ -161,7 +161,7 @@ TEST_F(FestivalShopWorld, FlashSaleCountsDownBuysAndRefreshesAndTheExchangeSends
   ASSERT_NE(window, nullptr) << failure();
   auto* exchange = ShowTab<ShopDiscountThreeRender>(*window, v17, 6);
   ASSERT_NE(exchange, nullptr) << failure();
-  EXPECT_EQ(ShopPlain(exchange->GetNodeList(), "rich_my_count"), "我的积分：25");
+  ASSERT_TRUE(RunUntil([&] { return ShopPlain(exchange->GetNodeList(), "rich_my_count") == "我的积分：25"; }));
   auto* row = RowAt<ShopItemThreeRender>(exchange->GetGrid(), 1);
   ASSERT_NE(row, nullptr);
   Tap(row->node_t_list.at("btn_max").get());
@@ -207,7 +207,7 @@ TEST_F(FestivalShopWorld, DiscountPacksMoveOnAndSellOutAndTheDailyPackShowsToday
   ASSERT_NE(window, nullptr) << failure();
   auto* daily = ShowTab<CommonGiftBuy>(*window, v27, 5);
   ASSERT_NE(daily, nullptr) << failure();
-  EXPECT_EQ(daily->GetRecord()->day, 2);
+  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord() && daily->GetRecord()->day == 2; }));
   ASSERT_TRUE(RunUntil([&] { return ShopPlain(daily->GetNodeList(), "rich_new_price") == "现价：196元宝"; }));
   Tap(daily->GetNodeList().at("btn_buy").get());
   ASSERT_TRUE(RunUntil([&] { return Sent("CSXianbaoReq", 5, 0, 0); }));
