@@ -125,7 +125,11 @@ TEST(ShopKit, QuantityStepperBounds) {
   for (const Case& c : cases) {
     QuantityStepper s;
     s.SetBounds(c.affordable, c.cap);
-    for (char p : c.presses) p == 'm' ? s.Max() : p == '+' ? s.Plus() : s.Minus();
+    for (char p : c.presses) {
+      if (p == 'm') s.Max();
+      else if (p == '+') s.Plus();
+      else s.Minus();
+    }
     EXPECT_EQ(s.Value(), c.want) << c.what;
   }
   QuantityStepper s;
