@@ -19,6 +19,7 @@
 #include "game/common_new_activity/common_new_activity_view.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "game/common_new_activity/festival_shop_pages.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "config/text/text_tables.h"
 #include "game/common/alert.h"
@@ -111,6 +112,28 @@ void PressFaceDownCard() {
             page->OnClickCard(static_cast<int>(k + 1));
             return;
           }
+      },
+      0.1);
+}
+// The flash sale of host view 6 (tab 6) once it is built; null before.
+constexpr int kFlashView = 6, kFlashTab = 6;
+ShopDiscountRender* FlashPageOfView6() {
+  CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+  CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+  auto* page = window ? dynamic_cast<ShopDiscountRender*>(window->GetActivityRender(ViewName::CommonNewActivityView6, kFlashTab))
+                      : nullptr;
+  return page && page->IsUiCreated() && page->GetRecord() && page->GetLink() ? page : nullptr;
+}
+// Presses the flash sale's pool link once the page is built: the pool preview opens.
+void PressPoolLink() {
+  static QuestHandle waiting = 0;
+  GlobalTimerQuest::CancelQuest(waiting);
+  waiting = GlobalTimerQuest::AddRunQuest(
+      [] {
+        ShopDiscountRender* page = FlashPageOfView6();
+        if (!page) return;
+        GlobalTimerQuest::CancelQuest(waiting);
+        page->OnClickLink();
       },
       0.1);
 }
@@ -266,6 +289,25 @@ void AddFestivalStages(GalleryStages& stages) {
                               return true;
                             },
                         .window = [] { return static_cast<XuiBaseView*>(FlopAlert()); }};
+  // The record window as the flash sale's pool preview: view 6's pool link pressed.
+  stages["FlashSalePoolTip"] = {.controls = {FestivalControl(kFlashView, 1)},
+                                .restore = {FestivalControl(kFlashView, 0)},
+                                .ready = [] { return FestivalOpen(kFlashView); },
+                                .restored = [] { return !FestivalOpen(kFlashView); },
+                                .open = GalleryStage::Open::ByCall,
+                                .call =
+                                    [] {
+                                      if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::CommonNewActivityView6, kFlashTab))
+                                        return false;
+                                      PressPoolLink();
+                                      return true;
+                                    },
+                                .window = [] {
+                                  return PersonRecordTip::Instance && PersonRecordTip::Instance->IsOpen() &&
+                                                 PersonRecordTip::Instance->GetMode() == PersonRecordTip::kModeGoods
+                                             ? static_cast<XuiBaseView*>(PersonRecordTip::Instance)
+                                             : nullptr;
+                                }};
   stages["ExploreTip"] = {.open = GalleryStage::Open::ByCall,
                           .call =
                               [] {

@@ -207,10 +207,12 @@ struct FestivalFireworksCeremonyRecord {
   FIELDS(bIsFire)
 };
 // The treasure competition's gift purchase (host window 27): `open_day` the activity's day, which
-// the client sets from the info message that brought the record (1 when it names none).
+// the client sets from the info message that brought the record (1 when it names none);
+// `gift_list` by activity day (from 1) the levels of that day's pack bought so far.
 struct FestivalGiftBuyRecord {
   int32_t open_day = 0;
-  FIELDS(open_day)
+  std::vector<int32_t> gift_list;
+  FIELDS(open_day, gift_list)
 };
 
 // The hunt milestones' record (host windows 7 and 27): `nXunbaoTimes` the hunts made while the
@@ -429,6 +431,48 @@ struct FestivalCharmRecord {
   FIELDS(nPoint, tGiftStatusList)
 };
 
+// A limited shop's offer on sale, under the index (from 1) of its row in the shop's config list:
+// `nCount` the purchases made, `nNum` the number by which the server knows the offer.
+struct FestivalShopBuyEntry {
+  int32_t nCount = 0;
+  int32_t nNum = 0;
+  FIELDS(nCount, nNum)
+};
+// The flash sale: the offers on sale and `nextTime`, when the server next puts new ones on sale
+// (in the time unit of its messages).
+struct FestivalShopDiscountRecord {
+  std::map<int32_t, FestivalShopBuyEntry> tBuyData;
+  int64_t nextTime = 0;
+  FIELDS(tBuyData, nextTime)
+};
+// The points exchange: the player's exchange points (absent: the shop counts no red dot) and the
+// offers on sale.
+struct FestivalShopDiscountThreeRecord {
+  std::optional<int64_t> nMycount;
+  std::map<int32_t, FestivalShopBuyEntry> tBuyData;
+  FIELDS(nMycount, tBuyData)
+};
+// A staged gift page (the discount and the give-flower packs): by pack position (from 1) the
+// stages bought. The give-flower record also carries the flower quest's progress and target,
+// which the window's special list keeps (absent: the list keeps what it had).
+struct FestivalGiftDiscountRecord {
+  std::vector<int32_t> gift_list;
+  std::optional<int64_t> nQuestVal;
+  std::optional<int64_t> nQuestCfg;
+  FIELDS(gift_list, nQuestVal, nQuestCfg)
+};
+// The New-Year shopping: per good of today's list (by position) the purchases made and those made
+// at the special price.
+struct FestivalNewYearBuyEntry {
+  int32_t buyCount = 0;
+  int32_t discountBuyCount = 0;
+  FIELDS(buyCount, discountBuyCount)
+};
+struct FestivalNewYearShoppingRecord {
+  std::vector<FestivalNewYearBuyEntry> tBuyList;
+  FIELDS(tBuyList)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -458,7 +502,10 @@ struct FestivalCharmRecord {
   X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord) \
   X(HuaShenLevelReward, FestivalLevelRewardRecord) X(babyLevel, FestivalLevelRewardRecord)          \
   X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
-  X(QiXiCharming, FestivalCharmRecord)
+  X(QiXiCharming, FestivalCharmRecord)                                                              \
+  X(ShopDiscount, FestivalShopDiscountRecord) X(ShopDiscountThree, FestivalShopDiscountThreeRecord) \
+  X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
+  X(NewYearShopping, FestivalNewYearShoppingRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

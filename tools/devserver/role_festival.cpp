@@ -439,6 +439,26 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              out.views["CommonNewActivityView27"]);
     ReadView({{"records", {{"5", rec("QiXiCharming", {{"nPoint", 100}, {"tGiftStatusList", {1, 0, 0}}})}}}}, "festival default",
              out.views["CommonNewActivityView20"]);
+    // The shop pages: view 6's flash sale (type 5: four offers of the pool, the first bought out)
+    // and discount packs (type 8), view 1's discount packs (type 4: the first a stage in, the
+    // second sold out), view 14's flower packs (type 3) with the flower quest at 3 of 5, view 17's
+    // points exchange (type 6: 25 points) and view 27's daily pack (type 5: a level bought).
+    const nlohmann::json flash = rec("ShopDiscount", {{"tBuyData", {{"1", {{"nCount", 2}, {"nNum", 101}}},
+                                                                    {"2", {{"nCount", 0}, {"nNum", 102}}},
+                                                                    {"3", {{"nCount", 0}, {"nNum", 103}}},
+                                                                    {"4", {{"nCount", 0}, {"nNum", 104}}}}}});
+    const nlohmann::json packs = rec("GiftDiscount", {{"gift_list", {1, 3, 0}}});
+    ReadView({{"records", {{"5", flash}, {"8", packs}}}}, "festival default", out.views["CommonNewActivityView6"]);
+    ReadView({{"records", {{"4", packs}}}}, "festival default", out.views["CommonNewActivityView1"]);
+    ReadView({{"records", {{"3", rec("GiveFlower", {{"gift_list", {1, 0, 0}}, {"nQuestVal", 3}, {"nQuestCfg", 5}})}}}},
+             "festival default", out.views["CommonNewActivityView14"]);
+    ReadView({{"records", {{"6", rec("ShopDiscountThree", {{"nMycount", 25},
+                                                           {"tBuyData", {{"1", {{"nCount", 2}, {"nNum", 21}}},
+                                                                         {"2", {{"nCount", 0}, {"nNum", 22}}},
+                                                                         {"3", {{"nCount", 0}, {"nNum", 23}}},
+                                                                         {"4", {{"nCount", 1}, {"nNum", 24}}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView17"]);
+    ReadView({{"records", {{"5", rec("GiftBuy", {{"gift_list", {1}}})}}}}, "festival default", out.views["CommonNewActivityView27"]);
     return out;
   }
   const nlohmann::json& s = *section;

@@ -432,3 +432,64 @@ LEVEL_CONTENT = {
 for _table, _lists in (list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items())
                        + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items())):
     CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The shop pages' configs. The flash sale: a pool of six offers (one without a full price, one in
+# money type 1, one without a limit) and a refresh for 50 gold. The points exchange: points rows
+# (limited, unlimited), a gold row and one at the same price as the second. The staged packs:
+# three packs of three stages; the daily pack: per activity day three levels. The New-Year
+# shopping: seven days, each a featured item and three goods.
+def flash_sale_cfg():
+    pool = [(23, 100, 60, 2, -1), (33, -1, 30, 3, -1), (301, 500, 288, 1, 1), (600, 200, 120, None, -1),
+            (24, 300, 150, 5, -1), (303, 800, 488, 1, -1)]
+    rows = []
+    for item, old, price, limit, money in pool:
+        row = {"item": _award(item), "oldPrice": old, "price": price, "type": money}
+        if limit is not None:
+            row["limitCount"] = limit
+        rows.append(row)
+    return {"list": rows, "refreshYb": 50}
+
+
+def exchange_cfg():
+    return [{"item": _award(i, c), "needPoint": p, "isYB": yb, "limitCount": lim}
+            for i, c, p, yb, lim in [(23, 1, 10, False, 5), (33, 5, 10, False, 0), (2552, 1, 10, True, 0), (301, 1, 30, False, 2)]]
+
+
+def gift_packs_cfg():
+    return [[{"awards": [_award(first, s + 1), _award(33, 5 * (s + 1))], "yb": yb * (s + 1)} for s in range(3)]
+            for first, yb in [(30, 98), (600, 198), (308, 298)]]
+
+
+def gift_buy_cfg():
+    return [[{"awards": [_award(i, lvl), _award(33, 10 * lvl)], "clientYb": 300 * lvl, "yb": 98 * lvl} for lvl in (1, 2, 3)]
+            for i in (30, 600, 308, 310, 2552, 301, 24)]
+
+
+def new_year_cfg():
+    days = [23, 33, 301, 600, 24, 303, 2552]
+    return [{"item": _award(days[d]), "ItemList": [{"item": _award(i), "personLimit": lim, "oldPrice": old, "newPrice": new,
+                                                    "discountCount": dc}
+                                                   for i, lim, old, new, dc in [(30, 5, 100, 50, 3), (600, 2, 300, 150, 1),
+                                                                                (308, 1, 800, 388, 1)]]}
+            for d in range(7)]
+
+
+SHOP_CONTENT = {
+    "BackstageActSixteenConfig": {"flashSaleCfg": flash_sale_cfg()},
+    "BackstageActTwentyConfig": {"flashSaleCfg": flash_sale_cfg(), "cheapGiftCfg": gift_packs_cfg()},
+    "LanternFestivalConfig": {"flashSaleCfg": flash_sale_cfg()},
+    "ChildDayActConfig": {"flashSaleCfg": flash_sale_cfg()},
+    "DuanWuFesConfig": {"exchangeCfg": exchange_cfg()},
+    "BackStageActTenConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "BackStageNineTeenConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "TwentyNineActConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "ElementActConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "BabyActConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "MotherDayConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "XianBaoCompeteConfig": {"CheapGiftCfg": gift_buy_cfg()},
+    "NewYearCelebrationCfg": {"LimitBuyConfig": new_year_cfg()},
+}
+
+for _table, _lists in SHOP_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

@@ -109,7 +109,7 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_, _flip_; the marble board is
+# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_, _flip_, _shop_; the marble board is
 # the operation pages' board, with their layout): they keep the record numbers the others are
 # counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
@@ -127,7 +127,10 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "JingJi_sp": ("festival_rank_ui_cfg", 1), "JingJi_sp_tz": ("festival_rank_ui_cfg", 1),
                "JingJi_mj": ("festival_rank_ui_cfg", 1), "JingJi_mj_tz": ("festival_rank_ui_cfg", 1),
                "Flop": ("festival_flip_ui_cfg", 1), "SmashedTgg": ("festival_flip_ui_cfg", 3),
-               "HewTree": ("festival_flip_ui_cfg", 6)}
+               "HewTree": ("festival_flip_ui_cfg", 6),
+               "ShopDiscount": ("festival_shop_ui_cfg", 1), "ShopDiscountThree": ("festival_shop_ui_cfg", 3),
+               "GiftDiscount": ("festival_shop_ui_cfg", 5), "GiveFlower": ("festival_shop_ui_cfg", 7),
+               "GiftBuy": ("festival_shop_ui_cfg", 9), "NewYearShopping": ("festival_shop_ui_cfg", 10)}
 
 
 def snake(name):
@@ -220,6 +223,9 @@ CELEBRATION = [("LoginAward", "LoginAward"), ("DailyTotalRecharge", "DailyTotalR
 TITLE_VIS = {"Marble": [0, 0, 0]}
 
 
+DISCOUNT_IMAGE_SETS = [(30, 1), (600, 2), (308, 3), (310, 4), (2552, 5)]
+
+
 def gen_festival(write):
     desc = {name: (dec, res or name) for name, dec, res in PAGE_TYPES}
     layouts = page_layouts()
@@ -244,6 +250,10 @@ def gen_festival(write):
         "ui_cfg": [{"ui": list(FIXED_LAYOUTS[page]), "ActType": page, "TabRes": tab_res(res)} for page, res in CELEBRATION],
     }
     write("scripts/config/common_new_activity/act_cfg", table)
+    # The discount packs' image sets by the item of a pack's first reward (the shipped packs' first
+    # rewards; any other item shows set 1).
+    write("scripts/config/common_new_activity/daily_discount_reward_resource",
+          {"DailyDiscountRewardResource": {str(item): {"res": res} for item, res in DISCOUNT_IMAGE_SETS}})
 
 
 def tab_res_members():

@@ -6,6 +6,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/tables/common_road_table.h"
+#include "config/tables/daily_discount_table.h"
 #include "config/tables/effect_table.h"
 #include "config/tables/festival_act_cfg_table.h"
 #include "config/tables/funopen_table.h"
@@ -58,6 +59,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterSceneAreaTable(registry);
   RegisterMapConfigTable(registry);
   RegisterFestivalActCfgTable(registry);
+  RegisterDailyDiscountTable(registry);
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {

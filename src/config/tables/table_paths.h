@@ -31,5 +31,7 @@ inline constexpr std::string_view kSkill = "scripts/config/config_skill";
 inline constexpr std::string_view kGuideTrigger = "scripts/config/config_guide";
 // The festival host views' page table.
 inline constexpr std::string_view kFestivalActCfg = "scripts/config/common_new_activity/act_cfg";
+// The discount packs' image sets by reward item.
+inline constexpr std::string_view kDailyDiscountRewardResource = "scripts/config/common_new_activity/daily_discount_reward_resource";
 
 }  // namespace table_path

@@ -51,7 +51,6 @@ void RegisterShopEventKinds(FestivalPageKinds& kinds) {
 
   FillFestivalKind<FestivalFireworksRecord, FestivalNone>(kinds, T::Fireworks, {.after_store = &FireworksGoOff});
   FillFestivalKind<FestivalFireworksCeremonyRecord, FestivalNone>(kinds, T::FireworksCeremony, {});
-  FillFestivalKind<FestivalGiftBuyRecord, FestivalNone>(kinds, T::GiftBuy, {});
   // The monster invasions ask for their own sub-activity whenever their tab is selected; the
   // consumption ranking of host window 6 asks for the whole window, naming itself.
   kinds.Fill(T::MonsterComeTwo, {.tab_request = FestivalTabRequest{.form = Form::OwnType}});

@@ -40,11 +40,13 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterChristmasHalloweenKinds(kinds);
   RegisterCompeteKinds(kinds);
   RegisterRankKinds(kinds);
+  RegisterShopPageKinds(kinds);
   RegisterRechargeTargetPages(kinds);
   RegisterConsumeTargetPages(kinds);
   RegisterLoginPages(kinds);
   RegisterCompetePages(kinds);
   RegisterRankPages(kinds);
+  RegisterShopPages(kinds);
   RegisterPageClasses(kinds);
 }
 

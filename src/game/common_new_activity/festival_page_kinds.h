@@ -136,9 +136,14 @@ struct FestivalKindColumns {
 // A record or config type with FIELDS.
 template <class T>
 concept FestivalFieldsType = requires(const T& t) { t.fields_apply([](const auto&...) {}); };
-// A config read from a table: a type with FIELDS, or a list of rows with FIELDS.
+// A list of rows with FIELDS.
 template <class T>
-concept FestivalConfigType = FestivalFieldsType<T> || (refl::IsVector<T>::value && FestivalFieldsType<typename T::value_type>);
+concept FestivalRowListType = refl::IsVector<T>::value && FestivalFieldsType<typename T::value_type>;
+// A config read from a table: a type with FIELDS, a list of rows with FIELDS, or a list of such
+// lists (packs of stages, days of levels).
+template <class T>
+concept FestivalConfigType = FestivalFieldsType<T> || FestivalRowListType<T> ||
+                             (refl::IsVector<T>::value && FestivalRowListType<typename T::value_type>);
 
 // The typed decode and config-read columns (festival_page_kinds_typed.h, included by the files
 // that fill kinds with a record or a config).
@@ -198,6 +203,8 @@ void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
 void RegisterCompeteKinds(FestivalPageKinds& kinds);
 // The consumption and recharge rankings' records and red dots (festival_kinds_rank.cpp).
 void RegisterRankKinds(FestivalPageKinds& kinds);
+// The shop pages' records and red dot (festival_kinds_shops.cpp).
+void RegisterShopPageKinds(FestivalPageKinds& kinds);
 // The page classes of the recharge and consumption target pages
 // (festival_target_pages.cpp).
 void RegisterRechargeTargetPages(FestivalPageKinds& kinds);
@@ -208,6 +215,9 @@ void RegisterLoginPages(FestivalPageKinds& kinds);
 void RegisterCompetePages(FestivalPageKinds& kinds);
 // The consumption and recharge ranking pages (festival_rank_pages.cpp).
 void RegisterRankPages(FestivalPageKinds& kinds);
+// The shop pages: flash sale, points exchange, staged gifts, New-Year shopping
+// (festival_shop_pages.cpp).
+void RegisterShopPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.

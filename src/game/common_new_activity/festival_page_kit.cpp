@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "config/core/config_manager.h"
 #include "config/text/text_tables.h"
+#include "game/common/alert.h"
 #include "game/common/common_func.h"
 #include "game/common/res_path.h"
 #include "game/common/reward_states.h"
@@ -314,4 +317,88 @@ Node* KitNode(const XuiNodeList& nodes, std::string_view name) {
 const LayoutRecord* KitLayout(std::string_view table, int index) {
   LayoutTablePtr t = ConfigManager::Instance ? ConfigManager::Instance->GetUiConfig(table).As<LayoutTable>() : nullptr;
   return t ? t->Get(index) : nullptr;
+}
+
+// ---------------------------------------------------------------------------- limited rows
+
+int64_t LimitedRowLeft(int64_t limit, int64_t bought) { return std::max<int64_t>(0, limit - bought); }
+
+std::optional<std::string> LimitedRowText(std::optional<int64_t> limit, std::optional<int64_t> bought,
+                                          const LimitedRowTexts& texts) {
+  if (!limit || !bought) return std::nullopt;
+  const int64_t left = LimitedRowLeft(*limit, *bought);
+  const bool any = left > 0;
+  const std::string& tmpl = any || texts.none.empty() ? texts.left : texts.none;
+  std::string text = texts.with_limit ? FormatText(tmpl, left, *limit) : FormatText(tmpl, left);
+  if (const char* colour = any ? texts.left_colour : texts.none_colour) text = Str("{wordcolor;", colour, ";", text, "}");
+  return text;
+}
+
+// ---------------------------------------------------------------------------- stage shops
+
+StageShown StageShow(int stages, int bought) {
+  const int s = std::max(0, stages);
+  const int b = std::max(0, bought);
+  return {b < s ? b + 1 : s, std::max(0, s - b), b >= s};
+}
+
+// ---------------------------------------------------------------------------- price lines
+
+FlashSalePriceLines FlashSalePrices(int64_t old_price, int64_t price, int type) {
+  FlashSalePriceLines out;
+  if (Language::Instance) {
+    if (std::to_string(old_price) == "-1") {
+      out.old_line = Language::Instance->Format("MergeServer", "OldPrice", Language::Instance->Text("OperateActivity", "NotSell"));
+      out.old_icon_shown = false;
+    } else {
+      out.old_line = Language::Instance->Format("MergeServer", "OldPrice", old_price);
+    }
+    out.new_line = Language::Instance->Format("MergeServer", "NewPrice", price);
+  } else {
+    out.old_icon_shown = std::to_string(old_price) != "-1";
+  }
+  out.icon = ResPath::GetFCommon(type >= 0 ? Str("money_", type) : std::string("money_3"));
+  return out;
+}
+
+// ---------------------------------------------------------------------------- quantity stepper
+
+void QuantityStepper::SetBounds(int64_t affordable, int64_t cap) {
+  affordable_ = std::max<int64_t>(0, affordable);
+  cap_ = std::max<int64_t>(0, cap);
+}
+int64_t QuantityStepper::Max() { return value_ = std::min(cap_, affordable_); }
+int64_t QuantityStepper::Plus() { return value_ = std::min(cap_, value_ + 1); }
+int64_t QuantityStepper::Minus() { return value_ = std::max<int64_t>(0, value_ - 1); }
+int64_t QuantityStepper::Typed(int64_t number) {
+  return value_ = std::min(cap_, std::clamp<int64_t>(number, 0, kHighestTyped));
+}
+
+// ---------------------------------------------------------------------------- refresh confirmation
+
+RefreshConfirm::RefreshConfirm() = default;
+RefreshConfirm::~RefreshConfirm() { Release(); }
+
+void RefreshConfirm::Ask(const std::string& text, std::function<void()> on_ok) {
+  if (no_longer_) {
+    if (on_ok) on_ok();
+    return;
+  }
+  if (!alert_) {
+    alert_ = std::make_unique<Alert>();
+    alert_->SetShowCheckBox(true);
+  }
+  alert_->SetLableString(text);
+  Alert* alert = alert_.get();
+  alert_->SetOkFunc([this, alert, on_ok = std::move(on_ok)] {
+    // The OK closes the dialog first; its box is read as it stood at the press.
+    if (alert == alert_.get() && alert->GetIsNolongerTips()) no_longer_ = true;
+    if (on_ok) on_ok();
+  });
+  alert_->Open();
+}
+
+void RefreshConfirm::Release() {
+  if (alert_) alert_->DeleteMe();
+  alert_.reset();
 }

@@ -260,3 +260,94 @@ W* KitWidget(const XuiNodeList& nodes, std::string_view name) {
 }
 // A page's row layout of a layout table (for the rows' lists); null when there is none.
 const LayoutRecord* KitLayout(std::string_view table, int index);
+
+// ---------------------------------------------------------------------------- limited rows
+
+// What is left of a row's purchase limit: limit - bought, never below 0.
+int64_t LimitedRowLeft(int64_t limit, int64_t bought);
+// The texts of a limited row's count line: `left` filled with the purchases left (and the limit
+// when `with_limit`) while some are left; otherwise `none` filled alike with 0 (empty: `left`
+// with 0). Each is wrapped in its colour when one is given.
+struct LimitedRowTexts {
+  std::string left;
+  std::string none;
+  const char* left_colour = nullptr;
+  const char* none_colour = nullptr;
+  bool with_limit = false;
+};
+// The count line of a row with this limit and these purchases; nothing (the line hidden) unless
+// the row has both.
+std::optional<std::string> LimitedRowText(std::optional<int64_t> limit, std::optional<int64_t> bought,
+                                          const LimitedRowTexts& texts);
+
+// ---------------------------------------------------------------------------- stage shops
+
+// A pack of `stages` stages of which `bought` are bought: the stage shown (the next one, or the
+// last once all are bought), the stages left and whether it is sold out. More bought than there
+// are stages reads as sold out on the last stage; a pack without stages is sold out at 0.
+struct StageShown {
+  int shown = 0;
+  int remaining = 0;
+  bool sold_out = false;
+  friend bool operator==(const StageShown&, const StageShown&) = default;
+};
+StageShown StageShow(int stages, int bought);
+
+// ---------------------------------------------------------------------------- price lines
+
+// A flash-sale row's price lines: the full price (or the not-sold text, its icon hidden, when the
+// full price written as text is "-1"), the sale price and the currency icon beside both
+// ("money_<type>" for a type of 0 or more, else gold's "money_3").
+struct FlashSalePriceLines {
+  std::string old_line;
+  bool old_icon_shown = true;
+  std::string new_line;
+  std::string icon;
+};
+FlashSalePriceLines FlashSalePrices(int64_t old_price, int64_t price, int type);
+
+// ---------------------------------------------------------------------------- quantity stepper
+
+// The quantity an exchange row buys: max takes min (cap, affordable), plus goes up by one to the
+// cap, minus down by one to 0, a typed number takes min (cap, number); a redraw of the row sets
+// it back to 0. A cap below 0 counts as 0.
+class QuantityStepper {
+ public:
+  // The most a typed number may be.
+  static constexpr int64_t kHighestTyped = 999;
+  void SetBounds(int64_t affordable, int64_t cap);
+  int64_t Max();
+  int64_t Plus();
+  int64_t Minus();
+  int64_t Typed(int64_t number);
+  void Reset() { value_ = 0; }
+  int64_t Value() const { return value_; }
+  int64_t Cap() const { return cap_; }
+
+ private:
+  int64_t value_ = 0;
+  int64_t affordable_ = 0;
+  int64_t cap_ = 0;
+};
+
+// ---------------------------------------------------------------------------- refresh confirmation
+
+class Alert;
+// The confirmation before a paid refresh: one alert, made at the first ask and kept, with its
+// do-not-ask-again row; once that row was ticked when OK was pressed, later asks run the action
+// at once, until the owner goes.
+class RefreshConfirm {
+ public:
+  RefreshConfirm();
+  ~RefreshConfirm();
+  RefreshConfirm(const RefreshConfirm&) = delete;
+  RefreshConfirm& operator=(const RefreshConfirm&) = delete;
+  void Ask(const std::string& text, std::function<void()> on_ok);
+  Alert* GetAlert() const { return alert_.get(); }
+  bool Skips() const { return no_longer_; }
+  void Release();
+
+ private:
+  std::unique_ptr<Alert> alert_;
+  bool no_longer_ = false;
+};
