@@ -8,6 +8,7 @@
 // hides and one refresh goes out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
+#include "game/time/time_ctrl.h"
 #include "platform/sdk/channel_kit.h"
 #include "protocol/charge_msg.h"
 #include "runtime/models/role_data.h"
@@ -159,7 +161,13 @@ TEST_F(InvestWorld, TheHeavenGiftOpensItselfIsBoughtThroughTheStoreAndRefreshesA
   Gift().Close();
   ASSERT_TRUE(RunUntil([] { return !Gift().IsOpen(); }));
   const size_t refreshes = Received("CSRefreshHeavenGoodGift").size();
-  Advance(301);
+  // The servers' clock moves past the offer's 300 seconds.
+  const double before = TimeCtrl::GetServerTime();
+  const int64_t real_now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t offset = static_cast<int64_t>(before) + 400 - real_now;
+  ASSERT_EQ(Control("/dev/time?offset=" + std::to_string(offset)).rfind("ok", 0), 0u);
+  ASSERT_TRUE(Await([&] { return TimeCtrl::GetServerTime() >= before + 390; }));
   ASSERT_TRUE(RunUntil([&] { return Received("CSRefreshHeavenGoodGift").size() == refreshes + 1; }));
   const nlohmann::json refresh = Received("CSRefreshHeavenGoodGift").back()["fields"];
   EXPECT_EQ(refresh["giftSub"], 2);
