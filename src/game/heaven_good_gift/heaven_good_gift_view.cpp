@@ -21,6 +21,7 @@
 #include "game/time/time_util.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/game_math.h"
 #include "runtime/ui/base_grid.h"
@@ -36,6 +37,7 @@ constexpr float kCountDownFontSize = 16;
 constexpr float kPriceSpace = -3;
 constexpr int kGridZ = 5, kDisplayZ = 4, kPriceZ = 6;
 constexpr const char* kStand = "stand";
+constexpr Size kDisplaySize(120, 150);
 
 HeavenGoodGiftData* GiftModel() { return HeavenGoodGiftCtrl::Instance ? HeavenGoodGiftCtrl::Instance->data.get() : nullptr; }
 
@@ -169,10 +171,13 @@ void HeavenGoodGiftView::DrawDisplay() {
     const Rect ph = PlaceholderRect(("ph_effect" + std::to_string(i + 1)).c_str(), Rect(0, 0, 0, 0));
     const Vec2 at(ph.origin.x + item.offsetX, ph.origin.y + item.offsetY);
     const bool is_image = item.type == HeavenGoodGiftData::Image;
+    // Without art a display item stands in at the showcase's size.
     if (is_image) {
+      DeclareStandInSize(item.image, kDisplaySize);
       image->loadTexture(item.image);
     } else {
       const AnimRes anim = DisplayAnim(item);
+      DeclareStandInSize(anim.path, kDisplaySize);
       sprite->SetAnimation(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
     }
     for (Node* n : {static_cast<Node*>(sprite), static_cast<Node*>(image)}) {
