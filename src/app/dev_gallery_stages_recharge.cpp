@@ -26,6 +26,9 @@
 #include "game/god_rich/god_rich_ctrl.h"
 #include "game/month_card/month_card_ctrl.h"
 #include "game/god_packet/god_packet_ctrl.h"
+#include "game/handbook_invest/hand_book_invest_ctrl.h"
+#include "game/heaven_good_gift/heaven_good_gift_ctrl.h"
+#include "game/open_service_grow_up_gift/open_service_grow_up_gift_ctrl.h"
 #include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
@@ -179,6 +182,35 @@ void AddRechargeStages(GalleryStages& stages) {
       .ready = [] {
         const ChangeNameGiftData* m = ChangeNameGiftCtrl::Instance ? ChangeNameGiftCtrl::Instance->data.get() : nullptr;
         return m && m->GetIsOpen() && m->GetChangeNameGiftFlag() == 0;
+      }};
+  // The funds on gear 1 with day 1 unlocked, and the turn-back fund with its first by-day reward
+  // claimable.
+  stages[ViewName::HandBookInvestView] = {
+      .controls = {SendControl("SCHandBookInvestInfo",
+                               R"({"nInfo":{"1":{"nOpenDay":1,"rewardList":0,"freeList":0,"buyFlag":1}}})"),
+                   SendControl("SCGetInvestment",
+                               R"({"isOpen":1,"isBuy":0,"ruleList":[{"investmentType":1,"flat":0},{"investmentType":2,"flat":0}],)"
+                               R"("rewardList":[{"investmentType":1,"index":1,"status":1},{"investmentType":1,"index":2,"status":0},)"
+                               R"({"investmentType":1,"index":3,"status":0},{"investmentType":2,"index":1,"status":2},)"
+                               R"({"investmentType":2,"index":2,"status":0}]})")},
+      .ready = [] {
+        const HandBookInvestData* m = HandBookInvestCtrl::Instance ? HandBookInvestCtrl::Instance->data.get() : nullptr;
+        const OpenServiceGrowUpGiftData* t =
+            OpenServiceGrowUpGiftCtrl::Instance ? OpenServiceGrowUpGiftCtrl::Instance->data.get() : nullptr;
+        const HandBookGearRecord* g = m ? m->GetGear(1) : nullptr;
+        return g && g->buyFlag == 1 && t && t->GetZSIsOpen() && t->GetRemindData(RemindName::TurnBackJijin1) == 1;
+      }};
+  // The first offer open for an hour: its awards, price and countdown.
+  stages[ViewName::HeavenGoodGift] = {
+      .controls = {SendControl("SCHeavenGoodGiftInfo", R"({"flag":1,"expireTime":)" + HourAhead() + R"(,"giftSub":1,"giftGear":2})")},
+      .restore = {SendControl("SCHeavenGoodGiftInfo", R"({"flag":0,"expireTime":0,"giftSub":1,"giftGear":2})")},
+      .ready = [] {
+        const HeavenGoodGiftData* m = HeavenGoodGiftCtrl::Instance ? HeavenGoodGiftCtrl::Instance->data.get() : nullptr;
+        return m && m->IsOpen() && m->GetGiftSub() == 1 && m->GetGiftGear() == 2;
+      },
+      .restored = [] {
+        const HeavenGoodGiftData* m = HeavenGoodGiftCtrl::Instance ? HeavenGoodGiftCtrl::Instance->data.get() : nullptr;
+        return !m || !m->IsOpen();
       }};
   stages[ViewName::KFHDSpecialView] = {
       .ready = [] {

@@ -66,6 +66,7 @@
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_gift_pack.h"
+#include "role_invest.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
@@ -159,6 +160,8 @@ struct GameWorld {
   // Each role's first recharge and charge-again offer (the scenario's records or zeros).
   std::map<int64_t, RoleRecharge> role_recharge;
   std::map<int64_t, RoleGiftPack> role_gift_pack;
+  // Each role's investment funds and heaven-gift offers (role_invest.h).
+  std::map<int64_t, RoleInvest> role_invest;
   // Each role's boss bounty (the bounty table's groups, group 1 with one boss killed).
   std::map<int64_t, RoleBossOffer> role_boss_offer;
   std::map<int64_t, RoleBoss::State> role_boss;
@@ -388,6 +391,7 @@ class GameServer {
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleRecharge& RechargeOf(int64_t role_id);
   RoleGiftPack& GiftPackOf(int64_t role_id);
+  RoleInvest& InvestOf(int64_t role_id);
   // The open-server day now (from 1), as the client counts it from the time message.
   int OpenServerDay() const;
   // The server's opening moment in Unix seconds: the scenario's, else three days before the start.

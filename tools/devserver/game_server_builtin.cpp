@@ -201,6 +201,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // The first heaven-gift offer of the role, once (a later login finds it sent).
+    if (RoleInvest& invest = InvestOf(it->role_id); invest.heaven_next == 0 && !invest.heaven.empty())
+      s->Send(invest.NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
     s->Send(GiftPackOf(it->role_id).GodPacketFrame());
     for (auto& out : GiftPackOf(it->role_id).OfferFrames(NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
     s->Send(world_.role_escort[it->role_id].CountFrame());
@@ -354,6 +357,21 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::vector<std::string> outs = RechargeOf(s->role_id).Apply(name, f, &gold_cost);
     if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
     for (auto& out : outs) s->Send(std::move(out));
+  } else if (name == "CSGetJijinData" || name == "CSHandBookInvestReq" || name == "CSGetJijinDataReward" ||
+             name == "CSBuyJijinType" || name == "CSQunXiongInvestReq") {
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    RoleInvest& invest = InvestOf(s->role_id);
+    if (name == "CSBuyJijinType" && (invest.turn_back.isBuy > 0 || attrs[gold_key] < invest.turn_back_price)) {
+      s->Send(TipFrame(invest.turn_back.isBuy > 0 ? "已购买" : "元宝不足", 256));
+      return;
+    }
+    int64_t gold_cost = 0;
+    std::vector<std::string> outs = invest.Apply(name, f, &gold_cost);
+    if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
+    for (auto& out : outs) s->Send(std::move(out));
+  } else if (name == "CSRefreshHeavenGoodGift") {
+    s->Send(InvestOf(s->role_id).NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
   } else if (name == "CSCrossRanKingAct") {
     for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
   } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {

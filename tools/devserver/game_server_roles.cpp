@@ -416,6 +416,10 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
                  });
 }
 
+RoleInvest& GameServer::InvestOf(int64_t role_id) {
+  return StateOf(world_.role_invest, role_id, [&] { return RoleInvest::Starting(scenario_.funds, scenario_.heaven_gift); });
+}
+
 RoleGiftPack& GameServer::GiftPackOf(int64_t role_id) {
   return StateOf(world_.role_gift_pack, role_id, [&] { return RoleGiftPack::Starting(scenario_.month_card, scenario_.god_packet, scenario_.kfhd_special); });
 }
@@ -490,6 +494,10 @@ int GameServer::Deliver(int64_t role_id, const std::vector<DevStore::Delivery>& 
       frames.push_back(RechargeOf(role_id).SetDirectorStage(d.director->first, d.director->second));
     } else if (d.change_name) {
       frames.push_back(RechargeOf(role_id).SetChangeNameBought());
+    } else if (d.hand_book) {
+      frames.push_back(InvestOf(role_id).SetHandBookBought(d.hand_book->first, d.hand_book->second));
+    } else if (d.heaven_next) {
+      frames.push_back(InvestOf(role_id).NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
     } else if (d.direct_buy) {
       frames.push_back(RechargeOf(role_id).SetDirectBuy(d.direct_buy->first, d.direct_buy->second));
     } else if (!d.send.empty()) {

@@ -34,6 +34,21 @@ DevStore::Delivery ReadDelivery(const nlohmann::json& j, const std::string& wher
     out.change_name = true;
     return out;
   }
+  if (j.is_object() && j.contains("hand_book")) {
+    const nlohmann::json& h = j["hand_book"];
+    if (!h.is_object() || !h.contains("gear") || !h["gear"].is_number_integer() || !h.contains("days") ||
+        !h["days"].is_number_integer())
+      throw std::runtime_error(where + ".hand_book needs a whole gear and days");
+    DevStore::Delivery out;
+    out.hand_book = std::make_pair(h["gear"].get<int32_t>(), h["days"].get<int32_t>());
+    return out;
+  }
+  if (j.is_object() && j.contains("heaven_gift")) {
+    if (j["heaven_gift"] != "next") throw std::runtime_error(where + ".heaven_gift must be \"next\"");
+    DevStore::Delivery out;
+    out.heaven_next = true;
+    return out;
+  }
   if (j.is_object() && j.contains("send")) {
     if (!j["send"].is_array()) throw std::runtime_error(where + ".send is not a list of messages");
     DevStore::Delivery out;
@@ -228,6 +243,40 @@ std::map<int32_t, std::vector<DevStore::Offer>> ShippedStoreProducts(const std::
     out[static_cast<int32_t>(ChargeRmbId::ChangeNameGift)].push_back({change_name["ChangeNameGiftCfg"]["zs"].get<int64_t>(), {d}});
   } else {
     std::fprintf(stderr, "devserver: store: no change-name gift table; it is not for sale\n");
+  }
+  // The fund gears, each bought with its days unlocked.
+  std::ifstream fi(assets_dir + "/scripts/config/server/config/ImageInvest/ImageInvestConfig.json");
+  const nlohmann::json funds = nlohmann::json::parse(fi, nullptr, false);
+  if (funds.is_object() && funds.contains("ImageInvestConfig") && funds["ImageInvestConfig"].is_object() &&
+      funds["ImageInvestConfig"].contains("investConfig") && funds["ImageInvestConfig"]["investConfig"].is_array()) {
+    const nlohmann::json& gears = funds["ImageInvestConfig"]["investConfig"];
+    for (size_t i = 0; i < gears.size(); ++i) {
+      const nlohmann::json& g = gears[i];
+      if (!g.is_object() || !g.contains("rmbPrice") || !g["rmbPrice"].is_number_integer()) continue;
+      DevStore::Delivery d;
+      const int32_t days = g.contains("list") && g["list"].is_array() ? static_cast<int32_t>(g["list"].size()) : 7;
+      d.hand_book = std::make_pair(static_cast<int32_t>(i + 1), days);
+      out[static_cast<int32_t>(ChargeRmbId::HandBookInvest)].push_back({g["rmbPrice"].get<int64_t>() * kUnitsPerYuan, {d}});
+    }
+  } else {
+    std::fprintf(stderr, "devserver: store: no fund table; its gears are not for sale\n");
+  }
+  // The heaven-gift offers; each delivery brings the next offer.
+  std::ifstream hg(assets_dir + "/scripts/config/server/config/HeavenGoodGift/HeavenGoodGiftConfig.json");
+  const nlohmann::json heaven = nlohmann::json::parse(hg, nullptr, false);
+  if (heaven.is_object() && heaven.contains("HeavenGoodGiftConfig") && heaven["HeavenGoodGiftConfig"].is_object() &&
+      heaven["HeavenGoodGiftConfig"].contains("giftInfo") && heaven["HeavenGoodGiftConfig"]["giftInfo"].is_array()) {
+    for (const nlohmann::json& family : heaven["HeavenGoodGiftConfig"]["giftInfo"]) {
+      if (!family.is_object() || !family.contains("giftList") || !family["giftList"].is_array()) continue;
+      for (const nlohmann::json& o : family["giftList"]) {
+        if (!o.is_object() || !o.contains("rmbCount") || !o["rmbCount"].is_number_integer()) continue;
+        DevStore::Delivery d;
+        d.heaven_next = true;
+        out[static_cast<int32_t>(ChargeRmbId::HeavenGoodGift)].push_back({o["rmbCount"].get<int64_t>(), {d}});
+      }
+    }
+  } else {
+    std::fprintf(stderr, "devserver: store: no heaven-gift table; its offers are not for sale\n");
   }
   return out;
 }

@@ -11,7 +11,10 @@
 // - {"send": [{"msg", "fields"}]}: those messages go out to the role;
 // - {"direct_buy": {"type": "Daily" | "Week", "index": i}}: bit i - 1 of the role's daily or
 //   weekly direct-purchase word is set and the direct-purchase state goes out;
-// - {"change_name": true}: the role's change-name gift is bought and its state goes out.
+// - {"change_name": true}: the role's change-name gift is bought and its state goes out;
+// - {"hand_book": {"gear": g, "days": n}}: the role's fund gear g is bought with n days unlocked
+//   and the gears go out;
+// - {"heaven_gift": "next"}: the role's next heaven-gift offer goes out.
 // Built in: FestivalsGift at 3000 and 6800 units (gear 1's and gear 2's investment plan), each
 // delivering view 29's CelInvestType entry with buyFlag 1; BreakShieldGift, one offer per stage
 // of the shipped break-shield table at its payRmb x 100, delivering that stage's director bit;
@@ -48,6 +51,8 @@ struct DevStore {
     std::vector<nlohmann::json> send;                  // {"msg", "fields"}
     std::optional<std::pair<int32_t, int>> direct_buy;  // buy type (1 daily, 2 weekly), row index
     bool change_name = false;
+    std::optional<std::pair<int32_t, int32_t>> hand_book;  // gear, days
+    bool heaven_next = false;
   };
   struct Offer {
     int64_t price = 0;
@@ -87,5 +92,7 @@ struct DevStore {
 
 // The products of the shipped gift tables under `assets_dir`: every direct-purchase row at its
 // rmbCount (delivering its bit), every must-buy stage at its payRmb x 100 (delivering its
-// director bit). A table that is missing or unreadable offers nothing, with a line.
+// director bit), the change-name gift, every fund gear at its rmbPrice x 100 (delivering that
+// gear bought with its days) and every heaven-gift offer at its rmbCount (delivering the next
+// offer). A table that is missing or unreadable offers nothing, with a line.
 std::map<int32_t, std::vector<DevStore::Offer>> ShippedStoreProducts(const std::string& assets_dir);

@@ -35,6 +35,7 @@
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_gift_pack.h"
+#include "role_invest.h"
 #include "role_recharge.h"
 
 namespace {
@@ -283,6 +284,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("direct_buy")) direct_buy = j["direct_buy"];
       if (j.contains("carnival")) carnival = j["carnival"];
       RoleRecharge::Starting(first_charge, charge_state, director, daily_charge, direct_buy, carnival);  // checked whole at load
+    }
+    if (j.contains("funds") || j.contains("heaven_gift")) {
+      if (j.contains("funds")) funds = j["funds"];
+      if (j.contains("heaven_gift")) heaven_gift = j["heaven_gift"];
+      RoleInvest::Starting(funds, heaven_gift);  // checked whole at load
     }
     if (j.contains("month_card") || j.contains("god_packet") || j.contains("kfhd_special")) {
       if (j.contains("month_card")) month_card = j["month_card"];

@@ -102,6 +102,8 @@
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
 // role's daily recharge families; "direct_buy": the fields of every role's direct-purchase state;
 // "carnival": {"nState", "end_s", "info"} every role's charge ranking carnival (role_recharge.h).
+// "funds": {"hand_book", "qun_xiong", "turn_back", "turn_back_price"} every role's investment
+// funds; "heaven_gift": [{family, offer, seconds}] every role's heaven-gift offers (role_invest.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -216,6 +218,8 @@ struct Scenario {
   std::optional<nlohmann::json> daily_charge;
   std::optional<nlohmann::json> direct_buy;
   std::optional<nlohmann::json> carnival;
+  std::optional<nlohmann::json> funds;
+  std::optional<nlohmann::json> heaven_gift;
   // Every role's month cards (role_gift_pack.h).
   std::optional<nlohmann::json> month_card;
   // Every role's level reward packs (role_gift_pack.h).

@@ -182,7 +182,7 @@ MIDDLE_ICONS = [
     ("78", "top2", 5, "VipFreeView", None, "VipFreeGroup", {}),
     ("79", "top2", 2, "GiftDirectPurchase", None, "GiftDirectPurchase", {}),
     ("80", "top2", 5, "ConsumeRankView", None, "ConsumeRankGroup", {}),
-    ("81", "top2", 5, "InvestView", None, "InvestGroup", {}),
+    ("81", "top2", 5, "HandBookInvestView", None, "HandBookInvestGroup", {}),
     ("82", "top2", 5, "SevenChallengeView", None, "SevenChallengeGroup", {}),
     ("83", "top2", 5, "GroupInvestView", None, "GroupInvestGroup", {}),
     ("84", "top2", 5, "TurntableView", None, "TurntableGroup", {}),

@@ -101,6 +101,7 @@
 #include "config/server/achieve_tables.h"
 #include "config/server/equip_valuation_table.h"
 #include "config/server/star_palace_table.h"
+#include "config/server/invest_tables.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterEquipValuationTable(registry);
   RegisterConsignmentTables(registry);
   RegisterLilianTables(registry);
+  RegisterInvestTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -386,6 +388,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kExperienceConfig));
     m.push_back(ServerModule(server_path::kWounts));
     m.push_back(ServerModule(server_path::kMembershipConfig));
+    for (std::string_view p : {server_path::kImageInvestConfig, server_path::kInvestmentPlanCfg, server_path::kHeavenGoodGiftConfig})
+      m.push_back(ServerModule(p));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

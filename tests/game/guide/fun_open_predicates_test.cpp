@@ -56,9 +56,9 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
   CommonOTActivityData ot;
   const int blood_tab = *TabIndex::Find("ghost_equipment_blood");
   std::vector<Case> cases = {
-      {"gift flag 0", [&] { return Ask(ViewName::HeavenGoodGift).allowed; }, false},
-      {"gift flag 1", [&] { gift.flag = 1; return Ask(ViewName::HeavenGoodGift).allowed; }, true},
-      {"gift flag 2", [&] { gift.flag = 2; return Ask(ViewName::HeavenGoodGift).allowed; }, false},
+      {"gift not open", [&] { return Ask(ViewName::HeavenGoodGift).allowed; }, false},
+      {"gift open", [&] { gift.openState = true; return Ask(ViewName::HeavenGoodGift).allowed; }, true},
+      {"gift closed again", [&] { gift.openState = false; return Ask(ViewName::HeavenGoodGift).allowed; }, false},
       {"god packets: none known", [&] { return Ask(ViewName::GodPacket).allowed; }, false},
       {"god packets: one unclaimed",
        [&] {
