@@ -35,8 +35,13 @@ void TreasureGiftView::InitView() {
     bar_->SetView(bar);
     bar_->SetPercent(0);
   }
+  // Centred on the spot the layout gives their middles.
   for (const char* name : {"lab_des", "rich_time"})
-    if (Node* n = ot_page_parts::NodeOf(*this, name)) n->setAnchorPoint(Vec2(0.5f, n->getAnchorPoint().y));
+    if (Node* n = ot_page_parts::NodeOf(*this, name)) {
+      const Vec2 a = n->getAnchorPoint();
+      n->setAnchorPoint(Vec2(0.5f, a.y));
+      n->setPositionX(n->getPositionX() + (0.5f - a.x) * n->getContentSize().width);
+    }
   XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "btn_go"), [] { GoTreasure(); }, true);
 }
 

@@ -149,7 +149,12 @@ void RichLuckyManRender::DrawBoard() {
   }
   const Color3B text_color{COLOR3B.COLOR_FFDF3C.r, COLOR3B.COLOR_FFDF3C.g, COLOR3B.COLOR_FFDF3C.b};
   if (RichText* consume = ot_page_parts::Rich(*this, "rich_consume")) {
-    consume->setAnchorPoint(Vec2(0.5f, consume->getAnchorPoint().y));
+    if (!built_) {
+      // Centred on the spot the layout gives its middle.
+      const Vec2 a = consume->getAnchorPoint();
+      consume->setAnchorPoint(Vec2(0.5f, a.y));
+      consume->setPositionX(consume->getPositionX() + (0.5f - a.x) * consume->getContentSize().width);
+    }
     RichTextUtil::ParseRichText(consume, LuckyText("OnceConsume"), kFontSize, text_color);
   }
   if (RichText* has = ot_page_parts::Rich(*this, "rich_hasnum"))
@@ -245,12 +250,12 @@ void RichLuckyManRender::OnClickGotoBtn1() {
   if (bJumpAction) {
     if (roll_pending_) return;
     roll_pending_ = true;
-    roll_entry_ = record()->act_data;
+    RememberRollStart();
     Send(1, 0);
     WaitForRoll();
   } else if (!dice_timer_.pending() && !bRequsetInfo) {
     nStartTime = TimeService::DeviceWholeSeconds();
-    roll_entry_ = record()->act_data;
+    RememberRollStart();
     roll_pending_ = true;
     SetDiceShown(true);
     if (Node* img = ot_page_parts::NodeOf(*this, "img_dice")) img->setVisible(true);
@@ -275,6 +280,13 @@ void RichLuckyManRender::StartRollDice() {
     img->loadTexture(ResPath::GetFubenLeft("dice_white_" + std::to_string(nDiceNum)));
 }
 
+void RichLuckyManRender::RememberRollStart() {
+  const OtDiceEntry* e = Entry<OtDiceEntry>();
+  roll_entry_ = record() ? record()->act_data : KindValuePtr();
+  roll_cell_ = RecordCell();
+  roll_face_ = e ? e->nDiceNum.value_or(0) : 0;
+}
+
 void RichLuckyManRender::WaitForRoll() {
   std::weak_ptr<const char> life = Life();
   wait_.Start(viewname + " dice roll", [this, life] {
@@ -290,10 +302,16 @@ void RichLuckyManRender::WaitForRoll() {
 void RichLuckyManRender::StopRollDice(bool host_call) {
   const bool cycling = dice_timer_.pending();
   const OtDiceEntry* e = Entry<OtDiceEntry>();
-  // Only this tab's own new entry answers a roll: a redraw for another tab, or the die's bag
-  // rebuild of the same entry, leaves it running.
-  const bool answered = record() && !record()->act_data.SameAs(roll_entry_);
-  if (!host_call && (cycling || bRequsetInfo || (bJumpAction && roll_pending_)) && !answered) return;
+  // Nothing answers a roll not asked yet, and only this tab's own new entry that differs from
+  // the one the roll began on answers one asked: a redraw for another tab, the die's bag
+  // rebuild of the same entry or a resend of the same state leaves the roll running.
+  const int face_now = e ? e->nDiceNum.value_or(0) : 0;
+  const bool answered = record() && !record()->act_data.SameAs(roll_entry_) &&
+                        (RecordCell() != roll_cell_ || face_now != roll_face_);
+  if (!host_call) {
+    if (cycling && !bRequsetInfo) return;
+    if ((bRequsetInfo || (bJumpAction && roll_pending_)) && !answered) return;
+  }
   dice_timer_.Reset();
   const int face = e ? e->nDiceNum.value_or(0) : 0;
   if (!host_call && !bJumpAction && face > 0 && bRequsetInfo) {
@@ -317,7 +335,7 @@ void RichLuckyManRender::StopRollDice(bool host_call) {
         kFaceHold);
     return;
   }
-  if (host_call || bJumpAction || (cycling && !bRequsetInfo)) {
+  if (host_call || bJumpAction) {
     SetDiceShown(false);
     JumpStep();
     return;

@@ -9,12 +9,14 @@
 // One roll, the switch off:
 //   idle --press (a die owned)--> cycling: the faces turn every 0.1 s
 //   cycling --a tick once the device clock's whole second is more than 1 past the press--> asked (1, 0)
-//   asked --a refresh whose entry changed since the press, with a face--> the face for 0.4 s
+//   asked --a refresh whose own entry changed since the press, with a face--> the face for 0.4 s
 //   face --> walking: one cell per 0.5 s tick, wrapping from the last cell to 1
 //   walking --the figure stands on the record's cell--> settled: arrival (3, 0)
-// Every store of any tab redraws the shown page, and the die's bag changes rebuild this tab's
-// record from the same entry: only a refresh whose entry changed since the press answers the
-// roll, so anything else leaves the die cycling and the request goes out on its tick as usual.
+// Every store of any tab redraws the shown page, the die's bag changes rebuild this tab's record
+// from the same entry, and the window's opening asks for every entry again: nothing answers a
+// roll before its request, and only a refresh whose own entry changed since the press (another
+// entry, another cell or face) answers it, so anything else leaves the die cycling and the
+// request goes out on its tick as usual.
 // A roll request without an answer ends after the answer wait. With the switch on the press
 // asks at once and the answer settles the figure. The arrival goes out only when there is
 // something to settle (a roll pending, or a cell other than the last one reported), once per
@@ -88,6 +90,7 @@ class RichLuckyManRender : public CommonOTActivityBaseRender {
   void DrawBoard();
   void StartRollDice();
   void WaitForRoll();
+  void RememberRollStart();
   void StopRollDice(bool host_call);
   void MoveStep();
   void OnStepEnd();
@@ -105,6 +108,7 @@ class RichLuckyManRender : public CommonOTActivityBaseRender {
   int64_t nhasNum = 0;
   // The entry the shown record carried when the roll began (an answer carries another).
   KindValuePtr roll_entry_;
+  int roll_cell_ = 0, roll_face_ = 0;
   bool roll_pending_ = false;
   // The cell last reported as arrived (none yet: -1).
   int arrived_cell_ = -1;

@@ -66,12 +66,15 @@ class OtLoginOnlineWorld : public WorldFixture {
                ? v
                : nullptr;
   }
-  // The tab chosen as its toggle's tap does, and its page once its record is in.
+  // The tab chosen as its toggle's tap does, and its page once its record is in and the
+  // answer to the window's opening request has arrived (a later one would redraw the page
+  // under the test's taps).
   template <class Page>
   Page* ShowTab(CommonOTActivityView* v, int tab) {
     v->GetTabbar()->SelectIndex(tab);
     if (!RunUntil([&] { return v->GetShowIndex() == tab && dynamic_cast<Page*>(v->GetShownPage()) &&
-                               v->GetShownPage()->record(); }))
+                               v->GetShownPage()->record(); }) ||
+        !Sync())
       return nullptr;
     return dynamic_cast<Page*>(v->GetShownPage());
   }
@@ -166,6 +169,7 @@ TEST_F(OtLoginOnlineWorld, TheDiceBoardRollsWalksAndArrives) {
   auto* page = ShowTab<RichLuckyManRender>(v29, 16);
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetHasNum() == 2; }));
+  ASSERT_TRUE(Sync());
   Tap(WidgetOf(page, "btn_move_go1"));
   EXPECT_TRUE(page->IsCycling());
   ASSERT_TRUE(RunUntil([&] { return page->IsRequestOut(); }));

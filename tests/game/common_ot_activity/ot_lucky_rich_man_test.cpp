@@ -237,3 +237,30 @@ TEST_F(OtLuckyBoard, ACellBeyondTheRingStandsOnTheStartSquare) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's opening resends every entry: a resend before the request keeps the roll, and a
+// resend of the previous roll while the request is out neither shows nor walks it; the real
+// answer does.
+TEST_F(OtLuckyBoard, AResendOfThePreviousRollIsNoAnswer) {
+  Receive({.nCellNum = 4, .nDiceNum = 3});
+  sink().ClearSent();
+  Press();
+  Advance(0.3);
+  Receive({.nCellNum = 4, .nDiceNum = 3});
+  EXPECT_TRUE(page->IsCycling()) << "nothing answers a roll not asked yet";
+  Advance(2.2);
+  ASSERT_TRUE(page->IsRequestOut());
+  Receive({.nCellNum = 4, .nDiceNum = 3});
+  EXPECT_TRUE(page->IsRequestOut());
+  EXPECT_TRUE(page->IsCycling());
+  Receive({.nCellNum = 7, .nDiceNum = 3});
+  EXPECT_FALSE(page->IsRequestOut());
+  Advance(0.45);
+  WalkOut();
+  EXPECT_EQ(page->GetCurCell(), 7);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 0}}));
+}
+
+}  // namespace
