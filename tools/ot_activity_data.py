@@ -109,7 +109,7 @@ TAB_ROWS = {
          ("DayRechargeAwardType", 9, {}), ("CelInvestType", 10, {}), ("TreasureGiftType", 34, {}),
          ("RedPacketType", 12, {}), ("DayConsumeType", 41, {}), ("TurntableType", 42, {"showType": 1}),
          ("BossInvadeType", 47, {}), ("HappyMarbleType", 51, {"topBgID": 0}), ("DiamondRepayType", 21, {}),
-         ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+         ("LuckyRichManType", 52, {"topBgID": 0}), ("FlowerLanternLibType", 53, {})],
     30: [("OnlineAwardType", 23, {}), ("TimelimitDiscountType", 20, {}), ("DiscountGiftType", 19, {}),
          ("YBRebateType", 26, {}), ("CondTurntableType", 40, {})],
     31: [("OnlineAwardType", 28, {}), ("dailyRechargeType", 54, {}), ("CumulativeConsumeType", 27, {}),
@@ -130,7 +130,8 @@ TAB_ROWS = {
          ("leijiCoType", 4, {}), ("flushMonType", 47, {}), ("buyFireworkType", 47, {}),
          ("fireworkRankType", 13, {}), (None, "OtCustomTitleView", {}), (None, "OtShowRewardView", {})],
     35: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 14, {}), ("CumulativeConsumeType", 5, {}),
-         ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+         ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {"topBgID": 0}),
+         ("FlowerLanternLibType", 53, {})],
 }
 
 # The multi-draw kinds (ours): the dial with a show list, the lucky bag, the wish draw; with the

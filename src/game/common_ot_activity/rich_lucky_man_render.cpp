@@ -138,7 +138,11 @@ void RichLuckyManRender::DrawBoard() {
       auto ph = ph_list.find("ph_cell_" + std::to_string(i));
       auto cell = std::make_unique<BaseCell>();
       cell->AddTo(root, kCellZ);
-      if (Node* v = cell->GetView()) v->setAnchorPoint(Vec2(0.5f, 0.5f));
+      // Scaled about its middle: the ring's 24 cells stand side by side without overlapping.
+      if (Node* v = cell->GetView()) {
+        v->setAnchorPoint(Vec2(0.5f, 0.5f));
+        v->setScale(kCellScale);
+      }
       if (ph != ph_list.end())
         cell->SetPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
       else
