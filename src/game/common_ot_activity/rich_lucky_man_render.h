@@ -46,7 +46,8 @@ class RichLuckyManRender : public CommonOTActivityBaseRender {
   static constexpr float PosY = -80;
   static constexpr double kDiceTick = 0.1, kStepTick = 0.5, kStepTime = 0.3, kRunFrame = 0.08, kFaceHold = 0.4;
   static constexpr float kFigureScale = 0.8f, kCellScale = 0.85f, kFontSize = 18;
-  static constexpr int kCellZ = 99, kFigureZ = 100, kEffectZ = 999, kDiceZ = 999;
+  // The figure stands below the cells, whose counts stay readable where it stands.
+  static constexpr int kCellZ = 99, kFigureZ = 98, kEffectZ = 999, kDiceZ = 999;
   static constexpr int kLapEffect = 35, kFigureBody = 115;
   // The figure's facings.
   static constexpr int kUp = 0, kRight = 2, kDown = 4, kLeft = 6;
