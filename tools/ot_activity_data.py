@@ -109,7 +109,7 @@ TAB_ROWS = {
          ("DayRechargeAwardType", 9, {}), ("CelInvestType", 10, {}), ("TreasureGiftType", 34, {}),
          ("RedPacketType", 12, {}), ("DayConsumeType", 41, {}), ("TurntableType", 42, {"showType": 1}),
          ("BossInvadeType", 47, {}), ("HappyMarbleType", 51, {"topBgID": 0}), ("DiamondRepayType", 21, {}),
-         ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+         ("LuckyRichManType", 52, {"topBgID": 0}), ("FlowerLanternLibType", 53, {})],
     30: [("OnlineAwardType", 23, {}), ("TimelimitDiscountType", 20, {}), ("DiscountGiftType", 19, {}),
          ("YBRebateType", 26, {}), ("CondTurntableType", 40, {})],
     31: [("OnlineAwardType", 28, {}), ("dailyRechargeType", 54, {}), ("CumulativeConsumeType", 27, {}),
@@ -130,7 +130,8 @@ TAB_ROWS = {
          ("leijiCoType", 4, {}), ("flushMonType", 47, {}), ("buyFireworkType", 47, {}),
          ("fireworkRankType", 13, {}), (None, "OtCustomTitleView", {}), (None, "OtShowRewardView", {})],
     35: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 14, {}), ("CumulativeConsumeType", 5, {}),
-         ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+         ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {"topBgID": 0}),
+         ("FlowerLanternLibType", 53, {})],
 }
 
 # The multi-draw kinds (ours): the dial with a show list, the lucky bag, the wish draw; with the
@@ -199,7 +200,8 @@ def list_content(view, act_key, kind):
     if kind in (1, 9):
         if kind in AWARD_LIST_KINDS.get(view, set()):
             return _awards(4, kind)
-        days = lambda g: [{"index": d, "awards": _awards(3, d + g)} for d in range(1, 8)]
+        # Seven days of five down to one awards (then five again).
+        days = lambda g: [{"index": d, "awards": _awards(5 - (d - 1) % 5, d + g)} for d in range(1, 8)]
         return _per_gear(days) if geared else days(0)
     if kind in (2, 24, 39, 41):
         rows = lambda g: _targets([600 * g, 3000 * g, 9800 * g], g)
@@ -317,15 +319,22 @@ def draw_content(view, kind):
             "drawList": [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i + g)]} for i in range(1, 9)],
             "consumeScore": [100 * i for i in range(1, 9)], "consume": [{"type": 0, "id": 399, "count": 1}]})
     if kind == 52:
-        cells = lambda g: [{"index": i, "type": 1 if i % 5 else 2, "awards": _awards(1, i + g)} for i in range(1, 21)]
-        return {"gearCfg": _geared(view, kind, cells), "consume": [{"type": 0, "id": 399, "count": 1}]}
+        # A ring of 24 cells (right along the top to 9, down to 12, left to 20, up to 24) and four
+        # lap awards; the die 399 pays for a roll.
+        board = lambda g: {"awardItems": [{"index": i, "type": 1 if i % 5 else 2, "awards": _awards(1, i + g)}
+                                          for i in range(1, 25)],
+                           "cyclesAwards": [{"index": i, "awards": _awards(2, 3 * i + g)} for i in range(1, 5)]}
+        return {"gearCfg": _geared(view, kind, board), "consume": [{"type": 0, "id": 399, "count": 1}]}
     if kind == 53:
         # A lantern: nine shown awards, a draw for 100 joy, three ways of gathering joy.
         return _geared(view, kind, lambda g: {
             "onceValue": 100, "clientShowAward": _awards(9, g),
             "JoyfulValueInfo": [{"onceAddValCond": c, "onceAddVal": v} for c, v in ((60, 10), (300, 60), (680, 150))]})
     if kind == 12:
-        return _per_gear(lambda g: {"drawList": [{"awards": _awards(1, i + g)} for i in range(1, 5)]})
+        # Five packets of gold, and the rate shown for three VIP ranges.
+        return _per_gear(lambda g: {
+            "drawList": [{"awards": [{"type": 3, "id": 0, "count": c * g, "bind": 1}]} for c in (88, 188, 288, 588, 888)],
+            "vipRate": [{"range": [0, 3], "rate": 100}, {"range": [4, 7], "rate": 120}, {"range": [8, 15], "rate": 150}]})
     if kind == 28:
         return {"needAchCnt": 5}
     return None

@@ -51,8 +51,9 @@ void AddOperationStages(GalleryStages& stages) {
     GalleryStage stage;
     auto asked = std::make_shared<bool>(false);
     stage.ready = [name, asked] { return ViewReady(name, asked); };
-    // Tab 1 is the window's own picture; the others follow it, each shown as a tab click would.
-    for (size_t tab = 2; tab <= TabCount(name); ++tab) {
+    // The window's own picture shows the tab its red dots chose; every tab follows it, each
+    // shown as a tab click would (tab 1 too, which the window need not open on).
+    for (size_t tab = 1; tab <= TabCount(name); ++tab) {
       stage.pages.push_back({0, "tab" + std::to_string(tab), [name, tab] {
                                if (auto* v = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(name)))
                                  v->ChangeToIndex(static_cast<int>(tab));

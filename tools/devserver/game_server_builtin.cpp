@@ -290,8 +290,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     return;
   } else if (LilianRequest(s, name, f) || ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
     return;
-  } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
+  } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection(), NowMiniTime(), scenario_.clock.mini_time_scale)) {
     for (auto& out : *ot) s->Send(std::move(out));
+    // A dice roll spends one die of the bag.
+    if (OtActivityOf(s->role_id).die_spent)
+      for (auto& out : ItemsOf(s->role_id).TakeOne(399)) s->Send(std::move(out));
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
     // GM command lines are the server's to check: below GM level 4 they are refused and go

@@ -144,7 +144,9 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 33:
       return {{"jinfen", 2}};
     case 34:
-      return {{"ary", {1, 0, 0, 0, 0}}, {"num", 60}};
+      return {{"ary", {0, 0, 0, 0, 0}}, {"num", 35}};
+    case 23:
+      return {{"ary", {0, 0, 0, 0}}, {"nowValue", 1700}};
     case 54:
       return {{"flags", {0}}, {"nowValue", 300}, {"configIndex", 1}};
     case 10:
@@ -185,12 +187,12 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 51:
       return {{"surplusCount", 12}, {"type", 0}, {"awardString", ""}, {"records", {kMarbleLogLine}}};
     case 52:
-      return {{"nCellNum", 1}, {"nDiceNum", 0}};
+      return {{"nCellNum", 5}, {"nDiceNum", 0}, {"tLuckFlag", {2, 1, 0, 0}}};
     case 53:
       return {{"xi_qi_zhi", 150}, {"lantern_list", nlohmann::json::array()}};
     // The kinds counted without a builder.
     case 12:
-      return {{"cdTime", 0}, {"awardFlag", 0}, {"nGear", 1}};
+      return {{"cdTime", 0}, {"awardFlag", 2}, {"awardIndex", 0}, {"nGear", 1}};
     case 27:
       return {{"jinfen", 0}, {"nowValue", 0}, {"ary", nlohmann::json::array()}};
     case 28:
@@ -408,7 +410,9 @@ std::string RoleOtActivity::CarnivalFrame(int32_t op) const {
 }
 
 std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string& name, const nlohmann::json& f,
-                                                               const Section& section) {
+                                                               const Section& section, int64_t now_mini,
+                                                               double mini_per_second) {
+  die_spent = false;
   if (name == "CSFestitalTurnTableReq") {
     SCFestitalTurnTableInfo info;
     refl::FromJson(section.festival_records, info);
@@ -456,6 +460,10 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
       out.push_back(vm->info(view, type, {{type, entry}}));
     }
     out.insert(out.end(), r.send.begin(), r.send.end());
+    return out;
+  }
+  if (auto answered = PageAnswer(view, vm->view, act, p1, p2, now_mini, mini_per_second)) {
+    out.push_back(*answered);
     return out;
   }
   if (auto claimed = DefaultClaim(view, vm->view, act, p1, p2)) {
@@ -559,6 +567,51 @@ std::optional<std::string> RoleOtActivity::DefaultClaim(View& view, const std::s
                         (int64_t{1} << (p2 - 1));
   else return std::nullopt;
   return MergeEntry(view_name, act, kind->second, set);
+}
+
+std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::string& view_name, int32_t act, int32_t p1,
+                                                      int32_t p2, int64_t now_mini, double mini_per_second) {
+  // The red packet's slots in the order the draws win them, and the dice board's rolls as
+  // (face, cell).
+  static const int32_t kPacketSlots[] = {4, 1, 5, 3, 2};
+  static const std::pair<int32_t, int32_t> kRolls[] = {{3, 8}, {5, 13}, {2, 15}, {6, 21}, {4, 1}, {1, 2}};
+  auto kind = view.kinds.find(act);
+  auto held = view.entries.find(act);
+  if (kind == view.kinds.end() || held == view.entries.end()) return std::nullopt;
+  std::optional<nlohmann::json> fields = EntryFields(kind->second, held->second);
+  if (!fields) return std::nullopt;
+  nlohmann::json set = nlohmann::json::object();
+  auto flag = [&](const char* list, int index, int value) {
+    nlohmann::json a = fields->contains(list) && (*fields)[list].is_array() ? (*fields)[list] : nlohmann::json::array();
+    while (static_cast<int32_t>(a.size()) < index) a.push_back(0);
+    a[static_cast<size_t>(index) - 1] = value;
+    set[list] = a;
+  };
+  const int32_t k = kind->second;
+  if ((k == 1 || k == 9 || k == 23) && p1 >= 1 && p1 <= 64 && p2 == 0) {
+    flag("ary", p1, 1);
+  } else if (k == 34 && p1 >= 1 && p1 <= 64 && p2 == 1) {
+    flag("ary", p1, 1);
+  } else if (k == 12 && p1 == 1 && p2 == 0) {
+    set["awardIndex"] = kPacketSlots[packet_next++ % std::size(kPacketSlots)];
+  } else if (k == 12 && p1 == 2 && p2 >= 1 && p2 <= 5) {
+    // The slot taken and a minute's cooldown.
+    const int64_t taken = (*fields)["awardFlag"].is_number_integer() ? (*fields)["awardFlag"].get<int64_t>() : 0;
+    set["awardFlag"] = taken | (int64_t{1} << (p2 - 1));
+    set["cdTime"] = now_mini + static_cast<int64_t>(std::llround(60 * mini_per_second));
+  } else if (k == 52 && p1 == 1 && p2 == 0) {
+    const auto [face, cell] = kRolls[dice_next++ % std::size(kRolls)];
+    set["nDiceNum"] = face;
+    set["nCellNum"] = cell;
+    die_spent = true;
+  } else if (k == 52 && p1 == 2 && p2 >= 1 && p2 <= 16) {
+    flag("tLuckFlag", p2, 2);
+  } else if (k == 52 && p1 == 3 && p2 == 0) {
+    // The arrival changes nothing: the record comes back as it is.
+  } else {
+    return std::nullopt;
+  }
+  return MergeEntry(view_name, act, k, set);
 }
 
 std::optional<std::string> RoleOtActivity::MergeEntry(const std::string& view_name, int32_t act_type, int32_t kind,

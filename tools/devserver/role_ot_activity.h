@@ -112,9 +112,11 @@ struct RoleOtActivity {
   // The State of every held view; `now_mini` the server time in the message unit and
   // `mini_per_second` that unit.
   std::vector<std::string> StateFrames(int64_t now_mini, double mini_per_second) const;
-  // The answer to one of the operation requests; nothing for any other message.
+  // The answer to one of the operation requests; nothing for any other message. `now_mini` and
+  // `mini_per_second` time the red packet's cooldown.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields,
-                                                 const Section& section);
+                                                 const Section& section, int64_t now_mini = 0,
+                                                 double mini_per_second = 1);
 
   // Sets `fields` in the held entry of (view, act type), read as page kind `kind`, and returns
   // that act type's Info; nothing when the view or the entry is not held or does not read.
@@ -127,6 +129,10 @@ struct RoleOtActivity {
   std::optional<Carnival> carnival;
   size_t marble_next = 0;                 // the script's next slot
   std::vector<int32_t> marble_pending;    // won by the last draw, granted by the next collect
+  size_t packet_next = 0;                 // the red packet's next scripted slot
+  size_t dice_next = 0;                   // the dice board's next scripted roll
+  // The last request was a dice roll: the bag gives up one die (the caller takes it).
+  bool die_spent = false;
 
  private:
   // View 29's marble board: a draw (1, n), a collect (2, n) or a redraw (3, n); nothing for any
@@ -135,4 +141,8 @@ struct RoleOtActivity {
   // The carnival extras' state of an op as its message.
   std::string CarnivalFrame(int32_t op) const;
   std::optional<std::string> DefaultClaim(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2);
+  // The login, milestone and online claims, the red packet's draw and collect, and the dice
+  // board's roll, lap claim and arrival; nothing for any other request.
+  std::optional<std::string> PageAnswer(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2,
+                                        int64_t now_mini, double mini_per_second);
 };

@@ -4479,7 +4479,9 @@ def gen_guild():
         # The arena's unlimited rows show their former price.
         "6": [goods(601, 561, 5, 100, 1, kind=207, old=150), goods(602, 603, 1, 200, 2, 5, kind=207),
               goods(603, 604, 2, 300, 2, 2, kind=207), goods(604, 605, 1, 50, 1, kind=4, old=80),
-              goods(605, 701, 1, 500, 2, 1, kind=4)]}})
+              goods(605, 701, 1, 500, 2, 1, kind=4)],
+        # Class 430 (ours): the lucky-rich-man board's die, in yuanbao.
+        "430": [goods(43001, 399, 1, 20, 1, kind=4), goods(43002, 399, 5, 100, 1, kind=4)]}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the
     # guild boss's evening window.

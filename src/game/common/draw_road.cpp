@@ -10,18 +10,18 @@
 
 namespace draw_road {
 
-double TurnDegrees(float rotation, int slot, float step) {
+double TurnDegrees(float rotation, int slot, float step, float offset) {
   double r = std::fmod(std::floor(static_cast<double>(rotation)), 360.0);
   if (r < 0) r += 360.0;
-  return 1800.0 + (360.0 - r) + static_cast<double>(step) * (slot - 1);
+  return 1800.0 + (360.0 - r) + static_cast<double>(step) * (slot - 1) + static_cast<double>(offset);
 }
 
 }  // namespace draw_road
 
-std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end) {
+std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end, float offset) {
   if (!node) return std::nullopt;
   node->stopAllActions();
-  const double degrees = draw_road::TurnDegrees(node->getRotation(), slot, step);
+  const double degrees = draw_road::TurnDegrees(node->getRotation(), slot, step, offset);
   // Cubic in and out: rate 3.
   node->runAction(Sequence::make(
       Ease::create(RotateBy::create(draw_road::kTurnSeconds, static_cast<float>(degrees)), EaseKind::InOut, 3),

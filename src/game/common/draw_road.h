@@ -6,7 +6,8 @@
 // remainder: -20 reads as 340), and rotates it by 1800 + (360 - r) + step x (slot - 1) degrees
 // in five seconds with cubic ease in and out, then calls `on_end`. So the pointer makes more
 // than five full turns and comes to rest at step x (slot - 1) degrees from its zero position:
-// the eight-slot wheels pass a step of 45, the ten-slot ones 36.
+// the eight-slot wheels pass a step of 45, the ten-slot ones 36. An offset adds its degrees to
+// the resting angle (0 by default): the five-slot red packet rests half a slot before each edge.
 //
 // AnswerWait: a page that waits for the server's answer (a collect, a draw result) gives up
 // after the setting "festival_answer_timeout" (10 s) and goes back to idle: a request that gets
@@ -26,12 +27,12 @@ inline constexpr double kTurnSeconds = 5;
 inline constexpr float kEightSlotStep = 45;
 inline constexpr float kTenSlotStep = 36;
 // The turn in degrees from a pointer at `rotation` to `slot`.
-double TurnDegrees(float rotation, int slot, float step);
+double TurnDegrees(float rotation, int slot, float step, float offset = 0);
 }  // namespace draw_road
 
 // Turns `node` as above; the degrees it turns, or nothing (and no call of `on_end`) without a
 // node.
-std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end);
+std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end, float offset = 0);
 
 class AnswerWait {
  public:

@@ -161,8 +161,8 @@ void OpenTurnTable(const OtActivityInfo& record) {
 std::optional<OtDiceRecord> BuildDice(const OtBuildArgs& a, const OtDiceEntry* e, const OtDiceConfig* c) {
   OtDiceRecord r;
   if (!c) return r;
-  if (const auto* cells = c->gearCfg.Of(DrawPerGear(a.view_name), e ? e->nGear : std::nullopt)) r.cfg = *cells;
-  // A flat list on a view with gears is the board of every gear.
+  if (const auto* board = c->gearCfg.Of(DrawPerGear(a.view_name), e ? e->nGear : std::nullopt)) r.cfg = *board;
+  // One board on a view with gears is the board of every gear.
   else if (c->gearCfg.single) r.cfg = *c->gearCfg.single;
   r.consume = c->consume;
   return r;

@@ -270,19 +270,19 @@ bool OtDiceConfig::ReadJson(std::string_view json, OtDiceConfig& out, std::strin
   }
   if (j.contains("consume") && !refl::TryFromJson(j["consume"], out.consume, "consume", error)) return false;
   if (!j.contains("gearCfg")) return true;
-  const nlohmann::json& cells = j["gearCfg"];
-  if (!cells.is_array()) {
-    error = "gearCfg: expected a list";
-    return false;
-  }
-  // A list of lists is per gear; a list of cells is the one board.
-  if (!cells.empty() && cells[0].is_array()) {
-    for (size_t g = 0; g < cells.size(); ++g)
-      if (!refl::TryFromJson(cells[g], out.gearCfg.gears.emplace_back(), "gearCfg[" + std::to_string(g + 1) + "]", error))
+  const nlohmann::json& boards = j["gearCfg"];
+  // A list of boards is per gear; a board itself is the one board.
+  if (boards.is_array()) {
+    for (size_t g = 0; g < boards.size(); ++g)
+      if (!refl::TryFromJson(boards[g], out.gearCfg.gears.emplace_back(), "gearCfg[" + std::to_string(g + 1) + "]", error))
         return false;
     return true;
   }
-  return refl::TryFromJson(cells, out.gearCfg.single.emplace(), "gearCfg", error);
+  if (!boards.is_object()) {
+    error = "gearCfg: expected a board or a list of boards";
+    return false;
+  }
+  return refl::TryFromJson(boards, out.gearCfg.single.emplace(), "gearCfg", error);
 }
 
 // ---- the award lookups

@@ -146,15 +146,26 @@ struct OtFestTurntableGear {
 };
 using OtFestTurntableConfig = std::vector<OtFestTurntableGear>;
 
-// Kind 52: the board's cells, per gear or one list, and the dice cost (its first item is the die).
+// Kind 52: the board, per gear or one table, and the dice cost (its first item is the die). A
+// board is its ring of award cells (the first award shown on each) and its lap awards.
 struct OtDiceCell {
   int32_t index = 0;
   std::optional<int32_t> type;
   AwardList awards;
   FIELDS(index, type, awards)
 };
+struct OtDiceLap {
+  int32_t index = 0;
+  AwardList awards;
+  FIELDS(index, awards)
+};
+struct OtDiceBoard {
+  std::vector<OtDiceCell> awardItems;
+  std::vector<OtDiceLap> cyclesAwards;
+  FIELDS(awardItems, cyclesAwards)
+};
 struct OtDiceConfig {
-  OtGearTables<std::vector<OtDiceCell>> gearCfg;
+  OtGearTables<OtDiceBoard> gearCfg;
   AwardList consume;
   static bool ReadJson(std::string_view json, OtDiceConfig& out, std::string& error);
 };
@@ -164,9 +175,16 @@ struct OtRedPacketSlot {
   AwardList awards;
   FIELDS(awards)
 };
+// The rate shown to VIP levels range [0] to range [1], both in.
+struct OtRedPacketRate {
+  std::vector<int64_t> range;
+  int64_t rate = 1;
+  FIELDS(range, rate)
+};
 struct OtRedPacketGear {
   std::vector<OtRedPacketSlot> drawList;
-  FIELDS(drawList)
+  std::vector<OtRedPacketRate> vipRate;
+  FIELDS(drawList, vipRate)
 };
 using OtRedPacketConfig = std::vector<OtRedPacketGear>;
 
@@ -282,10 +300,10 @@ struct OtFishingRecord {
 
 // Kind 51: MarbleRecord (game/common_new_activity/marble_record.h).
 
-// Kind 52 (beside the entry, which is the record): the board's cells, the dice cost, and the
-// dice owned (0 here; the page counts them in the bag).
+// Kind 52 (beside the entry, which is the record): the board (none without a table for the
+// gear), the dice cost, and the dice owned (0 here; the page counts them in the bag).
 struct OtDiceRecord {
-  std::vector<OtDiceCell> cfg;
+  std::optional<OtDiceBoard> cfg;
   AwardList consume;
   int64_t nhasNum = 0;
 };

@@ -13,6 +13,10 @@
 #include "game/common_ot_activity/ot_total_rank_view.h"
 #include "game/common_ot_activity/ot_total_recharge_view.h"
 #include "game/common_ot_activity/ot_tou_zi_view.h"
+#include "game/common_ot_activity/ot_login_awards_view.h"
+#include "game/common_ot_activity/ot_online_view.h"
+#include "game/common_ot_activity/ot_treasure_gift_view.h"
+#include "game/common_ot_activity/rich_lucky_man_render.h"
 
 namespace {
 
@@ -38,4 +42,10 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<AthleticsRankView>(kinds, 13);
   AddPage<OtRechargeRankView>(kinds, 18);
   for (int id : {ACT_ITEM::TotalRechargeRank, ACT_ITEM::TotalConsumeRank}) AddPage<OTTotalRank>(kinds, id);
+  AddPage<LoginAwardsView>(kinds, 1);
+  AddPage<LoginChargeAwardsView>(kinds, 9);
+  AddPage<TreasureGiftView>(kinds, 34);
+  AddPage<OtOnlineView>(kinds, 23);
+  AddPage<OTOnlineRedPacketView>(kinds, 12);
+  AddPage<RichLuckyManRender>(kinds, 52);
 }

@@ -24,7 +24,8 @@
 #include "protocol/ot_entries.h"
 
 // A config row of the reward lists: its own number, the amount to reach, the awards, its
-// open-day window {first, last}, the day it belongs to and a limit.
+// open-day window {first, last}, the day it belongs to, a limit and a state (a milestone with a
+// state other than 0 cannot be claimed).
 struct OtRewardRow {
   int32_t index = 0;
   int64_t targetVal = 0;
@@ -33,7 +34,8 @@ struct OtRewardRow {
   std::optional<int32_t> targetDay;
   std::optional<int32_t> actDayAward;
   int64_t limit = 0;
-  FIELDS(index, targetVal, awards, openDayInfo, targetDay, actDayAward, limit)
+  std::optional<int32_t> state;
+  FIELDS(index, targetVal, awards, openDayInfo, targetDay, actDayAward, limit, state)
 };
 
 // A config list: rows, lists of rows, or lists of such lists (and bare numbers where a list

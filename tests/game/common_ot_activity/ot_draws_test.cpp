@@ -353,14 +353,19 @@ TEST_F(OtDraws, TheRebateWheelAndTheDiceBoardBuildBesideTheirEntry) {
   }
   EXPECT_TRUE(kinds().Find(26)->entry_is_record);
 
-  const auto dice = Read<OtDiceConfig>(R"({"gearCfg": [[{"index": 1}], [{"index": 1}, {"index": 2}]],
-      "consume": [{"id": 399, "count": 1}]})");
+  const auto dice = Read<OtDiceConfig>(R"({"gearCfg": [{"awardItems": [{"index": 1}]},
+      {"awardItems": [{"index": 1}, {"index": 2}], "cyclesAwards": [{"index": 1}]}], "consume": [{"id": 399, "count": 1}]})");
   auto d = Build<OtDiceRecord>(52, std::optional<OtDiceEntry>({.nGear = 2}), std::optional(dice));
-  EXPECT_EQ(d->cfg.size(), 2u);
+  ASSERT_TRUE(d->cfg);
+  EXPECT_EQ(d->cfg->awardItems.size(), 2u);
+  EXPECT_EQ(d->cfg->cyclesAwards.size(), 1u);
+  EXPECT_FALSE(Build<OtDiceRecord>(52, std::optional<OtDiceEntry>({.nGear = 3}), std::optional(dice))->cfg)
+      << "a gear without a board";
   EXPECT_EQ(d->nhasNum, 0);
   EXPECT_EQ(kinds().Find(52)->rebuild_items(held_), std::vector<int32_t>{399}) << "the die rebuilds the record";
-  const auto flat = Read<OtDiceConfig>(R"({"gearCfg": [{"index": 1}, {"index": 2}, {"index": 3}], "consume": [{"id": 399}]})");
-  EXPECT_EQ(Build<OtDiceRecord>(52, std::optional<OtDiceEntry>({}), std::optional(flat), kView35)->cfg.size(), 3u);
+  const auto flat = Read<OtDiceConfig>(
+      R"({"gearCfg": {"awardItems": [{"index": 1}, {"index": 2}, {"index": 3}]}, "consume": [{"id": 399}]})");
+  EXPECT_EQ(Build<OtDiceRecord>(52, std::optional<OtDiceEntry>({}), std::optional(flat), kView35)->cfg->awardItems.size(), 3u);
 }
 
 // ---- counters
