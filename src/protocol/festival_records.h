@@ -192,13 +192,25 @@ struct FestivalFlopRecord {
   std::vector<int32_t> tRewardIndex;
   FIELDS(nTimes, tFlopIndex, tRewardIndex)
 };
-// The Qixi hunt's and the Christmas treasure search's record (host windows 20 and 9):
-// `tRareAwards` the item ids of the last draw's rare rewards, `bIsPlayEffect` 1 when the draw's
-// particles fly.
+// The Christmas treasure search's record (host window 9): `tRareAwards` the item ids of the last
+// search's rare rewards, `bIsPlayEffect` 1 when the search's particles fly, `nActorCount` the
+// searches counted for the milestones and `tAwardsTag` per milestone its claim state (1 not
+// taken, 2 taken).
 struct FestivalRareDrawRecord {
   std::vector<int32_t> tRareAwards;
   int32_t bIsPlayEffect = 0;
-  FIELDS(tRareAwards, bIsPlayEffect)
+  int64_t nActorCount = 0;
+  std::vector<int32_t> tAwardsTag;
+  FIELDS(tRareAwards, bIsPlayEffect, nActorCount, tAwardsTag)
+};
+// The Halloween dungeon's record (host window 26): the gold consumed during the event, the
+// dungeon entries used, the clears and `nFlag` 0 while the clears' reward is not taken.
+struct FestivalHalloweenRecord {
+  int64_t nConsumeYB = 0;
+  int32_t nEnterTimes = 0;
+  int32_t nPassTimes = 0;
+  int32_t nFlag = 0;
+  FIELDS(nConsumeYB, nEnterTimes, nPassTimes, nFlag)
 };
 // The New Year fireworks ceremony's record (host window 10): `bIsFire` 1 when the fireworks burst
 // over the screen on its arrival.
@@ -458,7 +470,7 @@ struct FestivalCharmRecord {
   X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord) \
   X(HuaShenLevelReward, FestivalLevelRewardRecord) X(babyLevel, FestivalLevelRewardRecord)          \
   X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
-  X(QiXiCharming, FestivalCharmRecord)
+  X(QiXiCharming, FestivalCharmRecord) X(Halloween, FestivalHalloweenRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.
