@@ -441,6 +441,45 @@ struct FestivalCharmRecord {
   FIELDS(nPoint, tGiftStatusList)
 };
 
+// The daily red envelopes (host windows 4 and 10): per envelope `isGet` its claim state, and the
+// player's recharge today.
+struct FestivalEnvelopeState {
+  int32_t isGet = 0;
+  FIELDS(isGet)
+};
+struct FestivalRedEnvelopeRecord {
+  std::vector<FestivalEnvelopeState> serverInfo;
+  int64_t myDayChargeCount = 0;
+  FIELDS(serverInfo, myDayChargeCount)
+};
+// The envelope per event day (host window 11): per envelope its claim state (2 opened) and the
+// player's recharge in the event.
+struct FestivalRedEnvelopeTwoRecord {
+  std::vector<int32_t> flag_list;
+  int64_t total_recharge = 0;
+  FIELDS(flag_list, total_recharge)
+};
+// The question-bank draw (host window 23): the draws left.
+struct FestivalQuestionBankRecord {
+  int32_t surplusCount = 0;
+  FIELDS(surplusCount)
+};
+// The recharge rebate wheel (host window 5): the spins left, `nParam` the request the record
+// answers (the spin's answer carries the won slot `nSelectIndex`), the players' rebates.
+struct FestivalRebateLog {
+  std::string name;
+  int32_t times = 0;
+  int64_t yuanbao = 0;
+  FIELDS(name, times, yuanbao)
+};
+struct FestivalChargeRebateRecord {
+  int32_t nLeftTimes = 0;
+  int32_t nParam = 0;
+  int32_t nSelectIndex = 0;
+  std::vector<FestivalRebateLog> tYBRebateLog;
+  FIELDS(nLeftTimes, nParam, nSelectIndex, tYBRebateLog)
+};
+
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
 // "fields": {...}} with it.
@@ -470,7 +509,9 @@ struct FestivalCharmRecord {
   X(ConsumeRank, FestivalRankRecord) X(TotalRechargeRank, FestivalRankRecord) \
   X(HuaShenLevelReward, FestivalLevelRewardRecord) X(babyLevel, FestivalLevelRewardRecord)          \
   X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
-  X(QiXiCharming, FestivalCharmRecord) X(Halloween, FestivalHalloweenRecord)
+  X(QiXiCharming, FestivalCharmRecord) X(Halloween, FestivalHalloweenRecord)                 \
+  X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \
+  X(QuestionBankLucky, FestivalQuestionBankRecord) X(ChargeRebate, FestivalChargeRebateRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -3,8 +3,8 @@
 
 #include "base/log.h"
 #include "config/text/text_tables.h"
-#include "core/render_unit.h"
 #include "game/common/festival_rich_line.h"
+#include "game/common/res_path_anim.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/rich_text.h"
@@ -62,10 +62,11 @@ void FishingStars::StartBurst() {
   }
   Node* parent = burst_parent_.get();
   if (!parent) return;
-  AnimateSprite* burst = RenderUnit::CreateEffect(
-      kBurstEffect, parent, {.zorder = kStarZ, .frame_time = 0.1, .loops = 1, .x = burst_at_.x, .y = burst_at_.y});
-  if (burst) burst->SetAutoRemove(true);
-  burst_ = burst;
+  const AnimRes res = ResPath::GetEffectUiAnimPath(kBurstEffect);
+  auto burst = AnimateSprite::create(res.path, res.name, 1, kBurstFrame);
+  burst->setPosition(burst_at_.x, burst_at_.y);
+  burst->SetAutoRemove(true);
+  burst_ = parent->addChild(std::move(burst), kStarZ);
 }
 
 double FishingStars::Play(int n, std::function<void()> on_end) {

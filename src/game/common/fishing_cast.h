@@ -48,6 +48,7 @@ class FishingStars {
   static constexpr double kStep = 0.2;
   static constexpr double kOneCastRest = 0.4, kTenCastRest = 0.2;
   static constexpr int kBurstEffect = 86;
+  static constexpr double kBurstFrame = 0.1;
   static constexpr float kBurstX = 800, kBurstY = 300;
   static constexpr int kStarZ = 999;
 

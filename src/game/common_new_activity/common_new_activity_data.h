@@ -46,6 +46,9 @@ struct HappyChessConfig;
 struct YBRebateConfig;
 struct ChristmasConfig;
 struct HalloweenConfig;
+struct RedEnvelopeConfig;
+struct RedEnvelopeTwoConfig;
+struct ChargeRebateConfig;
 
 class CommonNewActivityData : public Singleton<CommonNewActivityData> {
  public:
@@ -339,6 +342,28 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
                                                const HalloweenConfig* c);
   // 1 for an entry left, or for the clears' reward open.
   static int GetCommonHalloweenNum(const FestivalCall& call, const FestivalHalloweenRecord* r, const HalloweenConfig* c);
+
+  // ---- the red envelope, envelope-per-day, question-bank and recharge rebate pages
+  // (festival_kinds_red_envelope.cpp, _recharge_rebate.cpp) ----
+
+  // The first envelope not opened (the last when all are), whether it can be opened, the text.
+  static FestivalPageRecord GetCommonRedEnvelope(const FestivalCall& call, const FestivalRedEnvelopeRecord* r,
+                                                 const RedEnvelopeConfig* c);
+  static int GetCommonRedEnvelopeNum(const FestivalCall& call, const FestivalRedEnvelopeRecord* r, const RedEnvelopeConfig* c);
+  // The envelope of the window's open day (1 when none has that number).
+  static FestivalPageRecord GetCommonRedEnvelopeTwo(const FestivalCall& call, const FestivalRedEnvelopeTwoRecord* r,
+                                                    const RedEnvelopeTwoConfig* c);
+  static int GetCommonRedEnvelopeTwoNum(const FestivalCall& call, const FestivalRedEnvelopeTwoRecord* r,
+                                        const RedEnvelopeTwoConfig* c);
+  // No record at all without data; the dot is the draws left.
+  static FestivalPageRecord GetCommonQuestionBankLucky(const FestivalCall& call, const FestivalQuestionBankRecord* r,
+                                                       const WheelDrawConfig* c);
+  static int GetCommonQuestionBankLuckyNum(const FestivalCall& call, const FestivalQuestionBankRecord* r,
+                                           const WheelDrawConfig* c);
+  // The won slot only from a record answering the spin, the log only from one that does not.
+  static FestivalPageRecord GetCommonChargeRebate(const FestivalCall& call, const FestivalChargeRebateRecord* r,
+                                                  const ChargeRebateConfig* c);
+  static int GetChargeRebateNum(const FestivalCall& call, const FestivalChargeRebateRecord* r, const ChargeRebateConfig* c);
 
   // The card-flip page's reward table, built by its page record's builder on first use (the
   // builders see a const store) and kept for the store's life.

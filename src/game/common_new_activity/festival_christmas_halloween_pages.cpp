@@ -211,7 +211,10 @@ void ChristmasRender::OnFlush() {
   }
   XUI::SetButtonEffect(XmasNode(node_t_list, "btn_store_effect"), WarehouseHoldsFirst(), kStoreEffect);
   // 101 past the last milestone: the bar stands full.
-  if (bar_ && r->nPerCont) bar_->SetPercent(static_cast<float>(std::min(*r->nPerCont, 100.0)), true);
+  if (bar_ && r->nPerCont) {
+    bar_->SetPercent(static_cast<float>(std::min(*r->nPerCont, 100.0)), bar_shown_);
+    bar_shown_ = true;
+  }
 }
 
 void ChristmasRender::Update() {

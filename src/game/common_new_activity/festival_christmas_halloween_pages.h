@@ -142,6 +142,7 @@ class ChristmasRender : public FestivalPage<ChristmasPageRecord> {
   // The showcase and the packs' prices and titles.
   void BuildFromRecord();
   bool built_from_record_ = false;
+  bool bar_shown_ = false;
   std::vector<std::unique_ptr<CommonCell>> cells_;
   std::unique_ptr<BaseGrid> grid_;
   std::unique_ptr<ProgressBar> bar_;

@@ -279,6 +279,7 @@ void YuanBaoRebateAwardRender::OnFlush() {
   auto* image = image_.as<ImageView>();
   if (!slot || !image) return;
   image->loadTexture(ResPath::GetFCelebrateLantern("rebate_" + RebateMultiplierText(slot->row.desc)));
+  image->setContentSize(Size(kImageSize, kImageSize));
   const bool drawn = slot->flag == FiestaData::AlreadyDraw;
   image->setGray(drawn);
   if (Node* mark = mark_.get()) mark->setVisible(drawn);

@@ -146,7 +146,7 @@ std::string RebateMultiplierText(double ber);
 
 class YuanBaoRebateAwardRender : public BaseRender {
  public:
-  static constexpr float kSize = 80;
+  static constexpr float kSize = 80, kImageSize = 64;
   YuanBaoRebateAwardRender();
   Node* GetImage() const { return image_.get(); }
   Node* GetMark() const { return mark_.get(); }
