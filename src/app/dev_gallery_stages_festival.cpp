@@ -17,6 +17,9 @@
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/liveness/liveness_view.h"
+#include "game/common_new_activity/festival_christmas_halloween_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
 #include "game/common_new_activity/festival_shop_pages.h"
@@ -215,6 +218,32 @@ GalleryStage WheelWindowStage(std::function<void(ChargeTurnTableRender&)> open, 
   return stage;
 }
 
+// The Christmas search of host view 9 (tab 3) once it is built with its milestones; null before.
+constexpr int kChristmasView = 9, kChristmasTab = 3;
+ChristmasRender* ChristmasPageOfView9() {
+  CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+  CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+  auto* page = window ? dynamic_cast<ChristmasRender*>(window->GetActivityRender(ViewName::CommonNewActivityView9, kChristmasTab))
+                      : nullptr;
+  return page && page->IsUiCreated() && page->GetRecord() && !page->GetRecord()->tSortData.empty() ? page : nullptr;
+}
+// The reward preview as a milestone shows it: view 9's first milestone, above right of the centre.
+void PreviewFirstMilestone() {
+  static QuestHandle waiting = 0;
+  GlobalTimerQuest::CancelQuest(waiting);
+  waiting = GlobalTimerQuest::AddRunQuest(
+      [] {
+        ChristmasRender* page = ChristmasPageOfView9();
+        if (!page || !AchieveCtrl::Instance || !AchieveCtrl::Instance->liveness_prize_view) return;
+        GlobalTimerQuest::CancelQuest(waiting);
+        AchieveCtrl::Instance->liveness_prize_view->ShowData(
+            page->GetRecord()->tSortData.front().awards,
+            Language::Instance ? Language::Instance->Text("CommonActivityTab", "ChristmasTitle02") : "",
+            ChristmasRewardRender::kPreviewX, ChristmasRewardRender::kPreviewY);
+      },
+      0.1);
+}
+
 // The appearance event as the devserver's default holds it (tab 2's tasks 3 and 4 done), running
 // three days, or ended.
 std::string BeGodInfo(int left_s) {
@@ -308,6 +337,24 @@ void AddFestivalStages(GalleryStages& stages) {
                                              ? static_cast<XuiBaseView*>(PersonRecordTip::Instance)
                                              : nullptr;
                                 }};
+  // The reward preview a Christmas milestone opens, keyed by its class name (it has no view name).
+  stages["LivenessPrizeView"] = {.controls = {FestivalControl(kChristmasView, 1)},
+                                 .restore = {FestivalControl(kChristmasView, 0)},
+                                 .ready = [] { return FestivalOpen(kChristmasView); },
+                                 .restored = [] { return !FestivalOpen(kChristmasView); },
+                                 .open = GalleryStage::Open::ByCall,
+                                 .call =
+                                     [] {
+                                       if (!ViewManager::Instance ||
+                                           !ViewManager::Instance->Open(ViewName::CommonNewActivityView9, kChristmasTab))
+                                         return false;
+                                       PreviewFirstMilestone();
+                                       return true;
+                                     },
+                                 .window = []() -> XuiBaseView* {
+                                   LivenessPrizeView* v = AchieveCtrl::Instance ? AchieveCtrl::Instance->liveness_prize_view.get() : nullptr;
+                                   return v && v->IsOpen() ? v : nullptr;
+                                 }};
   stages["ExploreTip"] = {.open = GalleryStage::Open::ByCall,
                           .call =
                               [] {

@@ -192,13 +192,25 @@ struct FestivalFlopRecord {
   std::vector<int32_t> tRewardIndex;
   FIELDS(nTimes, tFlopIndex, tRewardIndex)
 };
-// The Qixi hunt's and the Christmas treasure search's record (host windows 20 and 9):
-// `tRareAwards` the item ids of the last draw's rare rewards, `bIsPlayEffect` 1 when the draw's
-// particles fly.
+// The Christmas treasure search's record (host window 9): `tRareAwards` the item ids of the last
+// search's rare rewards, `bIsPlayEffect` 1 when the search's particles fly, `nActorCount` the
+// searches counted for the milestones and `tAwardsTag` per milestone its claim state (1 not
+// taken, 2 taken).
 struct FestivalRareDrawRecord {
   std::vector<int32_t> tRareAwards;
   int32_t bIsPlayEffect = 0;
-  FIELDS(tRareAwards, bIsPlayEffect)
+  int64_t nActorCount = 0;
+  std::vector<int32_t> tAwardsTag;
+  FIELDS(tRareAwards, bIsPlayEffect, nActorCount, tAwardsTag)
+};
+// The Halloween dungeon's record (host window 26): the gold consumed during the event, the
+// dungeon entries used, the clears and `nFlag` 0 while the clears' reward is not taken.
+struct FestivalHalloweenRecord {
+  int64_t nConsumeYB = 0;
+  int32_t nEnterTimes = 0;
+  int32_t nPassTimes = 0;
+  int32_t nFlag = 0;
+  FIELDS(nConsumeYB, nEnterTimes, nPassTimes, nFlag)
 };
 // The New Year fireworks ceremony's record (host window 10): `bIsFire` 1 when the fireworks burst
 // over the screen on its arrival.
@@ -472,6 +484,44 @@ struct FestivalNewYearShoppingRecord {
   std::vector<FestivalNewYearBuyEntry> tBuyList;
   FIELDS(tBuyList)
 };
+// The daily red envelopes (host windows 4 and 10): per envelope `isGet` its claim state, and the
+// player's recharge today.
+struct FestivalEnvelopeState {
+  int32_t isGet = 0;
+  FIELDS(isGet)
+};
+struct FestivalRedEnvelopeRecord {
+  std::vector<FestivalEnvelopeState> serverInfo;
+  int64_t myDayChargeCount = 0;
+  FIELDS(serverInfo, myDayChargeCount)
+};
+// The envelope per event day (host window 11): per envelope its claim state (2 opened) and the
+// player's recharge in the event.
+struct FestivalRedEnvelopeTwoRecord {
+  std::vector<int32_t> flag_list;
+  int64_t total_recharge = 0;
+  FIELDS(flag_list, total_recharge)
+};
+// The question-bank draw (host window 23): the draws left.
+struct FestivalQuestionBankRecord {
+  int32_t surplusCount = 0;
+  FIELDS(surplusCount)
+};
+// The recharge rebate wheel (host window 5): the spins left, `nParam` the request the record
+// answers (the spin's answer carries the won slot `nSelectIndex`), the players' rebates.
+struct FestivalRebateLog {
+  std::string name;
+  int32_t times = 0;
+  int64_t yuanbao = 0;
+  FIELDS(name, times, yuanbao)
+};
+struct FestivalChargeRebateRecord {
+  int32_t nLeftTimes = 0;
+  int32_t nParam = 0;
+  int32_t nSelectIndex = 0;
+  std::vector<FestivalRebateLog> tYBRebateLog;
+  FIELDS(nLeftTimes, nParam, nSelectIndex, tYBRebateLog)
+};
 
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
@@ -506,6 +556,9 @@ struct FestivalNewYearShoppingRecord {
   X(ShopDiscount, FestivalShopDiscountRecord) X(ShopDiscountThree, FestivalShopDiscountThreeRecord) \
   X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
   X(NewYearShopping, FestivalNewYearShoppingRecord)
+  X(QiXiCharming, FestivalCharmRecord) X(Halloween, FestivalHalloweenRecord)                 \
+  X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \
+  X(QuestionBankLucky, FestivalQuestionBankRecord) X(ChargeRebate, FestivalChargeRebateRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

@@ -86,13 +86,18 @@ RawRecord EncodeDraw(const RoleFestival::Draw& d, const nlohmann::json& fields, 
 
 bool IsConsumeWheel(const RoleFestival::Draw& d) { return d.kind == "ConsumeTurnTable"; }
 bool IsLimitHunt(const RoleFestival::Draw& d) { return d.kind == "LimitXunbao"; }
-bool IsQixiHunt(const RoleFestival::Draw& d) { return d.kind == "QiXiXunbao"; }
+// The Qixi hunt and the Christmas search answer a search alike.
+bool IsQixiHunt(const RoleFestival::Draw& d) { return d.kind == "QiXiXunbao" || d.kind == "Christmas"; }
 bool IsDice(const RoleFestival::Draw& d) { return d.kind == "DragonTreasure"; }
 bool IsLantern(const RoleFestival::Draw& d) { return d.kind == "Lantern"; }
+bool IsFishing(const RoleFestival::Draw& d) { return d.kind == "GoFishing"; }
+bool IsRebateWheel(const RoleFestival::Draw& d) { return d.kind == "YuanbaoRebate"; }
+bool IsHalloween(const RoleFestival::Draw& d) { return d.kind == "Halloween"; }
 
 RoleFestival::Draw ReadDraw(const nlohmann::json& j, const std::string& where) {
   static const char* const kKinds[] = {"ChargeTurnTable", "LoveBento", "Marble", "ConsumeTurnTable", "Lantern",
-                                       "LimitXunbao", "QiXiXunbao", "DragonTreasure"};
+                                       "LimitXunbao", "QiXiXunbao", "DragonTreasure", "GoFishing", "YuanbaoRebate", "Christmas",
+                                       "Halloween"};
   if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string())
     throw std::runtime_error(where + " names no draw page kind");
   RoleFestival::Draw d;
@@ -174,6 +179,38 @@ std::optional<std::vector<std::string>> AnswerHunt(const ViewMessages& vm, RoleF
     answer = d.fields;
     answer["tRareAwards"] = rare;
     answer["bIsPlayEffect"] = 1;
+  } else if (IsHalloween(d)) {
+    // An entry into the dungeon is counted; the dungeon's own messages decide the rest.
+    if (p1 != 0) return std::nullopt;
+    d.fields["nEnterTimes"] = d.fields.value("nEnterTimes", int64_t{0}) + 1;
+    answer = d.fields;
+  } else if (IsRebateWheel(d)) {
+    if (p1 == 1) {
+      // The won slot goes out with the record (`val` 1) and is not stored.
+      d.pending.clear();
+      if (auto slot = next()) d.pending.push_back(*slot);
+      answer = d.fields;
+      answer["val"] = 1;
+      answer["m_nIndex"] = d.pending.empty() ? 0 : d.pending.front().index;
+    } else if (p1 == 2) {
+      const int32_t grade = static_cast<int32_t>(d.fields.value("nGrade", int64_t{1}));
+      for (const RoleFestival::Slot& slot : d.pending) {
+        nlohmann::json flags = d.fields.value("tFlagLists", nlohmann::json::array());
+        while (static_cast<int32_t>(flags.size()) < slot.index) flags.push_back(0);
+        if (slot.index > 0) flags[static_cast<size_t>(slot.index - 1)] = 2;
+        d.fields["tFlagLists"] = flags;
+        nlohmann::json mine = d.fields.value("tMyRecords", nlohmann::json::array());
+        mine.push_back({{"grade", grade}, {"index", slot.index}});
+        d.fields["tMyRecords"] = mine;
+        nlohmann::json all = d.fields.value("tRecords", nlohmann::json::array());
+        all.push_back({{"grade", grade}, {"index", slot.index}, {"name", d.log.empty() ? std::string("玩家") : d.log.front()}});
+        d.fields["tRecords"] = all;
+      }
+      d.pending.clear();
+      answer = d.fields;
+    } else {
+      return std::nullopt;
+    }
   } else if (IsDice(d)) {
     if (p1 == 1) {
       if (auto slot = next()) {
@@ -206,8 +243,9 @@ std::vector<std::string> AnswerDraw(const ViewMessages& vm, RoleFestival::View& 
     for (int32_t k = 0; k < n && !d.slots.empty(); ++k) d.pending.push_back(d.slots[d.next++ % d.slots.size()]);
     if (d.fields.contains("surplusCount") || !IsLantern(d))
       d.fields["surplusCount"] = std::max<int64_t>(0, d.fields.value("surplusCount", int64_t{0}) - n);
+    if (IsFishing(d)) d.fields["nFishTimes"] = d.fields.value("nFishTimes", int64_t{0}) + n;
     answer = d.fields;
-    if (!d.pending.empty() && !IsLantern(d)) {
+    if (!d.pending.empty() && !IsLantern(d) && !IsFishing(d)) {
       const RoleFestival::Slot& won = d.pending.front();
       if (IsConsumeWheel(d)) {
         // Its won slot is stored with the record until the collect.
@@ -459,6 +497,32 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                                                          {"4", {{"nCount", 1}, {"nNum", 24}}}}}})}}}},
              "festival default", out.views["CommonNewActivityView17"]);
     ReadView({{"records", {{"5", rec("GiftBuy", {{"gift_list", {1}}})}}}}, "festival default", out.views["CommonNewActivityView27"]);
+    // The fishing page of view 7 (type 2): twelve casts and a log line whose name holds markup;
+    // the rebate wheel of view 6 (type 7) in grade 2 with slot 3 drawn, a draw of the player's and
+    // two of the server's, one by a name that holds markup.
+    ReadView({{"draws", {{"2", {{"kind", "GoFishing"},
+                                {"fields", {{"surplusCount", 12}, {"nFishTimes", 328}, {"sDaRenOwner", "{btn;1;领奖;1;1}"},
+                                            {"records", {log[0]}}}},
+                                {"slots", wheel_slots}, {"log", log}}}}}},
+             "festival default", out.views["CommonNewActivityView7"]);
+    ReadView({{"draws", {{"7", {{"kind", "YuanbaoRebate"},
+                                {"fields", {{"nGrade", 2}, {"tFlagLists", {0, 0, 2, 0, 0, 0, 0, 0}},
+                                            {"tMyRecords", {{{"grade", 1}, {"index", 6}}}},
+                                            {"tRecords", {{{"grade", 1}, {"index", 6}, {"name", "{btn;1;领奖;1;1}"}},
+                                                          {{"grade", 2}, {"index", 3}, {"name", "风清扬"}}}}}},
+                                {"slots", nlohmann::json::array({{{"index", 6}}, {{"index", 2}}})},
+                                {"log", {"{btn;1;领奖;1;1}"}}}}}}},
+             "festival default", out.views["CommonNewActivityView6"]);
+    // The Christmas search of view 9 (type 3): 75 searches, the first milestone taken, its
+    // searches finding items in turn; the Halloween dungeon of view 26 (type 5): 250 gold
+    // consumed, one entry used, three clears and the reward not taken.
+    ReadView({{"draws", {{"3", {{"kind", "Christmas"},
+                                {"fields", {{"nActorCount", 75}, {"tAwardsTag", {2, 1, 1, 1, 1, 1}}}},
+                                {"slots", nlohmann::json::array({{{"id", 2552}}, {{"id", 310}}})}}}}}},
+             "festival default", out.views["CommonNewActivityView9"]);
+    ReadView({{"draws", {{"5", {{"kind", "Halloween"},
+                                {"fields", {{"nConsumeYB", 250}, {"nEnterTimes", 1}, {"nPassTimes", 3}, {"nFlag", 0}}}}}}}},
+             "festival default", out.views["CommonNewActivityView26"]);
     return out;
   }
   const nlohmann::json& s = *section;
@@ -527,7 +591,7 @@ std::optional<std::vector<std::string>> RoleFestival::Handle(const std::string& 
   const int32_t p1 = f.value("n_parm_1", 0), p2 = f.value("n_parm_2", 0);
   if (auto draw = view.draws.find(n_type); draw != view.draws.end()) {
     RoleFestival::Draw& d = draw->second;
-    if (IsLimitHunt(d) || IsQixiHunt(d) || IsDice(d)) {
+    if (IsLimitHunt(d) || IsQixiHunt(d) || IsDice(d) || IsRebateWheel(d) || IsHalloween(d)) {
       if (auto out = AnswerHunt(*vm, view, n_type, d, p1, explore)) return out;
     } else if (p1 == 1 || p1 == 2) {
       return AnswerDraw(*vm, view, n_type, d, p1, p2);

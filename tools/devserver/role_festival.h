@@ -60,6 +60,13 @@ struct RoleFestival {
   // the item going into the warehouse (its claims (1, k) go to the replies); the dragon
   // treasure's roll (1) with the next slot's `face` and `cell` as `nDiceNum` and `nCellIndex`
   // and `nLeftTimes` lowered by one, its take-reward (2) with `nDiceNum` 0.
+  //
+  // The fishing page's cast (1, n) raises `nFishTimes` by n and names no slot (the page plays its
+  // own animation); its collect is the wheels'. The Christmas search answers a search (2, k) as
+  // the Qixi hunt does. The rebate wheel's start (1) is answered with the record, `val` 1 and the
+  // next slot's `index` as `m_nIndex` (not stored), its collect (2) with that slot's flag 2 and a
+  // draw in `tMyRecords` and in `tRecords` (the first `log` text as the name). The Halloween
+  // page's entry (0) raises `nEnterTimes` by one; the dungeon's own messages decide the rest.
   struct Slot {
     int32_t LibID = 0, pos = 0, index = 0;
     int32_t type = 0, id = 0;

@@ -429,8 +429,41 @@ LEVEL_CONTENT = {
 }
 
 
+# The gold rebate wheel of view 6: three grades of eight multiplier slots, staking 100, 500 and
+# 1000 gold. The fishing page of view 7 casts on a wheel config (one cast per 100 recharged).
+def yb_rebate_cfg():
+    bers = [0.5, 0.8, 1, 1.1, 1.2, 1.5, 2, 3]
+    return {"grade": [{"consume": [{"type": 10, "id": 0, "count": stake}],
+                       "drawAward": [{"index": k, "desc": b} for k, b in enumerate(bers, start=1)]}
+                      for stake in (100, 500, 1000)]}
+
+
+# The Christmas search of view 9: six milestones (10 to 1000 searches), three packs and nine
+# showcase items; the Halloween dungeon of view 26: an entry per 100 gold consumed, three clears
+# for the reward, a display model per sex.
+def christmas_cfg():
+    return {"drawAwards": [{"count": c, "awards": [_award(i, n)]} for c, i, n in
+                           [(10, 23, 2), (50, 33, 10), (100, 301, 1), (200, 600, 5), (500, 2552, 1), (1000, 2551, 1)]],
+            "drawCost": [{"needYB": 20, "count": 1}, {"needYB": 180, "count": 10}, {"needYB": 850, "count": 50}],
+            "clientShowLib": [_award(i) for i in (2552, 2551, 672, 303, 310, 308, 301, 600, 24)]}
+
+
+def halloween_cfg():
+    return {"consumeYbAdd": 100, "passTime": 3, "showAwards": [_award(i) for i in (2552, 310, 308, 301)],
+            "clientEffect": {"role": [1, 2]}}
+
+
+DRAW4_CONTENT = {
+    "ChrismasActConfig": {"chrismaCfg": christmas_cfg()},
+    "HalloweenActConfig": {"SecretTreasureFubenCfg": halloween_cfg()},
+    "BackstageActTwentyConfig": {"YBRebateCfg": yb_rebate_cfg()},
+    "BackSatgeTwentyOneConfig": {"RechargeTurntableCfg": wheel_cfg(100)},
+}
+
+
 for _table, _lists in (list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items())
-                       + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items())):
+                       + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items())
+                       + list(DRAW4_CONTENT.items())):
     CONTENT.setdefault(_table, {}).update(_lists)
 
 

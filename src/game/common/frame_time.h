@@ -6,4 +6,6 @@ namespace FrameTime {
 inline constexpr double Effect = 0.1;
 // Seconds per frame of effects played once on scene objects (a hit's hurt effect).
 inline constexpr double Run = 0.1;
+// Seconds per frame of a figure standing (a model shown on a page).
+inline constexpr double RoleStand = 0.15;
 }  // namespace FrameTime

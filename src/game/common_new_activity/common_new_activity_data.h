@@ -43,6 +43,12 @@ struct QixiXunbaoConfig;
 struct LimitXunbaoConfig;
 struct DragonTreasureConfig;
 struct HappyChessConfig;
+struct YBRebateConfig;
+struct ChristmasConfig;
+struct HalloweenConfig;
+struct RedEnvelopeConfig;
+struct RedEnvelopeTwoConfig;
+struct ChargeRebateConfig;
 
 class CommonNewActivityData : public Singleton<CommonNewActivityData> {
  public:
@@ -305,6 +311,59 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   static int GetCommonDragonTreasureRemidNum(const FestivalCall& call, const FestivalDiceRecord* r,
                                              const DragonTreasureConfig* c);
   static int GetCommonHappyChessRemidNum(const FestivalCall& call, const FestivalDiceRecord* r, const HappyChessConfig* c);
+
+  // ---- the fishing page, the rebate wheel, the Christmas and Halloween pages
+  // (festival_kinds_fishing.cpp, _rebate_wheel.cpp, _christmas_halloween.cpp) ----
+
+  // The recharge wheel's record with the cast count and the best angler's name.
+  static FestivalPageRecord GetCommonGoFishing(const FestivalCall& call, const FestivalFishingRecord* r,
+                                               const WheelDrawConfig* c);
+  // 1 for any casts left.
+  static int GetCommonGoFishingNum(const FestivalCall& call, const FestivalFishingRecord* r, const WheelDrawConfig* c);
+  // One rebate draw: the item that shows gold, the rebate and the multiplier of the draw's own
+  // grade and slot; 0 and 0 for a grade or slot without a row.
+  struct RebateReward {
+    int32_t id = 0;
+    int64_t count = 0;
+    double ber = 0;
+  };
+  static RebateReward GetRewardByGradeAndIndex(int grade, int index, const YBRebateConfig* c);
+  static FestivalPageRecord GetCommonYuanBaoRebate(const FestivalCall& call, const FestivalYuanbaoRebateRecord* r,
+                                                   const YBRebateConfig* c);
+  // 1 while the grade is configured and the player's gold covers its stake.
+  static int GetCommonYuanBaoRebateNum(const FestivalCall& call, const FestivalYuanbaoRebateRecord* r,
+                                       const YBRebateConfig* c);
+  // The milestone rows and the bar's percent; pure (the tips and particles run on arrival).
+  static FestivalPageRecord GetCommonChristmas(const FestivalCall& call, const FestivalRareDrawRecord* r,
+                                               const ChristmasConfig* c);
+  // 1 while the draw warehouse holds anything, else for a reached milestone not taken.
+  static int GetCommonChristmasNum(const FestivalCall& call, const FestivalRareDrawRecord* r, const ChristmasConfig* c);
+  static FestivalPageRecord GetCommonHalloween(const FestivalCall& call, const FestivalHalloweenRecord* r,
+                                               const HalloweenConfig* c);
+  // 1 for an entry left, or for the clears' reward open.
+  static int GetCommonHalloweenNum(const FestivalCall& call, const FestivalHalloweenRecord* r, const HalloweenConfig* c);
+
+  // ---- the red envelope, envelope-per-day, question-bank and recharge rebate pages
+  // (festival_kinds_red_envelope.cpp, _recharge_rebate.cpp) ----
+
+  // The first envelope not opened (the last when all are), whether it can be opened, the text.
+  static FestivalPageRecord GetCommonRedEnvelope(const FestivalCall& call, const FestivalRedEnvelopeRecord* r,
+                                                 const RedEnvelopeConfig* c);
+  static int GetCommonRedEnvelopeNum(const FestivalCall& call, const FestivalRedEnvelopeRecord* r, const RedEnvelopeConfig* c);
+  // The envelope of the window's open day (1 when none has that number).
+  static FestivalPageRecord GetCommonRedEnvelopeTwo(const FestivalCall& call, const FestivalRedEnvelopeTwoRecord* r,
+                                                    const RedEnvelopeTwoConfig* c);
+  static int GetCommonRedEnvelopeTwoNum(const FestivalCall& call, const FestivalRedEnvelopeTwoRecord* r,
+                                        const RedEnvelopeTwoConfig* c);
+  // No record at all without data; the dot is the draws left.
+  static FestivalPageRecord GetCommonQuestionBankLucky(const FestivalCall& call, const FestivalQuestionBankRecord* r,
+                                                       const WheelDrawConfig* c);
+  static int GetCommonQuestionBankLuckyNum(const FestivalCall& call, const FestivalQuestionBankRecord* r,
+                                           const WheelDrawConfig* c);
+  // The won slot only from a record answering the spin, the log only from one that does not.
+  static FestivalPageRecord GetCommonChargeRebate(const FestivalCall& call, const FestivalChargeRebateRecord* r,
+                                                  const ChargeRebateConfig* c);
+  static int GetChargeRebateNum(const FestivalCall& call, const FestivalChargeRebateRecord* r, const ChargeRebateConfig* c);
 
   // The card-flip page's reward table, built by its page record's builder on first use (the
   // builders see a const store) and kept for the store's life.

@@ -9,6 +9,7 @@
 #include "achieve_host.h"
 #include "base/log.h"
 #include "game/achieve/liveness/liveness_view.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
 #include "game/common/view_def.h"
@@ -269,6 +270,32 @@ TEST_F(LivenessWindow, ThePreviewShowsFourRewardsUnderItsTitleAtTheCentreMovedBy
   RunFrames(2);
   EXPECT_EQ(Text(p.GetWidget("lbl_prize_title")), "魅力奖励");
   EXPECT_FALSE(p.GetGrid()->GetCell(0)->HasData()) << "no rows: an empty grid";
+}
+
+// What a festival milestone hands the preview: an item by its own id, another reward kind by the
+// item that shows it; the window is modal and any click closes it.
+TEST_F(LivenessWindow, ThePreviewShowsAnItemByItsIdAndAnotherKindByItsVirtualItem) {
+  LivenessPrizeView& p = *Ctrl().liveness_prize_view;
+  EXPECT_TRUE(p.IsModal());
+  struct Case {
+    AwardEntry reward;
+    int item_id;
+  };
+  const int gold_item = ItemData::GetVirtualItemId(tagAwardType::qatYuanbao).value_or(0);
+  for (const Case& c : {Case{AwardEntry{tagAwardType::qatEquipment, 502, 2}, 502},
+                        // The reward's own id is not an item for another kind.
+                        Case{AwardEntry{tagAwardType::qatYuanbao, 7, 88}, gold_item}}) {
+    SCOPED_TRACE(c.item_id);
+    p.ShowData({c.reward}, "累计奖励预览", 160, 120);
+    RunFrames(3);
+    ASSERT_TRUE(p.IsOpen());
+    ASSERT_TRUE(p.GetGrid()->GetCell(0)->HasData());
+    EXPECT_EQ(p.GetGrid()->GetCell(0)->GetData()["item_id"].AsInt(), c.item_id);
+    EXPECT_EQ(p.GetGrid()->GetCell(0)->GetData()["num"].AsInt(), c.reward.count);
+  }
+  Tap(5, 5);
+  RunFrames(2);
+  EXPECT_FALSE(p.IsOpen()) << "any click closes it";
 }
 
 // A tier whose event is past the event table; a claim result may name an id that is no tier.
