@@ -555,8 +555,7 @@ struct FestivalChargeRebateRecord {
   X(QiXiCharming, FestivalCharmRecord)                                                              \
   X(ShopDiscount, FestivalShopDiscountRecord) X(ShopDiscountThree, FestivalShopDiscountThreeRecord) \
   X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
-  X(NewYearShopping, FestivalNewYearShoppingRecord)
-  X(QiXiCharming, FestivalCharmRecord) X(Halloween, FestivalHalloweenRecord)                 \
+  X(NewYearShopping, FestivalNewYearShoppingRecord) X(Halloween, FestivalHalloweenRecord)          \
   X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \
   X(QuestionBankLucky, FestivalQuestionBankRecord) X(ChargeRebate, FestivalChargeRebateRecord)
 

@@ -119,7 +119,9 @@ void MainuiSkillBar::CreateFeatureButtons() {
     annex_icon_ = tex->addChild(std::move(annex), 100);
     XUI::AddClickEventListener(annex_icon_.get(), guarded(&MainuiSkillBar::OnTouchHuaShenCellTwo));
 
-    auto gift = XUI::CreateImageView(-240, 265, ResPath::GetMainui("img_becomeBetter"), true);
+    // Left of the wheel and below the top icons' fifth row, which reaches down to the wheel's
+    // height at the right edge.
+    auto gift = XUI::CreateImageView(-330, 200, ResPath::GetMainui("img_becomeBetter"), true);
     gift->setAnchorPoint({0.5f, 0.5f});
     {
       const AnimRes res = ResPath::GetEffectUiAnimPath(752);
