@@ -109,7 +109,7 @@ FIXED_LAYOUTS = {"LoginAward": ("common_activity_2_ui_cfg", 4), "DailyTotalRecha
 FIRST_PAGE_LAYOUT = 4
 
 
-# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_, _flip_; the marble board is
+# The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_, _flip_, _fireworks_; the marble board is
 # the operation pages' board, with their layout): they keep the record numbers the others are
 # counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
@@ -127,7 +127,9 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "JingJi_sp": ("festival_rank_ui_cfg", 1), "JingJi_sp_tz": ("festival_rank_ui_cfg", 1),
                "JingJi_mj": ("festival_rank_ui_cfg", 1), "JingJi_mj_tz": ("festival_rank_ui_cfg", 1),
                "Flop": ("festival_flip_ui_cfg", 1), "SmashedTgg": ("festival_flip_ui_cfg", 3),
-               "HewTree": ("festival_flip_ui_cfg", 6)}
+               "HewTree": ("festival_flip_ui_cfg", 6),
+               "Fireworks": ("festival_fireworks_ui_cfg", 1), "FireworksCeremony": ("festival_fireworks_ui_cfg", 2),
+               "RiverLamp": ("festival_fireworks_ui_cfg", 3)}
 
 
 def snake(name):

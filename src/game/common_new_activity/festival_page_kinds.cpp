@@ -40,11 +40,14 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterChristmasHalloweenKinds(kinds);
   RegisterCompeteKinds(kinds);
   RegisterRankKinds(kinds);
+  RegisterFireworksKinds(kinds);
+  RegisterEventKinds(kinds);
   RegisterRechargeTargetPages(kinds);
   RegisterConsumeTargetPages(kinds);
   RegisterLoginPages(kinds);
   RegisterCompetePages(kinds);
   RegisterRankPages(kinds);
+  RegisterFireworksPages(kinds);
   RegisterPageClasses(kinds);
 }
 

@@ -173,11 +173,11 @@ TEST_F(FestivalKinds, TheDrawKindsTurnAndPopUpAsTheHostWindowsListsSayAndTheTabR
     EXPECT_EQ(static_cast<bool>(k.popup), c.popup);
     EXPECT_EQ(k.takes_trun_table, c.trun_table);
     EXPECT_EQ(k.takes_open_turn_table, c.open_turn_table);
-    // The wheel pages, the marble board, the limited hunt, the consumption ranking and the eggs are
-    // built; the other pages here have no page class yet.
+    // The wheel pages, the marble board, the limited hunt, the consumption ranking, the eggs and
+    // the fireworks count are built; the other pages here have no page class yet.
     const bool built = c.type == Tab::ChargeTurnTable || c.type == Tab::LoveBento || c.type == Tab::ConsumeTurnTable ||
                        c.type == Tab::Lantern || c.type == Tab::Marble || c.type == Tab::LimitXunbao ||
-                       c.type == Tab::ConsumeRank || c.type == Tab::SmashedTgg;
+                       c.type == Tab::ConsumeRank || c.type == Tab::SmashedTgg || c.type == Tab::Fireworks;
     EXPECT_EQ(static_cast<bool>(k.make_page), built);
   }
   EXPECT_TRUE(kinds.Find(Tab::Fireworks)->after_store);
