@@ -51,6 +51,11 @@ constexpr std::string_view kQixiView = "CommonNewActivityView20";
 
 // ------------------------------------------------------------------ fireworks count
 
+void FireworksShowCell::FlushCallBack() {
+  // The list places its items at their own scale; the cell draws at the strip's size.
+  if (Layout* v = GetView()) v->setScale(kSide / BaseCell::kSize);
+}
+
 FireworksRender::~FireworksRender() = default;
 
 void FireworksRender::InitView() {
@@ -60,8 +65,8 @@ void FireworksRender::InitView() {
   auto it = ph_list.find("ph_fireworks_list");
   if (it == ph_list.end() || !GetView()) return;
   const Rect& r = it->second;
-  awards_ = MakeRewardStrip(GetView(), r, [] { return std::make_unique<OperateActTwoCell>(); },
-                            {.gap = kCellGap, .item_width = BaseCell::kSize, .item_height = BaseCell::kSize});
+  awards_ = MakeRewardStrip(GetView(), r, [] { return std::make_unique<FireworksShowCell>(); },
+                            {.gap = kCellGap, .item_width = FireworksShowCell::kSide, .item_height = FireworksShowCell::kSide});
   // Anchored at the placeholder's centre: the strip, sized to its items at each redraw, stays there.
   if (ScrollView* v = awards_->GetView()) {
     v->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -87,7 +92,7 @@ void FireworksRender::ReleaseCallBack() { awards_.reset(); }
 
 const FireworksCeremonyRender::Placement* FireworksCeremonyRender::PlacementOf(std::string_view view) {
   static constexpr Placement kPlacements[] = {
-      {"CommonNewActivityView10", 190, 120, 190, 350},
+      {"CommonNewActivityView10", 190, 150, 190, 340},
   };
   for (const Placement& p : kPlacements)
     if (view == p.view) return &p;

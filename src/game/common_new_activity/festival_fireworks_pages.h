@@ -11,6 +11,7 @@
 // The purchases are requests the server answers with a new record; the pages check nothing.
 #include <memory>
 
+#include "game/common/common_cells.h"
 #include "game/common_new_activity/common_activity_render.h"
 #include "game/common_new_activity/festival_fireworks_rank_view.h"
 #include "game/common_new_activity/festival_fireworks_records.h"
@@ -20,6 +21,16 @@
 class BaseGrid;
 class RoleDisplay;
 class Title;
+
+// A reward on show on the fireworks count: the shared award cell drawn to the strip's 76 a
+// reward with its gap.
+class FireworksShowCell : public OperateActTwoCell {
+ public:
+  static constexpr float kSide = 71;
+
+ protected:
+  void FlushCallBack() override;
+};
 
 class FireworksRender : public FestivalPage<FireworksPageRecord> {
  public:
