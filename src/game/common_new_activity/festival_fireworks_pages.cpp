@@ -51,11 +51,6 @@ constexpr std::string_view kQixiView = "CommonNewActivityView20";
 
 // ------------------------------------------------------------------ fireworks count
 
-void FireworksShowCell::FlushCallBack() {
-  // The list places its items at their own scale; the cell draws at the strip's size.
-  if (Layout* v = GetView()) v->setScale(kSide / BaseCell::kSize);
-}
-
 FireworksRender::~FireworksRender() = default;
 
 void FireworksRender::InitView() {
@@ -65,8 +60,9 @@ void FireworksRender::InitView() {
   auto it = ph_list.find("ph_fireworks_list");
   if (it == ph_list.end() || !GetView()) return;
   const Rect& r = it->second;
-  awards_ = MakeRewardStrip(GetView(), r, [] { return std::make_unique<FireworksShowCell>(); },
-                            {.gap = kCellGap, .item_width = FireworksShowCell::kSide, .item_height = FireworksShowCell::kSide});
+  awards_ = MakeRewardStrip(GetView(), Rect(r.origin.x, r.origin.y, r.size.width, kCellSide),
+                            [] { return std::make_unique<OperateActTwoCell>(); },
+                            {.gap = kCellGap, .item_width = BaseCell::kSize, .item_height = BaseCell::kSize});
   // Anchored at the placeholder's centre: the strip, sized to its items at each redraw, stays there.
   if (ScrollView* v = awards_->GetView()) {
     v->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -79,7 +75,7 @@ void FireworksRender::OnFlush() {
   if (!r || !r->tAwards || r->tAwards->showAward.empty()) return;
   if (awards_) {
     awards_->SetDataList(RewardValues(r->tAwards->showAward));
-    SizeStripToItems(*awards_, kItemWidth, kStripHeight);
+    SizeStripToItems(*awards_, kItemWidth, kCellSide);
   }
   FireworksRich(node_t_list, "rich_fireworks_tips",
                 FireworksText("CommonActivityTab", "FireworksNum", r->nGiftBoxNum, static_cast<int64_t>(r->tAwards->awards.size())), 18,

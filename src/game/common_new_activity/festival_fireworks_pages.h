@@ -11,7 +11,6 @@
 // The purchases are requests the server answers with a new record; the pages check nothing.
 #include <memory>
 
-#include "game/common/common_cells.h"
 #include "game/common_new_activity/common_activity_render.h"
 #include "game/common_new_activity/festival_fireworks_rank_view.h"
 #include "game/common_new_activity/festival_fireworks_records.h"
@@ -22,22 +21,14 @@ class BaseGrid;
 class RoleDisplay;
 class Title;
 
-// A reward on show on the fireworks count: the shared award cell drawn to the strip's 76 a
-// reward with its gap.
-class FireworksShowCell : public OperateActTwoCell {
- public:
-  static constexpr float kSide = 71;
-
- protected:
-  void FlushCallBack() override;
-};
-
 class FireworksRender : public FestivalPage<FireworksPageRecord> {
  public:
   using FestivalPage::FestivalPage;
   static constexpr float kCellGap = 5;
+  // A reward takes 76 with its gap: the strip is as high as a cell of 71, which the list fits
+  // the award cells to.
   static constexpr float kItemWidth = 76;
-  static constexpr float kStripHeight = 85;
+  static constexpr float kCellSide = kItemWidth - kCellGap;
   ~FireworksRender() override;
   ListView* GetAwardList() const { return awards_.get(); }
 

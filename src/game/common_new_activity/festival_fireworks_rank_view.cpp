@@ -22,23 +22,21 @@ void RankPopupLabel(const XuiNodeList& nodes, const std::string& name, const std
 
 // ------------------------------------------------------------------ cells and rows
 
-void FireworksBaseCell::FlushCallBack() {
-  // The list places its items at their own scale; the cell draws at its smaller one.
-  if (Layout* v = GetView()) v->setScale(kScale);
-}
-
 FireworksRankRender::~FireworksRankRender() = default;
 
 void FireworksRankRender::CreateChild() {
   BaseRender::CreateChild();
   if (!GetView()) return;
   auto area = ph_list.find("ph_award_list");
-  auto cell = ph_list.find("ph_award_item");
   if (area == ph_list.end()) return;
-  const float w = cell != ph_list.end() ? cell->second.size.width : BaseCell::kSize * FireworksBaseCell::kScale;
-  const float h = cell != ph_list.end() ? cell->second.size.height : BaseCell::kSize * FireworksBaseCell::kScale;
-  awards_ = MakeRewardStrip(GetView(), area->second, [] { return std::make_unique<FireworksBaseCell>(); },
-                            {.gap = kCellGap, .item_width = w, .item_height = h});
+  // The strip stands in the middle of its area, as high as the row's cell place (a cell at the
+  // cells' scale).
+  const Rect& a = area->second;
+  auto cell = ph_list.find("ph_award_item");
+  const float side = cell != ph_list.end() ? cell->second.size.height : BaseCell::kSize * FireworksBaseCell::kScale;
+  awards_ = MakeRewardStrip(GetView(), Rect(a.origin.x, a.origin.y + (a.size.height - side) / 2, a.size.width, side),
+                            [] { return std::make_unique<FireworksBaseCell>(); },
+                            {.gap = kCellGap, .item_width = BaseCell::kSize, .item_height = BaseCell::kSize});
   awards_->SetJumpDirection(ListView::Top);
 }
 

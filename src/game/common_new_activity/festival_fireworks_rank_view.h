@@ -24,12 +24,12 @@ namespace ViewName {
 inline constexpr const char* FireworksRankView = "FireworksRankView";
 }  // namespace ViewName
 
+// Drawn at kScale: a row's strip is that part of a cell high, which the list fits its cells to.
 class FireworksBaseCell : public BaseCell {
  public:
   static constexpr float kScale = 0.8f;
 
  protected:
-  void FlushCallBack() override;
   void CreateSelectEffect() override {}
 };
 

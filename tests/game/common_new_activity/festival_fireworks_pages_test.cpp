@@ -152,6 +152,10 @@ TEST_F(FireworksPages, TheFireworksCountShowsItsViewsPaintingAndTheRewardsOnShow
   Redeliver(*page);
   EXPECT_EQ(page->GetAwardList()->GetCount(), 4);
   EXPECT_FLOAT_EQ(page->GetAwardList()->GetView()->getContentSize().width, 4 * FireworksRender::kItemWidth);
+  RunFrames(10);
+  ASSERT_NE(page->GetAwardList()->GetItemAt(4), nullptr);
+  EXPECT_FLOAT_EQ(page->GetAwardList()->GetItemAt(4)->GetView()->getScale(), FireworksRender::kCellSide / BaseCell::kSize)
+      << "every reward fits its 76";
   EXPECT_EQ(Plain(Find<RichText>(page->GetNodeList(), "rich_fireworks_tips")), "全服已燃放烟花礼盒36个，共6档奖励");
   EXPECT_EQ(Dot(kView4, T::Fireworks), 0);
 }
@@ -227,6 +231,9 @@ TEST_F(FireworksPages, TheCeremonyRankingPopupShowsTheRanksOwnCountAndRank) {
     EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"第2名", "A"}));
     EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"第3名", "B"}));
     EXPECT_EQ(rows[19], (std::pair<std::string, std::string>{"第20名", "购买10次可上榜"}));
+    auto* row = dynamic_cast<FireworksRankRender*>(popup.GetRankList()->GetItemAt(20));
+    ASSERT_TRUE(row && row->GetAwardList() && row->GetAwardList()->GetItemAt(1));
+    EXPECT_FLOAT_EQ(row->GetAwardList()->GetItemAt(1)->GetView()->getScale(), FireworksBaseCell::kScale);
     EXPECT_EQ(Text(popup.node_t_list, "lab_common2"), "7");
     EXPECT_EQ(Shown(popup.node_t_list, "lab_my_rank"), c.ranked) << c.my_rank;
     EXPECT_EQ(Shown(popup.node_t_list, "txt_brank"), !c.ranked) << c.my_rank;
