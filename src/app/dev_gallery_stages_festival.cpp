@@ -20,6 +20,7 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/common_new_activity/festival_christmas_halloween_pages.h"
+#include "game/common_new_activity/festival_fireworks_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
 #include "game/common_new_activity/festival_shop_pages.h"
@@ -256,6 +257,44 @@ bool View34Open() {
   return CommonOTActivityData::Instance && CommonOTActivityData::Instance->IsOpen(ViewName::CommonNewActivityView34);
 }
 
+// The page of class Page at host view `view`'s tab `tab` once it is built with its record; null
+// before.
+template <class Page>
+Page* FestivalPageAt(int view, int tab) {
+  CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+  CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+  auto* page = window ? dynamic_cast<Page*>(window->GetActivityRender(FestivalViewName(view), tab)) : nullptr;
+  return page && page->IsUiCreated() && page->GetRecord() ? page : nullptr;
+}
+
+// The stage of a ranking popup that a page's link opens: host view `view` opened at `tab` and,
+// once the page is built, its link pressed.
+template <class Page>
+GalleryStage RankPopupStage(int view, int tab, void (Page::*press)(), std::function<XuiBaseView*()> window) {
+  GalleryStage stage;
+  stage.controls = {FestivalControl(view, 1)};
+  stage.restore = {FestivalControl(view, 0)};
+  stage.ready = [view] { return FestivalOpen(view); };
+  stage.restored = [view] { return !FestivalOpen(view); };
+  stage.open = GalleryStage::Open::ByCall;
+  stage.call = [view, tab, press] {
+    if (!ViewManager::Instance || !ViewManager::Instance->Open(std::string(FestivalViewName(view)), tab)) return false;
+    static QuestHandle waiting = 0;
+    GlobalTimerQuest::CancelQuest(waiting);
+    waiting = GlobalTimerQuest::AddRunQuest(
+        [view, tab, press] {
+          Page* page = FestivalPageAt<Page>(view, tab);
+          if (!page) return;
+          GlobalTimerQuest::CancelQuest(waiting);
+          (page->*press)();
+        },
+        0.1);
+    return true;
+  };
+  stage.window = std::move(window);
+  return stage;
+}
+
 // Shipped items for the reward tip: a transfer stone, a starred weapon, an illusion's unlock item.
 constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
@@ -365,6 +404,19 @@ void AddFestivalStages(GalleryStages& stages) {
                                 return true;
                               },
                           .window = [] { return ExploreCtrl::Instance ? ExploreCtrl::Instance->explore_tip.get() : nullptr; }};
+  // The buyers' rankings: view 10's ceremony (tab 3) with its 20 rows, and view 22's river lamp
+  // (tab 2), whose popup no name registers, keyed by its class.
+  stages[ViewName::FireworksRankView] = RankPopupStage<FireworksCeremonyRender>(
+      10, 3, &FireworksCeremonyRender::OnClickOpenRankBtn, [] {
+        auto* page = FestivalPageAt<FireworksCeremonyRender>(10, 3);
+        FireworksRankView* popup = page ? page->GetRankView() : nullptr;
+        return popup && popup->IsOpen() ? static_cast<XuiBaseView*>(popup) : nullptr;
+      });
+  stages["RiverLampRankView"] = RankPopupStage<RiverLampRender>(22, 2, &RiverLampRender::OnClickRank, [] {
+    auto* page = FestivalPageAt<RiverLampRender>(22, 2);
+    RiverLampRankView* popup = page ? page->GetRankView() : nullptr;
+    return popup && popup->IsOpen() ? static_cast<XuiBaseView*>(popup) : nullptr;
+  });
 }
 
 }  // namespace dev_gallery_stages

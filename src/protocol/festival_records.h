@@ -160,10 +160,12 @@ struct FestivalSmashedTggRecord {
   FIELDS(nGoldCount, nRedCount, nColorCount, serverInfo, type, chooseIndex, showReward)
 };
 
-// The fireworks page's record: `nIsFireworks` above 0 when the fireworks go off over the city.
+// The fireworks page's record: `nIsFireworks` above 0 when the fireworks go off over the city;
+// `nGiftBoxNum` the gift boxes set off.
 struct FestivalFireworksRecord {
   std::optional<int32_t> nIsFireworks;
-  FIELDS(nIsFireworks)
+  int64_t nGiftBoxNum = 0;
+  FIELDS(nIsFireworks, nGiftBoxNum)
 };
 
 // A rare reward of the moon-tree chop, as the reward tips show it: `item_id`, `num`, `is_bind`.
@@ -213,10 +215,29 @@ struct FestivalHalloweenRecord {
   FIELDS(nConsumeYB, nEnterTimes, nPassTimes, nFlag)
 };
 // The New Year fireworks ceremony's record (host window 10): `bIsFire` 1 when the fireworks burst
-// over the screen on its arrival.
+// over the screen on its arrival; the player's purchases (`myBuyCount`) and rank (`myRankNum`, 0
+// unranked), and the buyers in the server's order.
+struct FestivalCeremonyBuyer {
+  std::optional<std::string> name;
+  int64_t buyCount = 0;
+  std::optional<int32_t> job;
+  std::optional<int32_t> sex;
+  FIELDS(name, buyCount, job, sex)
+};
 struct FestivalFireworksCeremonyRecord {
   int32_t bIsFire = 0;
-  FIELDS(bIsFire)
+  std::optional<int64_t> myBuyCount;
+  std::optional<int32_t> myRankNum;
+  std::vector<FestivalCeremonyBuyer> tRank;
+  FIELDS(bIsFire, myBuyCount, myRankNum, tRank)
+};
+// The river lamp (host window 22): the buyers' names in rank order, the player's purchases and
+// rank (0 or absent: unranked).
+struct FestivalRiverLampRecord {
+  std::vector<std::string> rank;
+  int64_t my_buy_count = 0;
+  std::optional<int32_t> my_rank;
+  FIELDS(rank, my_buy_count, my_rank)
 };
 // The treasure competition's gift purchase (host window 27): `open_day` the activity's day, which
 // the client sets from the info message that brought the record (1 when it names none);
@@ -522,6 +543,45 @@ struct FestivalChargeRebateRecord {
   std::vector<FestivalRebateLog> tYBRebateLog;
   FIELDS(nLeftTimes, nParam, nSelectIndex, tYBRebateLog)
 };
+// The monster invasion entry: `nFlag` (entries used in host window 18; elsewhere 1 while the
+// player may enter) and, in host window 18 only, the monsters killed (`nKillCount`).
+struct FestivalMonsterComeRecord {
+  int32_t nFlag = 0;
+  std::optional<int64_t> nKillCount;
+  FIELDS(nFlag, nKillCount)
+};
+// A city invasion (the ghosts' night, the farm pests, the many monsters): `nDustNum` a count the
+// page shows, its go button acting while it is above 0.
+struct FestivalMonsterDustRecord {
+  int64_t nDustNum = 0;
+  FIELDS(nDustNum)
+};
+// The ghost night's monsters (host window 22): kills toward an award, a count the page shows and
+// the awards taken.
+struct FestivalQmlwMonsterRecord {
+  int64_t nKillNum = 0;
+  int64_t sy_monster_num = 0;
+  int64_t getAwardsNum = 0;
+  FIELDS(nKillNum, sy_monster_num, getAwardsNum)
+};
+// The cold dungeon: its value (`ly_val`) against the config's most.
+struct FestivalColdnessRecord {
+  std::optional<int64_t> ly_val;
+  FIELDS(ly_val)
+};
+// The Teachers' Day flag: the award's state (0 not claimed, 1 claimed), flowers given and
+// treasures found.
+struct FestivalTeacherDayRecord {
+  int32_t awards_state = 0;
+  int64_t flower_num = 0;
+  int64_t treasure_num = 0;
+  FIELDS(awards_state, flower_num, treasure_num)
+};
+// The snowflakes given in all.
+struct FestivalXuehuaRecord {
+  std::optional<int64_t> nXuehuaCount;
+  FIELDS(nXuehuaCount)
+};
 
 // The record type of every page kind that has one, by page type name: the client's kinds table
 // decodes a kind's sub-record into it, and the devserver writes a scenario's {"kind": name,
@@ -557,7 +617,12 @@ struct FestivalChargeRebateRecord {
   X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
   X(NewYearShopping, FestivalNewYearShoppingRecord) X(Halloween, FestivalHalloweenRecord)          \
   X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \
-  X(QuestionBankLucky, FestivalQuestionBankRecord) X(ChargeRebate, FestivalChargeRebateRecord)
+  X(QuestionBankLucky, FestivalQuestionBankRecord) X(ChargeRebate, FestivalChargeRebateRecord)  \
+  X(RiverLamp, FestivalRiverLampRecord)                      \
+  X(MonsterCome, FestivalMonsterComeRecord) X(MonsterComeTwo, FestivalMonsterDustRecord)           \
+  X(FarmPest, FestivalMonsterDustRecord) X(VeryManyMonster, FestivalMonsterDustRecord)             \
+  X(VeryQmlwMonster, FestivalQmlwMonsterRecord) X(Coldness, FestivalColdnessRecord)                \
+  X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

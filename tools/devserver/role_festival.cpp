@@ -409,6 +409,34 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                                      {"tRankData", {{{"name", "{btn;1;领奖;1;1}"}, {"totalRe", 600}, {"job", 2}, {"sex", 1}},
                                                                     {{"name", "风清扬"}, {"totalRe", 150}}}}})}}}},
              "festival default", out.views["CommonNewActivityView6"]);
+    // The fireworks count of 4 (type 6) and 20 (type 6); the ceremony of 10 (type 3): 25 buyers,
+    // the first one's name holding markup, the player's four purchases unranked; the river lamp
+    // of 22 (type 2): three names, the player second with three purchases.
+    const nlohmann::json fireworks = rec("Fireworks", {{"nGiftBoxNum", 36}, {"nIsFireworks", 0}});
+    ReadView({{"records", {{"6", fireworks}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"6", fireworks}}}}, "festival default", out.views["CommonNewActivityView20"]);
+    nlohmann::json buyers = nlohmann::json::array({{{"name", "{btn;1;领奖;1;1}"}, {"buyCount", 150}},
+                                                   {{"name", "风清扬"}, {"buyCount", 50}},
+                                                   {{"name", "路人甲"}, {"buyCount", 30}}});
+    for (int k = 4; k <= 25; ++k) buyers.push_back({{"name", "买家" + std::to_string(k)}, {"buyCount", 6 + k}});
+    ReadView({{"records", {{"3", rec("FireworksCeremony", {{"bIsFire", 0}, {"myBuyCount", 4}, {"myRankNum", 0}, {"tRank", buyers}})}}}},
+             "festival default", out.views["CommonNewActivityView10"]);
+    ReadView({{"records", {{"2", rec("RiverLamp", {{"rank", {"{btn;1;领奖;1;1}", "风清扬", "路人甲"}}, {"my_buy_count", 3}, {"my_rank", 2}})}}}},
+             "festival default", out.views["CommonNewActivityView22"]);
+    // The event records: view 18's invasion entry (type 6: 15 kills, one entry used), view 9's
+    // ghosts' night (type 5) and snowflakes (type 6), view 22's ghost night monsters (type 5),
+    // the cold dungeon of views 4 (type 7) and 21 (type 3), and view 23's Teachers' Day flag
+    // (type 1: both targets met, the award taken).
+    ReadView({{"records", {{"6", rec("MonsterCome", {{"nFlag", 1}, {"nKillCount", 15}})}}}}, "festival default",
+             out.views["CommonNewActivityView18"]);
+    ReadView({{"records", {{"5", rec("MonsterComeTwo", {{"nDustNum", 3}})}, {"6", rec("Xuehua", {{"nXuehuaCount", 12}})}}}},
+             "festival default", out.views["CommonNewActivityView9"]);
+    ReadView({{"records", {{"5", rec("VeryQmlwMonster", {{"nKillNum", 8}, {"sy_monster_num", 20}, {"getAwardsNum", 1}})}}}},
+             "festival default", out.views["CommonNewActivityView22"]);
+    ReadView({{"records", {{"7", rec("Coldness", {{"ly_val", 3}})}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"3", rec("Coldness", {{"ly_val", 3}})}}}}, "festival default", out.views["CommonNewActivityView21"]);
+    ReadView({{"records", {{"1", rec("TeacherDayFlag", {{"awards_state", 1}, {"flower_num", 12}, {"treasure_num", 3}})}}}},
+             "festival default", out.views["CommonNewActivityView23"]);
     // The consecutive recharge of views 1 (type 1) and 4 (type 3): two tiers over seven days, the
     // first day of tier 1 claimed, its second claimable, the first of tier 2 claimable.
     const nlohmann::json tiers = rec("ContinueCharge", {{"tChargeList", {320, 120, 0}}, {"tFlagList", {{2, 1, 0}, {1, 0, 0}}}});

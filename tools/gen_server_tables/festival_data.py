@@ -461,8 +461,36 @@ DRAW4_CONTENT = {
 }
 
 
+# The fireworks count (views 4 and 20): four rewards on show out of six; the ceremony of view 10:
+# a purchase at 100, the wing model and title shown, six show items and twenty ranks whose least
+# counts fall with the rank; the river lamp of view 22: six rewards at 88 and ten ranks.
+def fireworks_cfg():
+    return {"showAward": [_award(i) for i in (2552, 301, 33, 23)], "awards": [_award(i) for i in (2552, 301, 33, 23, 600, 24)]}
+
+
+def ceremony_cfg():
+    needs = [100, 40, 20, 10] + [10] * 16
+    return {"needYB": 100, "GiftID": 99999, "WingModleId": 3001, "TitleId": 12,
+            "clientShowLib": [_award(i) for i in (2552, 301, 33, 23, 600, 24)],
+            "rankAward": [{"needNum": n, "award": [_award(2552 if k < 3 else 33, 3 if k < 3 else 1)]} for k, n in enumerate(needs)]}
+
+
+def river_lamp_cfg():
+    needs = [50, 30, 20, 10, 8, 6, 5, 4, 3, 2]
+    return {"awards": [_award(i) for i in (2552, 301, 33, 23, 600, 24)], "consumes": [{"type": 0, "id": 2, "count": 88}],
+            "rankAwards": [{"needTime": n, "awards": [_award(301 if k < 3 else 33, 2 if k < 3 else 1)]} for k, n in enumerate(needs)]}
+
+
+FIREWORKS_CONTENT = {
+    "BackstageActSixteenConfig": {"fireworksCfg": fireworks_cfg()},
+    "QixiFestivaConfig": {"QixiFireworksCfg": fireworks_cfg()},
+    "YuanDanActConfig": {"fireWorkCfg": ceremony_cfg()},
+    "GhostFestivalConfig": {"buyGiftCfg": river_lamp_cfg()},
+}
+
+
 for _table, _lists in (list(TARGET_CONTENT.items()) + list(LOGIN_CONTENT.items()) + list(DRAW_CONTENT.items())
-                       + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items())
+                       + list(COMPETE_CONTENT.items()) + list(LEVEL_CONTENT.items()) + list(FIREWORKS_CONTENT.items())
                        + list(DRAW4_CONTENT.items())):
     CONTENT.setdefault(_table, {}).update(_lists)
 

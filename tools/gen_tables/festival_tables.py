@@ -110,8 +110,8 @@ FIRST_PAGE_LAYOUT = 4
 
 
 # The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_,
-# _flip_, _shop_, _draw4_; the marble board is the operation pages' board, with their layout): they
-# keep the record numbers the others are counted by and take theirs from this table.
+# _flip_, _shop_, _draw4_, _fireworks_; the marble board is the operation pages' board, with their
+# layout): they keep the record numbers the others are counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
                "DragonTreasure": ("festival_dice_ui_cfg", 1), "HappyChessboard": ("festival_dice_ui_cfg", 2),
@@ -132,7 +132,9 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "GiftDiscount": ("festival_shop_ui_cfg", 5), "GiveFlower": ("festival_shop_ui_cfg", 7),
                "GiftBuy": ("festival_shop_ui_cfg", 9), "NewYearShopping": ("festival_shop_ui_cfg", 10),
                "GoFishing": ("festival_draw4_ui_cfg", 1), "YuanbaoRebate": ("festival_draw4_ui_cfg", 2),
-               "Christmas": ("festival_draw4_ui_cfg", 3), "Halloween": ("festival_draw4_ui_cfg", 5)}
+               "Christmas": ("festival_draw4_ui_cfg", 3), "Halloween": ("festival_draw4_ui_cfg", 5),
+               "Fireworks": ("festival_fireworks_ui_cfg", 1), "FireworksCeremony": ("festival_fireworks_ui_cfg", 2),
+               "RiverLamp": ("festival_fireworks_ui_cfg", 3)}
 
 
 def snake(name):

@@ -3,8 +3,9 @@
 // title folder ("res/xui/title/title_<id>.png"); id 0 hides it. Without art the picture stands in
 // with the title's name.
 #include "platform/scene/node.h"
+#include "runtime/ui/model_animate.h"
 
-class Title {
+class Title : public FigureTitle {
  public:
   static constexpr float kWidth = 180;
   static constexpr float kHeight = 48;
@@ -13,11 +14,11 @@ class Title {
   Title(Node* parent, float x, float y, int z = 0);
   Title(const Title&) = delete;
   Title& operator=(const Title&) = delete;
-  ~Title();
+  ~Title() override;
 
-  void SetTitleId(int id);
-  int GetTitleId() const { return id_; }
-  void SetVisible(bool visible);
+  void SetTitleId(int id) override;
+  int GetTitleId() const override { return id_; }
+  void SetVisible(bool visible) override;
   Node* GetView() const { return view_.get(); }
 
  private:

@@ -1,19 +1,8 @@
 // The shop, ranking and event pages (gift packs, limited shops, rankings, monster invasions,
 // showcases, fireworks, the treasure competition), and the two pages without a record of their
 // own: the custom title and the festival trailer.
-#include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 #include "game/common_new_activity/festival_page_kinds_typed.h"
-
-namespace {
-
-// A stored fireworks flag sets them off over the festival's scene.
-void FireworksGoOff(const FestivalCall&, const FestivalFireworksRecord* r, const FestivalNone*) {
-  if (r && r->nIsFireworks.value_or(0) > 0 && CommonNewActivityCtrl::Instance)
-    CommonNewActivityCtrl::Instance->NationalDayFireworks();
-}
-
-}  // namespace
 
 void RegisterShopEventKinds(FestivalPageKinds& kinds) {
   using T = CommonNewActivityData::CommonTabType;
@@ -49,8 +38,6 @@ void RegisterShopEventKinds(FestivalPageKinds& kinds) {
   FESTIVAL_PAGE_TYPE(kinds, CustomTitle);
   FESTIVAL_PAGE_TYPE(kinds, Trailer);
 
-  FillFestivalKind<FestivalFireworksRecord, FestivalNone>(kinds, T::Fireworks, {.after_store = &FireworksGoOff});
-  FillFestivalKind<FestivalFireworksCeremonyRecord, FestivalNone>(kinds, T::FireworksCeremony, {});
   // The monster invasions ask for their own sub-activity whenever their tab is selected; the
   // consumption ranking of host window 6 asks for the whole window, naming itself.
   kinds.Fill(T::MonsterComeTwo, {.tab_request = FestivalTabRequest{.form = Form::OwnType}});

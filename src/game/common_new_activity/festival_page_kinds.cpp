@@ -41,12 +41,15 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterCompeteKinds(kinds);
   RegisterRankKinds(kinds);
   RegisterShopPageKinds(kinds);
+  RegisterFireworksKinds(kinds);
+  RegisterEventKinds(kinds);
   RegisterRechargeTargetPages(kinds);
   RegisterConsumeTargetPages(kinds);
   RegisterLoginPages(kinds);
   RegisterCompetePages(kinds);
   RegisterRankPages(kinds);
   RegisterShopPages(kinds);
+  RegisterFireworksPages(kinds);
   RegisterPageClasses(kinds);
 }
 

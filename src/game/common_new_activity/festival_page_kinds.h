@@ -220,5 +220,12 @@ void RegisterRankPages(FestivalPageKinds& kinds);
 void RegisterShopPages(FestivalPageKinds& kinds);
 // The page class of every declared page type (after the groups).
 void RegisterPageClasses(FestivalPageKinds& kinds);
+// The fireworks count, the fireworks ceremony and the river lamp (festival_kinds_fireworks.cpp),
+// and their pages (festival_fireworks_pages.cpp).
+void RegisterFireworksKinds(FestivalPageKinds& kinds);
+void RegisterFireworksPages(FestivalPageKinds& kinds);
+// The monster invasions, the cold dungeon, the Teachers' Day flag and the snowflakes
+// (festival_kinds_event.cpp).
+void RegisterEventKinds(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -97,8 +97,31 @@ RoleDisplay::RoleDisplay(Node* parent, PathFunc body, PathFunc weapon, PathFunc 
   weapon_->SetZOrder(2);
 }
 
+RoleDisplay::RoleDisplay(Node* parent, const Parts& parts, PathFunc body, PathFunc weapon, PathFunc wing, PathFunc mount) {
+  if (!parent) return;
+  Node* root = parent->addChild(Node::create());
+  root_ = root;
+  // The layers stand from the mount up: mount, wing, body, weapon (the appearance over them).
+  if (parts.mount) {
+    mount_ = std::make_unique<ModelAnimate>(std::move(mount), root);
+    mount_->SetZOrder(-1);
+  }
+  if (parts.wing) {
+    wing_ = std::make_unique<ModelAnimate>(std::move(wing), root);
+    wing_->SetZOrder(0);
+  }
+  body_ = std::make_unique<ModelAnimate>(std::move(body), root);
+  body_->SetZOrder(1);
+  if (parts.weapon) {
+    weapon_ = std::make_unique<ModelAnimate>(std::move(weapon), root);
+    weapon_->SetZOrder(2);
+  }
+}
+
 RoleDisplay::~RoleDisplay() {
+  title_.reset();
   huashen_.reset();
+  mount_.reset();
   wing_.reset();
   body_.reset();
   weapon_.reset();
@@ -108,8 +131,45 @@ RoleDisplay::~RoleDisplay() {
 void RoleDisplay::SetRoleVo(int body_id, int weapon_id, int wing_id) {
   if (!body_) return;
   body_->Show(body_id);
-  weapon_->Show(weapon_id);
-  wing_->Show(wing_id);
+  if (weapon_) {
+    weapon_->Show(weapon_id);
+    weapon_->SetVisible(show_weapon_);
+  }
+  if (wing_) wing_->Show(wing_id);
+}
+
+void RoleDisplay::Reset(const Look& look) { SetRoleVo(look.body, look.weapon, look.wing); }
+
+void RoleDisplay::SetWuQiResId(int id, bool shown) {
+  show_weapon_ = shown;
+  if (!weapon_) return;
+  weapon_->Show(id);
+  weapon_->SetVisible(shown);
+}
+
+void RoleDisplay::SetChiBangResId(int id) {
+  if (wing_) wing_->Show(id);
+}
+
+void RoleDisplay::SetMountResId(int id) {
+  if (mount_) mount_->Show(id);
+}
+
+void RoleDisplay::SetIsShowTopSkin(bool shown) {
+  show_top_skin_ = shown;
+  if (huashen_) huashen_->SetVisible(shown);
+}
+
+void RoleDisplay::SetTitleLayer(std::unique_ptr<FigureTitle> title) { title_ = std::move(title); }
+
+void RoleDisplay::SetTitleId(int id) {
+  if (!title_) return;
+  title_->SetTitleId(id);
+  title_->SetVisible(id > 0);
+}
+
+void RoleDisplay::SetZOrder(int z) {
+  if (Node* r = root_.get()) r->setLocalZOrder(z);
 }
 
 void RoleDisplay::SetPosition(float x, float y) {
@@ -123,11 +183,13 @@ void RoleDisplay::SetVisible(bool v) {
 }
 
 void RoleDisplay::Show(const std::string& action, int direction) {
-  for (auto* m : {wing_.get(), body_.get(), weapon_.get()}) {
+  for (auto* m : {mount_.get(), wing_.get(), body_.get(), weapon_.get()}) {
     if (!m) continue;
     m->SetAction(action);
     m->SetDirection(direction);
   }
+  // A redraw shows a layer again: a weapon hidden by SetWuQiResId stays hidden.
+  if (weapon_) weapon_->SetVisible(show_weapon_);
 }
 
 Action* RoleDisplay::RunAction(std::unique_ptr<Action> action) {
@@ -149,6 +211,7 @@ void RoleDisplay::SetHuaShenResId(int res_id, PathFunc path) {
     return;  // the same appearance keeps playing
   }
   huashen_->Show(res_id);
+  huashen_->SetVisible(show_top_skin_);
 }
 
 void RoleDisplay::MakeGray(bool gray) {

@@ -45,10 +45,34 @@ class ModelAnimate {
   int loops_ = AnimateSprite::kEndlessLoops;
 };
 
+// A title drawn over a figure; the game's title display is one.
+class FigureTitle {
+ public:
+  virtual ~FigureTitle() = default;
+  // 0 hides it.
+  virtual void SetTitleId(int id) = 0;
+  virtual int GetTitleId() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+};
+
 class RoleDisplay {
  public:
   using PathFunc = ModelAnimate::PathFunc;
+  // The layers a figure is made with beside its body; a layer left out never draws.
+  struct Parts {
+    bool mount = false;
+    bool weapon = true;
+    bool wing = true;
+  };
+  // A role's appearance: body, weapon and wing models (0: none).
+  struct Look {
+    int body = 0;
+    int weapon = 0;
+    int wing = 0;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
   RoleDisplay(Node* parent, PathFunc body, PathFunc weapon = nullptr, PathFunc wing = nullptr);
+  RoleDisplay(Node* parent, const Parts& parts, PathFunc body, PathFunc weapon, PathFunc wing, PathFunc mount = nullptr);
   RoleDisplay(const RoleDisplay&) = delete;
   RoleDisplay& operator=(const RoleDisplay&) = delete;
   ~RoleDisplay();
@@ -72,9 +96,31 @@ class RoleDisplay {
   // Draws the whole figure grey, or in colour again.
   void MakeGray(bool gray);
 
+  // The figure as `look` has it (a display of the player takes the main role's appearance).
+  void Reset(const Look& look);
+  // The weapon model; `shown` false hides the layer and keeps the id.
+  void SetWuQiResId(int id, bool shown = true);
+  // The wing model; 0 shows no wing.
+  void SetChiBangResId(int id);
+  void SetMountResId(int id);
+  // The appearance over the figure (SetHuaShenResId) shown or hidden.
+  void SetIsShowTopSkin(bool shown);
+  // The title over the figure, made on the figure's root; SetTitleId without one does nothing.
+  void SetTitleLayer(std::unique_ptr<FigureTitle> title);
+  void SetTitleId(int id);
+  FigureTitle* GetTitle() const { return title_.get(); }
+  // The figure's place among its parent's children.
+  void SetZOrder(int z);
+  ModelAnimate* GetWeapon() const { return weapon_.get(); }
+  ModelAnimate* GetWing() const { return wing_.get(); }
+  ModelAnimate* GetMount() const { return mount_.get(); }
+
  private:
   NodeRef root_;
-  std::unique_ptr<ModelAnimate> wing_, body_, weapon_, huashen_;
+  std::unique_ptr<ModelAnimate> mount_, wing_, body_, weapon_, huashen_;
+  std::unique_ptr<FigureTitle> title_;
+  bool show_top_skin_ = true;
+  bool show_weapon_ = true;
 };
 
 class MonsterDisplay {

@@ -184,6 +184,16 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
       {"OpenLink", "Pay", ""},
       {"ChargeEveryDay", "ContinueCharge", "%d"},
       {"ChargeEveryDay", "Money", "%d"},
+      // The fireworks pages, the ceremony's and the river lamp's rankings.
+      {"CommonActivityTab", "FireworksNum", "%d%d"},
+      {"CommonActivityTab", "FireworksCeremonyTips", ""},
+      {"CommonActivityTab", "CheckFireworksRank", ""},
+      {"CommonActivityTab", "chyhb", ""},
+      {"CommonActivityTab", "fhdcsT", ""},
+      {"CommonActivityTab", "ranktj", "%d"},
+      {"Yuandan", "myBuyCount", ""},
+      {"Yuandan", "fireWorkRankIndex", "%d"},
+      {"Yuandan", "fireWorkRankLimit", "%d"},
   };
   for (const Case& c : cases) {
     auto e = L().Get(c.group, c.key);

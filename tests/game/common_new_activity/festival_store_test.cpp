@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "festival_host.h"
+#include "game/common_new_activity/festival_event_records.h"
 #include "game/common/xui_base_view.h"
 
 namespace {
@@ -25,12 +26,6 @@ int CountDraws(const FestivalCall&, const FestivalWheelRecord* r, const WheelDra
   ++g_counts;
   return r ? r->surplusCount : 0;
 }
-// The monster invasion's dot: lit while the record says there are monsters to fight.
-struct MonsterFixture {
-  int nFlag = 0;
-};
-int CountMonsters(const FestivalCall&, const MonsterFixture* r, const FestivalNone*) { return r ? r->nFlag : 0; }
-
 WheelSlotEntry Slot(int index, int pos, int lib, int id) {
   WheelSlotEntry e;
   e.index = index;
@@ -64,7 +59,6 @@ class FestivalStore : public FestivalHost {
     for (int type : {T::ChargeTurnTable, T::Marble})
       FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, type,
                                                              {.build = &BuildWheelFixture, .count = &CountDraws});
-    FillFestivalKind<MonsterFixture, FestivalNone>(kinds, T::MonsterCome, {.count = &CountMonsters});
     // Host window 4 carries the recharge wheel, whose red dot the reminder manager knows.
     SetPageList(4, {T::ContinueLogin, T::ChargeTurnTable});
     SetPageList(2, {T::LoginAward, T::MonsterCome});
@@ -283,12 +277,14 @@ TEST_F(FestivalStore, AnEntryIsReplacedWholeAndEveryReadBuildsAnewFromTheLatestO
 
 TEST_F(FestivalStore, TheMonsterInvasionsClearingCallPutsItsDotOut) {
   const std::string kView2 = ViewName::CommonNewActivityView2;
-  Store(kView2, T::MonsterCome, KindValuePtr::Make(MonsterFixture{1}));
+  // 15 kills at 10 an entry, none used: an entry to take.
+  const KindValuePtr config = KindValuePtr::Make(MonsterComeConfig{.needMons = 10, .maxMon = 3});
+  Store(kView2, T::MonsterCome, KindValuePtr::Make(FestivalMonsterComeRecord{.nFlag = 0, .nKillCount = 15}), config);
   EXPECT_EQ(RemindManager::Instance->GetRemind("CommonNewActivityView2_15"), 1);
-  data().SetCommonNewActivityRemindNum(kView2, T::MonsterCome, KindValuePtr::Make(MonsterFixture{0}), {});
+  data().SetCommonNewActivityRemindNum(kView2, T::MonsterCome, KindValuePtr::Make(FestivalMonsterComeRecord{.nFlag = 0}), config);
   EXPECT_EQ(data().GetCommonNewActivityRemindNum(kView2, T::MonsterCome), 0);
   // The page itself is as stored; the dot follows at the next recount.
-  EXPECT_EQ(data().GetEntry(kView2, T::MonsterCome)->actData.As<MonsterFixture>()->nFlag, 1);
+  EXPECT_EQ(data().GetEntry(kView2, T::MonsterCome)->actData.As<FestivalMonsterComeRecord>()->nKillCount, 15);
   EXPECT_EQ(RemindManager::Instance->DoRemind("CommonNewActivityView2_15"), 0);
 }
 
