@@ -73,6 +73,12 @@ struct EquipTip {
     // The golden body window's bag grid: a bag piece to wear in the golden body (the same
     // parameter form).
     FROM_GOLDEN_BODY_EQUIP = 322,
+    // The official post window's seal slots: a worn seal.
+    FROM_GUANYIN = 450,
+    // The collection window's dragon-soul cells: an active soul.
+    FROM_GRAGON_SOUL = 451,
+    // The collection window's identify-treasure positions: a raised position.
+    FROM_IDENTIFY_TREASURE = 452,
   };
 };
 
