@@ -8,6 +8,7 @@
 #include "game/chop_kill/chop_kill_ctrl.h"
 #include "game/chop_kill/chop_kill_data.h"
 #include "game/chop_kill/chop_kill_view.h"
+#include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
@@ -107,12 +108,11 @@ bool PostLevelIs(int level) { return GuanWeiData::Instance && GuanWeiData::Insta
 constexpr int kCollectionFirstSlot = 342;
 int CollectionPiece(int slot) { return 7700 + 10 + slot; }
 
-// The collection window's dragon souls and identify treasures: souls 1 and 2 active with the
-// weapon soul's appearance shown, treasure 1 raised at every position and carried; and the
-// scenario's own (soul 1 only).
-constexpr const char* kCollectionSouls =
-    R"({"souls":[2,1,0,0,0,0],"appearance":[1,0],"treasures":[[3,2,2,1,1,1],[1,0,0,0,0,0]],"carried":1})";
-constexpr const char* kNoCollectionSouls = R"({"souls":[1,0,0,0,0,0]})";
+// The collection window's identify treasures: treasure 1 raised at every position and carried
+// (the dragon souls as the world has them: a rise while the window is not loaded would play its
+// effect nowhere, so the souls are raised from the open tab, see the stage); and none raised.
+constexpr const char* kCollectionSouls = R"({"treasures":[[3,2,2,1,1,1],[1,0,0,0,0,0]],"carried":1})";
+constexpr const char* kNoCollectionSouls = "{}";
 std::string CollectionState(const char* state) { return "collection?fields=" + HttpClient::UrlEncode(state); }
 bool SoulLevelIs(int soul, int level) {
   return CollectionData::Instance && CollectionData::Instance->GetGragonSoulLevel(soul) == level;
@@ -314,11 +314,15 @@ void AddGrowthStages(GalleryStages& stages) {
                                WearPieceControl(kCollectionFirstSlot + slot - 1, CollectionPiece(slot), collection_series++));
     collection.restore.push_back(TakeOffControl(kCollectionFirstSlot + slot - 1));
   }
-  // The dragon-soul tab: souls 1 and 2 active with the weapon soul's appearance shown; the
-  // identify-treasure tab: treasure 1 raised and carried.
+  // The identify-treasure tab: treasure 1 raised and carried. The dragon-soul tab once more after
+  // its souls 1 and 2 rose from the open tab (the weapon soul's rise asks to show its appearance).
   collection.controls.push_back(CollectionState(kCollectionSouls));
   collection.restore.push_back(CollectionState(kNoCollectionSouls));
-  collection.ready = [ready = collection.ready] { return ready() && SoulLevelIs(2, 1); };
+  collection.pages = {{.tab = TabIndex::collect_gragon_soul_view, .name = "raised", .show = [] {
+                         for (int soul : {1, 2})
+                           if (!SoulLevelIs(soul, 1) && !SoulLevelIs(soul, 2))
+                             CollectionCtrl::SendCSGragonSoulReq(CollectionData::OpType::UPGRADE, soul);
+                       }}};
   stages[ViewName::CollectionView] = std::move(collection);
   // The artifact window on its artifact tab: artifact 1 counting its award down, artifact 2
   // activatable (chosen by its dot, its button glowing).

@@ -64,7 +64,10 @@ void GragonSoulItemRender::CreateChild() {
     title->setTextColor(Color4B{COLOR3B.YELLOW.r, COLOR3B.YELLOW.g, COLOR3B.YELLOW.b, 255});
     title->setHorizontalAlignment(TextHAlign::Left);
   }
-  if (Node* select = Widget("img_select")) select->setPosition(kSelectX, kSelectY);
+  if (Node* select = Widget("img_select")) {
+    select->setAnchorPoint({0.5f, 0.5f});
+    select->setPosition(kSelectX, kSelectY);
+  }
 }
 
 void GragonSoulItemRender::OnFlush() {

@@ -170,9 +170,9 @@ TEST_F(CollectionWorld, TheDragonSoulTabActivatesASoulAndShowsItsAppearance) {
   ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_TRUE(PassBetterHelmet());
   ViewManager::Instance->Close("BossBountyView");
-  // Soul 1 stands at level 1; its next step takes 50 of its material.
-  ASSERT_FALSE(Control("/dev/give?account=gragon1&item=" + std::to_string(kSoul1Material) + "&num=50").empty());
-  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(kSoul1Material) == 50; }));
+  // Soul 1 stands at level 2; its next step takes 100 of its material.
+  ASSERT_EQ(Control("/dev/give?account=gragon1&item=" + std::to_string(kSoul1Material) + "&num=100"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(kSoul1Material) == 100; }));
   ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->HasGragonSoulLevelList(); }));
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::CollectionView)) << "the HUD icon 34";
   ASSERT_TRUE(RunUntil([] { return view().IsOpen() && view().IsLoadedIndex(TabIndex::collect_base_view); }));
@@ -186,7 +186,7 @@ TEST_F(CollectionWorld, TheDragonSoulTabActivatesASoulAndShowsItsAppearance) {
   ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() >= 1; }));
   EXPECT_EQ(Received("CSGragonSoulReq")[0]["fields"].value("nType", -1), CollectionData::OpType::UPGRADE);
   EXPECT_EQ(Received("CSGragonSoulReq")[0]["fields"].value("nIndex", -1), 1);
-  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->GetGragonSoulLevel(1) == 2; }));
+  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->GetGragonSoulLevel(1) == 3; }));
   ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() >= 2; })) << "the redraw asks for the appearance";
   const nlohmann::json appear = Received("CSGragonSoulReq")[1]["fields"];
   EXPECT_EQ(appear.value("nType", -1), CollectionData::OpType::APPREARANCE);
