@@ -8,9 +8,11 @@
 #include "game/chop_kill/chop_kill_ctrl.h"
 #include "game/chop_kill/chop_kill_data.h"
 #include "game/chop_kill/chop_kill_view.h"
+#include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/fabao_gift/fabao_gift_ctrl.h"
 #include "game/four_inages/four_inages_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
@@ -19,6 +21,9 @@
 #include "game/golden_body/golden_body_ctrl.h"
 #include "game/golden_body/golden_body_view.h"
 #include "game/guan_wei/guan_wei_data.h"
+#include "game/magic_weapon/magic_weapon_ctrl.h"
+#include "game/magic_weapon/magic_weapon_view.h"
+#include "game/tips/special_ring_skill_tips.h"
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
@@ -103,6 +108,16 @@ bool PostLevelIs(int level) { return GuanWeiData::Instance && GuanWeiData::Insta
 constexpr int kCollectionFirstSlot = 342;
 int CollectionPiece(int slot) { return 7700 + 10 + slot; }
 
+// The collection window's identify treasures: treasure 1 raised at every position and carried
+// (the dragon souls as the world has them: a rise while the window is not loaded would play its
+// effect nowhere, so the souls are raised from the open tab, see the stage); and none raised.
+constexpr const char* kCollectionSouls = R"({"treasures":[[3,2,2,1,1,1],[1,0,0,0,0,0]],"carried":1})";
+constexpr const char* kNoCollectionSouls = "{}";
+std::string CollectionState(const char* state) { return "collection?fields=" + HttpClient::UrlEncode(state); }
+bool SoulLevelIs(int soul, int level) {
+  return CollectionData::Instance && CollectionData::Instance->GetGragonSoulLevel(soul) == level;
+}
+
 // The artifacts: artifact 1 active with its online award ten minutes ahead (three of the hundred
 // taken), and free VIP 2, which no message carries yet, making artifact 2 activatable.
 constexpr const char* kArtifactState = R"({"flags":1,"award_in":600,"award_count":3})";
@@ -113,6 +128,17 @@ bool ArtifactActive(int index) {
   const auto& flags = ArtifactData::Instance->getArtifactData();
   return flags.count(index) && flags.at(index);
 }
+// The magic-key treasures: the tower at level 2 with half its bar, the light at level 0 behind its
+// gate (tower level 3), the third activated.
+constexpr const char* kMagicState = R"({"tower":[2,100],"light":[0,0],"three":[1,60]})";
+std::string MagicState(const char* state) { return "magic_weapon?fields=" + HttpClient::UrlEncode(state); }
+bool TowerLevelIs(int level) { return MagicWeaponData::Instance && MagicWeaponData::Instance->GetMagicWeaponLevel() == level; }
+// No message tells the gift's use yet: the model is given it, as a used gift shows the tower's
+// skill tips.
+void SetGiftUsed(bool used) {
+  if (FabaoGiftCtrl::Instance && FabaoGiftCtrl::Instance->data) FabaoGiftCtrl::Instance->data->nUseCount = used ? 1 : 0;
+}
+
 void SetFreeVip(int level) {
   if (VipFreeCtrl::Instance && VipFreeCtrl::Instance->vip_free_data) VipFreeCtrl::Instance->vip_free_data->SetFreeVipLevel(level);
 }
@@ -288,6 +314,15 @@ void AddGrowthStages(GalleryStages& stages) {
                                WearPieceControl(kCollectionFirstSlot + slot - 1, CollectionPiece(slot), collection_series++));
     collection.restore.push_back(TakeOffControl(kCollectionFirstSlot + slot - 1));
   }
+  // The identify-treasure tab: treasure 1 raised and carried. The dragon-soul tab once more after
+  // its souls 1 and 2 rose from the open tab (the weapon soul's rise asks to show its appearance).
+  collection.controls.push_back(CollectionState(kCollectionSouls));
+  collection.restore.push_back(CollectionState(kNoCollectionSouls));
+  collection.pages = {{.tab = TabIndex::collect_gragon_soul_view, .name = "raised", .show = [] {
+                         for (int soul : {1, 2})
+                           if (!SoulLevelIs(soul, 1) && !SoulLevelIs(soul, 2))
+                             CollectionCtrl::SendCSGragonSoulReq(CollectionData::OpType::UPGRADE, soul);
+                       }}};
   stages[ViewName::CollectionView] = std::move(collection);
   // The artifact window on its artifact tab: artifact 1 counting its award down, artifact 2
   // activatable (chosen by its dot, its button glowing).
@@ -321,8 +356,8 @@ void AddGrowthStages(GalleryStages& stages) {
   };
   stages[ViewName::ChopKillView] = {
       .controls = chop_controls, .restore = chop_restore, .ready = chop_ready, .restored = chop_restored};
-  // The official post window on its upgrade tab in the middle of the levels, the next price met;
-  // from the HUD icon.
+  // The official post window in the middle of the levels, the next price met: the upgrade tab, and
+  // the seal tab at group 1 with the scenario's worn seal and the group's suit; from the HUD icon.
   stages[ViewName::GuanWeiView] = {.controls = {GodEquipLevels(kPostLevel), PostValue(6000)},
                                    .restore = {GodEquipLevels(kNoPostLevel), PostValue(0)},
                                    .ready = [] { return PostLevelIs(10); },
@@ -393,6 +428,27 @@ void AddGrowthStages(GalleryStages& stages) {
                  ChopKillView* v = chop_window();
                  return v && v->GetShowIndex() == TabIndex::inner_demon_view ? v->XMWidget("img_xm_skil_1") : nullptr;
                }}}};
+  // The treasure window on each of its tabs from the HUD icon.
+  stages[ViewName::MagicWeapon] = {.controls = {MagicState(kMagicState)},
+                                   .restore = {MagicState("{}")},
+                                   .ready = [] { return TowerLevelIs(2); },
+                                   .restored = [] { return TowerLevelIs(0); }};
+  // The tower's skill tips, as the tower tab's skill button opens them once the gift is used (the
+  // treasure window makes them on first use: no view name before that).
+  auto skill_tips = []() -> XuiBaseView* {
+    MagicWeaponView* v = MagicWeaponCtrl::Instance ? MagicWeaponCtrl::Instance->GetView() : nullptr;
+    return v ? v->GetSkillTips() : nullptr;
+  };
+  stages[ViewName::SpecialRingSkillTips] = {.open = GalleryStage::Open::ByCall,
+                                            .call = [] {
+                                              MagicWeaponView* v = MagicWeaponCtrl::Instance ? MagicWeaponCtrl::Instance->GetView() : nullptr;
+                                              if (!v) return false;
+                                              SetGiftUsed(true);
+                                              v->OnClickSkill();
+                                              SetGiftUsed(false);
+                                              return true;
+                                            },
+                                            .window = skill_tips};
 }
 
 }  // namespace dev_gallery_stages

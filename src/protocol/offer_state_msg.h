@@ -29,7 +29,9 @@ enum : uint16_t {
 struct SCFabaoGiftInfoAndData {
   MSG_CLASS(SCFabaoGiftInfoAndData)
   int32_t nState = 0;
-  FIELDS(nState)
+  int32_t nCurgrade = 0;  // how many times the gift was bought (0: never)
+  int32_t nUseCount = 0;  // how many times the bought gift was used
+  FIELDS(nState, nCurgrade, nUseCount)
 };
 
 // The ascension gift pack: nState above 0 while it is offered.

@@ -1,8 +1,10 @@
 // The devserver's magic-key treasures: the scenario's state after the main role's information,
 // with the levels the role's attributes carry; each operation answered with that treasure's info
-// (the display with the light's); a scenario member that does not fit refused at start.
+// (the display with the light's); the development control that replaces the state; a scenario
+// member that does not fit refused at start.
 #include <gtest/gtest.h>
 
+#include "platform/net/http_client.h"
 #include "protocol/magic_weapon_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -63,6 +65,23 @@ TEST(DevserverMagicWeapon, TheOperationsAnswerTheTreasuresInfo) {
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMagicLightInfo>().size() == 2; }));
   EXPECT_EQ(p.Received<SCMagicLightInfo>().back().magic_show_magic_type, 3);
   EXPECT_EQ(p.Received<SCMagicLightInfo>().back().magic_light_level, 2);
+}
+
+TEST(DevserverMagicWeapon, TheControlReplacesTheTreasuresAndRefusesWhatDoesNotFit) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "magic_c", "法宝"));
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMagicThreeInfo>().size() == 1; }));
+  EXPECT_EQ(server.Control("/dev/magic_weapon?account=magic_c&fields=" + HttpClient::UrlEncode(R"({"tower":[2,100],"three":[1,60]})")), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMagicThreeInfo>().size() == 2; }));
+  EXPECT_EQ(p.Received<SCMagicWeaponInfo>().back().magic_weapon_level, 2);
+  EXPECT_EQ(p.Received<SCMagicWeaponInfo>().back().magic_weapon_expe, 100);
+  EXPECT_EQ(p.Received<SCMagicLightInfo>().back().magic_light_level, 0);
+  EXPECT_EQ(p.Received<SCMagicThreeInfo>().back().magic_three_expe, 60);
+  for (const char* bad : {R"({"tower":[1]})", "[1]"})
+    EXPECT_EQ(server.Control("/dev/magic_weapon?account=magic_c&fields=" + HttpClient::UrlEncode(bad)).rfind("error", 0), 0u) << bad;
+  EXPECT_EQ(p.Received<SCMagicWeaponInfo>().size(), 2u) << "a refused state sends nothing";
 }
 
 TEST(DevserverMagicWeapon, AScenarioMemberThatDoesNotFitIsRefused) {

@@ -311,6 +311,12 @@ class GameServer {
   // The account's roles' artifacts become `fields` (the scenario's "artifact" form, the award
   // counted from now) and their info goes out; the number of sessions told.
   int ArtifactControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' magic-key treasures become `fields` (the scenario's "magic_weapon"
+  // form) and their three infos go out; the number of sessions told.
+  int MagicWeaponControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' collection state becomes `fields` (the scenario's "collection" form) and
+  // its infos go out; the number of sessions told.
+  int CollectionControl(const std::string& account, const nlohmann::json& fields);
   // Adds a listing of the fields (role_auction.h) as another seller and sends the red notice of
   // its market to every role in the world, and the watch pop-up to the roles whose watch setting
   // takes it in; with "series", changes that listing's price or removes it ("remove") and tells

@@ -80,3 +80,16 @@ int GameServer::ArtifactControl(const std::string& account, const nlohmann::json
   }
   return sent;
 }
+
+int GameServer::CollectionControl(const std::string& account, const nlohmann::json& fields) {
+  // Checked whole before anything changes: a member that does not fit throws.
+  const RoleCollection state = RoleCollection::Starting(fields, world_.assets_dir);
+  int sent = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    world_.role_collection[s->role_id] = state;
+    for (auto& out : world_.role_collection[s->role_id].LoginFrames()) s->Send(std::move(out));
+    ++sent;
+  }
+  return sent;
+}

@@ -46,3 +46,16 @@ bool GameServer::MagicWeaponRequest(const std::shared_ptr<Session>& s, const std
   if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
   return true;
 }
+
+int GameServer::MagicWeaponControl(const std::string& account, const nlohmann::json& fields) {
+  // Checked whole before anything changes: a member that does not fit throws.
+  const RoleMagicWeapon state = RoleMagicWeapon::Starting(fields);
+  int sent = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    world_.role_magic_weapon[s->role_id] = state;
+    SendMagicWeaponLoginFrames(s);
+    ++sent;
+  }
+  return sent;
+}

@@ -116,7 +116,8 @@ MIDDLE_ICONS = [
     # The official post window at its upgrade tab.
     ("29", "top1", None, "GuanWeiView", None, "OfficialGroup", {}),
     ("32", "top1", None, "ArtifactView", None, "ArtifactGroup", {}),
-    ("33", "top1", None, "MagicKeyView", None, "MagicKeyGroup", {}),
+    # The magic-key treasure window at its tower tab.
+    ("33", "top1", None, "MagicWeapon", None, "MagicKeyGroup", {}),
     ("34", "top1", None, "CollectionView", None, "CollectSuitGroup", {}),
     # The chop-kill tracks' window at its default tab (the star palace); its star palace and
     # inner demon pages are tabs of it, so they have no icons of their own.

@@ -23,7 +23,7 @@ WINDOW_NAMES = {
     "Shop": "商城", "Rank": "排行", "ZhuanSheng": "转生", "HolyAwakenView": "圣觉", "ChopXingGongSkillView": "星宫",
     "ChopXinMoView": "心魔", "CardBookView": "图鉴", "ElementAvatarView": "元素", "SoulGearView": "魂器",
     "FourInagesView": "四象", "GoldenBody": "金身", "OfficialView": "官职", "GuanWeiView": "官职", "StarPalaceView": "星殿",
-    "ArtifactView": "神器", "MagicKeyView": "法宝", "CollectionView": "套装", "ChopKillView": "斩杀",
+    "ArtifactView": "神器", "MagicKeyView": "法宝", "MagicWeapon": "法宝", "CollectionView": "套装", "ChopKillView": "斩杀",
     "AuctionView": "拍卖", "AuctionCompanyView": "拍卖", "DefendSwordView": "飞剑", "SealView": "封印", "RuneView": "符文", "TitleView": "称号",
     "FashionView": "时装", "EquipStarView": "升星", "EqCompose": "装备合成", "Hallow": "圣器", "Activity": "活动",
     "Liveness": "活跃", "ChargeFirst": "首充", "GodRichView": "豪礼", "MustBuyView": "必买", "BreakShieldGift": "破盾礼包", "ChargeEveryDay": "每日充值", "GiftDirectPurchase": "直购", "Welfare": "福利", "Boss": "首领",

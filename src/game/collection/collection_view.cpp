@@ -4,6 +4,7 @@
 #include "config/text/text_tables.h"
 #include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
+#include "game/collection/collection_tab_rows.h"
 #include "game/common/res_path.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/layout_record.h"

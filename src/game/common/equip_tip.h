@@ -75,6 +75,12 @@ struct EquipTip {
     FROM_GOLDEN_BODY_EQUIP = 322,
     // The military window's command-token cells: an active token, looked at (its item).
     FROM_JUN_LING = 390,
+    // The official post window's seal slots: a worn seal.
+    FROM_GUANYIN = 450,
+    // The collection window's dragon-soul cells: an active soul.
+    FROM_GRAGON_SOUL = 451,
+    // The collection window's identify-treasure positions: a raised position.
+    FROM_IDENTIFY_TREASURE = 452,
   };
 };
 

@@ -10,5 +10,7 @@ FabaoGiftCtrl::FabaoGiftCtrl() : Singleton(this, "[FabaoGiftCtrl]:Attempt to cre
 
 void FabaoGiftCtrl::OnFabaoGiftInfoAndData(const SCFabaoGiftInfoAndData& msg) {
   data->nState = msg.nState;
+  data->nCurgrade = msg.nCurgrade;
+  data->nUseCount = msg.nUseCount;
   if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
 }

@@ -9,7 +9,11 @@
 //                               against the official post value and the level-up button (or the
 //                               quick-buy popup), the quick-buy rows and the jump rows; and the
 //                               tab's list rows (guan_wei_rows.h)
-//   guan_wei_view_seal.cpp      the seal tab (guan_yin_view): its build, redraw and release
+//   guan_wei_view_seal.cpp      the seal tab (guan_yin_view): the seal groups, the chosen group's
+//                               five slots with its fitting seals, power, summed attributes and
+//                               suit, the fight state and count, the fight, take-off-all, scroll
+//                               and rules buttons, the suit detail layer; and the tab's rows
+//                               (guan_wei_seal_rows.h)
 //
 // The red dots follow GuanWei (upgrade tab) and GuanYinSys (seal tab) for the window's whole
 // life, shown or not; they are drawn once the tab bar exists. The level-up request goes out
@@ -17,11 +21,14 @@
 // server alone judges it.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
+#include "runtime/ui/base_render.h"
 
 class ListView;
 class NumberBar;
@@ -40,6 +47,13 @@ class GuanWeiView : public XuiBaseView {
   static constexpr float kPercentDx = 35, kPercentDy = 14;
   static constexpr float kTitleFontSize = 16;
   static constexpr int kListZ = 100, kEffectZ = 99;
+  // The seal tab.
+  static constexpr float kGroupInterval = 25, kSealAttrInterval = 4, kSuitInterval = 15, kSuitDetailInterval = 3;
+  static constexpr float kSealPowerSpace = -3;
+  static constexpr float kSealDotX = 55, kSealDotY = 55;
+  static constexpr int kSealDotZ = 20;
+  // How far the suit layer's click-away layer reaches on every side: past any screen.
+  static constexpr float kMaskReach = 2000;
 
   GuanWeiView();
   ~GuanWeiView() override;
@@ -62,8 +76,32 @@ class GuanWeiView : public XuiBaseView {
   // The official post level the upgrade tab last drew (0 before a drawing).
   int GetCurLevel() const { return curLevel; }
 
+  struct SealTab {
+    std::unique_ptr<ListView> group_list, attr_list, suit_list, suit_detail_list;
+    std::unique_ptr<NumberBar> power;
+    std::vector<std::unique_ptr<BaseCell>> cells;  // position 1..5
+    std::vector<NodeRef> dots;                     // the better-seal dot of each cell
+    NodeRef mask;
+    bool built = false;
+  };
+  const SealTab& GetSealTab() const { return seal_; }
+  // A widget of the seal tab's layout ("layout_guanyin"); null before the tab loads.
+  Node* GyWidget(const std::string& name) const;
+  BaseCell* GetSealCell(int i) const;
+  // The seal group the tab shows (1 after every build).
+  int GetCurGroup() const { return curIndex; }
+  bool IsSuitLayoutVisible() const { return suitLayoutVisible; }
+
   // ---- the player's actions
   void OnClickLevelUp();
+  // The seal tab: a group chosen (nothing without an index), a slot clicked, the buttons.
+  void OnClickGYItem(std::optional<int> index);
+  void SelectGuanYinEquipCellHandler(int i);
+  void reqFight();
+  void OnClickTakeOffAll();
+  void OnClickScrollBtn(int direction);
+  void OpenTips();
+  void OnClickSuitVisible();
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -93,4 +131,7 @@ class GuanWeiView : public XuiBaseView {
   ScopedEvent remind_event_;
   int curLevel = 0;
   UpgradeTab upgrade_;
+  int curIndex = 1;
+  bool suitLayoutVisible = false;
+  SealTab seal_;
 };

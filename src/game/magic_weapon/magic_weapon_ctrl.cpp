@@ -2,6 +2,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/magic_weapon/magic_weapon_view.h"
 #include "protocol/magic_weapon_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
@@ -19,6 +20,7 @@ void Recount(const char* name) {
 MagicWeaponCtrl::MagicWeaponCtrl() : Singleton(this, "[MagicWeaponCtrl] Attemp to create a singleton twice !") {
   cur_index = 1;
   cur_op_type = 0;
+  view_ = std::make_unique<MagicWeaponView>();
   data_ = std::make_unique<MagicWeaponData>();
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&MagicWeaponCtrl::OnSCMagicWeaponInfo);
@@ -51,6 +53,9 @@ MagicWeaponCtrl::~MagicWeaponCtrl() {
   bag_fn_.reset();
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : kReminds) rm->UnRegisterCheckRemind(name);
+  // The window, then the model it reads.
+  if (view_) view_->DeleteMe();
+  view_.reset();
   data_.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// MagicWeaponCtrl: the magic-key treasures. It owns the model (MagicWeaponData) for the run,
+// MagicWeaponCtrl: the magic-key treasures. It owns the treasure window (MagicWeaponView) and the
+// model (MagicWeaponData) for the run,
 // registers the three info messages, sends the one request (CSMagicWeaponUpgrade), keeps the
 // purchase offer that gates the purchase window, counts the reminders MagicTawer, MagicLight and
 // MagicThree, and flushes the treasure window (view name MagicWeapon, one tab per treasure).
@@ -21,6 +22,7 @@ struct SCMagicWeaponInfo;
 struct SCMagicLightInfo;
 struct SCMagicThreeInfo;
 class XuiBaseView;
+class MagicWeaponView;
 
 class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl> {
  public:
@@ -61,6 +63,7 @@ class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl>
   void OnPassDay();
 
   MagicWeaponData* GetData() const { return data_.get(); }
+  MagicWeaponView* GetView() const { return view_.get(); }
 
  private:
   static bool IsViewOpen(const char* view_name);
@@ -72,6 +75,7 @@ class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl>
 
   int cur_index = 1;
   int cur_op_type = 0;
+  std::unique_ptr<MagicWeaponView> view_;
   std::unique_ptr<MagicWeaponData> data_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;

@@ -111,7 +111,7 @@ TEST(ShippedTables, TheGrowthScreensRows) {
   const std::pair<const char*, const char*> rows[] = {
       {"36", "GodEquip"},          {"98", "GhostEquipment"},   {"22", ""},                      {"23", ""},
       {"30", ""},                  {"37", "ChopKillView"},     {"27", "FourInagesView"},       {"28", "GoldenBody"},
-      {"29", "GuanWeiView"},      {"32", "ArtifactView"},     {"33", "MagicKeyView"},          {"34", "CollectionView"}};
+      {"29", "GuanWeiView"},      {"32", "ArtifactView"},     {"33", "MagicWeapon"},           {"34", "CollectionView"}};
   for (auto [res, view] : rows) EXPECT_EQ(view_of[res], view) << res;
 }
 

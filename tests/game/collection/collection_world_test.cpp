@@ -5,13 +5,22 @@
 //   window and the centre effect turns to 4006 four effect frames later; the suit-skill rows show
 //   the lowest suit level; the compose link opens the compose window at its collection tab;
 // - the HUD icon "34" opens the same window later and the treasure tab asks for its info;
+// - the dragon-soul tab, from the window's tab bar, raises soul 1 with its material given into the
+//   bag and its next redraw asks to show the weapon soul's appearance; a tap on
+//   inactive soul 3 shows tip 702; the decompose and exchange links open their windows (recorders
+//   in their place);
+// - the identify-treasure tab raises position 1 of treasure 1 and, once every position is
+//   active, carries it: the tick follows the devserver's carried treasure;
 // - artifact 2 becomes activatable at free VIP 2 and its activation reaches the devserver, whose
 //   answer clears the count and plays 901 over the stage's centre; thirty seconds on, the 1 s quest
 //   lights the online award, which is then taken.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../equipment/recording_view.h"
+#include "config/text/text_tables.h"
 #include "core/render_unit.h"
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_data.h"
@@ -20,6 +29,7 @@
 #include "game/bag/item_data.h"
 #include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
+#include "game/collection/collection_tab_rows.h"
 #include "game/collection/collection_view.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_def.h"
@@ -34,6 +44,7 @@
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
@@ -43,6 +54,9 @@ namespace {
 
 constexpr int kEighthPiece = 7718;
 constexpr int kShoesSlot = 349;
+constexpr int kSoul1Material = 5307;
+// Treasure 1's materials: position p's is this plus p.
+constexpr int kTreasure1Material = 2710;
 
 class CollectionWorld : public WorldFixture {
  protected:
@@ -149,6 +163,96 @@ TEST_F(CollectionWorld, AnArtifactIsActivatedAndTheOnlineAwardTaken) {
   ArtifactCtrl::SendArtifactReq(2, 1);
   ASSERT_TRUE(RunUntil([] { return ArtifactData::Instance->getAwardRemindCount() == 1; }));
   ASSERT_TRUE(RunUntil([&] { return rm.GetRemind(RemindName::Artifact) == 0; }));
+}
+
+TEST_F(CollectionWorld, TheDragonSoulTabActivatesASoulAndShowsItsAppearance) {
+  ASSERT_TRUE(EnterWorld({.account = "gragon1", .scenario = test_paths::DevserverScenario("growth_tracks")})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  // Soul 1 stands at level 2; its next step takes 100 of its material.
+  ASSERT_EQ(Control("/dev/give?account=gragon1&item=" + std::to_string(kSoul1Material) + "&num=100"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(kSoul1Material) == 100; }));
+  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->HasGragonSoulLevelList(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::CollectionView)) << "the HUD icon 34";
+  ASSERT_TRUE(RunUntil([] { return view().IsOpen() && view().IsLoadedIndex(TabIndex::collect_base_view); }));
+  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::collect_gragon_soul_view)->view.get());
+  ASSERT_TRUE(RunUntil([] { return view().IsLoadedIndex(TabIndex::collect_gragon_soul_view) && view().GetSoulCell(1); }));
+  ASSERT_TRUE(RunUntil([] { return view().GetSoulTab().gragon_soul_select_index == 1 && view().GetSoulTab().canUpgrage; }))
+      << "soul 1 chosen by itself, its material in the bag";
+
+  ASSERT_TRUE(Sync());
+  Tap(view().SoulWidget("btn_upgrade"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() >= 1; }));
+  EXPECT_EQ(Received("CSGragonSoulReq")[0]["fields"].value("nType", -1), CollectionData::OpType::UPGRADE);
+  EXPECT_EQ(Received("CSGragonSoulReq")[0]["fields"].value("nIndex", -1), 1);
+  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->GetGragonSoulLevel(1) == 3; }));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() >= 2; })) << "the redraw asks for the appearance";
+  const nlohmann::json appear = Received("CSGragonSoulReq")[1]["fields"];
+  EXPECT_EQ(appear.value("nType", -1), CollectionData::OpType::APPREARANCE);
+  EXPECT_EQ(appear.value("nIndex", -1), 1);
+  EXPECT_TRUE(appear.value("bIsShow", false));
+  ASSERT_TRUE(RunUntil([] { return view().SoulBoxChild(1, "img_tick") && view().SoulBoxChild(1, "img_tick")->isVisible(); }))
+      << "the devserver's appearance list";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSGragonSoulReq").size(), 2u) << "once";
+
+  Tap(view().GetSoulCell(3)->GetView());
+  ASSERT_TRUE(RunUntil([] {
+    return DescTipService::Instance->GetContent() == Language::Instance->Text("RoleEquiTips", "702");
+  })) << "inactive soul 3";
+  // The two windows the links lead to come with their own screens: recorders stand in for them.
+  std::vector<FlushEntry> log;
+  RecordingView decompose(ViewName::GragonSoulDecomposeView, log), exchange(ViewName::GragonSoulExchangeView, log);
+  Tap(view().GetSoulTab().decompose_link.get());
+  ASSERT_TRUE(RunUntil([&] { return decompose.open; }));
+  Tap(view().GetSoulTab().exchange_link.get());
+  ASSERT_TRUE(RunUntil([&] { return exchange.open; }));
+}
+
+TEST_F(CollectionWorld, TheIdentifyTreasureTabRaisesAndCarriesATreasure) {
+  ASSERT_TRUE(EnterWorld({.account = "treasure1", .scenario = test_paths::DevserverScenario("growth_tracks")})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  // Treasure 1's first level of each position: a position whose cost is missing would answer
+  // its tap with the empty-slot tip instead.
+  for (int p = 1; p <= 6; ++p)
+    ASSERT_EQ(Control("/dev/give?account=treasure1&item=" + std::to_string(kTreasure1Material + p)), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(kTreasure1Material + 6) == 1; }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::CollectionView)) << "the HUD icon 34";
+  ASSERT_TRUE(RunUntil([] { return view().IsOpen() && view().IsLoadedIndex(TabIndex::collect_base_view); }));
+  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::collect_treasure_view)->view.get());
+  ASSERT_TRUE(RunUntil([] {
+    return view().IsLoadedIndex(TabIndex::collect_treasure_view) && CollectionData::Instance->HasTreasureLevelList() &&
+           view().GetTreasureTab().treasure_data.size() == 6;
+  }));
+  EXPECT_EQ(view().GetTreasureTab().select_pos_index, 1);
+
+  // Carrying asks for every position active: refused while one is at 0.
+  ASSERT_TRUE(Sync());
+  const size_t before = Received("CSReqIdentifyTreasure").size();
+  Tap(view().TreasureWidget("layout_check_view")->getChildByName("btn_carry"));
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSReqIdentifyTreasure").size(), before) << "a position at 0";
+
+  for (int p = 1; p <= 6; ++p) {
+    Tap(view().GetTreasureCell(p)->GetView());
+    ASSERT_TRUE(RunUntil([&] { return view().GetTreasureTab().select_pos_index == p; })) << p;
+    ASSERT_TRUE(Sync());
+    Tap(view().TreasureWidget("btn_upgrade"));
+    ASSERT_TRUE(RunUntil([&] { return CollectionData::Instance->GetTreasureLevelByIndex(1, p).level == 1; })) << p;
+  }
+  const nlohmann::json raise = Received("CSReqIdentifyTreasure").back()["fields"];
+  EXPECT_EQ(raise.value("nType", -1), CollectionData::Tr_OpType::UPGRADE);
+  EXPECT_EQ(raise.value("nParam1", -1), 1);
+  EXPECT_EQ(raise.value("nParam2", -1), 6);
+  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->GetTreasureSuitLevel() == 1; }));
+  ASSERT_TRUE(Sync());
+  Tap(view().TreasureWidget("layout_check_view")->getChildByName("btn_carry"));
+  ASSERT_TRUE(RunUntil([] { return CollectionData::Instance->GetTreasureModelIndex() == 1; }));
+  EXPECT_EQ(Received("CSReqIdentifyTreasure").back()["fields"].value("nType", -1), CollectionData::Tr_OpType::CARRY);
+  ASSERT_TRUE(RunUntil([] { return view().CarryTick()->isVisible(); })) << "the devserver's carried treasure";
 }
 
 }  // namespace

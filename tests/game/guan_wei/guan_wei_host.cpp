@@ -70,6 +70,7 @@ GuanWeiHost::GuanWeiHost() {
   add(Piece(kSealOut, ItemType::itGuanYinEquip, 35, 3));
   add(Piece(kSeal40, ItemType::itGuanYinEquip, 40, 3));
   add(Piece(kSeal44, ItemType::itGuanYinEquip, 44, 1));
+  for (int slot = 36; slot <= 39; ++slot) add(Piece(SealFor(slot), ItemType::itGuanYinEquip, slot, 1));
   add(Row(kMaterial, ItemType::itFunctionItem, "官威令", 2));
   add(Row(kNoRow, ItemType::itFunctionItem, "官印匣", 3));
   add(Piece(kPieceLow, ItemType::itFourInages, kBlueDragonSlot1, 1));

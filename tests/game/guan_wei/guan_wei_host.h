@@ -7,7 +7,8 @@
 // - official post: 3 levels; level n grants attack 10 n and a drop bonus of 250 n ten-thousandths
 //   and costs 100 n official post value; three titles; two seal groups; quick-buy goods kMaterial
 //   (sold in the mall for 20 a piece) and kNoRow (not sold); slots 35..39 accept stages 1..2,
-//   40..43 stages 3..4, slot 44 has no range; groups open at levels 1 and 3; two suit rows;
+//   40..43 stages 3..4, slot 44 has no range; SealFor(36..39) fit slots 36..39 at stage 1;
+//   groups open at levels 1 and 3; two suit rows;
 //   jump rows tid 1, 2 and 3;
 // - seals: kSeal1 (slot 35, stage 1), kSeal2 (slot 35, stage 2), kSealOut (slot 35, stage 3),
 //   kSeal40 (slot 40, stage 3), kSeal44 (slot 44, stage 1);
@@ -56,6 +57,8 @@ class GuanWeiHost : public EquipmentHost {
   static constexpr int kMaterial = 9411, kNoRow = 9412;
   static constexpr int kPieceLow = 9421, kPieceHigh = 9422, kFourMat = 9431, kFourStone = 9432;
   static constexpr int kBlueDragonSlot1 = 358;
+  // A stage-1 seal of one of group 1's slots 36..39.
+  static constexpr int SealFor(int slot) { return 9440 + slot; }
 
   GuanWeiHost();
   ~GuanWeiHost() override;

@@ -8,7 +8,10 @@
 //   post and the result effect plays; short of the next price the tap opens the quick-buy popup,
 //   a quick-buy cell's buy reaches the devserver, and a jump row opens the wild bosses;
 // - the better seal put on as the quick-equip popup does reaches the devserver, whose one-slot
-//   change fires ITEM_EQUIP_CHANGE once; a four symbols level request brings the new levels.
+//   change fires ITEM_EQUIP_CHANGE once; a four symbols level request brings the new levels;
+// - the seal tab, from the window's tab bar, shows group 1 with its worn seal; the fight tap sets
+//   the group fighting (the buttons swap, "1/2"); take-off-all empties the five slots through
+//   five slot changes, and the empty first slot, a better seal in the bag, opens the bag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +32,8 @@
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/ui/tabbar.h"
+#include "game/bag/bag_views.h"
 #include "runtime/ui/tip_widgets.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
@@ -135,6 +140,51 @@ TEST_F(GuanWeiWorld, APutOnChangesOneSlotAndTheFourSymbolsRise) {
   ASSERT_TRUE(RunUntil([] { return FourInagesData::Instance->GetFourInagesLevel(FourInagesData::SystemIndex::QingLong) == 1; }));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::FourInages),
             FourInagesData::Instance->GetFourInagesRemindNum());
+}
+
+TEST_F(GuanWeiWorld, TheSealTabSetsAGroupFightingAndTakesItsSealsOff) {
+  ASSERT_TRUE(EnterWorld({.account = "guanyin1", .scenario = test_paths::DevserverScenario("growth_tracks")})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] {
+    return GuanWeiData::Instance && GuanWeiData::Instance->getGuanWeiLevel() == 2 &&
+           GuanWeiData::Instance->getGuanYinZb().size() > 35 && GuanWeiData::Instance->getGuanYinZb()[35] == kWornSeal &&
+           ItemData::Instance->GetItem(kBetterSeal);
+  }));
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GuanWeiView)) << "the HUD icon 29";
+  ASSERT_TRUE(RunUntil([] { return view().IsLoadedIndex(TabIndex::guan_wei_view); }));
+  RadioButton::Toggle* seal_tab = view().GetTabbar()->GetToggleOfTab(TabIndex::guan_yin_view);
+  ASSERT_TRUE(seal_tab);
+  Tap(seal_tab->view.get());
+  ASSERT_TRUE(RunUntil([] { return view().IsLoadedIndex(TabIndex::guan_yin_view) && view().GetSealCell(1); }));
+  ASSERT_TRUE(RunUntil([] { return view().GetSealCell(1)->GetCellItem().item_id == kWornSeal; })) << "group 1's worn seal";
+  EXPECT_EQ(view().GetCurGroup(), 1);
+  EXPECT_TRUE(view().GyWidget("btn_fight")->isVisible());
+
+  ASSERT_TRUE(Sync());
+  Tap(view().GyWidget("btn_fight"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSEquipFight").size() == 1; }));
+  EXPECT_EQ(Received("CSEquipFight").back()["fields"].value("index", 0), 1);
+  EXPECT_EQ(Received("CSEquipFight").back()["fields"].value("isFight", 0), 1);
+  ASSERT_TRUE(RunUntil([] { return view().GyWidget("btn_cancel_fight")->isVisible(); })) << "the devserver's flags";
+  EXPECT_FALSE(view().GyWidget("btn_fight")->isVisible());
+  EXPECT_EQ(Text(view().GyWidget("text_fight_num")), "1/2");
+
+  int changes = 0;
+  ScopedEvent on_change(GlobalEventSystem::Bind(OtherEventType::ITEM_EQUIP_CHANGE, [&] { ++changes; }));
+  ASSERT_TRUE(Sync());
+  Tap(view().GyWidget("btn_all_takeoff"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSTakeOffAllEquip").size() == 1; }));
+  EXPECT_EQ(Received("CSTakeOffAllEquip").back()["fields"].value("index", 0), 1);
+  ASSERT_TRUE(RunUntil([&] { return changes == 5 && view().GetSealCell(1)->GetCellItem().item_id == 0; }));
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItem(kWornSeal) != nullptr; })) << "back in the bag";
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(view().GetSealCell(i)->GetCellItem().item_id, 0) << "cell " << i;
+  EXPECT_TRUE(view().GetSealTab().dots[0]) << "the bag's seals fit the empty slot 35";
+
+  ASSERT_TRUE(Sync());
+  Tap(view().GetSealCell(1)->GetView());
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::Bag); })) << "the empty slot opens the bag";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ MagicThreeSysTable Three() {
 
 }  // namespace
 
-MagicWeaponHost::MagicWeaponHost() {
+MagicWeaponHost::MagicWeaponHost(bool probe) {
   BagHost::Tables t = BagHost::Current();
   for (int id : {kActItem, kTowerItem, kLightItem, kThreeItem}) t.items[id] = Row(id, ItemType::itFunctionItem, "法宝材料", 3);
   BagHost::InstallTables(std::move(t));
@@ -77,13 +77,16 @@ MagicWeaponHost::MagicWeaponHost() {
   stage_->InitAsMainStage();
   HandleRenderUnit = stage_.get();
   TimeService::Instance->SyncServerTime(kNow);
-  other_ = std::make_unique<OtherData>();
+  other_ = std::make_unique<OtherCtrl>();
   SetOpenServerDay(1);
   SetCircleLevel(0, 1);
   ctrl_ = std::make_unique<MagicWeaponCtrl>();
   buy_ = std::make_unique<RecordingView>(ViewName::MagicWeaponBuy, flushes_);
   hud_ = std::make_unique<RecordingView>(ViewName::MainUi, flushes_);
-  treasure_ = std::make_unique<ProbeTreasureView>();
+  if (probe) {
+    ViewManager::Instance->UnRegisterView(ViewName::MagicWeapon, ctrl_->GetView());
+    treasure_ = std::make_unique<ProbeTreasureView>();
+  }
 }
 
 MagicWeaponHost::~MagicWeaponHost() {
@@ -100,7 +103,7 @@ MagicWeaponHost::~MagicWeaponHost() {
 }
 
 void MagicWeaponHost::SetOpenServerDay(int day) {
-  other_->SetOpenServerTime(static_cast<double>(kNow - static_cast<int64_t>(day - 1) * 86400 - 10));
+  other_->data()->SetOpenServerTime(static_cast<double>(kNow - static_cast<int64_t>(day - 1) * 86400 - 10));
 }
 
 void MagicWeaponHost::SetCircleLevel(int circle, int level) {

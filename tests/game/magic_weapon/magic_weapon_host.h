@@ -1,8 +1,9 @@
 #pragma once
 // The magic-key treasures on the workshop's headless host: the real controller and model, the
 // message sink, the stage, the manual clock with the server's opening day, recording windows for
-// the purchase window and the HUD, a window on the real window base under the treasure window's
-// name (its flushes by tab and the effects it plays), and small tables of our own:
+// the purchase window and the HUD, the item source popup's controller, a window on the real window
+// base under the treasure window's name in place of the real one (its flushes by tab and the
+// effects it plays; without it the controller's own window shows), and small tables of our own:
 //
 // - tower: levels 1 to 3 (bars 100, 200, 300; level 3 takes nothing to advance), double-drop
 //   rates 1000, 2000, 3000, a new-day cost of 20 from level 2; openLv {1, 60}; activation item
@@ -21,9 +22,10 @@
 #include "core/render_unit.h"
 #include "game/common/xui_base_view.h"
 #include "game/magic_weapon/magic_weapon_ctrl.h"
+#include "game/magic_weapon/magic_weapon_view.h"
+#include "game/other/other_ctrl.h"
 #include "platform/host/animate_sprite.h"
 #include "protocol/magic_weapon_msg.h"
-#include "runtime/models/other_data.h"
 #include "support/sink_net.h"
 
 // A window under the treasure window's name on the real window base: it records the keys it is
@@ -59,7 +61,7 @@ class MagicWeaponHost : public EquipmentHost {
   static constexpr int kOpenDay = 3;
   static constexpr int64_t kNow = 1767268800;
 
-  MagicWeaponHost();
+  explicit MagicWeaponHost(bool probe = true);
   ~MagicWeaponHost() override;
 
   template <class Msg>
@@ -87,7 +89,7 @@ class MagicWeaponHost : public EquipmentHost {
  protected:
   SinkNet net_;
   std::unique_ptr<RenderUnit> stage_;
-  std::unique_ptr<OtherData> other_;
+  std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<MagicWeaponCtrl> ctrl_;
   std::vector<FlushEntry> flushes_;
   std::unique_ptr<ProbeTreasureView> treasure_;
