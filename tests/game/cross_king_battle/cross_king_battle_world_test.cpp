@@ -38,6 +38,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/progress_bar.h"
+#include "support/world/world_arena.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
@@ -341,18 +342,8 @@ TEST_F(CrossKingBattleWorld, TheHistoryButtonShowsTheDevserversFights) {
 // the player wrote it).
 TEST_F(CrossKingBattleWorld, TheRankingRewardTabShowsTheDevserversRankingOfTheChosenArea) {
   ASSERT_TRUE(EnterWorld({.account = "arenarank", .scenario = CrossScenario()})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *King().GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.GetTabbar(); }));
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_king_rank)->view.get());
   auto name_at = [&](int rank) {
     BaseRender* row = arena.GetRankList() ? arena.GetRankList()->GetItemAt(rank) : nullptr;
@@ -379,19 +370,9 @@ TEST_F(CrossKingBattleWorld, TheRankingRewardTabShowsTheDevserversRankingOfTheCh
 // item 561 at 100 without a limit.
 TEST_F(CrossKingBattleWorld, TheScoreShopBuysTwoOfThreeAndTheAnswerLowersTheHolding) {
   ASSERT_TRUE(EnterWorld({.account = "arenashop", .scenario = CrossScenario()})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CROSS1V1_SHOP_SCORE) == 350; }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *King().GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.GetTabbar(); }));
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_king_shop)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_king_shop) && arena.GetShopSelectRow(); })) << "the shop tab";
   Step();

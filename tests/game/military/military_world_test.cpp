@@ -31,6 +31,7 @@
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
+#include "support/world/world_arena.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
@@ -61,20 +62,8 @@ size_t Requests(const nlohmann::json& received, int type, int index, int protect
 
 TEST_F(MilitaryWorld, FromTheArenaIconThroughTheMilitaryRankPageIntoBothTabs) {
   ASSERT_TRUE(EnterWorld({.account = "military1", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-
-  // The arena icon, its military-rank tab and the page's button.
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); })) << "the arena window";
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
   Step();
@@ -148,18 +137,8 @@ int FilledCells(BaseGrid* grid) {
 // chosen sends (1, 1) and the answer shows the token at level 1.
 TEST_F(MilitaryWorld, TheCommandTokenTabActivatesTokenOneOnTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "military4", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); })) << "the arena window";
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
   Step();
@@ -193,18 +172,8 @@ TEST_F(MilitaryWorld, TheCommandTokenTabActivatesTokenOneOnTheDevserver) {
 
 TEST_F(MilitaryWorld, TheDecomposeTabListsTheBagsMilitaryPiecesAndDecomposesThem) {
   ASSERT_TRUE(EnterWorld({.account = "military2", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); }));
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
   Step();
@@ -246,18 +215,8 @@ std::string ShopLabel(const char* name) {
 
 TEST_F(MilitaryWorld, TheRankShopFromTheAdvanceTabBuysByTapAndByTheNumberPad) {
   ASSERT_TRUE(EnterWorld({.account = "military3", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); }));
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_military"); }));
   Step();

@@ -22,6 +22,7 @@
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
+#include "support/world/world_arena.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
@@ -40,19 +41,8 @@ MilitaryRewardRender* Gift(int index) { return dynamic_cast<MilitaryRewardRender
 
 TEST_F(MilitaryTurntableWorld, AWheelSpunClaimedAndItsDueGiftTakenFromTheArenaPage) {
   ASSERT_TRUE(EnterWorld({.account = "wheel1", .scenario = test_paths::DevserverScenario("cross_server")})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  ASSERT_TRUE(PassFuncOpenTips());
-  ASSERT_TRUE(PassBetterHelmet());
-  ViewManager::Instance->Close("BossBountyView");
-
-  ASSERT_TRUE(RunUntil([] {
-    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
-    return icon && icon->IsVisible();
-  }));
-  TapHud(*this, MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  ASSERT_TRUE(OpenArenaFromHud(*this)) << "the arena window";
   CrossKingBattleView& arena = *CrossKingBattleCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return arena.IsOpen() && arena.IsLoaded() && arena.GetTabbar(); })) << "the arena window";
-  Step();
   Tap(arena.GetTabbar()->GetToggleOfTab(TabIndex::cross_military_rank)->view.get());
   ASSERT_TRUE(RunUntil([&] { return arena.IsLoadedIndex(TabIndex::cross_military_rank) && arena.GetWidget("btn_open_turntable"); }));
   Step();
