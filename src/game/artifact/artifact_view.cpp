@@ -6,6 +6,7 @@
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_data.h"
 #include "game/common/res_path.h"
+#include "game/common/tab_titles.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -86,17 +87,11 @@ void ArtifactView::CreateTabbar() {
   Node* root = GetRootNode();
   if (tabbar_ || !root) return;
   const size_t count = Language::Instance ? Language::Instance->Count("Artifact", "TabbarGroup") : 0;
-  std::vector<TabbarTwo::TitleImages> titles;
-  std::vector<int> tabs;
-  for (size_t i = 1; i <= count; ++i) {
-    const std::string n = "shenqi_tab_" + std::to_string(i);
-    titles.push_back({ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select")});
-    tabs.push_back(static_cast<int>(i));
-  }
+  NumberedTabs strip = NumberedTabTitles("shenqi_tab", count);
   tabbar_ = std::make_unique<TabbarTwo>();
   tabbar_->Create(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); },
-                  {ResPath::GetTabbarBtn("btn_001")}, titles, true);
-  tabbar_->SetTabIndexes(tabs);
+                  {ResPath::GetTabbarBtn("btn_001")}, strip.titles, true);
+  tabbar_->SetTabIndexes(std::move(strip.tabs));
   tabbar_->SetSpaceInterval(kTabbarSpace);
   tabbar_->ChangeToIndex(GetShowIndex() > 0 ? GetShowIndex() : def_index);
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::ArtifactView, tabbar_.get());

@@ -8,6 +8,7 @@
 #include "game/charge_first/charge_first_data.h"
 #include "game/common/common_func.h"
 #include "game/common/res_path.h"
+#include "game/common/tab_titles.h"
 #include "game/fabao_gift/fabao_gift_ctrl.h"
 #include "game/magic_weapon/magic_weapon_ctrl.h"
 #include "game/other/other_ctrl.h"
@@ -162,17 +163,11 @@ void MagicWeaponView::CreateTabbar() {
   Node* root = GetRootNode();
   if (tabbar_ || !root) return;
   const size_t count = Language::Instance ? Language::Instance->Count("MagicWeapon", "TabGroup") : 0;
-  std::vector<TabbarTwo::TitleImages> titles;
-  std::vector<int> tabs;
-  for (size_t i = 1; i <= count; ++i) {
-    const std::string n = "fabao_tab_" + std::to_string(i);
-    titles.push_back({ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select")});
-    tabs.push_back(static_cast<int>(i));
-  }
+  NumberedTabs strip = NumberedTabTitles("fabao_tab", count);
   tabbar_ = std::make_unique<TabbarTwo>();
   tabbar_->Create(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); },
-                  {ResPath::GetTabbarBtn("btn_001")}, titles, true);
-  tabbar_->SetTabIndexes(tabs);
+                  {ResPath::GetTabbarBtn("btn_001")}, strip.titles, true);
+  tabbar_->SetTabIndexes(std::move(strip.tabs));
   tabbar_->SetSpaceInterval(kTabbarSpace);
   tabbar_->ChangeToIndex(GetShowIndex() > 0 ? GetShowIndex() : def_index);
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::MagicWeapon, tabbar_.get());

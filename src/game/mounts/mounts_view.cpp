@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/common/res_path.h"
+#include "game/common/tab_titles.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/tabbar_two.h"
@@ -178,18 +179,12 @@ void MountsView::CreateTabBar() {
   if (!tabbar_ && root) {
     const std::vector<std::string> names = Language::Instance ? Language::Instance->List("Mounts", "TabGroup")
                                                              : std::vector<std::string>();
-    std::vector<TabbarTwo::TitleImages> titles;
-    std::vector<int> tabs;
-    for (size_t i = 1; i <= names.size(); ++i) {
-      const std::string n = "mounts_tab_" + std::to_string(i);
-      titles.push_back({ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select")});
-      tabs.push_back(static_cast<int>(i));
-    }
+    NumberedTabs strip = NumberedTabTitles("mounts_tab", names.size());
     tabbar_ = std::make_unique<TabbarTwo>();
     tabbar_->Create(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); },
-                    {ResPath::GetTabbarBtn("btn_001")}, titles, true);
+                    {ResPath::GetTabbarBtn("btn_001")}, strip.titles, true);
     // Entry i of TabGroup is tab i; the buttons stand in the bar's own order.
-    tabbar_->SetTabIndexes(tabs);
+    tabbar_->SetTabIndexes(std::move(strip.tabs));
     tabbar_->SetPlaceOrder(std::vector<int>(kTabOrder.begin(), kTabOrder.end()));
     tabbar_->setStyleVisible(true);
     tabbar_->ChangeToIndex(TabIndex::mounts_general_view);
