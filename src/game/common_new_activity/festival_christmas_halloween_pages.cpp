@@ -41,7 +41,6 @@ constexpr const char* kXmasTab = "CommonActivityTab";
 std::string XmasText(const char* section, const char* key) {
   return Language::Instance ? Language::Instance->Text(section, key) : "";
 }
-Node* XmasNode(const XuiNodeList& list, const std::string& name) { return KitNode(list, name); }
 
 void SendOf(std::string_view view, int type, int p1, int p2) {
   if (CommonNewActivityCtrl::Instance) CommonNewActivityCtrl::Instance->SendActivityProtocol(view, type, p1, p2);
@@ -67,13 +66,13 @@ void ChristmasRewardRender::CreateChild() {
   BaseRender::CreateChild();
   Node* root = GetView();
   if (!root) return;
-  XUI::AddClickEventListener(XmasNode(node_t_list, "btn_get"), [this] { OnClickGet(); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_get"), [this] { OnClickGet(); }, true);
   number_ = std::make_unique<NumberBar>();
   number_->SetRootPath(ResPath::GetFUINumberRoot() + "integral_act_");
   number_->SetSpace(-1);
   number_->SetGravity(1);
   if (std::unique_ptr<Node> view = number_->TakeView()) {
-    if (Node* at = XmasNode(node_t_list, "img_001")) view->setPosition(at->getPosition().x + 37, at->getPosition().y - 8);
+    if (Node* at = KitNode(node_t_list, "img_001")) view->setPosition(at->getPosition().x + 37, at->getPosition().y - 8);
     root->addChild(std::move(view), 20);
   }
 }
@@ -83,8 +82,8 @@ void ChristmasRewardRender::OnFlush() {
   if (!m) return;
   if (number_) number_->SetNumber(m->count);
   canGetReward = false;
-  Node* get = XmasNode(node_t_list, "btn_get");
-  Node* glow = XmasNode(node_t_list, "btn_get_1");
+  Node* get = KitNode(node_t_list, "btn_get");
+  Node* glow = KitNode(node_t_list, "btn_get_1");
   const bool taken = m->status == ComTemplateActConfig::AlreadyDraw;
   bool glowing = false;
   if (taken) {
@@ -100,7 +99,7 @@ void ChristmasRewardRender::OnFlush() {
   if (glow && glowing)
     for (const auto& child : glow->getChildren())
       if (dynamic_cast<AnimateSprite*>(child.get())) child->setScale(kGlowScale);
-  if (Node* mark = XmasNode(node_t_list, "img_has_get")) mark->setVisible(taken);
+  if (Node* mark = KitNode(node_t_list, "img_has_get")) mark->setVisible(taken);
 }
 
 void ChristmasRewardRender::OnClickGet() {
@@ -125,15 +124,15 @@ ChristmasRender::~ChristmasRender() { DeleteMe(); }
 void ChristmasRender::InitView() {
   Node* root = GetView();
   if (!root) return;
-  XUI::AddClickEventListener(XmasNode(node_t_list, "btn_store"), [this] { OnClickStore(); }, true);
-  if (auto* bar = dynamic_cast<LoadingBar*>(XmasNode(node_t_list, "prog9_role_christmas"))) {
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_store"), [this] { OnClickStore(); }, true);
+  if (auto* bar = dynamic_cast<LoadingBar*>(KitNode(node_t_list, "prog9_role_christmas"))) {
     bar_ = std::make_unique<ProgressBar>();
     bar_->SetView(bar);
     bar_->SetTotalTime(1);
     bar_->SetPercent(0);
   }
   for (int i = 1; i <= BTN_NUM; ++i)
-    XUI::AddClickEventListener(XmasNode(node_t_list, Str("btn_search_", i)), [this, i] { OnClickSearch(i); }, true);
+    XUI::AddClickEventListener(KitNode(node_t_list, Str("btn_search_", i)), [this, i] { OnClickSearch(i); }, true);
   BuildFromRecord();
   if (auto ph = ph_list.find("ph_reward_list"); ph != ph_list.end()) {
     const LayoutRecord* item = KitLayout(festival_draw4_ui::kTable, festival_draw4_ui::kChristmasCell);
@@ -166,7 +165,7 @@ void ChristmasRender::BuildFromRecord() {
   // Made once, from the first record with the config (a page shown before the window's first
   // answer has none at its build).
   built_from_record_ = true;
-  Node* holder = XmasNode(node_t_list, "layout_list_cells");
+  Node* holder = KitNode(node_t_list, "layout_list_cells");
   if (!holder) holder = root;
   const Vec2 origin = holder == root ? Vec2() : holder->getPosition();
   const std::vector<CommonFunc::AwardData> shows = CommonFunc::ChangeDataListByParam(r->tClientShowLib, true, true);
@@ -186,11 +185,11 @@ void ChristmasRender::BuildFromRecord() {
     // A missing pack row leaves its button as laid out.
     if (static_cast<size_t>(i) > r->nDrawCost.size()) continue;
     const QixiCostRow& cost = r->nDrawCost[static_cast<size_t>(i) - 1];
-    if (auto* price = dynamic_cast<Label*>(XmasNode(node_t_list, Str("lbl_cost_", i)))) {
+    if (auto* price = dynamic_cast<Label*>(KitNode(node_t_list, Str("lbl_cost_", i)))) {
       price->setString(Str(cost.needYB));
       price->setHorizontalAlignment(TextHAlign::Left);
     }
-    if (auto* b = dynamic_cast<Button*>(XmasNode(node_t_list, Str("btn_search_", i))))
+    if (auto* b = dynamic_cast<Button*>(KitNode(node_t_list, Str("btn_search_", i))))
       b->setTitleText(Language::Instance ? Language::Instance->Format("Treasure", "TreasureCount", cost.count) : "");
   }
 }
@@ -204,12 +203,12 @@ void ChristmasRender::OnFlush() {
     for (const ChristmasMilestone& m : r->tSortData) rows[m.index] = ViewValue::Object(m);
     grid_->SetDataList(rows);
   }
-  if (auto* total = dynamic_cast<RichText*>(XmasNode(node_t_list, "rich_total_recharge"))) {
+  if (auto* total = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_total_recharge"))) {
     RichTextUtil::ParseRichText(
         total, Language::Instance ? Language::Instance->Format(kXmasTab, "ChristmasTotalCount", r->nActorCount) : "", kFontSize);
     XUI::RichTextSetCenter(total);
   }
-  XUI::SetButtonEffect(XmasNode(node_t_list, "btn_store_effect"), WarehouseHoldsFirst(), kStoreEffect);
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_store_effect"), WarehouseHoldsFirst(), kStoreEffect);
   // 101 past the last milestone: the bar stands full.
   if (bar_ && r->nPerCont) {
     bar_->SetPercent(static_cast<float>(std::min(*r->nPerCont, 100.0)), bar_shown_);
@@ -220,14 +219,14 @@ void ChristmasRender::OnFlush() {
 void ChristmasRender::Update() {
   Node* root = GetView();
   if (!root || !root->isVisible() || !CommonNewActivityData::Instance) return;
-  auto* time = dynamic_cast<RichText*>(XmasNode(node_t_list, "rich_christmas_time"));
+  auto* time = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_christmas_time"));
   if (!time || !Language::Instance) return;
   const TimeUtil::DHMS t = TimeUtil::Format2TableDHMS(CommonNewActivityData::Instance->GetRemainTime(GetName()));
   RichTextUtil::ParseRichText(time, Language::Instance->Format(kXmasTab, "ChristmasTime", t.day, t.hour, t.min, t.s), kFontSize);
 }
 
 std::pair<Vec2, Vec2> ChristmasRender::FlyPath(int i, float w, float h) const {
-  const Node* store = XmasNode(node_t_list, "btn_store");
+  const Node* store = KitNode(node_t_list, "btn_store");
   const Size s = store ? store->getContentSize() : Size(0, 0);
   return {Vec2(w / 2 + 120.0f * static_cast<float>(i) - 10, h / 2 - 80), Vec2(w / 2 + 350 + s.width / 2, h / 2 + 230 - s.height / 2)};
 }
@@ -275,8 +274,8 @@ void HalloweenRender::Send(int p1) { SendOf(GetName(), GetType(), p1, 0); }
 void HalloweenRender::InitView() {
   Node* root = GetView();
   if (!root) return;
-  XUI::AddClickEventListener(XmasNode(node_t_list, "btn_receive"), [this] { OnClickReceive(); }, true);
-  XUI::AddClickEventListener(XmasNode(node_t_list, "btn_enter_fuben"), [this] { OnClickEnter(); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_receive"), [this] { OnClickReceive(); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_enter_fuben"), [this] { OnClickEnter(); }, true);
   if (auto ph = ph_list.find("ph_reward_list"); ph != ph_list.end())
     reward_list_ = MakeRewardStrip(root, ph->second, [] { return std::make_unique<CommonCell>(); }, {.gap = 5, .spread = false});
   role_ = std::make_unique<RoleDisplay>(root, RolePath(&ResPath::GetRoleAnimPath), RolePath(&ResPath::GetWuqiAnimPath),
@@ -301,7 +300,7 @@ void HalloweenRender::OnFlush() {
   if (!r->config || !Language::Instance) return;
   const HalloweenConfig& c = *r->config;
   auto write = [&](const char* name, const std::string& text, bool centred = false) {
-    auto* rich = dynamic_cast<RichText*>(XmasNode(node_t_list, name));
+    auto* rich = dynamic_cast<RichText*>(KitNode(node_t_list, name));
     if (!rich) return;
     RichTextUtil::ParseRichText(rich, text, kFontSize);
     if (centred) XUI::RichTextSetCenter(rich);
@@ -313,9 +312,9 @@ void HalloweenRender::OnFlush() {
                                                       std::min<int64_t>(r->nPassTimes, c.passTime), c.passTime),
         true);
   write("rich_complete_2", Language::Instance->Format(kXmasTab, "HalloweenTips2", c.consumeYbAdd), true);
-  XUI::SetButtonEffect(XmasNode(node_t_list, "btn_receive"), r->nPassTimes >= c.passTime && r->nFlag == 0,
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_receive"), r->nPassTimes >= c.passTime && r->nFlag == 0,
                        festival_looks::kActNowEffect);
-  XUI::SetButtonEffect(XmasNode(node_t_list, "btn_enter_fuben"), left > 0, festival_looks::kActNowEffect);
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_enter_fuben"), left > 0, festival_looks::kActNowEffect);
 }
 
 void HalloweenRender::OnClickReceive() { Send(1); }

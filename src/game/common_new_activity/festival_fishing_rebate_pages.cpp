@@ -45,7 +45,6 @@ std::string FishBtnText(size_t k) {
 }
 Color3B FishColor(C3b c) { return Color3B{c.r, c.g, c.b}; }
 
-Node* Draw4Node(const XuiNodeList& list, const std::string& name) { return KitNode(list, name); }
 
 std::optional<Rect> PlaceholderOf(const XuiPhList& ph, const char* name) {
   auto it = ph.find(name);
@@ -85,7 +84,7 @@ void GoFishingRender::InitView() {
     owner_effect_ = RenderUnit::CreateEffect(
         kOwnerEffect, root, {.zorder = kOwnerEffectZ, .x = at->origin.x + 5, .y = at->origin.y + 15, .scale = kOwnerEffectScale});
   }
-  if (Node* tips = Draw4Node(node_t_list, "img_tips")) {
+  if (Node* tips = KitNode(node_t_list, "img_tips")) {
     const Vec2 at = tips->getPosition();
     auto number = [&](float dx, float dy, int64_t value) {
       auto bar = std::make_unique<NumberBar>();
@@ -103,7 +102,7 @@ void GoFishingRender::InitView() {
     one_number_ = number(-12, -10, 1);
   }
   std::array<Node*, STAR_NUM> stars{};
-  for (int k = 1; k <= STAR_NUM; ++k) stars[k - 1] = Draw4Node(node_t_list, Str("img_star_", k));
+  for (int k = 1; k <= STAR_NUM; ++k) stars[k - 1] = KitNode(node_t_list, Str("img_star_", k));
   Vec2 fish_at;
   if (const std::optional<Rect> effect = PlaceholderOf(ph_list, "ph_effect")) {
     fish_at = Vec2(effect->origin.x + 20, effect->origin.y + 15);
@@ -127,20 +126,20 @@ void GoFishingRender::InitView() {
                                            [this] { OnClickLog(); });
   link->setPosition(kLinkX, kLinkY);
   log_link_ = root->addChild(std::move(link), 10);
-  XUI::AddClickEventListener(Draw4Node(node_t_list, "btn_fish_one"), [this] { OnClickFish(1); }, true);
-  XUI::AddClickEventListener(Draw4Node(node_t_list, "btn_fish_ten"), [this] { OnClickFish(10); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_fish_one"), [this] { OnClickFish(1); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_fish_ten"), [this] { OnClickFish(10); }, true);
 }
 
 void GoFishingRender::DrawShared() {
   const GoFishingPageRecord* r = GetRecord();
   if (!r || !Language::Instance) return;
   if (reward_list_) reward_list_->SetDataList(RewardValuesAsIs(r->tShowAwardList));
-  if (auto* times = dynamic_cast<RichText*>(Draw4Node(node_t_list, "rich_fish_times"))) {
+  if (auto* times = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_fish_times"))) {
     RichTextUtil::ParseRichText(times, Language::Instance->Format(kFishTab, "FishTimes", r->nFishTimes), kFontSize,
                                 FishColor(COLOR3B.COLOR_FFE9B9));
     XUI::RichTextSetCenter(times);
   }
-  if (auto* owner = dynamic_cast<RichText*>(Draw4Node(node_t_list, "rich_owner"))) {
+  if (auto* owner = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_owner"))) {
     // The owner is another player's name: it goes into the markup escaped.
     const std::string line = Language::Instance->Format(kFishTab, "FishOwner", RichTextUtil::EscapeRichText(r->sDaRenOwner));
     RichTextUtil::ParseRichText(owner, line, kFontSize, FishColor(COLOR3B.COLOR_FFE199));
@@ -165,11 +164,11 @@ void GoFishingRender::OnFlush() {
   DrawShared();
   // A page shown before the window's first answer was built with 0 here.
   if (once_number_) once_number_->SetNumber(r->nOnceRechargeNum);
-  if (auto* left = dynamic_cast<RichText*>(Draw4Node(node_t_list, "rich_left_times")))
+  if (auto* left = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_left_times")))
     RichTextUtil::ParseRichText(left, Language::Instance ? Language::Instance->Format(kFishTab, "FishLeftTimes", r->nCanNum) : "",
                                 kFontSize);
-  XUI::SetButtonEffect(Draw4Node(node_t_list, "btn_fish_one"), r->nCanNum >= 1);
-  XUI::SetButtonEffect(Draw4Node(node_t_list, "btn_fish_ten"), r->nCanNum >= 10);
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_fish_one"), r->nCanNum >= 1);
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_fish_ten"), r->nCanNum >= 10);
 }
 
 void GoFishingRender::ReleaseCallBack() {
@@ -304,8 +303,8 @@ YuanBaoRebateRender::YuanBaoRebateRender(std::string_view view_name, int page_ty
 
 YuanBaoRebateRender::~YuanBaoRebateRender() { DeleteMe(); }
 
-Node* YuanBaoRebateRender::GetPointer() const { return Draw4Node(node_t_list, "layout_point"); }
-Node* YuanBaoRebateRender::GetStartArea() const { return Draw4Node(node_t_list, "layout_click"); }
+Node* YuanBaoRebateRender::GetPointer() const { return KitNode(node_t_list, "layout_point"); }
+Node* YuanBaoRebateRender::GetStartArea() const { return KitNode(node_t_list, "layout_click"); }
 
 void YuanBaoRebateRender::Send(int p1) {
   if (CommonNewActivityCtrl::Instance) CommonNewActivityCtrl::Instance->SendActivityProtocol(GetName(), GetType(), p1, 0);
@@ -324,11 +323,11 @@ void YuanBaoRebateRender::InitView() {
   Node* root = GetView();
   if (!root) return;
   XUI::AddClickEventListener(GetStartArea(), [this] { OnClickStart(); });
-  XUI::AddClickEventListener(Draw4Node(node_t_list, "btn_tip"), [] {
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_tip"), [] {
     if (DescTipService::Instance)
       DescTipService::Instance->SetContent(FishText("Fiesta", "RebateContent"), FishText("Fiesta", "RebateTitle"));
   });
-  XUI::AddClickEventListener(Draw4Node(node_t_list, "btn_charge"), [] { CommonFunc::OpenQuickCharge(); });
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_charge"), [] { CommonFunc::OpenQuickCharge(); });
   // The pointer turns about its centre.
   if (Node* pointer = GetPointer()) {
     const Size size = pointer->getContentSize();

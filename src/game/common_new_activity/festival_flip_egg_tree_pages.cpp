@@ -47,7 +47,6 @@ void FlipNotice(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
 
-Node* FlipFind(const XuiNodeList& list, const char* name) { return KitNode(list, name); }
 
 // The point of a placeholder: its centre.
 Vec2 FlipCentre(const Rect& r) { return Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2); }
@@ -78,7 +77,7 @@ std::unique_ptr<ListView> FlipList(Node* root, const XuiPhList& ph, const std::s
 }
 
 void FlipRich(const XuiNodeList& nodes, const char* name, const std::string& markup, float size, bool centred = false) {
-  auto* rich = dynamic_cast<RichText*>(FlipFind(nodes, name));
+  auto* rich = dynamic_cast<RichText*>(KitNode(nodes, name));
   if (!rich) return;
   RichTextUtil::ParseRichText(rich, markup, size);
   if (centred) XUI::RichTextSetCenter(rich);
@@ -106,7 +105,7 @@ void FlopItemRender::CreateChild() {
   if (Node* back = GetBack()) back->setLocalZOrder(10);
 }
 
-Node* FlopItemRender::GetBack() const { return FlipFind(node_t_list, "img_back"); }
+Node* FlopItemRender::GetBack() const { return KitNode(node_t_list, "img_back"); }
 
 void FlopItemRender::OnFlush() {
   const auto* card = data_.AsObject<FlopCard>();
@@ -145,7 +144,7 @@ void TreasureFlopRender::InitView() {
                         [] { return std::make_unique<CommonCell>(); }, nullptr, 4, 10);
   if (show_list_ && r) show_list_->SetDataList(RewardValues(r->tAwards));
   BuildCards(r ? r->nGridCount : 0);
-  XUI::AddClickEventListener(FlipFind(node_t_list, "btn_tip"), [this] { OnClickHelp(); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_tip"), [this] { OnClickHelp(); }, true);
   Update();
 }
 
@@ -298,7 +297,7 @@ void CommonHammerRender::OnFlush() {
 }
 
 void CommonEggRender::OnFlush() {
-  if (auto* egg = dynamic_cast<ImageView*>(FlipFind(node_t_list, "img_egg")))
+  if (auto* egg = dynamic_cast<ImageView*>(KitNode(node_t_list, "img_egg")))
     egg->loadTexture(ResPath::GetFYuandanSword(Str("jindan", data_["kind"].AsInt())));
 }
 
@@ -456,11 +455,11 @@ float HewTreeRender::HpPercent(int64_t left, int64_t full) {
 void HewTreeRender::InitView() {
   Node* root = GetView();
   if (!root) return;
-  XUI::AddClickEventListener(FlipFind(node_t_list, "btn_k1"), [this] { OnClickChop(1); }, true);
-  XUI::AddClickEventListener(FlipFind(node_t_list, "btn_k10"), [this] { OnClickChop(2); }, true);
-  XUI::AddClickEventListener(FlipFind(node_t_list, "btn_store"), [this] { OnClickStore(); }, true);
-  XUI::AddClickEventListener(FlipFind(node_t_list, "btn_tip"), [this] { OnClickHelp(); }, true);
-  Node* bar_node = FlipFind(node_t_list, "prog9_cl");
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_k1"), [this] { OnClickChop(1); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_k10"), [this] { OnClickChop(2); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_store"), [this] { OnClickStore(); }, true);
+  XUI::AddClickEventListener(KitNode(node_t_list, "btn_tip"), [this] { OnClickHelp(); }, true);
+  Node* bar_node = KitNode(node_t_list, "prog9_cl");
   if (auto* bar = dynamic_cast<LoadingBar*>(bar_node)) {
     bar_ = std::make_unique<ProgressBar>();
     bar_->SetView(bar);
@@ -471,7 +470,7 @@ void HewTreeRender::InitView() {
       glow_ = NodeRef(glow);
     }
   }
-  if (Node* blood = FlipFind(node_t_list, "lab_blood")) blood->setLocalZOrder(1000);
+  if (Node* blood = KitNode(node_t_list, "lab_blood")) blood->setLocalZOrder(1000);
   for (int k = 1; k <= kPrizeSlots; ++k) {
     auto ph = ph_list.find(Str("ph_gitem_", k));
     if (ph == ph_list.end()) continue;
@@ -506,7 +505,7 @@ void HewTreeRender::OnFlush() {
     const int64_t need = k < c.drawCost.size() ? c.drawCost[k].needYB : 0;
     FlipRich(node_t_list, k == 0 ? "rich_K1" : "rich_K10", FormatText(kCostFormat, money, need), kFontSize, true);
   }
-  if (auto* blood = dynamic_cast<Label*>(FlipFind(node_t_list, "lab_blood")))
+  if (auto* blood = dynamic_cast<Label*>(KitNode(node_t_list, "lab_blood")))
     blood->setString(Str(r->actData->min_blood, "/", r->max_blood));
   if (bar_) {
     bar_->SetPercent(HpPercent(r->actData->min_blood, r->max_blood));
@@ -526,7 +525,7 @@ void HewTreeRender::OnFlush() {
     }
   }
   const bool stored = ExploreCtrl::Instance && !ExploreCtrl::Instance->data->GetWearHouseAllData().empty();
-  XUI::SetButtonEffect(FlipFind(node_t_list, "btn_store"), stored, kStoreEffect);
+  XUI::SetButtonEffect(KitNode(node_t_list, "btn_store"), stored, kStoreEffect);
 }
 
 void HewTreeRender::ReleaseCallBack() {
@@ -539,7 +538,7 @@ void HewTreeRender::ReleaseCallBack() {
 std::pair<Vec2, Vec2> HewTreeRender::FlyPath(const Node* button, float w, float h) const {
   Vec2 start(0, 0);
   if (button) start = button->getParent() ? button->getParent()->convertToWorldSpace(button->getPosition()) : button->getPosition();
-  const Node* store = FlipFind(node_t_list, "btn_store");
+  const Node* store = KitNode(node_t_list, "btn_store");
   const Size s = store ? store->getContentSize() : Size(0, 0);
   return {start, Vec2(w / 2 + 330 + s.width / 2, h / 2 - s.height / 2 - 120)};
 }
@@ -548,7 +547,7 @@ void HewTreeRender::OnClickChop(int p1) {
   if (CommonNewActivityCtrl::Instance) CommonNewActivityCtrl::Instance->SendActivityProtocol(GetName(), GetType(), p1);
   if (!HeavenTreasureCtrl::Instance) return;
   const float w = HandleRenderUnit ? HandleRenderUnit->GetWidth() : 0, h = HandleRenderUnit ? HandleRenderUnit->GetHeight() : 0;
-  const auto [start, end] = FlyPath(FlipFind(node_t_list, p1 == 1 ? "btn_k1" : "btn_k10"), w, h);
+  const auto [start, end] = FlyPath(KitNode(node_t_list, p1 == 1 ? "btn_k1" : "btn_k10"), w, h);
   // Both buttons fly two particles.
   HeavenTreasureCtrl::Instance->data->SetCurIndex(2);
   HeavenTreasureCtrl::Instance->data->SetXunbaoEffectPos(start, end);

@@ -19,6 +19,7 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_data.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/tips/award_cell_list.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -111,12 +112,7 @@ void CrossRankingRewardRender::OnFlush() {
     RichTextUtil::ParseRichText(points, std::to_string(row->integral), kRankFont);
     XUI::RichTextSetCenter(points);
   }
-  if (awards_) {
-    std::vector<ViewValue> cells;
-    for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(row->award, true, true, true))
-      cells.push_back(ViewValue::Object(a));
-    awards_->SetDataList(std::move(cells));
-  }
+  AwardCellList::Show(awards_.get(), row->award);
 }
 
 // ---------------------------------------------------------------------------------- the tab
