@@ -156,6 +156,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
       if (action == "store") return game->StoreControl(params);
       if (action == "time") {
         world.clock_offset = offset ? *offset : world.start_clock_offset;
+        if (world.clock) world.clock_drift = DevClock::MachineUnixNow() - world.clock->UnixNow();
         if (!offset) world.combind_sent.reset();
         return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
       }

@@ -5,7 +5,8 @@
 // with their roles, each role's attributes and items (role_items.h), and the server clock. It
 // holds no game rules beyond that.
 //
-// The clock: the machine's clock shifted by a development offset. A role that enters the world
+// The clock: the machine's clock at start, run on by the pacing clock and shifted by a development
+// offset. A role that enters the world
 // gets the time message right after its information, then every 60 s (the scenario may
 // choose another period) of the pacing clock (dev_clock.h), which also paces the scene.
 #include <cstdint>
@@ -177,6 +178,9 @@ struct GameWorld {
   // Seconds added to the machine's clock in what the servers report, and the offset they started
   // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  // The machine's clock minus the pacing clock's Unix time when the offset was last set: an
+  // offset counts from the machine's clock, whatever the stepped clock has run ahead of it.
+  double clock_drift = 0;
   // The merge time of a server time message sent by /dev/send: the later time messages (the
   // clock's, the heartbeat's answers) carry it too, until the bare /dev/time puts the
   // scenario's back.
@@ -423,8 +427,9 @@ class GameServer {
   // A points-shop purchase: the points lowered by the row's price, the goods into the bag.
   void ExploreShopBuy(const std::shared_ptr<Session>& s, int index, int count);
   RoleHundRedActivity& HundredOf(int64_t role_id);
-  // The server's clock in Unix seconds (the machine's, moved by /dev/time).
+  // The server's clock in Unix seconds (the pacing clock's, moved by /dev/time), whole and exact.
   int64_t NowUnix() const;
+  double NowUnixExact() const;
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once

@@ -87,7 +87,9 @@ TEST_F(ArtifactWorld, AnArtifactIsActivatedAndItsAwardTakenInTheWindow) {
   // before the countdown is read: one arriving during the second below would set it back.
   ASSERT_TRUE(Sync());
   const std::string before = Plain(W("rich_daojishi_num"));
-  Advance(1.0);
+  // More than a second: the whole second shown turns over within any second, and the view's
+  // tick, a few frames apart, shows it before the clock stops.
+  Advance(1.5);
   EXPECT_NE(Plain(W("rich_daojishi_num")), before) << "ticks on the client's clock";
   EXPECT_FALSE(Shown("btn_reward_shenqi"));
   ASSERT_TRUE(RunUntil([&] {
