@@ -3515,6 +3515,8 @@ def boss_award(i):
 
 # The demon-boss instance's layer scenes, in layer order.
 DEMON_BOSS_LAYERS = (410, 411, 412, 413)
+# the ranks each award row of the demon-boss instance covers
+DEMON_BOSS_BANDS = ((1, 1), (2, 2), (3, 3), (4, 10))
 
 
 def boss_areas():
@@ -4087,8 +4089,18 @@ def gen_fuben_activity():
         "zsInspire": [{"needCount": 20 * k, "addHurt": 5 * k, "guildGx": 10 * k} for k in range(1, 6)],
         "ybInspire": [{"needCount": 50000 * k, "addHurt": 3 * k} for k in range(1, 4)],
         # by the server's place (awardIndex), then the player's (awardSubIndex)
-        "serverConsignAwards": [[{"awards": [item(107, 4 - g - r), item(605, 1), res(5, 300 // (g + 1) // (r + 1))]}
-                                 for r in range(3)] for g in range(3)]}})
+        "serverConsignAwards": [[{"rankIdx": list(band), "awards": [item(107, 4 - g - r), item(605, 1),
+                                                                      res(5, 300 // (g + 1) // (r + 1))]}
+                                 for r, band in enumerate(DEMON_BOSS_BANDS)] for g in range(3)],
+        # the rank popup's award tables: weekly stars, and damage by layer
+        "actorStarAwards": [{"rankIdx": list(band), "awards": [item(107, 3 - r), res(5, 200 // (r + 1))]}
+                            for r, band in enumerate(DEMON_BOSS_BANDS)],
+        "serverStarAwards": [{"rankIdx": list(band), "awards": [res(5, 500 // (r + 1)), item(605, 3 - r)]}
+                             for r, band in enumerate(DEMON_BOSS_BANDS)],
+        "actorHurtAwards": [[{"rankIdx": list(band), "awards": [item(107, 4 - r), res(4, 20000 * (l + 1) // (r + 1))]}
+                             for r, band in enumerate(DEMON_BOSS_BANDS)] for l in range(len(DEMON_BOSS_LAYERS))],
+        "serverHurtAwards": [[{"rankIdx": list(band), "awards": [res(5, 300 * (l + 1) // (r + 1))]}
+                              for r, band in enumerate(DEMON_BOSS_BANDS)] for l in range(len(DEMON_BOSS_LAYERS))]}})
     # the storm-city siege: its palace and castle scenes, and per city the holding guild's awards
     write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {
         "huangGongId": 498, "brakmoorId": 497, "openLevel": 70,
