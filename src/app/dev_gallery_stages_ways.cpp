@@ -278,6 +278,11 @@ void AddWayStages(GalleryStages& stages) {
   stages[ViewName::CrossKillBossEnterView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_go");
   stages[ViewName::CrossActivityPopUpView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_week_award");
   stages[ViewName::CrossActivityPopUpView2].way = ExpeditionWay(TabIndex::crossexpedition_stormcity, "btn_sc_reward");
+  // The pop-up level gift comes up as the role reaches level 21, whose row waits to be claimed;
+  // it claims by itself after its picture, and the level goes back.
+  stages[ViewName::LevelGift] = {.controls = {LevelControl(21)},
+                                 .restore = {LevelControl(kNewRoleLevel)},
+                                 .open = GalleryStage::Open::Itself};
   // The weekly popup is pictured once the personal ranking's answer has drawn its rows, then on
   // its personal award table, then opened on the rank awards at the second layer; the siege's
   // popup on its first city, then on the point awards.

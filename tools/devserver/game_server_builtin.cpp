@@ -12,6 +12,7 @@
 
 #include "dungeon_list.h"
 #include "frame.h"
+#include "server_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <set>
 
 #include "base/fields_json.h"
+#include "config/server/level_gift_table.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
@@ -50,6 +52,18 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
+
+// The role level of each row of the shipped level-gift table, in row order (none without it).
+const std::vector<int32_t>& LevelGiftRowLevels(const std::string& assets_dir) {
+  static const std::vector<int32_t> levels = [&] {
+    PopLevelGiftTable table;
+    devserver::ReadServerTable(assets_dir, server_path::kPopLevelGiftCfg, "PopLevelGiftCfg", table);
+    std::vector<int32_t> out;
+    for (const LevelGiftRow& row : table.Awards) out.push_back(row.nLevel);
+    return out;
+  }();
+  return levels;
+}
 
 // The festival windows' requests and the treasure hunt's front page, which every festival window
 // asks for: decoded and kept in the received list. The festival section (role_festival.h) answers
@@ -201,6 +215,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    if (RoleGiftPack& packs = GiftPackOf(it->role_id); packs.level_gift_flag.size() != LevelGiftRowLevels(world_.assets_dir).size()) {
+      packs.level_gift_flag.assign(LevelGiftRowLevels(world_.assets_dir).size(), 0);
+    }
+    s->Send(GiftPackOf(it->role_id).LevelGiftFrame());
     // The first heaven-gift offer of the role, once (a later login finds it sent).
     if (RoleInvest& invest = InvestOf(it->role_id); invest.heaven_next == 0 && !invest.heaven.empty())
       s->Send(invest.NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
@@ -379,6 +397,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
   } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {
     for (auto& out : GiftPackOf(s->role_id).OfferBuy(name, f, NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
+  } else if (name == "CSLevelGiftAward") {
+    const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+    s->Send(GiftPackOf(s->role_id).LevelGiftClaim(LevelGiftRowLevels(world_.assets_dir), level));
   } else if (name == "CSGetGodPacketReward") {
     RoleGiftPack::Answer a = GiftPackOf(s->role_id).GodPacketReward(f);
     const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);

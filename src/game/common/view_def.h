@@ -200,6 +200,7 @@ inline constexpr const char* GodDomainTemporalTaskView = "GodDomainTemporalTaskV
 inline constexpr const char* GodDomainTemporalTaskView2 = "GodDomainTemporalTaskView2";
 inline constexpr const char* WeekendActivityView = "WeekendActivityView";
 inline constexpr const char* ChangeNameGift = "ChangeNameGift";
+inline constexpr const char* LevelGift = "LevelGift";
 inline constexpr const char* BrightFireworkView = "BrightFireworkView";
 inline constexpr const char* CelebrateLanternView = "CelebrateLanternView";
 inline constexpr const char* CrossRanKingView = "CrossRanKingView";
