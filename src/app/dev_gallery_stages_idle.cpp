@@ -87,7 +87,9 @@ void AddIdleStages(GalleryStages& stages) {
       .controls = {SendControl("SCMultiGuaJiInfo", R"({"protoType": 3, "totalExp": 1234567, "guajiTime": 3725})")},
       .open = GalleryStage::Open::Itself,
       .window = []() -> XuiBaseView* { return MultiGuaJiCtrl::Instance ? MultiGuaJiCtrl::Instance->GetBackCityView() : nullptr; }};
-  stages[ViewName::GoToLiveness] = {.ready = [] { return RoleIs(kNewRoleLevel, 0); }};
+  // The dialog that takes the idle map window's place while the role has no liveness.
+  stages[ViewName::GoToLiveness] = {.controls = {LivenessControl(kNewRoleLevel, 0)},
+                                    .ready = [] { return RoleIs(kNewRoleLevel, 0); }};
 }
 
 }  // namespace dev_gallery_stages

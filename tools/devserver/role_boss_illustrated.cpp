@@ -13,8 +13,8 @@ constexpr int32_t kDefaultBag[] = {9513, 9622};
 
 RoleBossIllustrated RoleBossIllustrated::Starting(const std::optional<nlohmann::json>& section) {
   RoleBossIllustrated r;
-  r.bag.assign(std::begin(kDefaultBag), std::end(kDefaultBag));
   if (!section) return r;
+  r.bag.assign(std::begin(kDefaultBag), std::end(kDefaultBag));
   if (!section->is_object()) throw std::runtime_error("boss_illustrated is not an object");
   const nlohmann::json& j = *section;
   if (j.contains("cards")) refl::FromJson(j["cards"], r.info.tBossList, "boss_illustrated.cards");

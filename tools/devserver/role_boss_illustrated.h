@@ -5,7 +5,8 @@
 //
 // Scenario section "boss_illustrated": {"cards": [{"Group", "index", "itemId", "nLevel",
 // "nExp"}], "n_limit_exp": 0, "bag": [card item ids]} (each optional; without "bag" the role is
-// given one better card for the first slot and one card for a locked slot).
+// given a card for group 1's first slot and one for a locked slot). Without the section the
+// manual is empty and no card is given.
 #include <cstdint>
 #include <optional>
 #include <string>

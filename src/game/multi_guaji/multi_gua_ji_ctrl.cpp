@@ -103,7 +103,8 @@ std::string MultiGuaJiCtrl::RemainTimeText() const {
   const TimeService* ts = TimeService::Instance;
   const double now = ts ? ts->GetServerTime() : 0;
   const double end = ts ? ts->MiniToUnix(static_cast<double>(time)) : static_cast<double>(time);
-  const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(std::floor(end - now)));
+  // Whole seconds: the end against the second the server clock is in.
+  const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(std::floor(end)) - static_cast<int64_t>(std::floor(now)));
   if (left == 0) return "";
   if (!Language::Instance) return std::to_string(left);
   // Days are split off and not shown: a period of more than a day shows its hours of the day.
@@ -155,6 +156,11 @@ void MultiGuaJiCtrl::OnSCMultiGuaJiInfo(const SCMultiGuaJiInfo& msg) {
       break;
     }
     case 4:
+      // A negative state is no idle state the client knows: the message changes nothing.
+      if (msg.guajiState < 0) {
+        DebugLog("[MultiGuaJiCtrl] SCMultiGuaJiInfo: guajiState ", msg.guajiState, " of the point information refused");
+        break;
+      }
       enter_wait_.Reset();
       isGuaJi = msg.guajiState;
       bossId = msg.bossId;

@@ -76,9 +76,10 @@ TEST_F(MultiGuaJi, MapsSlideOverThePoints) {
 }
 
 TEST_F(MultiGuaJi, TheCountdownShowsHoursMinutesAndSecondsOfTheDay) {
-  Info(1, 1, Now() + 86400 + 2 * 3600 + 3 * 60 + 5);
+  TimeService::Instance->SyncServerTime(kServerNow);
+  Info(1, 1, static_cast<int64_t>(kServerNow) + 86400 + 2 * 3600 + 3 * 60 + 5);
   Advance(0.5);
-  EXPECT_EQ(ctrl().RemainTimeText(), "02:03:04") << "the day is left out";
+  EXPECT_EQ(ctrl().RemainTimeText(), "02:03:05") << "the day is left out";
   Advance(1);
   EXPECT_FALSE(HudText("MultiGuaJi_LeftTime_num").empty()) << "the tick wrote the label";
   Info(1, 1, Now() - 5);
