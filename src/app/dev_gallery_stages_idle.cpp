@@ -16,6 +16,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/role_data.h"
+#include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
 
@@ -88,8 +89,14 @@ void AddIdleStages(GalleryStages& stages) {
       .open = GalleryStage::Open::Itself,
       .window = []() -> XuiBaseView* { return MultiGuaJiCtrl::Instance ? MultiGuaJiCtrl::Instance->GetBackCityView() : nullptr; }};
   // The dialog that takes the idle map window's place while the role has no liveness.
-  stages[ViewName::GoToLiveness] = {.controls = {LivenessControl(kNewRoleLevel, 0)},
-                                    .ready = [] { return RoleIs(kNewRoleLevel, 0); }};
+  // The dialog that takes the idle map window's place while the role has no liveness: the HUD's
+  // idle icon leads to it.
+  stages[ViewName::GoToLiveness] = {
+      .controls = {LivenessControl(kNewRoleLevel, 0)},
+      .ready = [] { return RoleIs(kNewRoleLevel, 0); },
+      .way = {{.node = []() -> Node* {
+        return ViewManager::Instance ? ViewManager::Instance->GetUiNode(ViewName::MainUi, ViewName::MultiGuaJiView).first : nullptr;
+      }}}};
 }
 
 }  // namespace dev_gallery_stages

@@ -1,6 +1,7 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 
 #include "protocol/boss_illustrated_msg.h"
+#include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
@@ -8,10 +9,13 @@
 BossIllustratedCtrl::BossIllustratedCtrl()
     : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<BossIllustratedData>();
-  RegisterProtocol<CSBossIllustratedReqInfo>();
-  RegisterProtocol<CSBossIllustratedReqPutOn>();
-  RegisterProtocol<CSBossIllustratedReqUpgrade>();
-  RegisterProtocol(&BossIllustratedCtrl::OnSCBossIllustratedInfo);
+  // A model-only host (a benchmark) has no message layer.
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol<CSBossIllustratedReqInfo>();
+    RegisterProtocol<CSBossIllustratedReqPutOn>();
+    RegisterProtocol<CSBossIllustratedReqUpgrade>();
+    RegisterProtocol(&BossIllustratedCtrl::OnSCBossIllustratedInfo);
+  }
   RegisterAllEvents();
   // The red dots follow the bag: the count is registered, and every card change rescans.
   if (RemindManager::Instance) {
