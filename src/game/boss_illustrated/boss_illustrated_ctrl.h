@@ -13,9 +13,7 @@
 #include "game/bag/item_data.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "game/common/base_controller.h"
-
-struct SCBossIllustratedInfo;
-struct MsgBossIllustratedItem;
+#include "protocol/boss_illustrated_msg.h"
 
 namespace ViewName {
 inline constexpr const char* BossIllustratedView = "BossIllustratedView";

@@ -79,7 +79,8 @@ MultiGuaJiView::~MultiGuaJiView() { DeleteMe(); }
 bool MultiGuaJiView::CheckLiveness() {
   if (RoleAttr(OBJ_ATTR::ACTOR_TOTAL_ACTIVITY) > 0) return true;
   Close();
-  if (MultiGuaJiCtrl* c = Ctrl(); c && c->view_liveness) c->view_liveness->Open();
+  // The check runs at the opening and again at the load: the dialog opens once.
+  if (MultiGuaJiCtrl* c = Ctrl(); c && c->view_liveness && !c->view_liveness->IsOpen()) c->view_liveness->Open();
   return false;
 }
 
@@ -116,7 +117,9 @@ void MultiGuaJiView::Build() {
     layout->setVisible(false);
     layout->setLocalZOrder(kListZ);
     auto layer = Layout::create();
-    const Size screen = Director::Instance ? Size(Director::Instance->GetScreenWidth(), Director::Instance->GetScreenHeight()) : Size(2000, 2000);
+    const Size screen = Director::Instance ? Size(static_cast<float>(Director::Instance->GetScreenWidth()),
+                                                  static_cast<float>(Director::Instance->GetScreenHeight()))
+                                           : Size(2000, 2000);
     layer->setContentSize(Size(screen.width * 2, screen.height * 2));
     layer->setPosition(-screen.width, -screen.height);
     layer->setTouchEnabled(true);
