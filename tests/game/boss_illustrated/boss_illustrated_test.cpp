@@ -22,6 +22,7 @@ constexpr int kG1S1Green = 60101, kG1S1Blue = 60102, kG1S1Purple = 60103, kG1S1R
 constexpr int kG1S2Blue = 60202, kG1S2Purple = 60203, kG1S2Red = 60205;
 constexpr int kG1S3Blue = 60302, kG1S3Orange = 60304;
 constexpr int kG2S1Blue = 61102;
+constexpr int kG2S1NoQuality = 61100;  // a card whose config gives no quality
 constexpr int kPlainItem = 900;
 constexpr int kAttack = 5, kDefence = 7, kLife = 1;
 
@@ -51,7 +52,7 @@ BossManualTable Manual() {
   slot(1, 1, {kG1S1Green, kG1S1Blue, kG1S1Purple, kG1S1Red});
   slot(1, 2, {kG1S2Blue, kG1S2Purple, kG1S2Red});
   slot(1, 3, {kG1S3Blue, kG1S3Orange});
-  slot(2, 1, {kG2S1Blue});
+  slot(2, 1, {kG2S1NoQuality, kG2S1Blue});
   for (int q = 0; q <= 5; ++q) t.MaxLevel[q] = q == 0 ? 5 : 10 * q;
   for (int level = 1; level <= 3; ++level) t.LevelStarAttr[1][level] = {100 * (level - 1), Attrs({{kAttack, 10.0 * level}})};
   t.ChangeExp[1][2] = 20;
@@ -78,7 +79,7 @@ class BossManual : public ItemWindowHost {
     ItemRowTable items = *StdItems;
     for (auto [id, q] : std::initializer_list<std::pair<int, int>>{{kG1S1Green, 1}, {kG1S1Blue, 2}, {kG1S1Purple, 3}, {kG1S1Red, 5},
                                                                    {kG1S2Blue, 2}, {kG1S2Purple, 3}, {kG1S2Red, 5}, {kG1S3Blue, 2},
-                                                                   {kG1S3Orange, 4}, {kG2S1Blue, 2}}) {
+                                                                   {kG1S3Orange, 4}, {kG2S1Blue, 2}, {kG2S1NoQuality, 0}}) {
       ItemConfigRecord r = ItemRow(id, "首领卡", q);
       r.type = ItemType::itIllstrated;
       items[id] = r;
@@ -185,6 +186,15 @@ TEST_F(BossManual, FiltersListTheirQualityAndBelow) {
   EXPECT_EQ(Ids(model().GetIllustratedByBag(3)), (std::vector<int>{kG1S1Green, kG1S1Blue, kG1S1Purple}));
   EXPECT_EQ(Ids(model().GetIllustratedByBag(1)), (std::vector<int>{kG1S1Green}));
   EXPECT_TRUE(model().GetIllustratedByBag(9).empty());
+}
+
+TEST_F(BossManual, ACardWithoutQualityIsFiledUnderZeroAndMarksNothing) {
+  Info({});
+  Bag(kG2S1NoQuality);
+  EXPECT_EQ(Ids(model().GetIllustratedByBag(1)), std::vector<int>{kG2S1NoQuality});
+  EXPECT_EQ(Ids(model().GetIllustratedByGroup(2)), std::vector<int>{kG2S1NoQuality});
+  EXPECT_FALSE(model().GetIsRemind(2, 1)) << "its slot is locked, yet nothing is marked";
+  EXPECT_EQ(model().GetRemindNum(), 0);
 }
 
 TEST_F(BossManual, RecordsThatNameNoSlotAreDropped) {
