@@ -4,6 +4,8 @@
 // stale drawings the window and the go-to-liveness dialog would otherwise show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "multi_guaji_host.h"
@@ -15,6 +17,18 @@
 #include "runtime/ui/system_hint.h"
 
 namespace {
+
+// The idle map window recording the flush keys it is handed.
+class RecordingIdleMapView : public MultiGuaJiView {
+ public:
+  std::vector<std::string> keys;
+
+ protected:
+  void OnFlush(const XuiFlushParam& param_t, int index) override {
+    for (const auto& [key, value] : param_t) keys.push_back(key);
+    MultiGuaJiView::OnFlush(param_t, index);
+  }
+};
 
 // Maps 1 to 5 ask 40, 45, 60, 70 and 90; the role stands at 50.
 class IdleMapWindow : public MultiGuaJiHost {
@@ -107,6 +121,23 @@ TEST_F(IdleMapWindow, ALevelUpRedrawsTheLocksWhileNotIdling) {
   RunFrames(3);
   EXPECT_FALSE(Shown(Child(MapRow(3), "img_lock")));
   EXPECT_TRUE(Shown(Child(MapRow(4), "img_lock")));
+}
+
+TEST_F(IdleMapWindow, ALevelChangeReachesTheWindowOnlyWhileItIsOpen) {
+  ctrl().view->DeleteMe();
+  ctrl().view = std::make_unique<RecordingIdleMapView>();
+  auto& rec = static_cast<RecordingIdleMapView&>(window());
+  OpenWindow();
+  rec.keys.clear();
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 51);
+  RunFrames(2);
+  EXPECT_EQ(std::count(rec.keys.begin(), rec.keys.end(), "onLevelChange"), 1);
+  rec.Close();
+  RunFrames(2);
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 52);
+  rec.Open();
+  RunFrames(3);
+  EXPECT_EQ(std::count(rec.keys.begin(), rec.keys.end(), "onLevelChange"), 1) << "nothing was sent while it was closed";
 }
 
 TEST_F(IdleMapWindow, APointAboveTheRolesLevelIsMarkedAndTakesNoTap) {
