@@ -76,6 +76,8 @@
 #include "role_exchange.h"
 #include "role_feng_mo_ta.h"
 #include "role_lilian.h"
+#include "role_boss_illustrated.h"
+#include "role_multi_guaji.h"
 #include "role_scene_activity.h"
 #include "role_god_domain.h"
 #include "role_soul_rebuild.h"
@@ -218,6 +220,8 @@ struct GameWorld {
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
   // Each role's experience trial (the scenario's "lilian" or the defaults).
   std::map<int64_t, RoleLilian> role_lilian;
+  // Each role's boss card manual (the scenario's "boss_illustrated" or none).
+  std::map<int64_t, RoleBossIllustrated> role_boss_illustrated;
   // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
@@ -518,6 +522,16 @@ class GameServer {
   RoleLilian& LilianOf(int64_t role_id);
   bool LilianRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendLilianLoginFrames(const std::shared_ptr<Session>& s);
+  // The multi-player idle map (game_server_multi_guaji.cpp): its request (false when `name` is
+  // another), the scripted period's next experience tick or its end, and the end itself.
+  bool MultiGuaJiRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void MultiGuaJiTick(const std::shared_ptr<Session>& s);
+  void EndMultiGuaJi(const std::shared_ptr<Session>& s);
+  // The boss card manual (game_server_boss_illustrated.cpp): a role's manual, what it hears after
+  // its main role's information, and the info request (false when `name` is another).
+  RoleBossIllustrated& BossIllustratedOf(int64_t role_id);
+  void SendBossIllustratedLoginFrames(const std::shared_ptr<Session>& s);
+  bool BossIllustratedRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
  public:
   // The /dev/lilian control: the fields of the account's trial that `fields` names ("layers",
   // "accrual_s", "boost_s", "lose", "fight_s") change, and the role is told its trial again.

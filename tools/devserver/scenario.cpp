@@ -21,6 +21,8 @@
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
 #include "role_lilian.h"
+#include "role_boss_illustrated.h"
+#include "role_multi_guaji.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
 #include "role_military.h"
@@ -258,6 +260,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("lilian")) lilian = j["lilian"];
       if (j.contains("zhan_ling")) zhan_ling = j["zhan_ling"];
       RoleLilian::Check(lilian, zhan_ling);
+    }
+    if (j.contains("multi_guaji")) {
+      multi_guaji = j["multi_guaji"];
+      RoleMultiGuaJi::Read(multi_guaji);
+    }
+    if (j.contains("boss_illustrated")) {
+      boss_illustrated = j["boss_illustrated"];
+      RoleBossIllustrated::Check(boss_illustrated);
     }
     if (j.contains("tournament")) {
       RoleMartialConvention::Starting(j["tournament"]);

@@ -69,6 +69,10 @@
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
 // "lilian": {...} every new role's experience trial; "zhan_ling": {...} the season pass every role
 //   is told after its main role's information (role_lilian.h).
+// "multi_guaji": {"period_s", "exp_every_s", "exp_step", "refuse"} the multi-player idle map's
+//   scripted period (role_multi_guaji.h).
+// "boss_illustrated": {"cards", "n_limit_exp", "bag"} every new role's boss card manual and the
+//   cards given into its bag (role_boss_illustrated.h).
 // "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
 // "military": {...} every role's military track: worn pieces, amplify levels, shop, tokens (role_military.h).
 // "wheel": {...} every role's military points wheel: spins, points, tasks, gifts, stops (role_military.h).
@@ -185,6 +189,10 @@ struct Scenario {
   // Every new role's experience trial and the season pass every role is told (role_lilian.h).
   std::optional<nlohmann::json> lilian;
   std::optional<nlohmann::json> zhan_ling;
+  // The multi-player idle map's scripted period (role_multi_guaji.h) and every new role's boss
+  // card manual (role_boss_illustrated.h).
+  std::optional<nlohmann::json> multi_guaji;
+  std::optional<nlohmann::json> boss_illustrated;
   std::optional<nlohmann::json> expedition;
   std::optional<nlohmann::json> military;
   std::optional<nlohmann::json> wheel;

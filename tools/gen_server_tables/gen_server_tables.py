@@ -3452,6 +3452,40 @@ def gen_advance_monster_equip():
     write("AdvanceMonsterEquip/AdvanceMonsterEquipCfg", {"AdvanceMonsterEquipCfg": rows})
 
 
+# BossManual (the boss card manual): three groups of three slots, one boss of
+# AdvanceMonsterEquipCfg per slot, each slot taking a card of four qualities (blue to red) whose
+# ids come from BOSS_CARD_FIRST (tools/gen_tables/item_tables.py writes the cards).
+BOSS_CARD_FIRST = 9500
+BOSS_CARD_QUALITIES = (2, 3, 4, 5)
+BOSS_CARD_BOSSES = (1201, 1202, 1203)
+
+
+def boss_card_id(group, index, quality):
+    return BOSS_CARD_FIRST + (group - 1) * 100 + index * 10 + quality
+
+
+def gen_boss_manual():
+    slots = []
+    for g in range(1, 4):
+        for i in range(1, 4):
+            ids = [boss_card_id(g, i, q) for q in BOSS_CARD_QUALITIES]
+            slots.append({"Group": g, "index": i, "ActiveId": ids, "itemId": ids[0],
+                          "bossId": BOSS_CARD_BOSSES[i - 1], "openId": 0, "selectIndex": i})
+    max_level = {str(q): 10 * (q + 1) for q in range(6)}
+    level_attr = {str(g): {str(lv): {"needExp": 50 * lv,
+                                     "Attr": [{"type": 5, "value": 100 * lv * g}, {"type": 9, "value": 10 * lv * g},
+                                              {"type": 21, "value": 8 * lv * g}]}
+                           for lv in range(1, 61)} for g in range(1, 4)}
+    change_exp = {str(g): {str(q): 50 * 2 ** (q - 2) for q in BOSS_CARD_QUALITIES} for g in range(1, 4)}
+    total_level = {str(g): [{"needLevel": need, "Attr": [{"type": 5, "value": 50 * need * g}]} for need in (10, 20, 30)]
+                   for g in range(1, 4)}
+    quality_total = {str(g): [{"cond": [{"value": q, "count": c}], "Attr": [{"type": 9, "value": 40 * q * c * g}]}
+                              for q, c in ((3, 2), (4, 3), (5, 3))] for g in range(1, 4)}
+    write("BossManual/BossManualCfg", {"BossManualCfg": {
+        "EveryDayExp": 2000, "ManualList": slots, "MaxLevel": max_level, "LevelStarAttr": level_attr,
+        "ChangeExp": change_exp, "TotalLevelAttr": total_level, "QualityTotalAttr": quality_total}})
+
+
 
 # The boss kinds: each kind's table, the boss areas with their entry conditions, and the
 # devserver's boss list (tools/devserver/boss_list.inc) written from the same rows, so the two
@@ -4249,6 +4283,7 @@ def main():
     gen_head_titles()
     gen_npc_teleport()
     gen_advance_monster_equip()
+    gen_boss_manual()
     gen_boss_scenes()
     gen_fuben()
     gen_scene_activities()

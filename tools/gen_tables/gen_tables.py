@@ -177,7 +177,8 @@ MIDDLE_ICONS = [
     ("71", "top2", 4, "IdleView", None, "IdleGroup", {}),
     # The experience trial at its one page; its group holds the full-accrual reminder.
     ("72", "top2", 4, "LiLianView", "lilian", "LilianGroup", {}),
-    ("75", "top2", 4, "MultiIdleView", None, "MultiIdleGroup", {}),
+    # The multi-player idle maps; the feature has no red dot.
+    ("75", "top2", 4, "MultiGuaJiView", None, None, {}),
     ("76", "top2", 4, "GuildBossView", None, "GuildBossGroup", {}),
     ("77", "top2", 4, "GuildHelpView", None, "GuildHelpGroup", {}),
     ("78", "top2", 5, "VipFreeView", None, "VipFreeGroup", {}),

@@ -738,8 +738,19 @@ def identy_treasure_cfg():
     }
 
 
+
+def boss_card_rows():
+    """The boss card manual's cards (type 128): three groups of three slots, each slot's card in
+    blue, purple, orange and red (its id 9500 + 100 (group - 1) + 10 slot + quality, as
+    tools/gen_server_tables writes the manual's slots)."""
+    names = ("牛魔王", "赤月恶魔", "骷髅教主")
+    groups = ("野外", "个人", "跨服")
+    return [item(9500 + (g - 1) * 100 + i * 10 + q, "%s%s卡" % (groups[g - 1], names[i - 1]), 128, q, dup=99,
+                 staitcAttrs=[{"type": HP, "value": 50 * q * g}])
+            for g in range(1, 4) for i in range(1, 4) for q in (2, 3, 4, 5)]
+
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

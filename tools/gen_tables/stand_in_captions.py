@@ -33,7 +33,7 @@ WINDOW_NAMES = {
     "CrossArenaView": "跨服竞技", "CrossBattleView": "跨服战场", "CrossExpeditionView": "跨服远征",
     "TournamentView": "争霸赛", "HundRedActivityView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",
     "EscortView": "押镖", "TimeTaskView": "限时任务", "RoadTaskView": "历练", "IdleView": "挂机",
-    "LiLianView": "试炼", "MultiIdleView": "多人挂机", "GuildBossView": "行会首领", "GuildHelpView": "行会协助",
+    "LiLianView": "试炼", "MultiGuaJiView": "多人挂机", "GuildBossView": "行会首领", "GuildHelpView": "行会协助",
     "VipFreeView": "免费特权", "DirectBuyView": "直购", "ConsumeRankView": "消费排行", "HandBookInvestView": "投资",
     "SevenChallengeView": "七日挑战", "GroupInvestView": "团购", "TurntableView": "转盘", "SignInView": "签到",
     "OnlineRewardView": "在线奖励", "LevelRewardView": "等级礼包", "DownloadRewardView": "下载奖励", "Mail": "邮件",

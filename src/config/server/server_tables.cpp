@@ -3,6 +3,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
+#include "config/server/boss_manual_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
 #include "config/server/golden_body_table.h"
@@ -230,6 +231,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
+  RegisterBossManualTable(registry);
   RegisterBossSceneTables(registry);
   RegisterBossFirstKillTable(registry);
   RegisterItemShowTables(registry);
@@ -390,6 +392,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kExperienceConfig));
     m.push_back(ServerModule(server_path::kWounts));
     m.push_back(ServerModule(server_path::kMembershipConfig));
+    m.push_back(ServerModule(server_path::kBossManualCfg));
     for (std::string_view p : {server_path::kImageInvestConfig, server_path::kInvestmentPlanCfg, server_path::kHeavenGoodGiftConfig})
       m.push_back(ServerModule(p));
     // The achievement tables beside the per-achievement modules, which are fetched by path.

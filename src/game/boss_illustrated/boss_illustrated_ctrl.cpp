@@ -1,4 +1,84 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 
+#include "protocol/boss_illustrated_msg.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/view/view_manager.h"
+
 BossIllustratedCtrl::BossIllustratedCtrl()
-    : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {}
+    : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {
+  data = std::make_unique<BossIllustratedData>();
+  // A model-only host (a benchmark) has no message layer.
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol<CSBossIllustratedReqInfo>();
+    RegisterProtocol<CSBossIllustratedReqPutOn>();
+    RegisterProtocol<CSBossIllustratedReqUpgrade>();
+    RegisterProtocol(&BossIllustratedCtrl::OnSCBossIllustratedInfo);
+  }
+  RegisterAllEvents();
+  // The red dots follow the bag: the count is registered, and every card change rescans.
+  if (RemindManager::Instance) {
+    RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetRemindNum(name); },
+                                                 RemindName::BossIllustrated);
+    RemindManager::Instance->SetRemindGroup(RemindGroupName::BossIllustratedGroup, {RemindName::BossIllustrated});
+  }
+  if (ItemData::Instance) {
+    bag_change_ = std::make_shared<ItemData::ChangeFn>(
+        [this](int type, std::optional<int> id, std::optional<int> grid, std::optional<int64_t> series, std::optional<int> reason) {
+          ItemChangeCallBack(type, id, grid, series, reason);
+        });
+    bag_owner_ = ItemData::Instance;
+    bag_owner_->NotifyDataChangeCallBack(bag_change_);
+  }
+}
+
+BossIllustratedCtrl::~BossIllustratedCtrl() {
+  if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::BossIllustrated);
+  if (bag_owner_ && bag_owner_ == ItemData::Instance) bag_owner_->UnNotifyDataChangeCallBack(bag_change_);
+  data.reset();
+}
+
+void BossIllustratedCtrl::SendBossIllustratedReqInfo(int) {
+  if (!ProtocolPool::Instance) return;
+  ProtocolPool::Instance->GetProtocol<CSBossIllustratedReqInfo>().EncodeAndSend();
+}
+
+void BossIllustratedCtrl::SendBossIllustratedReqPutOn(int64_t series) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSBossIllustratedReqPutOn>();
+  req.series = series;
+  req.EncodeAndSend();
+}
+
+void BossIllustratedCtrl::SendBossIllustratedReqUpgrade(std::optional<int> nGroup, std::optional<int> nIndex,
+                                                        const std::vector<MsgBossIllustratedItem>& tBossList) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSBossIllustratedReqUpgrade>();
+  req.nGroup = nGroup.value_or(0);
+  req.nIndex = nIndex.value_or(0);
+  req.tBossList = tBossList;
+  req.EncodeAndSend();
+}
+
+void BossIllustratedCtrl::OnSCBossIllustratedInfo(const SCBossIllustratedInfo& msg) {
+  data->SetActivateIllustratedData(msg);
+  data->SetTodayLimitExp(msg.n_limit_exp);
+  data->SetIllustratedByBag();
+  if (ViewManager::Instance) {
+    ViewManager::Instance->FlushView(ViewName::BossIllustratedView, 0, "change_data");
+    ViewManager::Instance->FlushView(ViewName::BossIllustratedView, 0, "upgrade");
+  }
+}
+
+int BossIllustratedCtrl::GetRemindNum(const std::string& remind_name) const {
+  return remind_name == RemindName::BossIllustrated && data ? data->GetRemindNum() : 0;
+}
+
+void BossIllustratedCtrl::ItemChangeCallBack(int change_type, std::optional<int> item_id, std::optional<int>,
+                                             std::optional<int64_t>, std::optional<int>) {
+  const bool card = item_id && BossIllustratedData::IsCard(*item_id);
+  if (change_type != ITEM_CHANGE_TYPE::LIST && !card) return;
+  data->SetIllustratedByBag();
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::BossIllustratedView, 0, "change_data");
+}

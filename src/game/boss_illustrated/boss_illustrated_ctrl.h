@@ -1,7 +1,53 @@
 #pragma once
+// BossIllustratedCtrl: the boss card manual's controller. It owns the model, handles the manual's
+// info message (the manual rebuilt, the day's figure kept, the bag rescanned, the window
+// flushed) and sends the three requests. The reminder BossIllustrated (HUD group
+// BossIllustratedGroup) counts the slots with a red dot; it is recounted after every bag scan,
+// and the bag is rescanned on every change of a card in it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/bag/item_data.h"
+#include "game/boss_illustrated/boss_illustrated_data.h"
 #include "game/common/base_controller.h"
+#include "protocol/boss_illustrated_msg.h"
+
+namespace ViewName {
+inline constexpr const char* BossIllustratedView = "BossIllustratedView";
+}  // namespace ViewName
 
 class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustratedCtrl> {
  public:
   BossIllustratedCtrl();
+  ~BossIllustratedCtrl() override;
+
+  std::unique_ptr<BossIllustratedData> data;
+
+  // ---- requests ----
+  // The argument is not sent: the request has no field.
+  static void SendBossIllustratedReqInfo(int index = 0);
+  static void SendBossIllustratedReqPutOn(int64_t series);
+  // A missing slot is sent as 0, a missing list as an empty list.
+  static void SendBossIllustratedReqUpgrade(std::optional<int> nGroup, std::optional<int> nIndex,
+                                            const std::vector<MsgBossIllustratedItem>& tBossList = {});
+
+  int GetRemindNum(const std::string& remind_name) const;
+  // The bag changed: a whole-list change or a change of a card rescans it.
+  void ItemChangeCallBack(int change_type, std::optional<int> item_id, std::optional<int> grid_index,
+                          std::optional<int64_t> series, std::optional<int> reason);
+
+  // The manual's windows come with the window that draws them; until then these do nothing.
+  void OpenSuitTips(int /*type*/, int /*group*/) {}
+  void OpenBossPreviewView() {}
+  void OpenBossDevourView() {}
+  void CloseTips() {}
+  void RegisterAllEvents() {}
+
+ private:
+  void OnSCBossIllustratedInfo(const SCBossIllustratedInfo& msg);
+  std::shared_ptr<ItemData::ChangeFn> bag_change_;
+  ItemData* bag_owner_ = nullptr;
 };

@@ -830,4 +830,9 @@ inline constexpr const char* AchieveActbtn = "AchieveActbtn";
 inline constexpr const char* HuaSheAnnex = "HuaSheAnnex";
 // The older mount window's activate button (the current mount window answers it with no node).
 inline constexpr const char* MountsActbtn = "MountsActbtn";
+// The idle map window: a monster point of map 1 or 2, and the enter confirmation's OK button.
+inline constexpr const char* MultiGuaJiTab25 = "MultiGuaJiTab25";
+inline constexpr const char* MultiGuaJiTab29 = "MultiGuaJiTab29";
+inline constexpr const char* MultiGuaJiTab42 = "MultiGuaJiTab42";
+inline constexpr const char* MultiGuaJiEnter = "MultiGuaJiEnter";
 }  // namespace NodeName

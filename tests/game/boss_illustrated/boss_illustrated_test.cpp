@@ -1,0 +1,316 @@
+// The boss card manual's model and controller over the real bag model and the message sink: the
+// manual rebuilt from the slots and the server's cards, the bag scan with its red dots and better
+// cards, the devour choice, the bar measure, the suits, the rise marks and the reminder that
+// follows the bag.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../common_road/item_window_host.h"
+#include "config/server/boss_manual_table.h"
+#include "config/server/server_tables.h"
+#include "game/boss_illustrated/boss_illustrated_ctrl.h"
+#include "game/boss_illustrated/boss_illustrated_data.h"
+#include "protocol/boss_illustrated_msg.h"
+#include "runtime/remind/remind_manager.h"
+
+namespace {
+
+// Group 1: slot 1 takes cards of qualities 1, 2, 3 and 5; slot 2 of 2, 3 and 5; slot 3 of 2
+// and 4. Group 2: slot 1 takes a card of quality 2. Quality q reaches level 10 q (5 at 0).
+constexpr int kG1S1Green = 60101, kG1S1Blue = 60102, kG1S1Purple = 60103, kG1S1Red = 60105;
+constexpr int kG1S2Blue = 60202, kG1S2Purple = 60203, kG1S2Red = 60205;
+constexpr int kG1S3Blue = 60302, kG1S3Orange = 60304;
+constexpr int kG2S1Blue = 61102;
+constexpr int kG2S1NoQuality = 61100;  // a card whose config gives no quality
+constexpr int kPlainItem = 900;
+constexpr int kAttack = 5, kDefence = 7, kLife = 1;
+
+AttrListF Attrs(std::initializer_list<std::pair<int, double>> list) {
+  AttrListF out;
+  for (auto [t, v] : list) {
+    AttrEntryF e;
+    e.type = t;
+    e.value = v;
+    out.push_back(e);
+  }
+  return out;
+}
+
+BossManualTable Manual() {
+  BossManualTable t;
+  t.EveryDayExp = 5000;
+  auto slot = [&](int g, int i, std::vector<int32_t> ids) {
+    BossManualSlotRow r;
+    r.Group = g;
+    r.index = i;
+    r.ActiveId = ids;
+    r.itemId = ids.back();  // the locked slot shows its best card
+    r.bossId = 1200 + g * 10 + i;
+    t.ManualList.push_back(r);
+  };
+  slot(1, 1, {kG1S1Green, kG1S1Blue, kG1S1Purple, kG1S1Red});
+  slot(1, 2, {kG1S2Blue, kG1S2Purple, kG1S2Red});
+  slot(1, 3, {kG1S3Blue, kG1S3Orange});
+  slot(2, 1, {kG2S1NoQuality, kG2S1Blue});
+  for (int q = 0; q <= 5; ++q) t.MaxLevel[q] = q == 0 ? 5 : 10 * q;
+  for (int level = 1; level <= 3; ++level) t.LevelStarAttr[1][level] = {100 * (level - 1), Attrs({{kAttack, 10.0 * level}})};
+  t.ChangeExp[1][2] = 20;
+  t.ChangeExp[1][3] = 40;
+  for (int need : {10, 20, 30}) t.TotalLevelAttr[1].push_back({need, Attrs({{kLife, static_cast<double>(need)}})});
+  t.QualityTotalAttr[1].push_back({{{5, 2}}, Attrs({{kDefence, 5}})});
+  t.QualityTotalAttr[1].push_back({{{3, 3}}, Attrs({{kDefence, 9}})});
+  return t;
+}
+
+MsgBossIllustratedCard Card(int group, int index, int item, int level, int64_t exp = 0) {
+  MsgBossIllustratedCard c;
+  c.Group = group;
+  c.index = index;
+  c.itemId = item;
+  c.nLevel = level;
+  c.nExp = exp;
+  return c;
+}
+
+class BossManual : public ItemWindowHost {
+ protected:
+  BossManual() {
+    ItemRowTable items = *StdItems;
+    for (auto [id, q] : std::initializer_list<std::pair<int, int>>{{kG1S1Green, 1}, {kG1S1Blue, 2}, {kG1S1Purple, 3}, {kG1S1Red, 5},
+                                                                   {kG1S2Blue, 2}, {kG1S2Purple, 3}, {kG1S2Red, 5}, {kG1S3Blue, 2},
+                                                                   {kG1S3Orange, 4}, {kG2S1Blue, 2}, {kG2S1NoQuality, 0}}) {
+      ItemConfigRecord r = ItemRow(id, "首领卡", q);
+      r.type = ItemType::itIllstrated;
+      items[id] = r;
+    }
+    StdItems = std::make_shared<const ItemRowTable>(std::move(items));
+    BossManualCfg = std::make_shared<const BossManualTable>(Manual());
+    role().SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
+    reminds_ = std::make_unique<RemindManager>();
+    ctrl_ = std::make_unique<BossIllustratedCtrl>();
+  }
+  ~BossManual() override {
+    ctrl_.reset();
+    reminds_.reset();
+    BossManualCfg.reset();
+  }
+  BossIllustratedData& model() { return *ctrl_->data; }
+  void Info(std::vector<MsgBossIllustratedCard> cards, int64_t limit = 0) {
+    SCBossIllustratedInfo m;
+    m.tBossList = std::move(cards);
+    m.n_limit_exp = limit;
+    sink().Inject(m);
+    RunFrames(2);
+  }
+  int64_t next_series_ = 1;
+  void Bag(int item_id, int64_t num = 1) {
+    ItemRecord r;
+    r.item_id = item_id;
+    r.num = num;
+    r.series = next_series_++;
+    ItemData::Instance->AddOneItem(r);
+    RunFrames(1);
+  }
+  static std::vector<int> Ids(const std::vector<ItemRecord>& list) {
+    std::vector<int> out;
+    for (const ItemRecord& r : list) out.push_back(r.item_id);
+    return out;
+  }
+  std::unique_ptr<RemindManager> reminds_;
+  std::unique_ptr<BossIllustratedCtrl> ctrl_;
+};
+
+TEST_F(BossManual, BeforeAnyInfoNothingShowsAndNothingCounts) {
+  Bag(kG1S1Blue);
+  EXPECT_TRUE(model().GetAllConfing().empty());
+  EXPECT_EQ(model().GetRemindNum(), 0);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::BossIllustrated), 0);
+}
+
+TEST_F(BossManual, AnEmptyManualShowsEverySlotLockedAndEveryCardMarksItsSlot) {
+  Bag(kG1S1Green);
+  Bag(kG1S3Blue);
+  Info({}, 300);
+  EXPECT_EQ(model().GetTodayLimitExp(), 300);
+  EXPECT_EQ(model().GetTodayTotalLimitExp(), 5000);
+  EXPECT_EQ((model().GetEachGroupNum(1)), (std::array<int, 3>{3, 0, 3}));
+  EXPECT_EQ(model().GetEachGroupConfing(1, 2)->bossId, 1212) << "the slot's boss";
+  EXPECT_TRUE(model().GetIsRemind(1, 1));
+  EXPECT_TRUE(model().GetIsRemind(1, 3));
+  EXPECT_FALSE(model().GetIsRemind(1, 2));
+  EXPECT_EQ(model().GetRemindNum(), 2);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::BossIllustrated), 2);
+  // A locked slot takes a card of any quality as its better card, even below its own card's.
+  ASSERT_NE(model().GetMaxBetterBossItem(1, 1), nullptr);
+  EXPECT_EQ(model().GetMaxBetterBossItem(1, 1)->data.item_id, kG1S1Green);
+  EXPECT_TRUE(model().GetIsShowRemindCell(kG1S1Green));
+}
+
+TEST_F(BossManual, TheBetterCardOfALockedSlot) {
+  Info({});
+  Bag(kG1S2Blue);   // series 1
+  Bag(kG1S2Blue);   // series 2: equal, the first stays
+  ASSERT_NE(model().GetMaxBetterBossItem(1, 2), nullptr);
+  EXPECT_EQ(model().GetMaxBetterBossItem(1, 2)->data.series, 1);
+  Bag(kG1S2Purple);  // higher: it replaces
+  EXPECT_EQ(model().GetMaxBetterBossItem(1, 2)->data.item_id, kG1S2Purple);
+  EXPECT_EQ(model().GetRemindNum(), 1) << "a slot counts once";
+}
+
+TEST_F(BossManual, CardsOfActivatedSlots) {
+  // Slot 1 holds a purple card at level 2, slot 2 a red card at level 50 (its highest), slot 3
+  // a blue card at level 1.
+  Bag(kG1S1Blue);     // not better than purple: devourable, marks the cards that can level
+  Bag(kG1S3Orange);   // better than blue: marks slot 3 only, not devourable
+  Bag(kG2S1Blue);     // group 2 is locked
+  Info({Card(1, 1, kG1S1Purple, 2, 40), Card(1, 2, kG1S2Red, 50), Card(1, 3, kG1S3Blue, 1)});
+  EXPECT_TRUE(model().GetIsRemind(1, 1)) << "its own slot included";
+  EXPECT_FALSE(model().GetIsRemind(1, 2)) << "at the red card's highest level";
+  EXPECT_TRUE(model().GetIsRemind(1, 3));
+  EXPECT_FALSE(model().GetIsShowRemindCell(kG1S1Blue));
+  EXPECT_TRUE(model().GetIsShowRemindCell(kG1S3Orange));
+  EXPECT_EQ(model().GetMaxBetterBossItem(1, 1), nullptr);
+  EXPECT_EQ(model().GetMaxBetterBossItem(1, 3)->data.item_id, kG1S3Orange);
+  EXPECT_EQ(Ids(model().GetIllustratedSameGroup(1, 2, BossIllustratedData::QualityType::All)), std::vector<int>{kG1S1Blue})
+      << "offered to any slot of the group";
+  EXPECT_EQ(Ids(model().GetIllustratedByGroup(1)), (std::vector<int>{kG1S1Blue, kG1S3Orange}));
+  EXPECT_EQ(model().GetIsRemind(1), (std::set<int>{1, 3}));
+  EXPECT_EQ(model().GetRemindNum(), 3);
+}
+
+TEST_F(BossManual, FiltersListTheirQualityAndBelow) {
+  for (int id : {kG1S1Green, kG1S1Blue, kG1S1Purple, kG1S3Orange, kG1S1Red}) Bag(id);
+  Info({});
+  EXPECT_EQ(Ids(model().GetIllustratedByBag()), (std::vector<int>{kG1S1Green, kG1S1Blue, kG1S1Purple, kG1S3Orange, kG1S1Red}));
+  EXPECT_EQ(Ids(model().GetIllustratedByBag(3)), (std::vector<int>{kG1S1Green, kG1S1Blue, kG1S1Purple}));
+  EXPECT_EQ(Ids(model().GetIllustratedByBag(1)), (std::vector<int>{kG1S1Green}));
+  EXPECT_TRUE(model().GetIllustratedByBag(9).empty());
+}
+
+TEST_F(BossManual, ACardWithoutQualityIsFiledUnderZeroAndMarksNothing) {
+  Info({});
+  Bag(kG2S1NoQuality);
+  EXPECT_EQ(Ids(model().GetIllustratedByBag(1)), std::vector<int>{kG2S1NoQuality});
+  EXPECT_EQ(Ids(model().GetIllustratedByGroup(2)), std::vector<int>{kG2S1NoQuality});
+  EXPECT_FALSE(model().GetIsRemind(2, 1)) << "its slot is locked, yet nothing is marked";
+  EXPECT_EQ(model().GetRemindNum(), 0);
+}
+
+TEST_F(BossManual, RecordsThatNameNoSlotAreDropped) {
+  MsgBossIllustratedCard no_group = Card(1, 1, kG1S1Red, 3);
+  no_group.Group.reset();
+  Info({no_group, Card(1, 9, kG1S1Red, 3), Card(7, 1, kG1S1Red, 3), Card(1, 2, kG1S2Blue, 4)});
+  EXPECT_EQ((model().GetEachGroupNum(1)), (std::array<int, 3>{3, 1, 2}));
+  EXPECT_FALSE(model().GetEachGroupConfing(1, 9));
+  EXPECT_TRUE(model().GetEachGroupConfing(7).empty());
+  // The next message carries the whole manual: a slot it does not list is locked again.
+  Info({});
+  EXPECT_FALSE(model().GetEachGroupConfing(1, 2)->IsActivated());
+}
+
+TEST_F(BossManual, TheBarMeasureAndTheDevourExperience) {
+  Info({Card(1, 1, kG1S1Purple, 1), Card(1, 2, kG1S2Blue, 3)});
+  struct Case {
+    int item;
+    int64_t want;
+  };
+  for (const Case& c : {Case{kG1S1Green, 100}, Case{kG1S2Purple, 200}, Case{kG1S3Blue, 999999}, Case{kPlainItem, 999999}})
+    EXPECT_EQ(model().GetLimitExp(c.item), c.want) << c.item;
+  EXPECT_EQ(model().GetChangeExp(kG1S2Purple, 3), 120);
+  EXPECT_EQ(model().GetChangeExp(kG1S1Green, 3), 0) << "no entry for its quality";
+  EXPECT_EQ(model().GetChangeExp(kG2S1Blue, 1), 0) << "no entry for its group";
+  EXPECT_TRUE(model().GetIsMaxLevel(50, 5));
+  EXPECT_FALSE(model().GetIsMaxLevel(49, 5));
+  EXPECT_FALSE(model().GetIsMaxLevel(99, 8)) << "no entry";
+  EXPECT_EQ(model().GetCurAttr(1, 2, kPlainItem).size(), 1u);
+  EXPECT_TRUE(model().GetCurAttr(1, 7, kG1S1Red).empty());
+}
+
+TEST_F(BossManual, TheSuits) {
+  // Two red cards and one blue: 3 cards of quality 0 to 2, 2 of 3 to 5.
+  Info({Card(1, 1, kG1S1Red, 8), Card(1, 2, kG1S2Red, 9), Card(1, 3, kG1S3Blue, 8)});
+  const BossIllustratedData::QualitySuit q = model().GetGroupQualityAttr(1);
+  EXPECT_EQ(q.cur_quality, 5) << "two red met";
+  EXPECT_EQ(q.cur_count, 2);
+  EXPECT_EQ(q.cur_need, 2);
+  EXPECT_EQ(q.next_quality, 3) << "three purple not met";
+  EXPECT_EQ(q.next_count, 2);
+  EXPECT_EQ(q.next_need, 3);
+  struct Case {
+    std::vector<MsgBossIllustratedCard> cards;
+    int64_t sum;
+    int32_t cur, next;
+  };
+  for (const Case& c : {Case{{Card(1, 1, kG1S1Red, 8), Card(1, 2, kG1S2Red, 9), Card(1, 3, kG1S3Blue, 8)}, 25, 20, 30},
+                        Case{{Card(1, 1, kG1S1Red, 5)}, 5, 0, 10}, Case{{Card(1, 1, kG1S1Red, 35)}, 35, 30, 0}}) {
+    Info(c.cards);
+    const BossIllustratedData::LevelSuit l = model().GetGroupLevelAttr(1);
+    EXPECT_EQ(l.level_sum, c.sum);
+    EXPECT_EQ(l.cur_need, c.cur) << c.sum;
+    EXPECT_EQ(l.next_need, c.next) << c.sum;
+  }
+  EXPECT_EQ(model().GetGroupLevelAttr(2).next_need, 0) << "a group without tiers";
+}
+
+TEST_F(BossManual, RiseMarks) {
+  auto row = [](int type, double v) {
+    AttrShowRow r;
+    r.type = type;
+    r.value = v;
+    return r;
+  };
+  const auto marks = BossIllustratedData::GetAttrIsShow({row(kAttack, 10), row(kDefence, 8)},
+                                                        {row(kAttack, 12), row(kDefence, 8), row(kLife, 100)});
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_TRUE(marks[0].b_show);
+  EXPECT_FALSE(marks[1].b_show);
+  EXPECT_TRUE(marks[2].b_show);
+}
+
+TEST_F(BossManual, TheReminderFollowsTheBagsCards) {
+  Info({Card(1, 1, kG1S1Blue, 1)});
+  EXPECT_EQ(reminds_->GetRemind(RemindName::BossIllustrated), 0);
+  Bag(kPlainItem);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::BossIllustrated), 0);
+  Bag(kG1S1Purple);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::BossIllustrated), 1) << "a card arriving rescans";
+  EXPECT_EQ(reminds_->GetRemindGroup(RemindGroupName::BossIllustratedGroup), 1);
+  EXPECT_EQ(ctrl_->GetRemindNum("Other"), 0);
+}
+
+TEST_F(BossManual, Requests) {
+  BossIllustratedCtrl::SendBossIllustratedReqInfo(7);
+  BossIllustratedCtrl::SendBossIllustratedReqPutOn(42);
+  BossIllustratedCtrl::SendBossIllustratedReqUpgrade(std::nullopt, std::nullopt);
+  BossIllustratedCtrl::SendBossIllustratedReqUpgrade(1, 2, {MsgBossIllustratedItem{5, kG1S1Blue, 3}});
+  RunFrames(1);
+  EXPECT_EQ(sink().Sent<CSBossIllustratedReqInfo>().size(), 1u);
+  ASSERT_EQ(sink().Sent<CSBossIllustratedReqPutOn>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSBossIllustratedReqPutOn>()[0].series, 42);
+  const auto up = sink().Sent<CSBossIllustratedReqUpgrade>();
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(up[0].nGroup, 0);
+  EXPECT_TRUE(up[0].tBossList.empty());
+  EXPECT_EQ(up[1].nIndex, 2);
+  ASSERT_EQ(up[1].tBossList.size(), 1u);
+  EXPECT_EQ(up[1].tBossList[0].series, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossManual, TheShippedManualReads) {
+  BossManualCfg.reset();
+  RegisterServerTables(registry());
+  ASSERT_TRUE(registry().Require(ServerModule(server_path::kBossManualCfg)));
+  ASSERT_TRUE(BossManualCfg);
+  EXPECT_EQ(BossManualCfg->ManualList.size(), 9u);
+  EXPECT_EQ(BossManualCfg->MaxLevel.size(), 6u);
+  ASSERT_TRUE(BossManualCfg->LevelStarAttr.count(3));
+  EXPECT_EQ(BossManualCfg->LevelStarAttr.at(3).size(), 60u);
+  EXPECT_EQ(BossManualCfg->TotalLevelAttr.at(1).size(), 3u);
+}
+
+}  // namespace

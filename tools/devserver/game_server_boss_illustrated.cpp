@@ -1,0 +1,28 @@
+// The game server's boss card manual: what a role hears of it after its main role's information
+// (its manual, and a few cards into the bag at the first entry) and the info request
+// (role_boss_illustrated.h).
+#include "game_server.h"
+#include "game_server_session.h"
+
+RoleBossIllustrated& GameServer::BossIllustratedOf(int64_t role_id) {
+  auto it = world_.role_boss_illustrated.find(role_id);
+  if (it == world_.role_boss_illustrated.end())
+    it = world_.role_boss_illustrated.emplace(role_id, RoleBossIllustrated::Starting(scenario_.boss_illustrated)).first;
+  return it->second;
+}
+
+void GameServer::SendBossIllustratedLoginFrames(const std::shared_ptr<Session>& s) {
+  RoleBossIllustrated& manual = BossIllustratedOf(s->role_id);
+  s->Send(manual.InfoFrame());
+  if (manual.given) return;
+  manual.given = true;
+  RoleItems& items = ItemsOf(s->role_id);
+  for (int32_t id : manual.bag)
+    for (auto& out : items.AddItem(id, 1)) s->Send(std::move(out));
+}
+
+bool GameServer::BossIllustratedRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json&) {
+  if (name != "CSBossIllustratedReqInfo") return false;
+  s->Send(BossIllustratedOf(s->role_id).InfoFrame());
+  return true;
+}
