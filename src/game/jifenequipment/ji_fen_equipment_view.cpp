@@ -89,12 +89,10 @@ void ExchangeItemRender::CreateChild() {
 void ExchangeItemRender::OnFlush() {
   const TreasureExchangeItem* row = data_.AsObject<TreasureExchangeItem>();
   ItemData* items = ItemData::Instance;
-  // A render moves between rows: what a row cannot draw must not keep the last row's texts or
-  // an enabled button.
+  // A render moves between rows: a row it cannot draw must not show the last row's texts.
   SetLabel(Child(node_t_list, "txt_name"), "");
   SetLabel(Child(node_t_list, "txt_desc"), "");
   auto* button = dynamic_cast<Button*>(Child(node_t_list, "btn_item_duihuan"));
-  if (button) button->setEnabled(false);
   if (!row || !items) return;
   const ItemConfigRecord* award = items->GetItemConfig(row->item_id);
   if (!award) return;
