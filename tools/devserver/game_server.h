@@ -43,6 +43,9 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_heaven_treasure.h"
+#include "role_lucky_turntable.h"
+#include "role_jifen_equipment.h"
+#include "role_holy_awaken.h"
 #include "role_ling_long_explore.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
@@ -249,6 +252,14 @@ struct GameWorld {
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // The face-to-face trades running and the trade requests waiting for an answer.
   RoleExchanges exchanges;
+  // Each role's lucky turntable (the scenario's "turntable") and the shipped draw prices, read
+  // at first use.
+  std::map<int64_t, RoleLuckyTurntable> role_lucky_turntable;
+  std::optional<std::vector<int32_t>> lucky_turntable_prices;
+  // The shipped points-exchange rows, read at first use.
+  std::optional<std::vector<RoleJiFenEquipment::Row>> jifen_rows;
+  // Each role's holy awakening (the scenario's "holy").
+  std::map<int64_t, RoleHolyAwaken> role_holy_awaken;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
   DevClock* clock = nullptr;
 };
@@ -594,6 +605,21 @@ class GameServer {
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.
   void SendGuideEntry(const std::shared_ptr<Session>& s);
+  // The lucky turntable (game_server_lucky.cpp): a role's state, the shipped draw prices, its
+  // requests (false when `name` is none of them) and its state after the main role's information.
+  RoleLuckyTurntable& LuckyTurntableOf(int64_t role_id);
+  const std::vector<int32_t>& LuckyTurntablePrices();
+  bool LuckyRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendLuckyLoginFrames(const std::shared_ptr<Session>& s);
+  // The points exchange for equipment (game_server_jifen.cpp): the shipped rows, and its
+  // requests (false when `name` is none of them, or an exchange of the hunt's points shop).
+  const std::vector<RoleJiFenEquipment::Row>& JiFenRows();
+  bool JiFenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The holy awakening (game_server_holy.cpp): a role's state, its step claims (false when
+  // `name` is none of them) and its state after the main role's information.
+  RoleHolyAwaken& HolyAwakenOf(int64_t role_id);
+  bool HolyRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendHolyLoginFrames(const std::shared_ptr<Session>& s);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

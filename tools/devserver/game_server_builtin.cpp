@@ -138,7 +138,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id && name == "CSRuneRewardReq") {
     s->Send(RuneOf(s->role_id).ClaimReward(f.value("nIndex", 0), ServerDayEnd()));
   } else if (s->role_id && name == "CSIntegralExchangeBagReq") {
-    ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
+    if (!JiFenRequest(s, name, f)) ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
   } else if (s->role_id && (name == "CSReqHunRedActInfo" || name == "CSHunRedActReq")) {
     if (auto answer = HundredOf(s->role_id).Handle(name, f))
       for (auto& out : *answer) s->Send(std::move(out));
@@ -282,6 +282,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(RuneOf(it->role_id).RewardInfoFrame(ServerDayEnd()));
     SendWorldEntry(s);
     SendGuideEntry(s);
+    SendLuckyLoginFrames(s);
+    SendHolyLoginFrames(s);
     // What the role sees, then its skills; respawns follow on the scene's own tick.
     for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
     StartSceneTick(s);
@@ -307,7 +309,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (MultiGuaJiRequest(s, name, f) || BossIllustratedRequest(s, name, f) || LilianRequest(s, name, f) || ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
+  } else if (MultiGuaJiRequest(s, name, f) || BossIllustratedRequest(s, name, f) || LilianRequest(s, name, f) ||
+             ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) ||
+             CrossRequest(s, name, f) || LuckyRequest(s, name, f) || JiFenRequest(s, name, f) || HolyRequest(s, name, f)) {
     return;
   } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection(), NowMiniTime(), scenario_.clock.mini_time_scale)) {
     for (auto& out : *ot) s->Send(std::move(out));

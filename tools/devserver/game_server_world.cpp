@@ -251,6 +251,14 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (msg == "SCFengShenFashionInfo")
     for (const auto& s : sessions)
       if (s->role_id != 0) BeGodClothOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
+  // A holy awakening state sent to a role is the one its claims change.
+  if (msg == "SCHolyAwakenInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) HolyAwakenOf(s->role_id).Keep(fields);
+  // A lucky turntable state sent to a role is the one its draws go on from.
+  if (msg == "SCLuckyTurntableInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) LuckyTurntableOf(s->role_id).Keep(fields);
   // A contribution event's state sent to a role is the one its claims change.
   if (msg == "SCGodFieldActInfo" || msg == "SCGodEraInfo")
     for (const auto& s : sessions)

@@ -31,6 +31,9 @@
 #include "role_explore.h"
 #include "role_explore_rune.h"
 #include "role_heaven_treasure.h"
+#include "role_lucky_turntable.h"
+#include "role_jifen_equipment.h"
+#include "role_holy_awaken.h"
 #include "role_ling_long_explore.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
@@ -391,6 +394,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("linglong")) {
       RoleLingLongExplore::Read(j["linglong"]);  // checked whole at load
       linglong = j["linglong"];
+    }
+    if (j.contains("turntable")) {
+      RoleLuckyTurntable::Read(j["turntable"]);  // checked whole at load
+      turntable = j["turntable"];
+    }
+    if (j.contains("jifen")) {
+      RoleJiFenEquipment::Read(&j["jifen"]);  // checked whole at load
+      jifen = j["jifen"];
+    }
+    if (j.contains("holy")) {
+      RoleHolyAwaken::Read(j["holy"]);  // checked whole at load
+      holy = j["holy"];
     }
     if (j.contains("hundred")) {
       RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)

@@ -236,6 +236,13 @@ struct Scenario {
   std::optional<nlohmann::json> kfhd_special;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
+  // Every role's lucky turntable (role_lucky_turntable.h; absent: no state after the main role's
+  // information, the requests answered from the development defaults).
+  std::optional<nlohmann::json> turntable;
+  // The points exchange's announcements (role_jifen_equipment.h; absent: the development lines).
+  std::optional<nlohmann::json> jifen;
+  // Every role's holy awakening (role_holy_awaken.h; absent: no state is sent).
+  std::optional<nlohmann::json> holy;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

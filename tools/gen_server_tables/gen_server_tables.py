@@ -1237,6 +1237,26 @@ def gen_heaven_treasure():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/LuckyTurntableActConfig: the lucky turntable's eight cells per term, the score price
+# of each draw of a wheel (its length is the draws per wheel) and each term's open-server days
+# (the second number is the term's last day)
+
+
+def gen_lucky_turntable():
+    def term(prizes):
+        return [{"awards": [item(i, c, bind=1)]} for i, c in prizes]
+
+    write("activity/LuckyTurntableActConfig", {"LuckyTurntableActConfig": {
+        "turntableCfg": [
+            term(((703, 1), (610, 2), (634, 3), (713, 1), (605, 10), (632, 5), (12041, 1), (11041, 1))),
+            term(((713, 2), (605, 20), (610, 3), (703, 2), (634, 5), (632, 8), (12042, 1), (11042, 1))),
+        ],
+        "consumeScore": [50, 80, 120, 160, 200, 260, 320, 400],
+        "actTimeCfg": [[1, 7], [8, 14]],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # activity/LingLongTreasureConfig and activity/LingLongTreasureSecConfig: the two library hunts'
 # keys, draw costs, server-wide cap, cumulative awards, prize libraries and recycle rows
 
@@ -4246,6 +4266,7 @@ def main():
     gen_dmkj()
     gen_rune()
     gen_heaven_treasure()
+    gen_lucky_turntable()
     gen_ling_long()
     gen_cool_chat()
     gen_creation_lotus()

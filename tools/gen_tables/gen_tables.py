@@ -187,7 +187,7 @@ MIDDLE_ICONS = [
     ("81", "top2", 5, "HandBookInvestView", None, "HandBookInvestGroup", {}),
     ("82", "top2", 5, "SevenChallengeView", None, "SevenChallengeGroup", {}),
     ("83", "top2", 5, "GroupInvestView", None, "GroupInvestGroup", {}),
-    ("84", "top2", 5, "TurntableView", None, "TurntableGroup", {}),
+    ("84", "top2", 5, "LuckyTurntableView", None, "LuckyTurntableGroup", {}),
     # members of the welfare pop-up group
     ("85", "Welfare", None, "SignInView", None, "SignInGroup", {}),
     ("86", "Welfare", None, "OnlineRewardView", None, "OnlineRewardGroup", {}),
@@ -502,6 +502,7 @@ def gen_helper():
         (3, "翅膀进阶", "查看", 3, "WingNew", ""),
         (4, "拍卖行", "查看", 4, "AuctionCompanyView", ""),
         (4, "寻宝", "前往", 3, "Explore", ""),
+        (4, "积分兑换", "前往", 3, "JiFenEquipment", ""),
         (4, "矿洞挖矿", "前往", 3, "", 12),
         (5, "材料副本", "前往", 5, "Fuben#fuben_material", ""),
         (5, "行会商店", "查看", 3, "Guild#guild_shop", ""),

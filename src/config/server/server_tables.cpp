@@ -104,6 +104,7 @@
 #include "config/server/equip_valuation_table.h"
 #include "config/server/star_palace_table.h"
 #include "config/server/invest_tables.h"
+#include "config/server/lucky_turntable_table.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterConsignmentTables(registry);
   RegisterLilianTables(registry);
   RegisterInvestTables(registry);
+  RegisterLuckyTurntableTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -399,6 +401,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})
       m.push_back(ServerModule(p));
+    m.push_back(ServerModule(server_path::kLuckyTurntableActConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;
