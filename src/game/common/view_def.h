@@ -201,6 +201,10 @@ inline constexpr const char* GodDomainTemporalTaskView2 = "GodDomainTemporalTask
 inline constexpr const char* WeekendActivityView = "WeekendActivityView";
 inline constexpr const char* ChangeNameGift = "ChangeNameGift";
 inline constexpr const char* LevelGift = "LevelGift";
+// The points exchange for equipment; the help window's "积分兑换" entry opens it.
+inline constexpr const char* JiFenEquipment = "JiFenEquipment";
+// The holy awakening's task window, made by its event window.
+inline constexpr const char* HolyAwakenTaskView = "HolyAwakenTaskView";
 inline constexpr const char* BrightFireworkView = "BrightFireworkView";
 inline constexpr const char* CelebrateLanternView = "CelebrateLanternView";
 inline constexpr const char* CrossRanKingView = "CrossRanKingView";

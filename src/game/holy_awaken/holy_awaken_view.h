@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/ui/base_render.h"
@@ -20,11 +21,6 @@
 class ListView;
 class CommonCell;
 class HolyAwakenTaskView;
-
-namespace ViewName {
-// The holy awakening's task window, made by its event window.
-inline constexpr const char* HolyAwakenTaskView = "HolyAwakenTaskView";
-}  // namespace ViewName
 
 class HolyAwakenView : public XuiBaseView {
  public:

@@ -21,17 +21,13 @@
 
 #include "config/server/castle_treasure_tables.h"
 #include "game/bag/item_data.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/ui/base_render.h"
 
 class ListView;
 class Tabbar;
 class CommonCell;
-
-namespace ViewName {
-// The points exchange for equipment; the help window's "积分兑换" entry opens it.
-inline constexpr const char* JiFenEquipment = "JiFenEquipment";
-}  // namespace ViewName
 
 class ExchangeItemRender : public BaseRender {
  public:
