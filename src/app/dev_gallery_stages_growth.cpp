@@ -231,18 +231,23 @@ static std::string SoulPoints(int64_t points) {
   return "attr?attrs=" +
          HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOD_SOUL)) + "\":" + std::to_string(points) + "}");
 }
+static std::string CoinControl(int64_t coins) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN)) + "\":" + std::to_string(coins) + "}");
+}
 static bool CardLevelIs(int index, int level) {
   return HandBookData::Instance && HandBookData::Instance->GetCardLevel(1, index) == level;
 }
 
 static void AddCardAndSoulGearStages(GalleryStages& stages) {
   const std::vector<std::string> book_controls = {"time?offset=" + std::to_string(kCardBookDays), CircleLevelControl(1, 60),
-                                                  CardLevels(kCardLevels),
+                                                  CardLevels(kCardLevels), CoinControl(5000),
                                                   "give?item=" + std::to_string(kCardItem) + "&num=1"};
   const std::vector<std::string> book_restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel), CardLevels(kNoCardLevels),
-                                                 "take?item=" + std::to_string(kCardItem)};
+                                                 CoinControl(0), "take?item=" + std::to_string(kCardItem)};
   auto book_ready = [] {
-    return CardLevelIs(5, 13) && BagItem(kCardItem) && ViewManager::Instance &&
+    return CardLevelIs(5, 13) && BagItem(kCardItem) && RoleData::Instance &&
+           RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == 5000 && ViewManager::Instance &&
            ViewManager::Instance->CanShowUi(ViewName::HandBookView).allowed;
   };
   auto book_restored = [] { return CardLevelIs(5, 0) && !BagItem(kCardItem); };

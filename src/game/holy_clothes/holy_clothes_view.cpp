@@ -130,7 +130,6 @@ void HolyClothesView::LoadCallBack(int, int loaded_times) {
     return list;
   };
   act_list_ = make_list(act, "ph_mind_act_attr_list", "ph_mind_attr_item", false);
-  (void)up;
   // The link to the exchange tasks, on the upgrade page.
   if (Node* ph = GetWidget("layout_mind_link")) {
     auto rich = XUI::CreateRichText(0, 0, ph->getContentSize().width, ph->getContentSize().height);

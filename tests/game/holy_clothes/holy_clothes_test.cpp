@@ -4,6 +4,7 @@
 // NPC and the task rows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
