@@ -21,6 +21,8 @@
 #include "game/golden_body/golden_body_ctrl.h"
 #include "game/golden_body/golden_body_view.h"
 #include "game/guan_wei/guan_wei_data.h"
+#include "game/handbook/hand_book_ctrl.h"
+#include "game/holy_clothes/holy_clothes_ctrl.h"
 #include "game/magic_weapon/magic_weapon_ctrl.h"
 #include "game/magic_weapon/magic_weapon_view.h"
 #include "game/tips/special_ring_skill_tips.h"
@@ -213,6 +215,76 @@ bool RoleCircleIs(int circle) {
 }
 
 }  // namespace
+
+// The card book on the server's eighth day with the circle and level its opening row asks: type
+// 1's first suit complete (its quality effects), card 4 at level 0 with its card item in the bag
+// (a dot) and card 5 at 13 (the upgrade window's star colours). The soul gear: the attack piece
+// worn at its third step with 150 of its 300 soul points, three of the defence item's five; the
+// tasks: the third done, the second short of pieces, the first exchangeable.
+constexpr long long kCardBookDays = 7LL * 86400;
+constexpr const char* kCardLevels = R"({"levels":{"1":[1,1,1,0,13,0,0,0,0]}})";
+constexpr const char* kNoCardLevels = R"({"levels":{}})";
+constexpr int kCardItem = 9404, kSoulPiece = 9483, kDefenceItem = 1326;
+constexpr int kTaskPieces[] = {11021, 11022, 12011};
+static std::string CardLevels(const char* levels) { return "hand_book?fields=" + HttpClient::UrlEncode(levels); }
+static std::string SoulPoints(int64_t points) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOD_SOUL)) + "\":" + std::to_string(points) + "}");
+}
+static std::string CoinControl(int64_t coins) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN)) + "\":" + std::to_string(coins) + "}");
+}
+static bool CardLevelIs(int index, int level) {
+  return HandBookData::Instance && HandBookData::Instance->GetCardLevel(1, index) == level;
+}
+
+static void AddCardAndSoulGearStages(GalleryStages& stages) {
+  const std::vector<std::string> book_controls = {"time?offset=" + std::to_string(kCardBookDays), CircleLevelControl(1, 60),
+                                                  CardLevels(kCardLevels), CoinControl(5000),
+                                                  "give?item=" + std::to_string(kCardItem) + "&num=1"};
+  const std::vector<std::string> book_restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel), CardLevels(kNoCardLevels),
+                                                 CoinControl(0), "take?item=" + std::to_string(kCardItem)};
+  auto book_ready = [] {
+    return CardLevelIs(5, 13) && BagItem(kCardItem) && RoleData::Instance &&
+           RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == 5000 && ViewManager::Instance &&
+           ViewManager::Instance->CanShowUi(ViewName::HandBookView).allowed;
+  };
+  auto book_restored = [] { return CardLevelIs(5, 0) && !BagItem(kCardItem); };
+  stages[ViewName::HandBookView] = {.controls = book_controls, .restore = book_restore, .ready = book_ready,
+                                    .restored = book_restored};
+  stages[ViewName::HandBookCardUpView] = {.controls = book_controls,
+                                          .restore = book_restore,
+                                          .ready = book_ready,
+                                          .restored = book_restored,
+                                          .open = GalleryStage::Open::ByCall,
+                                          .call = [] {
+                                            HandBookData* data = HandBookData::Instance;
+                                            std::optional<HandBookCardInfo> card = data ? data->GetCardCfg(1, 5, 13) : std::nullopt;
+                                            if (!card || !HandBookCtrl::Instance) return false;
+                                            HandBookCtrl::Instance->OpenCard(*card);
+                                            return true;
+                                          }};
+  stages[ViewName::HolyClothesView] = {
+      .controls = {WearPieceControl(EquipIndex::MindAtack, kSoulPiece, 990481), SoulPoints(150),
+                   "give?item=" + std::to_string(kDefenceItem) + "&num=3"},
+      .restore = {TakeOffControl(EquipIndex::MindAtack), SoulPoints(0), "take?item=" + std::to_string(kDefenceItem)},
+      .ready = [] { return HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && BagItem(kDefenceItem); },
+      .restored = [] { return !HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && !BagItem(kDefenceItem); }};
+  std::vector<std::string> task_controls = {SendControl("SCMindTaskInfo", R"({"mind_task_info":{"3":1}})")};
+  std::vector<std::string> task_restore = {SendControl("SCMindTaskInfo", R"({"mind_task_info":{}})")};
+  for (int id : kTaskPieces) {
+    task_controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+    task_restore.push_back("take?item=" + std::to_string(id));
+  }
+  stages[ViewName::HolyClothesTask] = {
+      .controls = task_controls,
+      .restore = task_restore,
+      .ready = [] {
+        return HolyClothesTaskData::Instance && HolyClothesTaskData::Instance->GetTaskInfoByIndex(3) == 1 && BagItem(kTaskPieces[2]);
+      },
+      .restored = [] { return !BagItem(kTaskPieces[2]); }};
+}
 
 void AddGrowthStages(GalleryStages& stages) {
   // The god equipment window on its god-cast tab: the scenario's worn god pieces and levels, and
@@ -449,6 +521,7 @@ void AddGrowthStages(GalleryStages& stages) {
                                               return true;
                                             },
                                             .window = skill_tips};
+  AddCardAndSoulGearStages(stages);
 }
 
 }  // namespace dev_gallery_stages

@@ -54,6 +54,8 @@
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
 #include "role_magic_weapon.h"
+#include "role_hand_book.h"
+#include "role_holy_clothes.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -153,6 +155,10 @@ struct GameWorld {
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
   // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
   std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
+  // Each role's card book levels and soul gear tasks (the scenario's "hand_book" and
+  // "holy_clothes", or none).
+  std::map<int64_t, RoleHandBook> role_hand_book;
+  std::map<int64_t, RoleHolyClothes> role_holy_clothes;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -333,6 +339,9 @@ class GameServer {
   // The account's roles' magic-key treasures become `fields` (the scenario's "magic_weapon"
   // form) and their three infos go out; the number of sessions told.
   int MagicWeaponControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' card levels become `fields` (the scenario's "hand_book" form) and their
+  // SCHandBookInfo goes out; the number of sessions told.
+  int HandBookControl(const std::string& account, const nlohmann::json& fields);
   // The account's roles' collection state becomes `fields` (the scenario's "collection" form) and
   // its infos go out; the number of sessions told.
   int CollectionControl(const std::string& account, const nlohmann::json& fields);
@@ -481,6 +490,12 @@ class GameServer {
   RoleMagicWeapon& MagicWeaponOf(int64_t role_id);
   void SendMagicWeaponLoginFrames(const std::shared_ptr<Session>& s);
   bool MagicWeaponRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The card book (game_server_hand_book.cpp) and the soul gear (game_server_holy_clothes.cpp): a
+  // role's state and its requests (false when the request is none of them).
+  RoleHandBook& HandBookOf(int64_t role_id);
+  bool HandBookRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  RoleHolyClothes& HolyClothesOf(int64_t role_id);
+  bool HolyClothesRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.

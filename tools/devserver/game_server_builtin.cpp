@@ -245,6 +245,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ChopKillOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     SendCollectionLoginFrames(s);
     SendMagicWeaponLoginFrames(s);
+    s->Send(HandBookOf(it->role_id).InfoFrame());
+    s->Send(HolyClothesOf(it->role_id).TaskFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -620,6 +622,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (GuanWeiRequest(s, name, f)) {
   } else if (CollectionRequest(s, name, f)) {
   } else if (MagicWeaponRequest(s, name, f)) {
+  } else if (HandBookRequest(s, name, f)) {
+  } else if (HolyClothesRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
   } else if (MergeServerRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {

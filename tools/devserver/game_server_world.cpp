@@ -125,7 +125,9 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
       else std::fprintf(stderr, "devserver: activity teleport to scene %d without a table\n", siege_scene);
       return true;
     }
-    if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
+    // The soul gear's way to its task NPC goes as the teleport to an NPC.
+    const int transmit = f.value("transmit_type", 0);
+    if (transmit != TelePort::enTpToNpcAtSameScene && transmit != MapTransmiType::offer_task) return true;
     const int npc_id = f.value("param_value_1", 0), scene_id = f.value("param_value_2", 0);
     const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;
     if (scene)

@@ -14,6 +14,8 @@
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
 #include "role_magic_weapon.h"
+#include "role_hand_book.h"
+#include "role_holy_clothes.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
 #include "role_collection.h"
@@ -245,6 +247,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("magic_weapon")) {
       RoleMagicWeapon::Starting(j["magic_weapon"]);  // checked whole at load
       magic_weapon = j["magic_weapon"];
+    }
+    if (j.contains("hand_book")) {
+      RoleHandBook::Starting(j["hand_book"]);  // checked whole at load
+      hand_book = j["hand_book"];
+    }
+    if (j.contains("holy_clothes")) {
+      RoleHolyClothes::Starting(j["holy_clothes"]);  // checked whole at load
+      holy_clothes = j["holy_clothes"];
     }
     if (j.contains("ghost_equipment")) {
       RoleGhostEquipment::Starting(j["ghost_equipment"]);

@@ -39,6 +39,8 @@
 // treasures start with (role_collection.h); "artifact": {...} its artifacts, online award and
 // three-kingdoms treasure levels (role_artifact.h); "magic_weapon": {...} its magic-key
 // treasures (role_magic_weapon.h).
+// "hand_book": {"levels": {...}} every role's card levels (role_hand_book.h); "holy_clothes":
+// {"done": [...]} its soul gear tasks done (role_holy_clothes.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
@@ -173,6 +175,9 @@ struct Scenario {
   std::optional<nlohmann::json> artifact;
   // Every role's magic-key treasures (role_magic_weapon.h).
   std::optional<nlohmann::json> magic_weapon;
+  // Every role's card book and soul gear tasks (role_hand_book.h, role_holy_clothes.h).
+  std::optional<nlohmann::json> hand_book;
+  std::optional<nlohmann::json> holy_clothes;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.

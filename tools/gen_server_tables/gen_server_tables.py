@@ -1622,6 +1622,97 @@ def gen_golden_body():
 
 
 # --------------------------------------------------------------------------------------------
+# BossImageCard/BossImageCardConfig: a module of ours for the card book
+
+HAND_BOOK_CARDS = 9401      # card i of type t: HAND_BOOK_CARDS + (t - 1) * 10 + i - 1 (item_tables.py)
+HAND_BOOK_TYPES = 7
+HAND_BOOK_LOCKS = [5, 10, 15]
+# The suits of every type: cards 1-3 give flat attributes, 4-5 percentages on their cards, 6-9
+# flat attributes again.
+HAND_BOOK_SUITS = ([1, 2, 3], [4, 5], [6, 7, 8, 9])
+
+
+def gen_hand_book():
+    # Level n of a card costs the card's own item (1 to activate, then n // 2 + 1) and 500 n
+    # coin; it gives 200 n t life, 10 n attack and 8 n defence (t the type). From level 5, 10
+    # and 15 the rows carry one, two and three 5 % bonuses (life, attack, defence), 10 % from
+    # level 20. Cards top at level 20, the last card of a type at 30.
+    def suit_of(i):
+        return next(k for k, s in enumerate(HAND_BOOK_SUITS, 1) if i in s)
+
+    def row(t, i, n):
+        bonus = 10 if n >= 20 else 5
+        kinds = [5, 9, 21][:sum(1 for lv in HAND_BOOK_LOCKS if n >= lv)]
+        r = {"consume": [{"type": 0, "id": HAND_BOOK_CARDS + (t - 1) * 10 + i - 1, "count": 1 if n == 1 else n // 2 + 1},
+                         {"type": 4, "id": 0, "count": 500 * n}],
+             "attr": attr_list([(5, 200 * n * t), (9, 10 * n), (21, 8 * n)]),
+             "suitIndex": suit_of(i), "indexList": HAND_BOOK_SUITS[suit_of(i) - 1]}
+        if kinds:
+            r["attrAdd"] = attr_list([(k, bonus) for k in kinds])
+        return r
+
+    cfg = {}
+    for t in range(1, HAND_BOOK_TYPES + 1):
+        cards = {}
+        for i in range(1, 10):
+            top = 30 if i == 9 else 20
+            for n in range(1, top + 1):
+                cards[str(i * 10000 + n)] = row(t, i, n)
+        cfg["imageCard%d" % t] = cards
+        cfg["suitCfg%d" % t] = [
+            {"indexList": HAND_BOOK_SUITS[0], "attr": attr_list([(5, 1000 * t), (9, 100 * t)]), "suitIndex": 1},
+            {"indexList": HAND_BOOK_SUITS[1], "attrAdd": attr_list([(5, 10), (9, 10)]), "suitIndex": 2},
+            {"indexList": HAND_BOOK_SUITS[2], "attr": attr_list([(5, 3000 * t), (21, 300 * t)]), "suitIndex": 3},
+        ]
+    cfg["lockLevel"] = HAND_BOOK_LOCKS
+    cfg["indexToCard"] = list(range(1, HAND_BOOK_TYPES + 1))
+    write("BossImageCard/BossImageCardConfig", {"BossImageCardConfig": cfg})
+
+
+# --------------------------------------------------------------------------------------------
+# GodSoul/GodSoulAwakeCfg and GodSoul/EquipRecoveryTaskConfig: modules of ours for the soul gear
+
+SOUL_GEAR_ATTACK, SOUL_GEAR_DEFENCE = 9481, 9491   # the chains' first items (item_tables.py)
+
+
+def gen_soul_gear():
+    # Every profession and sex walks the same six-step chain of a kind: stage 1, stars 0 to 5,
+    # the next upgrade costing 100 (k + 1) soul points (step 3's written as a text, as the
+    # exported sheets sometimes do); the last step names no cost.
+    def chain(first):
+        steps = []
+        for k in range(6):
+            s = {"nowId": first + k, "order": 1, "star": k}
+            if k == 0:
+                s["firstID"] = first
+            if k < 5:
+                s["nextLevelId"] = first + k + 1
+                s["consume"] = [{"count": str(100 * (k + 1)) if k == 2 else 100 * (k + 1)}]
+            steps.append(s)
+        return steps
+
+    def by_prof_sex(first):
+        return [[chain(first) for _sex in range(2)] for _prof in range(3)]
+
+    write("GodSoul/GodSoulAwakeCfg", {"GodSoulAwakeCfg": {
+        "WuSoul": by_prof_sex(SOUL_GEAR_ATTACK),
+        "DefenseSoul": by_prof_sex(SOUL_GEAR_DEFENCE),
+        "activationConfig": [{"needItemID": 1463, "needNum": 1}, {"needItemID": 1464, "needNum": 1},
+                             {"needItemID": 1325, "needNum": 1}, {"needItemID": 1326, "needNum": 5}],
+        "TaskInfo": [
+            {"index": 1, "desc": "上交20级装备", "consumeLevel": [0, 20], "consumeType": [1], "consumeNum": 2,
+             "award": [{"type": 0, "id": 0, "count": 100}]},
+            {"index": 2, "desc": "上交一转装备", "consumeLevel": [1, 0], "consumeType": ["2"], "consumeNum": 2,
+             "award": [{"type": 0, "id": 0, "count": 200}]},
+            {"index": 3, "desc": "上交40级装备", "consumeLevel": [0, 40], "consumeType": [1], "consumeNum": 3,
+             "award": [{"type": 0, "id": 0, "count": 300}]},
+        ],
+    }})
+    # The task NPC: the main city's NPC 92 in scene 2, offered from level 50.
+    write("GodSoul/EquipRecoveryTaskConfig", {"EquipRecoveryTaskConfig": {"openLevel": 50, "npcId": 92, "sceneId": 2}})
+
+
+# --------------------------------------------------------------------------------------------
 # StarPalace/StarPalaceCfg and Equip/EquipValuation: modules of ours for the growth tracks' star
 # palace and for the battle power of attribute lists
 
@@ -4325,6 +4416,8 @@ def main():
     gen_official_post()
     gen_four_images()
     gen_golden_body()
+    gen_hand_book()
+    gen_soul_gear()
     gen_consignment()
     gen_lilian()
     for module in STALE:

@@ -108,9 +108,9 @@ MIDDLE_ICONS = [
     ("19", "top1", None, "Rank", None, None, {}),
     ("20", "top1", None, "ZhuanSheng", "role_zhuansheng", "ZhuanShengGroup", {}),
     ("21", "top1", None, "HolyAwakenView", None, "HolyAwakenGroup", {}),
-    ("24", "top1", None, "CardBookView", None, "CardBookGroup", {}),
+    ("24", "top1", None, "HandBookView", None, "HandBookGroup", {}),
     ("25", "top1", None, "ElementAvatarView", None, "ElementAvatarGroup", {}),
-    ("26", "top1", None, "SoulGearView", None, "SoulGearGroup", {}),
+    ("26", "top1", None, "HolyClothesView", None, "HolyClothesGroup", {}),
     ("27", "top1", None, "FourInagesView", None, "FourSymbolsGroup", {}),
     ("28", "top1", None, "GoldenBody", None, "GoldenBodyGroup", {}),
     # The official post window at its upgrade tab.
@@ -372,7 +372,7 @@ FUNOPEN_MORE = {
     "OpenServerGiftView": ("OpenServerGiftView", 20, 0, 20, {}),
     "ZhanLing": ("ZhanLing", 60, 3, 60, {}),
     "ElementAvatarView": ("ElementAvatarView", 2050, 6, 2050, {}),
-    "CardBookView": ("CardBookView", 1060, 4, 1060, {}),
+    "HandBookView": ("HandBookView", 1060, 4, 1060, {}),
     "AuctionCompanyView": ("AuctionCompanyView", 80, 2, 80, {}),
     # The experience trial opens at level 30 (its dungeon's level): the open-server day's opening
     # does not cover a new role's first scene.

@@ -502,6 +502,39 @@ def official_post_goods_rows():
     return rows
 
 
+# The card book's boss image cards: nine per card type (types 1 to 7), card i of type t at
+# HAND_BOOK_CARDS + (t - 1) * 10 + i - 1. Their quality follows the suit they belong to (cards 1-3,
+# 4-5 and 6-9), the last card of a type one higher.
+HAND_BOOK_CARDS = 9401
+HAND_BOOK_BOSSES = ("赤炎魔", "雪域狼王", "骷髅王", "蛇妖", "牛魔", "血魔", "暗影刺客", "石魔", "虹魔教主")
+HAND_BOOK_TYPE_NAMES = ("荒野", "洞穴", "沙漠", "冰原", "魔域", "神殿", "远古")
+
+
+def hand_book_card_rows():
+    def quality(i):
+        return 5 if i == 9 else 2 if i <= 3 else 3 if i <= 5 else 4
+    return [item(HAND_BOOK_CARDS + (t - 1) * 10 + i - 1, "%s·%s卡" % (HAND_BOOK_TYPE_NAMES[t - 1], HAND_BOOK_BOSSES[i - 1]),
+                 0, quality(i), dup=999)
+            for t in range(1, 8) for i in range(1, 10)]
+
+
+# The soul gear: the activation items (1463, 1464 and 1325 of the attack piece, 1326 of the
+# defence piece) and the two chains' six steps (attack pieces, item type 29, from SOUL_GEAR_ATTACK;
+# defence pieces, type 30, from SOUL_GEAR_DEFENCE), their attributes rising with the step.
+SOUL_GEAR_ATTACK, SOUL_GEAR_DEFENCE = 9481, 9491
+
+
+def soul_gear_rows():
+    rows = [item(1463, "攻心石·上品", 0, 4, dup=999), item(1464, "攻心石·中品", 0, 3, dup=999),
+            item(1325, "攻心石", 0, 2, dup=999), item(1326, "守心石", 0, 2, dup=999)]
+    for k in range(6):
+        rows.append(item(SOUL_GEAR_ATTACK + k, "攻击心法·%s星" % STEPS[k] if k else "攻击心法", 29, 2 + k // 2, dup=1,
+                         staitcAttrs=[{"type": 9, "value": 40 * (k + 1)}, {"type": 11, "value": 80 * (k + 1)}]))
+        rows.append(item(SOUL_GEAR_DEFENCE + k, "防御心法·%s星" % STEPS[k] if k else "防御心法", 30, 2 + k // 2, dup=1,
+                         staitcAttrs=[{"type": 5, "value": 600 * (k + 1)}, {"type": 21, "value": 30 * (k + 1)}]))
+    return rows
+
+
 def xianjian_rows():
     return [item(XIANJIAN_FIRST + (g - 1) * 8 + s - 1, "%s阶仙剑·%s" % (STEPS[g - 1], XIANJIAN_SLOTS[s - 1]), 146,
                  2 + g, grade=10 * g, nGodDemonType=s, staitcAttrs=[{"type": HP, "value": 100 * g + 10 * s}])
@@ -750,7 +783,7 @@ def boss_card_rows():
             for g in range(1, 4) for i in range(1, 4) for q in (2, 3, 4, 5)]
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

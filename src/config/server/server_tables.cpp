@@ -7,6 +7,8 @@
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
 #include "config/server/golden_body_table.h"
+#include "config/server/hand_book_table.h"
+#include "config/server/holy_clothes_table.h"
 #include "config/server/official_post_table.h"
 #include "config/server/rebirth_equip_strong_table.h"
 #include "config/server/workshop_compose_tables.h"
@@ -221,6 +223,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterOfficialPostTable(registry);
   RegisterFourImagesTable(registry);
   RegisterGoldBodySysTable(registry);
+  RegisterBossImageCardTable(registry);
+  RegisterGodSoulTables(registry);
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
@@ -389,6 +393,9 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kOfficialPostConfig));
     m.push_back(ServerModule(server_path::kFourImagesConfig));
     m.push_back(ServerModule(server_path::kGoldBodySysConfig));
+    for (std::string_view p : {server_path::kBossImageCardConfig, server_path::kGodSoulAwakeCfg,
+                               server_path::kEquipRecoveryTaskConfig})
+      m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
     m.push_back(ServerModule(server_path::kExperienceConfig));

@@ -94,6 +94,8 @@ struct EquipIndex {
     // The military track's ten slots, weapon first, shoes last (ours, to confirm with the server).
     itMilitaryWeaponPos = 400, itMilitaryDressPos, itMilitaryHelmetPos, itMilitaryNecklacePos, itMilitaryBraceletPos,
     itMilitaryBraceletRPos, itMilitaryRingPos, itMilitaryRingRPos, itMilitaryGirdlePos, itMilitaryShoesPos,
+    // The soul gear's attack and defence pieces (ours, to confirm with the server).
+    MindAtack = 481, MindDefense = 482,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
@@ -257,6 +259,10 @@ class EquipData : public Singleton<EquipData> {
   void RemoveDataInGrid(int slot);
   const ItemRecord* GetGridData(int slot) const;
   const std::map<int, ItemRecord>& GetDataList() const { return slots_; }
+  // The look a soul gear kind shows on the role: HolySoulType while bit kind - 1 of the role's
+  // ACTOR_MODEL_TYPE is set (the piece's look shown), else 0. Kinds 1 and 2.
+  static constexpr int HolySoulType = 483;
+  static int GetCurUserMondelType(int kind);
   const ItemRecord* GetEquipBySeries(int64_t series) const;
   // The worn record of that type and sub-type (the weaker of two), or null.
   const ItemRecord* GetEquipByType(int type, int sub_type) const;

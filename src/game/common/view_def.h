@@ -320,6 +320,11 @@ inline constexpr const char* ReincarnationView = "ReincarnationView";
 // The treasure-hunt count window: what a hunt brings, with a way back to the festival tab that
 // sent the player there.
 inline constexpr const char* SixOneTreasureCountGet = "SixOneTreasureCountGet";
+// The card book and its card upgrade window; the soul gear window and its exchange tasks.
+inline constexpr const char* HandBookView = "HandBookView";
+inline constexpr const char* HandBookCardUpView = "HandBookCardUpView";
+inline constexpr const char* HolyClothesView = "HolyClothesView";
+inline constexpr const char* HolyClothesTask = "HolyClothesTask";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -330,7 +335,7 @@ inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, Ma
                                        BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
                                        TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,
                                        TaskQuickPanel, GodPacket, GuildHelpView, CommonRecycle,
-                                       AuctionCompanyView};
+                                       AuctionCompanyView, HandBookView, HolyClothesView, HolyClothesTask};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;
@@ -632,6 +637,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"baby_info_view", 1},
     {"baby_adventure", 2},
     {"baby_activity", 3},
+    // The card book's one tab; the soul gear window's attack and defence tabs (kind x 10, also the
+    // tab strip's numbers).
+    {"hand_book", 1},
+    {"mind_arms", 10},
+    {"mind_clothes", 20},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -819,6 +829,9 @@ inline constexpr int merge_server_collect_boss = Of("merge_server_collect_boss")
 inline constexpr int merge_server_hegemony = Of("merge_server_hegemony");
 inline constexpr int merge_server_find_Box = Of("merge_server_find_Box");
 inline constexpr int merge_server_reduce = Of("merge_server_reduce");
+inline constexpr int hand_book = Of("hand_book");
+inline constexpr int mind_arms = Of("mind_arms");
+inline constexpr int mind_clothes = Of("mind_clothes");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.
