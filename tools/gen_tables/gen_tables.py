@@ -93,6 +93,8 @@ LAST_ICONS = [
     ("305", "top2", 3, "GodDomainTemporalView2", None, "GodDomainTemporalGroup2"),
     ("308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"),
     ("309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"),
+    # The tower treasure's purchase offer (a row of ours): shown while the gate allows its window.
+    ("500", "top1", None, "MagicWeaponBuy", None, None),
 ]
 
 # The rows between: (res, area, line, view_name, view_index, remind_group, extra fields).
