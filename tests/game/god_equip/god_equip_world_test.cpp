@@ -4,8 +4,8 @@
 // the devserver's levels; the strengthen button sends the slot, the answer raises its label and
 // stars and plays the level effect once; slot 10 works the same; the total-attributes button
 // opens the rule window at its god-cast page. The decompose tab lists the scenario's two god
-// pieces; a double tap puts one in, the preview shows its range, and the decompose request takes
-// it out of the bag and empties the selection.
+// pieces; a tap and the tip's put-in button put one in, the preview shows its range, and the
+// decompose request takes it out of the bag and empties the selection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/tips/item_tip_view.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/common/equip_tip.h"
 #include "platform/host/animate_sprite.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/grid_scroll_ex.h"
@@ -163,12 +164,13 @@ TEST_F(GodEquipWorld, TheDecomposeTabDecomposesAGodPiece) {
   })) << "the two god pieces";
   DecomposeScreen& s = *view().GetDecomposeScreen();
 
-  // A double tap puts the first in at once; the preview shows its ranges.
+  // A tap on the first opens its tip, whose put-in button moves it into the selection; the
+  // preview shows its ranges.
   Tap(s.GetBag()->GetCell(0)->GetView());
-  Tap(s.GetBag()->GetCell(0)->GetView());
-  ASSERT_TRUE(RunUntil([&] { return Filled(s.GetChosen()) == 1 && Filled(s.GetBag()) == 1; }));
-  // The first tap's tip, had it come up, goes as a player closes it.
-  if (ItemTipView* tip = TipsCtrl::Instance->GetItemTipView(); tip && tip->IsOpen()) tip->Close();
+  ItemTipView& tip = *TipsCtrl::Instance->GetItemTipView();
+  ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.from() == EquipTip::FROM_DECOMPOSE_PUTIN && tip.buttons().size() == 1; }));
+  Tap(tip.buttons()[0]);
+  ASSERT_TRUE(RunUntil([&] { return Filled(s.GetChosen()) == 1 && Filled(s.GetBag()) == 1 && !tip.IsOpen(); }));
   ASSERT_TRUE(RunUntil([&] { return Label(s, 0) == "10-12"; })) << Label(s, 0);
   EXPECT_EQ(Label(s, 1), "4");
 
