@@ -51,14 +51,8 @@ void GragonSoulExchangeViewRender::CreateChild() {
   BaseRender::CreateChild();
   Layout* v = GetView();
   award_cell_ = std::make_unique<NpcAwardCell>([this] { FlushName(); });
-  if (auto ph = ph_list.find("ph_fashion_item"); ph != ph_list.end()) {
-    const Rect& r = ph->second;
-    award_cell_->SetPosition(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
-  }
-  if (v) {
-    award_cell_->AddTo(v, kGsAwardZ);
-    if (Layout* cv = award_cell_->GetView()) cv->setAnchorPoint({0.5f, 0.5f});
-  }
+  if (auto ph = ph_list.find("ph_fashion_item"); ph != ph_list.end()) award_cell_->SetPosition(ph->second.origin.x, ph->second.origin.y);
+  if (v) award_cell_->AddTo(v, kGsAwardZ);
   XUI::AddClickEventListener(GsChild(*this, "btn_time_limit_buy"), [this] { OnClickBuy(); });
   cost_cell_ = std::make_unique<BaseCell>();
   cost_cell_->SetSkinStyle(CellSkinStyle{{}, {}, true});
