@@ -10,12 +10,20 @@
 #include "game/chop_kill/chop_kill_view.h"
 #include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
+#include "game/collection/collection_view.h"
+#include "game/equipment/decompose_screen.h"
+#include "game/god_equip/god_equip_ctrl.h"
+#include "game/god_equip/god_equip_view.h"
+#include "game/three_countries/three_countries_data.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/fabao_gift/fabao_gift_ctrl.h"
 #include "game/four_inages/four_inages_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_recycle.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
 #include "game/golden_body/golden_body_ctrl.h"
@@ -139,6 +147,45 @@ bool TowerLevelIs(int level) { return MagicWeaponData::Instance && MagicWeaponDa
 // skill tips.
 void SetGiftUsed(bool used) {
   if (FabaoGiftCtrl::Instance && FabaoGiftCtrl::Instance->data) FabaoGiftCtrl::Instance->data->nUseCount = used ? 1 : 0;
+}
+
+// The three countries open with page 1's score met: the three-kingdoms tab's treasure 1 can be
+// activated.
+constexpr const char* kCountriesOpen = R"({"is_open":true,"open_tabs":[1,2,3,4],"equip_score":{"1":20000}})";
+constexpr const char* kCountriesClosed = R"({"is_open":false})";
+bool CountriesOpen(bool open) {
+  return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsOpenSys() == open &&
+         (!open || ThreeCountriesData::Instance->GetEquipScore(1) == 20000);
+}
+
+// The god equipment window's decompose tab: two god pieces in the bag.
+constexpr int kGodDecomposePiece = 2416;
+// The beast-soul pieces of levels 1 and 3, the exchange points and one purchase of market row 1.
+constexpr int kBeastPieces[] = {6510, 6530, 6531};
+constexpr const char* kBeastShopState = R"({"points":500,"bought":{"1":1}})";
+// Ghost pieces no slot can use, shown by the recovery window: a green weapon under the scenario's
+// blue one and a purple piece of group 3; they arrive on the client only.
+constexpr const char* kRecoverGreen = R"({"equip":{"item_id":6102,"num":1,"series":990601,"quality":2},"reason":0})";
+constexpr const char* kRecoverBlue = R"({"equip":{"item_id":6103,"num":1,"series":990602,"quality":3},"reason":0})";
+constexpr const char* kRecoverPurple = R"({"equip":{"item_id":6304,"num":1,"series":990603,"quality":4},"reason":0})";
+constexpr const char* kRecoverOrange = R"({"equip":{"item_id":6305,"num":1,"series":990604,"quality":5},"reason":0})";
+std::string DeleteSeries(int64_t series) { return SendControl("SCDeleteOneItem", "{\"series\":" + std::to_string(series) + "}"); }
+// The dragon-soul shop's six materials, some of each.
+constexpr int kGragonMaterials[] = {5307, 5308, 5309, 5310, 5311, 5312};
+
+CollectionView* OpenCollectionView() {
+  CollectionView* v = CollectionCtrl::Instance ? CollectionCtrl::Instance->GetView() : nullptr;
+  return v && v->IsOpen() ? v : nullptr;
+}
+// The dragon-soul tab's way: the HUD icon, then the tab's toggle.
+std::vector<GalleryStage::Tap> GragonSoulTabWay() {
+  return {{.hud = ViewName::CollectionView},
+          {.node = []() -> Node* {
+             CollectionView* v = OpenCollectionView();
+             Tabbar* bar = v ? v->GetTabbar() : nullptr;
+             RadioButton::Toggle* t = bar ? bar->GetToggleOfTab(TabIndex::collect_gragon_soul_view) : nullptr;
+             return t ? t->view.get() : nullptr;
+           }}};
 }
 
 void SetFreeVip(int level) {
@@ -308,6 +355,17 @@ void AddGrowthStages(GalleryStages& stages) {
     god.controls.push_back(WearPieceControl(p.position, p.item_id, series++));
     god.restore.push_back(TakeOffControl(p.position));
   }
+  // The decompose tab: two god pieces in the bag, and a page with the first put in.
+  for (int k = 0; k < 2; ++k) {
+    god.controls.push_back("give?item=" + std::to_string(kGodDecomposePiece));
+    god.restore.push_back("take?item=" + std::to_string(kGodDecomposePiece));
+  }
+  god.ready = [ready = god.ready] { return ready() && ItemData::Instance && ItemData::Instance->GetItemNumInBagById(kGodDecomposePiece) == 2; };
+  god.pages = {{.tab = TabIndex::godequip_decompose, .name = "chosen", .show = [] {
+                  GodEquipView* v = GodEquipCtrl::Instance ? GodEquipCtrl::Instance->GetView() : nullptr;
+                  DecomposeScreen* s = v ? v->GetDecomposeScreen() : nullptr;
+                  if (s && s->GetBag()) DecomposeScreen::OpenPutIn(s->GetBag()->GetCell(0), CLICK_TYPE::DOUBLE);
+                }}};
   stages[ViewName::GodEquip] = std::move(god);
 
   // The ghost equipment window: on its slot-group tab group 1's worn pieces, the bag's better
@@ -398,15 +456,17 @@ void AddGrowthStages(GalleryStages& stages) {
   stages[ViewName::CollectionView] = std::move(collection);
   // The artifact window on its artifact tab: artifact 1 counting its award down, artifact 2
   // activatable (chosen by its dot, its button glowing).
-  stages[ViewName::ArtifactView] = {.controls = {ArtifactState(kArtifactState)},
-                                    .restore = {ArtifactState("{}")},
+  // Its three-kingdoms tab on page 1 with treasure 1 activatable (the countries open with the
+  // page's score).
+  stages[ViewName::ArtifactView] = {.controls = {ArtifactState(kArtifactState), SendControl("SCThreeCountriesState", kCountriesOpen)},
+                                    .restore = {ArtifactState("{}"), SendControl("SCThreeCountriesState", kCountriesClosed)},
                                     .ready = [] {
                                       SetFreeVip(kArtifactFreeVip);
-                                      return ArtifactActive(1);
+                                      return ArtifactActive(1) && CountriesOpen(true);
                                     },
                                     .restored = [] {
                                       SetFreeVip(0);
-                                      return ArtifactData::Instance && !ArtifactActive(1);
+                                      return ArtifactData::Instance && !ArtifactActive(1) && CountriesOpen(false);
                                     }};
   // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
   // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
@@ -522,6 +582,77 @@ void AddGrowthStages(GalleryStages& stages) {
                                             },
                                             .window = skill_tips};
   AddCardAndSoulGearStages(stages);
+
+  // The beast-soul recycle window (opened by its name, as its NPC's line does): levels 1 and 3
+  // holding pieces.
+  {
+    GalleryStage recycle{.ready = [] { return BagItem(kBeastPieces[2]) != nullptr; },
+                         .restored = [] { return BagItem(kBeastPieces[2]) == nullptr; }};
+    for (int id : kBeastPieces) {
+      recycle.controls.push_back("give?item=" + std::to_string(id));
+      recycle.restore.push_back("take?item=" + std::to_string(id));
+    }
+    stages[ViewName::GhostEquipmentRecycle] = std::move(recycle);
+  }
+  // Its exchange shop, from the recycle window's link: a limited row with one bought, an
+  // unlimited one, and the points held.
+  stages[ViewName::GhostEquipmentExChange] = {
+      .controls = {GhostState(kBeastShopState)},
+      .restore = {GhostState("{}")},
+      .ready = [] { return GhostEquipmentData::Instance != nullptr; },
+      .restored = [] { return GhostEquipmentData::Instance != nullptr; },
+      .way = {{.node = []() -> Node* {
+                 if (ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::GhostEquipmentRecycle))
+                   ViewManager::Instance->Open(ViewName::GhostEquipmentRecycle);
+                 GhostEquipmentRecycle* r = GhostEquipmentCtrl::Instance ? GhostEquipmentCtrl::Instance->GetRecycleView() : nullptr;
+                 Node* at = r && r->IsOpen() ? r->GetWidget("rich_open_exchange") : nullptr;
+                 return at ? at->getChildByName("link_exchange") : nullptr;
+               }}}};
+  // The recovery window from the slot-group tab's button: a green and a purple piece no slot can
+  // use (qualities 2 and 4, the second unticked).
+  stages[ViewName::GhostEquipRecoveryView] = {
+      .controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel), SendControl("SCAddOneItemToBag", kRecoverGreen),
+                   SendControl("SCAddOneItemToBag", kRecoverBlue), SendControl("SCAddOneItemToBag", kRecoverPurple),
+                   SendControl("SCAddOneItemToBag", kRecoverOrange)},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), DeleteSeries(990601), DeleteSeries(990602),
+                  DeleteSeries(990603), DeleteSeries(990604)},
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && BagItem(6305) != nullptr; },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle) && BagItem(6305) == nullptr; },
+      .way = {{.hud = ViewName::GhostEquipment},
+              {.node = []() -> Node* {
+                 GhostEquipmentView* v = OpenGhostView();
+                 return v && v->GetShowIndex() == TabIndex::ghost_equipment_one ? v->GroupsWidget("btn_recovery") : nullptr;
+               }}}};
+  // The dragon-soul decompose and exchange windows from the dragon-soul tab's two links; the shop
+  // with some of each material and its status asked on its first load.
+  {
+    GalleryStage gragon_decompose{.way = GragonSoulTabWay()};
+    gragon_decompose.way.push_back({.node = []() -> Node* {
+      CollectionView* v = OpenCollectionView();
+      return v && v->GetShowIndex() == TabIndex::collect_gragon_soul_view ? v->GetSoulTab().decompose_link.get() : nullptr;
+    }});
+    stages[ViewName::GragonSoulDecomposeView] = std::move(gragon_decompose);
+    GalleryStage gragon_shop{.ready = [] { return BagItem(kGragonMaterials[5]) != nullptr; },
+                             .restored = [] { return BagItem(kGragonMaterials[5]) == nullptr; },
+                             .way = GragonSoulTabWay()};
+    for (int k = 0; k < 6; ++k) {
+      gragon_shop.controls.push_back("give?item=" + std::to_string(kGragonMaterials[k]) + "&num=" + std::to_string(20 * (k + 1)));
+      gragon_shop.restore.push_back("take?item=" + std::to_string(kGragonMaterials[k]) + "&num=" + std::to_string(20 * (k + 1)));
+    }
+    gragon_shop.way.push_back({.node = []() -> Node* {
+      CollectionView* v = OpenCollectionView();
+      return v && v->GetShowIndex() == TabIndex::collect_gragon_soul_view ? v->GetSoulTab().exchange_link.get() : nullptr;
+    }});
+    stages[ViewName::GragonSoulExchangeView] = std::move(gragon_shop);
+  }
+  // The tower treasure's purchase window while its offer is open (the tower not bought, the role
+  // past its open level), from its HUD icon.
+  stages[ViewName::MagicWeaponBuy] = {
+      .controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel), MagicState(R"({"tower":[0,0]})")},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), MagicState("{}")},
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && MagicWeaponData::Instance && MagicWeaponData::Instance->GetIsOpenBuy(); },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle); },
+      .way = {{.hud = ViewName::MagicWeaponBuy}}};
 }
 
 }  // namespace dev_gallery_stages

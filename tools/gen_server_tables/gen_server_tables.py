@@ -3020,6 +3020,10 @@ def gen_decompose():
         },
         "GodEquipItemDecomposeCfg": {"2416": {"awards": [decompose_award(black_iron, 0, 10, 12, bind=1),
                                                          decompose_award(soul_bead, 0, 4, 4)]}},
+        # Ghost equipment by slot group: what one item of quality q yields, at entry q + 1 (the
+        # lists stop at quality 4, so quality 5 yields nothing).
+        "GodDemonEquipDecomposeCfg": {str(g): [{"awardsVal": 10 * q * g} for q in range(0, 5)]
+                                      for g in range(1, GHOST_GROUPS + 1)},
     }})
 
 

@@ -229,6 +229,8 @@ MIDDLE_ICONS = [
     # the appearance event and the New-Year fireworks, shown while their gate allows them
     ("370", "top2", 3, "BeGodClothView", None, "BeGodClothGroup", {}),
     ("371", "top2", 3, "BrightFireworkView", None, None, {}),
+    # The tower treasure's purchase offer (a row of ours): shown while the gate allows its window.
+    ("500", "top1", None, "MagicWeaponBuy", None, None, {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'

@@ -49,6 +49,7 @@ WINDOW_NAMES = {
     "MythView": "神话", "GodDomainTemporalView2": "神域", "ReincarnationView": "转世",
     "MartialConventionView": "武林大会", "KFHDSpecialView": "开服特惠",
     "LuckyTurntableView": "幸运转盘",
+    "MagicWeaponBuy": "法宝礼包",
 }
 
 # The operation host views' names (their titles and HUD icons).
