@@ -352,6 +352,13 @@ def gen_suits():
               "attrs": [{"type": 5, "value": 2000 * lv, "job": 8}],
               "skillInfo": {"skillID": 90, "condVal": 100 * lv}}
              for lv in range(1, 11)]
+    # the myth season suits (suit types 141 to 143, one per season, family 1): three grades of the
+    # season's ten suit positions
+    rows += [{"suitId": 14000 + 10 * s + g, "suitType": MYTH_SUIT_TYPE + s - 1,
+              "name": "%s阶赛季%s" % ("一二三"[g - 1], "一二三"[s - 1]),
+              "items": [myth_season_equip(s, g, k) for k in range(1, 11)],
+              "attrs": [{"type": 5, "value": 2000 * g * s, "job": 0}, {"type": 21, "value": 120 * g * s, "job": 0}]}
+             for s in range(1, MYTH_SEASONS + 1) for g in (1, 2, 3)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],
@@ -1789,6 +1796,57 @@ def gen_lilian():
     write("wing/Wounts", {"Wounts": {"Levels": [
         {"wingname": "%d阶翅膀" % ((lv - 1) // 3 + 1), "star": (lv - 1) % 3} for lv in range(1, 13)]}})
     write("vip/MembershipConfig", {"MembershipConfig": {"exerciseExpRate": 20}})
+
+
+# shenhua: the myth's growth tables. The season equipment (tools/gen_tables/item_tables.py): id
+# 100041 + 15 (3 (season - 1) + grade - 1) + position - 1; the position numbers of season s lie at
+# MYTH_MOON_ELF_SPE_POS + 15 (s - 1) + k (k 1 to 15; 11 to 15 the special ones, awakened). The
+# materials: awakening stones 3127 to 3129 by season, the attach-soul stone 3130 and the swords'
+# essences 3131 to 3133 by season.
+MYTH_SEASONS = 3
+MYTH_MOON_ELF_SPE_POS = 213
+MYTH_SUIT_TYPE = 141  # the suit type of season 1 (RoleRuleTipsView's MythEraSeason1Suit1); 2 and 3 follow
+
+
+def myth_season_equip(season, grade, pos):
+    return 100041 + 15 * (3 * (season - 1) + grade - 1) + pos - 1
+
+
+def myth_pos(season, k):
+    return MYTH_MOON_ELF_SPE_POS + 15 * (season - 1) + k
+
+
+def gen_myth():
+    swords = [(s, i, (s - 1) * 4 + i) for s in range(1, MYTH_SEASONS + 1) for i in range(1, 5)]
+    sword_names = ["青冥", "赤霄", "紫电", "白虹"]
+    active = {}
+    for s, i, n in swords:
+        if i == 1:
+            active[str(n)] = {"activeCond": {"season": s, "towerLayer": 10 * s}}
+        elif i == 2:
+            active[str(n)] = {"activeCond": {"season": s, "shEquipPoint": 20 * s}}
+    write("shenhua/ShenHuaXianJianConfig", {"ShenHuaXianJianConfig": {
+        "ModelSkillCfg": [{"index": n, "season": s, "name": "赛季%s·%s" % ("一二三"[s - 1], sword_names[i - 1]),
+                           "modelId": 9300 + n} for s, i, n in swords],
+        # ten levels each; the first row is the sword's essence, from level 6 on the attach-soul stone too
+        "ConsumesList": [[[item(3130 + s, 2 * lv)] + ([item(3130, lv - 5)] if lv > 5 else []) for lv in range(1, 11)]
+                         for s, _i, _n in swords],
+        "AttrList": [[[{"type": 5, "value": 400 * lv * s + 100 * i}, {"type": 21, "value": 15 * lv * s}] +
+                      ([{"type": 23, "value": 20 * lv}] if lv > 3 else []) for lv in range(1, 11)]
+                     for s, i, _n in swords],
+        "ActiveCfg": active}})
+    write("shenhua/GodStoryEquipAwakeCfg", {"GodStoryEquipAwakeCfg": dict(
+        [("equipPos", [[myth_pos(s, k) for k in range(11, 16)] for s in range(1, MYTH_SEASONS + 1)])] +
+        [("awakenConsume%d" % s, [[[item(3126 + s, lv)] + ([item(3130, lv - 2)] if lv > 2 else []) for lv in range(1, 6)]
+                                  for _key in range(1, 6)]) for s in range(1, MYTH_SEASONS + 1)] +
+        [("awakenAttr%d" % s, [[{"attr": [{"type": 5, "value": 300 * lv * s + 50 * key}], "score": 6 * lv * s,
+                                 "baseRateZi": "基础属性", "pointZi": "评分"} for lv in range(1, 6)]
+                               for key in range(1, 6)]) for s in range(1, MYTH_SEASONS + 1)])})
+    write("shenhua/ShenHuaPosMoHuaConfig", {"ShenHuaPosMoHuaConfig": dict(
+        [("Consumes%d" % p, [[[item(3130, lv * p)] for lv in range(1, 11)] for _k in range(1, 16)])
+         for p in range(1, MYTH_SEASONS + 1)] +
+        [("AttrCfg%d" % p, [[[{"type": 5, "value": 100 * lv * p + 10 * k}, {"type": 21, "value": 8 * lv * p}]
+                             for lv in range(1, 11)] for k in range(1, 16)]) for p in range(1, MYTH_SEASONS + 1)])})
 
 
 # Consign/ConsignmentConfig and Consign/ConsignmentType: modules of ours for the auction house:
@@ -4424,6 +4482,7 @@ def main():
     gen_soul_gear()
     gen_consignment()
     gen_lilian()
+    gen_myth()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

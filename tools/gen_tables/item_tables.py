@@ -675,6 +675,13 @@ def consumable_rows():
         rows.append(item(5307 + k, "龙魂精魄·%s" % STEPS[k], 102, 3, dup=9999))
     for k in range(6):
         rows.append(item(7818 + k, "化神令·%s" % STEPS[k], 102, 5))
+    # the myth's materials: the awakening stones of seasons 1 to 3, the attach-soul stone and the
+    # immortal swords' essences of seasons 1 to 3 (shenhua tables of tools/gen_server_tables)
+    for k in range(3):
+        rows.append(item(3127 + k, "觉醒石·%s" % STEPS[k], 102, 3 + k, dup=9999))
+    rows.append(item(3130, "附魂石", 102, 4, dup=9999))
+    for k in range(3):
+        rows.append(item(3131 + k, "仙剑精魄·%s" % STEPS[k], 102, 3 + k, dup=9999))
     for id_, name in VIRTUAL_NAMES.items():
         rows.append(item(id_, name, VIRTUAL_TYPE, 4))
     return rows
@@ -726,6 +733,24 @@ def list_rows(first, shapes):
 
 def season_rows():
     return [(166 + s, "赛季%s·%s" % (STEPS[s], POSITIONS[p]), p + 1) for s in range(5) for p in range(8)]
+
+
+# The myth's season equipment of seasons 1 to 3 (types 166 to 168): fifteen positions a season
+# (10 suit positions, 11 to 15 the special ones that are awakened) in three grades, ids dense
+# after the other season rows: 100041 + 15 (3 (season - 1) + grade - 1) + position - 1;
+# diamondlv is the piece's season score.
+SEASON_EQUIP_NAMES = POSITIONS + ["护符", "勋章"] + ["神格·%s" % STEPS[k] for k in range(5)]
+
+
+def season_equip_id(season, grade, pos):
+    return 100041 + 15 * (3 * (season - 1) + grade - 1) + pos - 1
+
+
+def season_equip_rows():
+    return [item(season_equip_id(s, g, k), "%s阶赛季%s·%s" % (STEPS[g - 1], STEPS[s - 1], SEASON_EQUIP_NAMES[k - 1]),
+                 165 + s, 3 + g, grade=30 + 10 * g, nGodDemonType=k, diamondlv=3 * g + (5 if k > 10 else 2),
+                 staitcAttrs=equip_attrs((k - 1) % 8, 60 * g + 20 * s))
+            for s in (1, 2, 3) for g in (1, 2, 3) for k in range(1, 16)]
 
 
 def wing_elf_huashen_rows():
@@ -785,7 +810,7 @@ def boss_card_rows():
 def gen_items(write):
     std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows(),
                  key=lambda r: r["id"])
-    std2 = list_rows(100001, season_rows())
+    std2 = list_rows(100001, season_rows()) + season_equip_rows()
     std3 = list_rows(200001, wing_elf_huashen_rows())
     std = sorted(std + military_rows(), key=lambda r: r["id"])
     write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})

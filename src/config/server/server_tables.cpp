@@ -47,6 +47,7 @@
 #include "config/server/common_def.h"
 #include "config/server/consignment_tables.h"
 #include "config/server/lilian_tables.h"
+#include "config/server/myth_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -249,6 +250,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterEquipValuationTable(registry);
   RegisterConsignmentTables(registry);
   RegisterLilianTables(registry);
+  RegisterMythTables(registry);
   RegisterInvestTables(registry);
   RegisterLuckyTurntableTable(registry);
 }
