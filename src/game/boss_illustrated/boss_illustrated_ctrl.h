@@ -13,11 +13,14 @@
 #include "game/bag/item_data.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/paid_request_gate.h"
 #include "protocol/boss_illustrated_msg.h"
 
 namespace ViewName {
 inline constexpr const char* BossIllustratedView = "BossIllustratedView";
 }  // namespace ViewName
+
+class BossIllustratedView;
 
 class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustratedCtrl> {
  public:
@@ -25,6 +28,7 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   ~BossIllustratedCtrl() override;
 
   std::unique_ptr<BossIllustratedData> data;
+  std::unique_ptr<BossIllustratedView> view;
 
   // ---- requests ----
   // The argument is not sent: the request has no field.
@@ -39,15 +43,23 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   void ItemChangeCallBack(int change_type, std::optional<int> item_id, std::optional<int> grid_index,
                           std::optional<int64_t> series, std::optional<int> reason);
 
-  // The manual's windows come with the window that draws them; until then these do nothing.
+  // The player's put-on and devour: one at a time, the next after the manual's answer, so a
+  // double tap does not send the same cards twice.
+  bool RequestPutOn(int64_t series);
+  bool RequestUpgrade(int group, int index, const std::vector<MsgBossIllustratedItem>& list);
+
+  // The suit tip, the card picker and the locked-card tip are not made yet: these do nothing.
   void OpenSuitTips(int /*type*/, int /*group*/) {}
   void OpenBossPreviewView() {}
-  void OpenBossDevourView() {}
+  void OpenBossDevourView(const BossIllustratedCard& /*card*/) {}
   void CloseTips() {}
   void RegisterAllEvents() {}
 
  private:
   void OnSCBossIllustratedInfo(const SCBossIllustratedInfo& msg);
+  void RegisterTipButtons();
+  PaidRequestGate put_on_gate_{"[BossIllustrated] put on"};
+  PaidRequestGate upgrade_gate_{"[BossIllustrated] devour"};
   std::shared_ptr<ItemData::ChangeFn> bag_change_;
   ItemData* bag_owner_ = nullptr;
 };
