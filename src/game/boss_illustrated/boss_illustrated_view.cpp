@@ -73,7 +73,9 @@ void BossIllustratedView::OnFlush(const XuiFlushParam& param_t, int index) {
     OnPreviewFlush();
   }
   if (auto it = param_t.find("item_data"); it != param_t.end()) {
-    const auto* card = it->second.AsObject<BossIllustratedCard>();
+    // A flush keeps a value that is no table as its entry 1.
+    const ViewValue& value = it->second.IsTable() ? it->second[int64_t{1}] : it->second;
+    const auto* card = value.AsObject<BossIllustratedCard>();
     SelectIllustrated(card ? std::optional<BossIllustratedCard>(*card) : std::nullopt);
   }
 }
@@ -127,8 +129,9 @@ std::pair<Node*, bool> BossIllustratedView::OnGetUiNode(const std::string& node_
 void BossIllustratedView::InitPreview() {
   preview_built_ = true;
   n_seclect = 1;
+  Node* preview = GetWidget("layout_boss_preview");
   // 1. The chosen group's cards in the bag, 4 x 4 a page.
-  if (Node* at = GetWidget("ph_bag_grid")) {
+  if (Node* at = preview) {
     const Rect r = PlaceholderRect("ph_bag_grid", Rect(750, 150, 208, 208));
     bag_grid_ = std::make_unique<BaseGrid>();
     BaseGrid::CellsParam p;
@@ -140,30 +143,30 @@ void BossIllustratedView::InitPreview() {
     p.is_show_tips = true;
     p.itemRender = [] { return std::make_unique<SelectItemBagRender>(); };
     bag_grid_->CreateCells(p);
-    bag_grid_->AddTo(at->getParent(), r.origin.x, r.origin.y, kListZ);
+    bag_grid_->AddTo(at, r.origin.x, r.origin.y, kListZ);
   }
   // 2. The chosen group's slots, three a row.
-  if (Node* at = GetWidget("ph_card_list")) {
+  if (Node* at = preview) {
     const Rect r = PlaceholderRect("ph_card_list", Rect(220, 10, 520, 486));
     std::optional<LayoutRecord> item = ListItemRecord("ph_card_cell");
     card_grid_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, 3,
                                     [] { return std::make_unique<BossIllustratedRender>(); }, item ? &*item : nullptr);
     card_grid_->SetJumpDirection(ListView::Top);
     card_grid_->SetSelectCallBack([this](BaseRender* render, int) { OnClickSeclect(render); });
-    card_grid_->AddTo(at->getParent(), kListZ);
+    card_grid_->AddTo(at, kListZ);
   }
   // 3. The groups, the first chosen.
-  if (Node* at = GetWidget("ph_group_list")) {
+  if (Node* at = preview) {
     const Rect r = PlaceholderRect("ph_group_list", Rect(10, 10, 200, 486));
     std::optional<LayoutRecord> item = ListItemRecord("ph_group_cell");
     group_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                    [] { return std::make_unique<BossGroupRender>(); }, item ? &*item : nullptr);
     group_list_->SetJumpDirection(ListView::Top);
     group_list_->SetSelectCallBack([this](BaseRender* row, int) { SelectGroupCallback(row); });
-    group_list_->AddTo(at->getParent(), kListZ);
+    group_list_->AddTo(at, kListZ);
   }
   // 4. The manual's total attributes.
-  if (Node* at = GetWidget("ph_total_list")) {
+  if (Node* at = preview) {
     const Rect r = PlaceholderRect("ph_total_list", Rect(750, 360, 208, 66));
     std::optional<LayoutRecord> item = ListItemRecord("ph_total_cell");
     total_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
@@ -171,7 +174,7 @@ void BossIllustratedView::InitPreview() {
     total_list_->SetItemsInterval(kAttrGap);
     total_list_->SetMargin(2);
     total_list_->SetJumpDirection(ListView::Top);
-    total_list_->AddTo(at->getParent(), kListZ);
+    total_list_->AddTo(at, kListZ);
   }
   // 5. The buttons.
   XUI::AddClickEventListener(GetWidget("btn_level_suit"), [this] {

@@ -66,6 +66,8 @@ class BossIllustratedView : public XuiBaseView {
   void UpdateItem(const BossIllustratedCard& record);
   void SetSelectAllItem();
   void UpdatEatExp(int64_t added);
+  // A click on a devour cell (from 0): a filled cell joins or leaves the selection.
+  void ToggleEatCell(int index);
   void OnSelectQuality(int value);
   void OnEatUpGrade();
   void FlushEatItem();

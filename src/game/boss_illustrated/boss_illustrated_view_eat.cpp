@@ -94,10 +94,7 @@ void BossIllustratedView::InitEat() {
     };
     eat_grid_->Create(p);
     eat_grid_->SetSelectCallBack([this](BaseRender* cell, int) {
-      if (!cell || !eat_grid_) return;
-      const int index = cell->GetIndex();
-      if (cell->HasData()) eat_grid_->SetSelected(index, !eat_grid_->IsSelected(index));
-      RecountSelection();
+      if (cell) ToggleEatCell(cell->GetIndex());
     });
     eat_grid_->AddTo(panel, r.origin.x, r.origin.y, kEatZ);
   }
@@ -229,6 +226,14 @@ void BossIllustratedView::SetSelectAllItem() {
     if (d) added += d->GetChangeExp(item->item_id, item->num);
   }
   UpdatEatExp(added);
+}
+
+void BossIllustratedView::ToggleEatCell(int index) {
+  if (!eat_grid_) return;
+  const std::vector<ViewValue>& data = eat_grid_->GetDataList();
+  if (index >= 0 && index < static_cast<int>(data.size()) && !data[static_cast<size_t>(index)].IsNil())
+    eat_grid_->SetSelected(index, !eat_grid_->IsSelected(index));
+  RecountSelection();
 }
 
 void BossIllustratedView::RecountSelection() {
