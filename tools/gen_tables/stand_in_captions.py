@@ -48,6 +48,7 @@ WINDOW_NAMES = {
     "MedalView": "勋章", "CrossKingBattle": "王者争霸", "CelebrateLanternView": "花灯", "BeGodClothView": "封神", "BrightFireworkView": "烟花", "ZhanLing": "战令",
     "MythView": "神话", "GodDomainTemporalView2": "神域", "ReincarnationView": "转世",
     "MartialConventionView": "武林大会", "KFHDSpecialView": "开服特惠",
+    "BossIllustratedView": "首领图鉴",
 }
 
 # The operation host views' names (their titles and HUD icons).
