@@ -47,3 +47,23 @@ bool GameServer::BossIllustratedRequest(const std::shared_ptr<Session>& s, const
   }
   return false;
 }
+
+// The dev control "boss_illustrated": the role's manual replaced by the fields (as the scenario
+// section has it) and their bag cards given, then the manual told.
+int GameServer::BossIllustratedControl(const std::string& account, const nlohmann::json& fields) {
+  int told = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    RoleBossIllustrated& manual = BossIllustratedOf(s->role_id);
+    RoleBossIllustrated next = RoleBossIllustrated::Starting(fields);
+    manual.info = next.info;
+    manual.given = true;
+    RoleItems& items = ItemsOf(s->role_id);
+    if (fields.contains("bag"))
+      for (int32_t id : next.bag)
+        for (auto& out : items.AddItem(id, 1)) s->Send(std::move(out));
+    s->Send(manual.InfoFrame());
+    ++told;
+  }
+  return told;
+}

@@ -1,0 +1,47 @@
+// The gallery's card book stages: the boss card manual on its overview with activated and locked
+// slots and better cards in the bag, reached by its HUD icon, and its devour tab as a page after a
+// tap on an activated card, with the devourable cards chosen.
+#include <string>
+
+#include "app/dev_gallery_stages_shared.h"
+#include "game/boss_illustrated/boss_illustrated_ctrl.h"
+#include "game/boss_illustrated/boss_illustrated_view.h"
+#include "platform/net/http_client.h"
+#include "runtime/ui/list_view.h"
+
+namespace dev_gallery_stages {
+
+namespace {
+
+// Group 1: slot 1 holds its blue card at level 3, slot 2 its purple card at level 1; the bag
+// holds slot 1's purple card (better), slot 2's blue card (devourable) and slot 3's card (a
+// locked slot).
+constexpr const char* kManual = R"({"cards": [{"Group": 1, "index": 1, "itemId": 9512, "nLevel": 3, "nExp": 20},
+                                              {"Group": 1, "index": 2, "itemId": 9523, "nLevel": 1, "nExp": 30}],
+                                    "n_limit_exp": 150, "bag": [9513, 9522, 9532]})";
+
+std::string ManualControl(const std::string& fields) { return "boss_illustrated?fields=" + HttpClient::UrlEncode(fields); }
+
+bool ManualShown() {
+  const BossIllustratedData* d = BossIllustratedData::Instance;
+  const auto slot = d ? d->GetEachGroupConfing(1, 2) : std::nullopt;
+  return slot && slot->IsActivated() && !d->GetIllustratedByGroup(1).empty();
+}
+
+}  // namespace
+
+void AddCardStages(GalleryStages& stages) {
+  stages[ViewName::BossIllustratedView] = {
+      .controls = {ManualControl(kManual)},
+      .restore = {ManualControl("{}")},
+      .ready = ManualShown,
+      .restored = [] { return BossIllustratedData::Instance && !BossIllustratedData::Instance->GetEachGroupConfing(1, 2)->IsActivated(); },
+      .pages = {{.tab = TabIndex::bossillustrated_preview,
+                 .name = "eat",
+                 .show = [] {
+                   BossIllustratedView* v = BossIllustratedCtrl::Instance ? BossIllustratedCtrl::Instance->view.get() : nullptr;
+                   if (v && v->card_grid()) v->OnClickSeclect(v->card_grid()->GetItemAt(2));
+                 }}}};
+}
+
+}  // namespace dev_gallery_stages
