@@ -1,6 +1,7 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 
 #include "config/text/text_tables.h"
+#include "game/boss_illustrated/boss_illustrated_tips.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
 #include "game/common/equip_tip.h"
 #include "protocol/boss_illustrated_msg.h"
@@ -14,6 +15,8 @@ BossIllustratedCtrl::BossIllustratedCtrl()
     : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<BossIllustratedData>();
   view = std::make_unique<BossIllustratedView>();
+  suit_tips = std::make_unique<BossSuitTips>();
+  devour_tips = std::make_unique<BossDevourTips>();
   // A model-only host (a benchmark) has no message layer.
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol<CSBossIllustratedReqInfo>();
@@ -41,8 +44,12 @@ BossIllustratedCtrl::BossIllustratedCtrl()
 
 BossIllustratedCtrl::~BossIllustratedCtrl() {
   if (ItemTipService::Instance) ItemTipService::Instance->SetFromButtons(EquipTip::FROM_BOSS_ILLUSTRATED, {});
-  if (view) view->DeleteMe();
+  for (XuiBaseView* v : {static_cast<XuiBaseView*>(view.get()), static_cast<XuiBaseView*>(suit_tips.get()),
+                         static_cast<XuiBaseView*>(devour_tips.get())})
+    if (v) v->DeleteMe();
   view.reset();
+  suit_tips.reset();
+  devour_tips.reset();
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::BossIllustrated);
   if (bag_owner_ && bag_owner_ == ItemData::Instance) bag_owner_->UnNotifyDataChangeCallBack(bag_change_);
   data.reset();
@@ -68,6 +75,23 @@ void BossIllustratedCtrl::SendBossIllustratedReqUpgrade(std::optional<int> nGrou
   req.nIndex = nIndex.value_or(0);
   req.tBossList = tBossList;
   req.EncodeAndSend();
+}
+
+void BossIllustratedCtrl::OpenSuitTips(int type, int group) {
+  if (!suit_tips) return;
+  suit_tips->Open();
+  suit_tips->SetData(type, group);
+}
+
+void BossIllustratedCtrl::OpenBossDevourView(const BossIllustratedCard& card) {
+  if (!devour_tips) return;
+  devour_tips->Open();
+  devour_tips->SetData(card);
+}
+
+void BossIllustratedCtrl::CloseTips() {
+  if (suit_tips && suit_tips->IsOpen()) suit_tips->Close();
+  if (devour_tips && devour_tips->IsOpen()) devour_tips->Close();
 }
 
 void BossIllustratedCtrl::RegisterTipButtons() {

@@ -21,6 +21,8 @@ inline constexpr const char* BossIllustratedView = "BossIllustratedView";
 }  // namespace ViewName
 
 class BossIllustratedView;
+class BossSuitTips;
+class BossDevourTips;
 
 class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustratedCtrl> {
  public:
@@ -29,6 +31,8 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
 
   std::unique_ptr<BossIllustratedData> data;
   std::unique_ptr<BossIllustratedView> view;
+  std::unique_ptr<BossSuitTips> suit_tips;
+  std::unique_ptr<BossDevourTips> devour_tips;
 
   // ---- requests ----
   // The argument is not sent: the request has no field.
@@ -48,11 +52,12 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   bool RequestPutOn(int64_t series);
   bool RequestUpgrade(int group, int index, const std::vector<MsgBossIllustratedItem>& list);
 
-  // The suit tip, the card picker and the locked-card tip are not made yet: these do nothing.
-  void OpenSuitTips(int /*type*/, int /*group*/) {}
+  // Each tip opens first and takes its data after, so an open tip is redrawn with the new data.
+  void OpenSuitTips(int type, int group);
+  void OpenBossDevourView(const BossIllustratedCard& card);
+  void CloseTips();
+  // The card picker is not made yet: this does nothing.
   void OpenBossPreviewView() {}
-  void OpenBossDevourView(const BossIllustratedCard& /*card*/) {}
-  void CloseTips() {}
   void RegisterAllEvents() {}
 
  private:

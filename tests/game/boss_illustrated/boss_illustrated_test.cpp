@@ -12,7 +12,10 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "protocol/boss_illustrated_msg.h"
+#include "game/boss_illustrated/boss_illustrated_tips.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/rich_text_util.h"
 #include "game/common/equip_tip.h"
 #include "platform/scene/label.h"
 #include "runtime/remind/remind_manager.h"
@@ -65,6 +68,8 @@ BossManualTable Manual() {
   t.ChangeExp[1][2] = 20;
   t.ChangeExp[1][3] = 40;
   for (int need : {10, 20, 30}) t.TotalLevelAttr[1].push_back({need, Attrs({{kLife, static_cast<double>(need)}})});
+  // A group beyond the named ones (it has no slots): its suit tip names it by the first name.
+  t.TotalLevelAttr[4].push_back({10, Attrs({{kLife, 10.0}})});
   t.QualityTotalAttr[1].push_back({{{5, 2}}, Attrs({{kDefence, 5}})});
   t.QualityTotalAttr[1].push_back({{{3, 3}}, Attrs({{kDefence, 9}})});
   return t;
@@ -526,6 +531,85 @@ TEST_F(BossManualWindow, TheCardTipPutsTheCardOnOncePerAnswer) {
   RunFrames(1);
   ASSERT_EQ(sink().SentCount(CSBossIllustratedReqPutOn::kMsgType), 1u);
   EXPECT_EQ(sink().SentLast<CSBossIllustratedReqPutOn>()->series, 77);
+}
+
+// The suit tip and the locked-card tip, opened as the overview's buttons and clicks open them.
+class BossManualTips : public BossManualWindow {
+ protected:
+  BossSuitTips& suit() { return *ctrl_->suit_tips; }
+  BossDevourTips& devour() { return *ctrl_->devour_tips; }
+  // A rich text's runs with their colours.
+  static std::string Runs(const RichText* r) {
+    if (!r) return "<none>";
+    std::string out;
+    for (const RichElement& e : r->getElements())
+      if (e.type == RichElement::Type::Text)
+        out += e.text + "#" + std::to_string(e.color.r) + "," + std::to_string(e.color.g) + "," + std::to_string(e.color.b) + ";";
+    return out;
+  }
+  std::string Rich(XuiBaseView& v, const char* name) { return Runs(dynamic_cast<RichText*>(v.GetWidget(name))); }
+  static std::string Suit(const char* which, int sum, int need) {
+    auto r = RichText::create();
+    RichTextUtil::ParseRichText(r.get(), Language::Instance->FormatAt({"BossIllustrated", "SuitTips", 1, "suit", which}, "野外首领", sum, need), 16);
+    return Runs(r.get());
+  }
+};
+
+TEST_F(BossManualTips, TheLevelSuitShowsTheReachedAndTheNextTier) {
+  // Tiers at 10, 20 and 30 levels.
+  struct Case {
+    int a, b, c;  // the three slots' levels
+    std::string reached, next;
+    size_t next_rows;
+  };
+  const std::vector<Case> cases = {
+      {8, 9, 8, Suit("enough", 25, 20), Suit("no_enough", 25, 30), 1},
+      {1, 2, 2, Suit("no_enough", 5, 10), "", 0},  // no tier reached: the first takes its place
+      {10, 15, 10, Suit("enough", 35, 30), "", 0},
+  };
+  OpenWindow();
+  for (const Case& c : cases) {
+    Info({Card(1, 1, kG1S1Red, c.a), Card(1, 2, kG1S2Red, c.b), Card(1, 3, kG1S3Orange, c.c)});
+    ctrl_->OpenSuitTips(BossSuitTips::Type::Level, 1);
+    RunUntil([&] { return suit().cur_list() != nullptr; }, 5);
+    RunFrames(2);
+    EXPECT_EQ(Rich(suit(), "rich_attr_suit"), c.reached) << c.a + c.b + c.c;
+    EXPECT_EQ(Rich(suit(), "rich_next_attr_suit"), c.next) << c.a + c.b + c.c;
+    EXPECT_EQ(suit().cur_list()->GetCount(), 1) << c.a + c.b + c.c;
+    EXPECT_EQ(static_cast<size_t>(suit().next_list()->GetCount()), c.next_rows) << c.a + c.b + c.c;
+  }
+  // The tip closes with the manual window.
+  window().Close();
+  RunFrames(2);
+  EXPECT_FALSE(suit().IsOpen());
+}
+
+TEST_F(BossManualTips, AGroupWithoutANameUsesTheFirstName) {
+  Info({});
+  ctrl_->OpenSuitTips(BossSuitTips::Type::Level, 4);
+  RunUntil([&] { return suit().cur_list() != nullptr; }, 5);
+  RunFrames(2);
+  const std::string first = Language::Instance->TextAt({"BossIllustrated", "TitleName", 0});
+  EXPECT_EQ(Rich(suit(), "rich_attr_suit").rfind(first, 0), 0u) << Rich(suit(), "rich_attr_suit");
+}
+
+TEST_F(BossManualTips, ALockedCardWithoutABagCardOpensTheLockedCardTip) {
+  // Slot 3 is locked; its card's level 1 has a row, and a slot card at a level without a row
+  // shows no attributes.
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  OpenWindow();
+  ClickCard(1, 3);
+  ASSERT_TRUE(RunUntil([&] { return devour().IsOpen() && devour().attr_list(); }, 5));
+  RunFrames(2);
+  ASSERT_TRUE(devour().item());
+  EXPECT_EQ(devour().item()->index, 3);
+  EXPECT_TRUE(tips.empty());
+  EXPECT_EQ(devour().attr_list()->GetCount(), 1);
+  BossIllustratedCard high = *devour().item();
+  high.nLevel = 7;
+  ctrl_->OpenBossDevourView(high);
+  RunFrames(2);
+  EXPECT_EQ(devour().attr_list()->GetCount(), 0);
 }
 
 }  // namespace
