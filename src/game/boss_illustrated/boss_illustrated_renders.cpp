@@ -86,7 +86,10 @@ void BossGroupRender::CreateSelectEffect() {
   Layout* v = GetView();
   if (!v) return;
   auto img = Scale9Sprite::create(ResPath::GetFCommon("seclect_cell_3"));
-  img->setContentSize(v->getContentSize());
+  const Size s = v->getContentSize();
+  img->setContentSize(s);
+  // The highlight is placed by its centre.
+  img->setPosition(s.width / 2, s.height / 2);
   img->setName("select_effect");
   v->addChild(std::move(img), 5);
 }
@@ -144,7 +147,8 @@ void SelectItemBagRender::CreateSelectEffect() {
   auto img = Scale9Sprite::create(ResPath::GetCommon("img9_120"));
   img->setContentSize(Size(kBagHighlight, kBagHighlight));
   const Size s = v->getContentSize();
-  img->setPosition((s.width - kBagHighlight) / 2, (s.height - kBagHighlight) / 2);
+  // Placed by its centre: centred on the cell.
+  img->setPosition(s.width / 2, s.height / 2);
   img->setName("select_effect");
   v->addChild(std::move(img), 5);
 }

@@ -16,6 +16,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
@@ -161,6 +162,14 @@ void BossDevourTips::SetData(const BossIllustratedCard& card) {
 void BossDevourTips::LoadCallBack(int, int) {
   attr_list_ = TipAttrList(*this, GetWidget("layout_boss_popup"), "ph_popup_attr", true);
   XUI::AddClickEventListener(GetWidget("btn_popup_close"), [this] { Close(); }, true);
+  // Where the card is obtained: the view registered for the slot's open id (an id nobody
+  // registered opens nothing), then the tip closes.
+  XUI::AddClickEventListener(GetWidget("btn_upgrade"), [this] {
+    const BossIllustratedData* d = BossIllustratedData::Instance;
+    const BossManualSlotRow* slot = d && item_ ? d->GetIllustratedPosDataByID(item_->itemId) : nullptr;
+    if (slot && ViewManager::Instance) ViewManager::Instance->OpenViewByViewId(slot->openId);
+    Close();
+  }, true);
 }
 
 void BossDevourTips::ShowIndexCallBack(int) { Flush(); }
