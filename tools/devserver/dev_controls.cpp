@@ -285,6 +285,11 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         if (!j.is_object()) return "error: the fields are not an object";
         return "ok " + std::to_string(game->LilianControl(account, j));
       }
+      if (action == "boss_illustrated") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+        if (!j.is_object()) return "error: the fields are not an object";
+        return "ok " + std::to_string(game->BossIllustratedControl(account, j));
+      }
       if (action == "mars") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";

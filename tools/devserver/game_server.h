@@ -563,6 +563,7 @@ class GameServer {
   // "accrual_s", "boost_s", "lose", "fight_s") change, and the role is told its trial again.
   // The number of connections told.
   int LilianControl(const std::string& account, const nlohmann::json& fields);
+  int BossIllustratedControl(const std::string& account, const nlohmann::json& fields);
  private:
   // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);

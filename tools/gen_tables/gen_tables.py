@@ -93,6 +93,8 @@ LAST_ICONS = [
     ("305", "top2", 3, "GodDomainTemporalView2", None, "GodDomainTemporalGroup2"),
     ("308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"),
     ("309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"),
+    # The boss card manual (a row of ours); its group holds the manual's red dots.
+    ("470", "top1", 3, "BossIllustratedView", None, "BossIllustratedGroup"),
 ]
 
 # The rows between: (res, area, line, view_name, view_index, remind_group, extra fields).

@@ -50,6 +50,7 @@ WINDOW_NAMES = {
     "MartialConventionView": "武林大会", "KFHDSpecialView": "开服特惠",
     "LuckyTurntableView": "幸运转盘",
     "MagicWeaponBuy": "法宝礼包",
+    "BossIllustratedView": "首领图鉴",
 }
 
 # The operation host views' names (their titles and HUD icons).

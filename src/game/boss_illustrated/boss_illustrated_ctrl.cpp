@@ -1,14 +1,22 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 
+#include "config/text/text_tables.h"
+#include "game/boss_illustrated/boss_illustrated_tips.h"
+#include "game/boss_illustrated/boss_illustrated_view.h"
+#include "game/common/equip_tip.h"
 #include "protocol/boss_illustrated_msg.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 BossIllustratedCtrl::BossIllustratedCtrl()
     : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<BossIllustratedData>();
+  view = std::make_unique<BossIllustratedView>();
+  suit_tips = std::make_unique<BossSuitTips>();
+  devour_tips = std::make_unique<BossDevourTips>();
   // A model-only host (a benchmark) has no message layer.
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol<CSBossIllustratedReqInfo>();
@@ -17,6 +25,7 @@ BossIllustratedCtrl::BossIllustratedCtrl()
     RegisterProtocol(&BossIllustratedCtrl::OnSCBossIllustratedInfo);
   }
   RegisterAllEvents();
+  RegisterTipButtons();
   // The red dots follow the bag: the count is registered, and every card change rescans.
   if (RemindManager::Instance) {
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetRemindNum(name); },
@@ -34,6 +43,13 @@ BossIllustratedCtrl::BossIllustratedCtrl()
 }
 
 BossIllustratedCtrl::~BossIllustratedCtrl() {
+  if (ItemTipService::Instance) ItemTipService::Instance->SetFromButtons(EquipTip::FROM_BOSS_ILLUSTRATED, {});
+  for (XuiBaseView* v : {static_cast<XuiBaseView*>(view.get()), static_cast<XuiBaseView*>(suit_tips.get()),
+                         static_cast<XuiBaseView*>(devour_tips.get())})
+    if (v) v->DeleteMe();
+  view.reset();
+  suit_tips.reset();
+  devour_tips.reset();
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::BossIllustrated);
   if (bag_owner_ && bag_owner_ == ItemData::Instance) bag_owner_->UnNotifyDataChangeCallBack(bag_change_);
   data.reset();
@@ -61,7 +77,53 @@ void BossIllustratedCtrl::SendBossIllustratedReqUpgrade(std::optional<int> nGrou
   req.EncodeAndSend();
 }
 
+void BossIllustratedCtrl::OpenSuitTips(int type, int group) {
+  if (!suit_tips) return;
+  suit_tips->Open();
+  suit_tips->SetData(type, group);
+}
+
+void BossIllustratedCtrl::OpenBossDevourView(const BossIllustratedCard& card) {
+  if (!devour_tips) return;
+  devour_tips->Open();
+  devour_tips->SetData(card);
+}
+
+void BossIllustratedCtrl::CloseTips() {
+  if (suit_tips && suit_tips->IsOpen()) suit_tips->Close();
+  if (devour_tips && devour_tips->IsOpen()) devour_tips->Close();
+}
+
+void BossIllustratedCtrl::RegisterTipButtons() {
+  if (!ItemTipService::Instance) return;
+  // A card's tip puts it on its slot: "activate" while the slot is locked (the tip's parameter
+  // carries no experience), "put on" over an activated slot's card.
+  auto label = [](const char* key) {
+    return ItemTipService::TipLabel(std::function<std::string()>([key] {
+      return Language::Instance ? Language::Instance->TextAt({"BossIllustrated", key}) : std::string();
+    }));
+  };
+  auto put_on = [](const ViewValue& item, const ViewValue&) {
+    const auto* card = item.AsObject<ItemRecord>();
+    if (card && Instance) Instance->RequestPutOn(card->series);
+  };
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_BOSS_ILLUSTRATED,
+      {{label("Activate"), put_on, [](const ViewValue& param) { return !param.Has(std::string("nType")); }},
+       {label("PutOn"), put_on, [](const ViewValue& param) { return param.Has(std::string("nType")); }}});
+}
+
+bool BossIllustratedCtrl::RequestPutOn(int64_t series) {
+  return put_on_gate_.TrySend([series] { SendBossIllustratedReqPutOn(series); });
+}
+
+bool BossIllustratedCtrl::RequestUpgrade(int group, int index, const std::vector<MsgBossIllustratedItem>& list) {
+  return upgrade_gate_.TrySend([group, index, &list] { SendBossIllustratedReqUpgrade(group, index, list); });
+}
+
 void BossIllustratedCtrl::OnSCBossIllustratedInfo(const SCBossIllustratedInfo& msg) {
+  put_on_gate_.Answered();
+  upgrade_gate_.Answered();
   data->SetActivateIllustratedData(msg);
   data->SetTodayLimitExp(msg.n_limit_exp);
   data->SetIllustratedByBag();

@@ -13,11 +13,16 @@
 #include "game/bag/item_data.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/paid_request_gate.h"
 #include "protocol/boss_illustrated_msg.h"
 
 namespace ViewName {
 inline constexpr const char* BossIllustratedView = "BossIllustratedView";
 }  // namespace ViewName
+
+class BossIllustratedView;
+class BossSuitTips;
+class BossDevourTips;
 
 class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustratedCtrl> {
  public:
@@ -25,6 +30,9 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   ~BossIllustratedCtrl() override;
 
   std::unique_ptr<BossIllustratedData> data;
+  std::unique_ptr<BossIllustratedView> view;
+  std::unique_ptr<BossSuitTips> suit_tips;
+  std::unique_ptr<BossDevourTips> devour_tips;
 
   // ---- requests ----
   // The argument is not sent: the request has no field.
@@ -39,15 +47,24 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   void ItemChangeCallBack(int change_type, std::optional<int> item_id, std::optional<int> grid_index,
                           std::optional<int64_t> series, std::optional<int> reason);
 
-  // The manual's windows come with the window that draws them; until then these do nothing.
-  void OpenSuitTips(int /*type*/, int /*group*/) {}
+  // The player's put-on and devour: one at a time, the next after the manual's answer, so a
+  // double tap does not send the same cards twice.
+  bool RequestPutOn(int64_t series);
+  bool RequestUpgrade(int group, int index, const std::vector<MsgBossIllustratedItem>& list);
+
+  // Each tip opens first and takes its data after, so an open tip is redrawn with the new data.
+  void OpenSuitTips(int type, int group);
+  void OpenBossDevourView(const BossIllustratedCard& card);
+  void CloseTips();
+  // The card picker is not made yet: this does nothing.
   void OpenBossPreviewView() {}
-  void OpenBossDevourView() {}
-  void CloseTips() {}
   void RegisterAllEvents() {}
 
  private:
   void OnSCBossIllustratedInfo(const SCBossIllustratedInfo& msg);
+  void RegisterTipButtons();
+  PaidRequestGate put_on_gate_{"[BossIllustrated] put on"};
+  PaidRequestGate upgrade_gate_{"[BossIllustrated] devour"};
   std::shared_ptr<ItemData::ChangeFn> bag_change_;
   ItemData* bag_owner_ = nullptr;
 };

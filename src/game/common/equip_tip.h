@@ -81,6 +81,8 @@ struct EquipTip {
     FROM_GRAGON_SOUL = 451,
     // The collection window's identify-treasure positions: a raised position.
     FROM_IDENTIFY_TREASURE = 452,
+    // A card of the boss card manual: the tip offers putting it on its slot.
+    FROM_BOSS_ILLUSTRATED = 453,
   };
 };
 

@@ -12,7 +12,17 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "protocol/boss_illustrated_msg.h"
+#include "game/boss_illustrated/boss_illustrated_tips.h"
+#include "game/boss_illustrated/boss_illustrated_view.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/rich_text_util.h"
+#include "game/common/equip_tip.h"
+#include "platform/scene/label.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/grid_scroll_ex.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/ui_services.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
@@ -58,6 +68,8 @@ BossManualTable Manual() {
   t.ChangeExp[1][2] = 20;
   t.ChangeExp[1][3] = 40;
   for (int need : {10, 20, 30}) t.TotalLevelAttr[1].push_back({need, Attrs({{kLife, static_cast<double>(need)}})});
+  // A group beyond the named ones (it has no slots): its suit tip names it by the first name.
+  t.TotalLevelAttr[4].push_back({10, Attrs({{kLife, 10.0}})});
   t.QualityTotalAttr[1].push_back({{{5, 2}}, Attrs({{kDefence, 5}})});
   t.QualityTotalAttr[1].push_back({{{3, 3}}, Attrs({{kDefence, 9}})});
   return t;
@@ -88,10 +100,12 @@ class BossManual : public ItemWindowHost {
     BossManualCfg = std::make_shared<const BossManualTable>(Manual());
     role().SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
     reminds_ = std::make_unique<RemindManager>();
+    if (!ItemTipService::Instance) tips_ = std::make_unique<ItemTipService>();
     ctrl_ = std::make_unique<BossIllustratedCtrl>();
   }
   ~BossManual() override {
     ctrl_.reset();
+    tips_.reset();
     reminds_.reset();
     BossManualCfg.reset();
   }
@@ -118,6 +132,7 @@ class BossManual : public ItemWindowHost {
     return out;
   }
   std::unique_ptr<RemindManager> reminds_;
+  std::unique_ptr<ItemTipService> tips_;
   std::unique_ptr<BossIllustratedCtrl> ctrl_;
 };
 
@@ -311,6 +326,290 @@ TEST_F(BossManual, TheShippedManualReads) {
   ASSERT_TRUE(BossManualCfg->LevelStarAttr.count(3));
   EXPECT_EQ(BossManualCfg->LevelStarAttr.at(3).size(), 60u);
   EXPECT_EQ(BossManualCfg->TotalLevelAttr.at(1).size(), 3u);
+}
+
+// ---- the manual window ----
+
+// The window over the same manual, the item tip recorded.
+class BossManualWindow : public BossManual {
+ protected:
+  struct Tip {
+    int item_id = 0, from = 0;
+    ViewValue param;
+  };
+  BossManualWindow() {
+    ItemTipService::Instance->SetOpener([this](const ViewValue& item, int from, const ViewValue& param, bool) {
+      const auto* r = item.AsObject<ItemRecord>();
+      tips.push_back({r ? r->item_id : 0, from, param});
+    });
+  }
+  ~BossManualWindow() override { ItemTipService::Instance->SetOpener(nullptr); }
+  BossIllustratedView& window() { return *ctrl_->view; }
+  void OpenWindow() {
+    window().Open();
+    RunUntil([&] { return window().IsPreviewBuilt(); }, 5);
+    RunFrames(3);
+  }
+  void ClickCard(int group, int index) {
+    window().group_list()->SelectIndex(group);
+    RunFrames(2);
+    window().OnClickSeclect(window().card_grid()->GetItemAt(index));
+    RunFrames(3);
+  }
+  std::string WidgetText(const char* name) {
+    auto* l = dynamic_cast<Label*>(window().GetWidget(name));
+    return l ? l->getString() : std::string("<none>");
+  }
+  std::vector<int> EatIds() {
+    std::vector<int> out;
+    for (const ViewValue& v : window().eat_grid()->GetDataList())
+      if (const auto* r = v.AsObject<ItemRecord>()) out.push_back(r->item_id);
+    return out;
+  }
+  std::string Exp(int64_t exp, int item) {
+    return Language::Instance->Format("BossIllustrated", "PrePrecent", exp, model().GetLimitExp(item));
+  }
+  std::vector<Tip> tips;
+};
+
+TEST_F(BossManualWindow, OpeningAsksForTheManualAndListsItsGroups) {
+  sink().ClearSent();
+  OpenWindow();
+  EXPECT_EQ(sink().SentCount(CSBossIllustratedReqInfo::kMsgType), 1u);
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  EXPECT_EQ(window().group_list()->GetCount(), 2);
+  EXPECT_EQ(window().n_seclect, 1);
+  EXPECT_EQ(window().card_grid()->GetCount(), 3);
+  // Group 1: one of three slots activated.
+  BaseRender* row = window().group_list()->GetItemAt(1);
+  ASSERT_NE(row, nullptr);
+  auto* text = dynamic_cast<Label*>(row->node_t_list.at("txt_percent_num").get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), Language::Instance->Format("BossIllustrated", "PrePrecent", 1, 3));
+  auto* bar = dynamic_cast<LoadingBar*>(row->node_t_list.at("pro_group_percent").get());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->getPercent(), 100.0 / 3, 0.01);
+}
+
+TEST_F(BossManualWindow, AfterAnInfoTheChosenGroupStays) {
+  OpenWindow();
+  Info({});
+  window().group_list()->SelectIndex(2);
+  RunFrames(2);
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  EXPECT_EQ(window().n_seclect, 2);
+  EXPECT_EQ(window().card_grid()->GetCount(), 1) << "group 2's single slot";
+}
+
+TEST_F(BossManualWindow, TheCardClick) {
+  // Slot 1 activated (purple, 40 experience); the bag holds a better red card for it and a
+  // card for locked slot 2; slot 3 is locked with no card.
+  Bag(kG1S1Red);
+  Bag(kG1S2Blue);
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  OpenWindow();
+  ClickCard(1, 1);
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0].item_id, kG1S1Red);
+  EXPECT_EQ(tips[0].from, EquipTip::FROM_BOSS_ILLUSTRATED);
+  EXPECT_EQ(tips[0].param["nType"].AsInt(-1), 40);
+  ClickCard(1, 2);
+  ASSERT_EQ(tips.size(), 2u);
+  EXPECT_EQ(tips[1].item_id, kG1S2Blue);
+  EXPECT_TRUE(tips[1].param["nType"].IsNil()) << "a locked slot";
+  ClickCard(1, 3);
+  EXPECT_EQ(tips.size(), 2u) << "a locked slot without a card opens no item tip";
+  EXPECT_EQ(window().GetShowIndex(), TabIndex::bossillustrated_preview);
+}
+
+TEST_F(BossManualWindow, AnActivatedCardWithoutABetterOneOpensTheDevourTabAndTheBackgroundReturns) {
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  OpenWindow();
+  ClickCard(1, 1);
+  EXPECT_TRUE(tips.empty());
+  RunUntil([&] { return window().IsEatBuilt(); }, 5);
+  RunFrames(3);
+  EXPECT_EQ(window().GetShowIndex(), TabIndex::bossillustrated_eat);
+  ASSERT_TRUE(window().item_data);
+  EXPECT_EQ(window().item_data->itemId, kG1S1Purple);
+  EXPECT_TRUE(window().GetWidget("layout_select_boss")->isVisible());
+  window().OnCloseHandler();
+  RunFrames(3);
+  EXPECT_TRUE(window().IsOpen());
+  EXPECT_EQ(window().GetShowIndex(), TabIndex::bossillustrated_preview);
+  window().OnCloseHandler();
+  RunFrames(2);
+  EXPECT_FALSE(window().IsOpen());
+}
+
+TEST_F(BossManualWindow, TheDevourSelectionItsFilterAndItsRequest) {
+  // Slot 1 holds purple, slot 2 red: the two blue cards and the purple one may be devoured.
+  Bag(kG1S1Blue);
+  Bag(kG1S2Blue, 5);
+  Bag(kG1S2Purple);
+  Info({Card(1, 1, kG1S1Purple, 1, 40), Card(1, 2, kG1S2Red, 3, 0)});
+  OpenWindow();
+  ClickCard(1, 1);
+  RunUntil([&] { return window().IsEatBuilt(); }, 5);
+  RunFrames(3);
+  BossIllustratedView& w = window();
+  EXPECT_EQ(EatIds(), (std::vector<int>{kG1S1Blue, kG1S2Blue, kG1S2Purple}));
+  EXPECT_EQ(w.item_eat_group.size(), 3u) << "every devourable card chosen";
+  // 20 + 5 x 20 (a whole stack) + 40.
+  EXPECT_EQ(WidgetText("txt_eat_exp"), Exp(40 + 160, kG1S1Purple));
+  const float full = w.preview_bar()->GetView()->getPercent();
+  // Leaving cards out lowers both (the bar stops at its end, the text does not).
+  w.ToggleEatCell(1);
+  EXPECT_EQ(WidgetText("txt_eat_exp"), Exp(40 + 60, kG1S1Purple));
+  w.ToggleEatCell(2);
+  EXPECT_EQ(WidgetText("txt_eat_exp"), Exp(40 + 20, kG1S1Purple));
+  EXPECT_LT(w.preview_bar()->GetView()->getPercent(), full);
+  EXPECT_EQ(w.item_eat_group.size(), 1u);
+  // Blue and below: the purple card leaves, the rest are all chosen; the same filter again only
+  // toggles the drop-down.
+  w.OnSelectQuality(BossIllustratedData::QualityType::BlueDown);
+  EXPECT_TRUE(w.dropdown_shown);
+  EXPECT_EQ(EatIds(), (std::vector<int>{kG1S1Blue, kG1S2Blue}));
+  EXPECT_EQ(w.item_eat_group.size(), 2u);
+  w.OnSelectQuality(BossIllustratedData::QualityType::BlueDown);
+  EXPECT_FALSE(w.dropdown_shown);
+  EXPECT_EQ(w.item_eat_group.size(), 2u);
+  // One request for two taps until the answer.
+  sink().ClearSent();
+  w.OnEatUpGrade();
+  w.OnEatUpGrade();
+  RunFrames(1);
+  ASSERT_EQ(sink().SentCount(CSBossIllustratedReqUpgrade::kMsgType), 1u);
+  std::optional<CSBossIllustratedReqUpgrade> req = sink().SentLast<CSBossIllustratedReqUpgrade>();
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->nGroup, 1);
+  EXPECT_EQ(req->nIndex, 1);
+  EXPECT_EQ(req->tBossList.size(), 2u);
+  // The answer: the card redrawn with its own experience, nothing chosen.
+  Info({Card(1, 1, kG1S1Purple, 1, 80), Card(1, 2, kG1S2Red, 3, 0)});
+  EXPECT_TRUE(w.item_eat_group.empty());
+  EXPECT_EQ(WidgetText("txt_eat_exp"), Exp(80, kG1S1Purple));
+  w.OnEatUpGrade();
+  RunFrames(1);
+  EXPECT_EQ(sink().SentCount(CSBossIllustratedReqUpgrade::kMsgType), 2u) << "the answer opened the gate";
+}
+
+TEST_F(BossManualWindow, WithNothingToDevourTheRequestStillGoesWithAnEmptyList) {
+  Info({Card(1, 1, kG1S1Purple, 1, 40)});
+  OpenWindow();
+  ClickCard(1, 1);
+  RunUntil([&] { return window().IsEatBuilt(); }, 5);
+  RunFrames(3);
+  EXPECT_TRUE(EatIds().empty());
+  EXPECT_EQ(WidgetText("txt_eat_exp"), Exp(40, kG1S1Purple));
+  EXPECT_FLOAT_EQ(window().preview_bar()->GetView()->getPercent(), window().eat_bar()->GetView()->getPercent());
+  sink().ClearSent();
+  window().OnEatUpGrade();
+  RunFrames(1);
+  std::optional<CSBossIllustratedReqUpgrade> req = sink().SentLast<CSBossIllustratedReqUpgrade>();
+  ASSERT_TRUE(req);
+  EXPECT_TRUE(req->tBossList.empty());
+}
+
+TEST_F(BossManualWindow, TheCardTipPutsTheCardOnOncePerAnswer) {
+  const auto& buttons = ItemTipService::Instance->GetFromButtons(EquipTip::FROM_BOSS_ILLUSTRATED);
+  ASSERT_EQ(buttons.size(), 2u);
+  const ViewValue locked = ViewValue::EmptyTable();
+  ViewValue activated = ViewValue::EmptyTable();
+  activated.Set(std::string("nType"), ViewValue(int64_t{40}));
+  EXPECT_EQ(buttons[0].label.Text(), Language::Instance->TextAt({"BossIllustrated", "Activate"}));
+  EXPECT_TRUE(buttons[0].OfferedFor(locked));
+  EXPECT_FALSE(buttons[0].OfferedFor(activated));
+  EXPECT_TRUE(buttons[1].OfferedFor(activated));
+  EXPECT_FALSE(buttons[1].OfferedFor(locked));
+  ItemRecord card;
+  card.item_id = kG1S2Blue;
+  card.series = 77;
+  sink().ClearSent();
+  buttons[0].action(ViewValue::Object(card), locked);
+  buttons[0].action(ViewValue::Object(card), locked);
+  RunFrames(1);
+  ASSERT_EQ(sink().SentCount(CSBossIllustratedReqPutOn::kMsgType), 1u);
+  EXPECT_EQ(sink().SentLast<CSBossIllustratedReqPutOn>()->series, 77);
+}
+
+// The suit tip and the locked-card tip, opened as the overview's buttons and clicks open them.
+class BossManualTips : public BossManualWindow {
+ protected:
+  BossSuitTips& suit() { return *ctrl_->suit_tips; }
+  BossDevourTips& devour() { return *ctrl_->devour_tips; }
+  // A rich text's runs with their colours.
+  static std::string Runs(const RichText* r) {
+    if (!r) return "<none>";
+    std::string out;
+    for (const RichElement& e : r->getElements())
+      if (e.type == RichElement::Type::Text)
+        out += e.text + "#" + std::to_string(e.color.r) + "," + std::to_string(e.color.g) + "," + std::to_string(e.color.b) + ";";
+    return out;
+  }
+  std::string Rich(XuiBaseView& v, const char* name) { return Runs(dynamic_cast<RichText*>(v.GetWidget(name))); }
+  static std::string Suit(const char* which, int sum, int need) {
+    auto r = RichText::create();
+    RichTextUtil::ParseRichText(r.get(), Language::Instance->FormatAt({"BossIllustrated", "SuitTips", 1, "suit", which}, "野外首领", sum, need), 16);
+    return Runs(r.get());
+  }
+};
+
+TEST_F(BossManualTips, TheLevelSuitShowsTheReachedAndTheNextTier) {
+  // Tiers at 10, 20 and 30 levels.
+  struct Case {
+    int a, b, c;  // the three slots' levels
+    std::string reached, next;
+    size_t next_rows;
+  };
+  const std::vector<Case> cases = {
+      {8, 9, 8, Suit("enough", 25, 20), Suit("no_enough", 25, 30), 1},
+      {1, 2, 2, Suit("no_enough", 5, 10), "", 0},  // no tier reached: the first takes its place
+      {10, 15, 10, Suit("enough", 35, 30), "", 0},
+  };
+  OpenWindow();
+  for (const Case& c : cases) {
+    Info({Card(1, 1, kG1S1Red, c.a), Card(1, 2, kG1S2Red, c.b), Card(1, 3, kG1S3Orange, c.c)});
+    ctrl_->OpenSuitTips(BossSuitTips::Type::Level, 1);
+    RunUntil([&] { return suit().cur_list() != nullptr; }, 5);
+    RunFrames(2);
+    EXPECT_EQ(Rich(suit(), "rich_attr_suit"), c.reached) << c.a + c.b + c.c;
+    EXPECT_EQ(Rich(suit(), "rich_next_attr_suit"), c.next) << c.a + c.b + c.c;
+    EXPECT_EQ(suit().cur_list()->GetCount(), 1) << c.a + c.b + c.c;
+    EXPECT_EQ(static_cast<size_t>(suit().next_list()->GetCount()), c.next_rows) << c.a + c.b + c.c;
+  }
+  // The tip closes with the manual window.
+  window().Close();
+  RunFrames(2);
+  EXPECT_FALSE(suit().IsOpen());
+}
+
+TEST_F(BossManualTips, AGroupWithoutANameUsesTheFirstName) {
+  Info({});
+  ctrl_->OpenSuitTips(BossSuitTips::Type::Level, 4);
+  RunUntil([&] { return suit().cur_list() != nullptr; }, 5);
+  RunFrames(2);
+  const std::string first = Language::Instance->TextAt({"BossIllustrated", "TitleName", 0});
+  EXPECT_EQ(Rich(suit(), "rich_attr_suit").rfind(first, 0), 0u) << Rich(suit(), "rich_attr_suit");
+}
+
+TEST_F(BossManualTips, ALockedCardWithoutABagCardOpensTheLockedCardTip) {
+  // Slot 3 is locked; its card's level 1 has a row, and a slot card at a level without a row
+  // shows no attributes.
+  Info({Card(1, 1, kG1S1Purple, 2, 40)});
+  OpenWindow();
+  ClickCard(1, 3);
+  ASSERT_TRUE(RunUntil([&] { return devour().IsOpen() && devour().attr_list(); }, 5));
+  RunFrames(2);
+  ASSERT_TRUE(devour().item());
+  EXPECT_EQ(devour().item()->index, 3);
+  EXPECT_TRUE(tips.empty());
+  EXPECT_EQ(devour().attr_list()->GetCount(), 1);
+  BossIllustratedCard high = *devour().item();
+  high.nLevel = 7;
+  ctrl_->OpenBossDevourView(high);
+  RunFrames(2);
+  EXPECT_EQ(devour().attr_list()->GetCount(), 0);
 }
 
 }  // namespace
