@@ -31,27 +31,10 @@ void HolyAwakenData::SetHolyAwakenData(const SCHolyAwakenInfo& msg) {
   record.msg = msg;
   const ContributionTable* table = OpenAwakenConfig.get();
   if (msg.isOpen == 1 && table) {
-    const ContributionState state = StateOf(msg);
-    for (ContributionTaskLine& line : ContributionTaskLines(*table, state)) {
-      HolyAwakenTaskRow task;
-      task.task = *line.task;
-      task.taskValue = line.progress;
-      task.isComplete = line.complete;
-      task.taskTitle = std::move(line.title);
-      task.taskDesc = std::move(line.desc);
-      record.taskList.push_back(std::move(task));
-    }
-    for (ContributionRankRow& rank : ContributionRanks(*table, state)) record.rankList.push_back(std::move(rank.name));
-    for (const ContributionStepLine& step : ContributionSteps(*table, state)) {
-      HolyAwakenGxRow gx;
-      gx.gx = step.gx;
-      gx.awards = table->GxAwardList[static_cast<size_t>(step.position - 1)].awards;
-      gx.index = step.position;
-      gx.isCanGet = msg.mineGx >= step.gx;
-      gx.isHadGet = step.status == 3;
-      gx.status = step.status;
-      record.gxAwardList.push_back(std::move(gx));
-    }
+    ContributionRows rows = BuildContributionRows(*table, StateOf(msg), msg.mineGx);
+    record.taskList = std::move(rows.taskList);
+    record.rankList = std::move(rows.rankList);
+    record.gxAwardList = std::move(rows.gxAwardList);
     const int64_t target = table->totalAwakenGx.value_or(0);
     record.percent = target > 0 ? std::min(1.0, static_cast<double>(std::max<int64_t>(msg.totalGx, 0)) / static_cast<double>(target)) : 0;
   }

@@ -14,28 +14,13 @@
 
 #include "base/singleton.h"
 #include "config/server/contribution_tables.h"
+#include "game/common/contribution_rows.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 #include "protocol/offer_state_msg.h"
 
-// A task row: the table's row and its progress, title (rich text) and description.
-struct HolyAwakenTaskRow {
-  ContributionTask task;
-  int32_t taskValue = 0;
-  bool isComplete = false;
-  std::string taskTitle;
-  std::string taskDesc;
-};
-// A contribution step: the table's row, its 1-based table position (what a claim sends) and its
-// state: 1 not reached, 2 can be taken, 3 taken.
-struct HolyAwakenGxRow {
-  int32_t gx = 0;
-  AwardList awards;
-  int32_t index = 0;
-  bool isCanGet = false;
-  bool isHadGet = false;
-  int32_t status = 1;
-};
+using HolyAwakenTaskRow = ContributionTaskRow;
+using HolyAwakenGxRow = ContributionGxRow;
 struct HolyAwakenRecord {
   SCHolyAwakenInfo msg;
   std::vector<HolyAwakenTaskRow> taskList;

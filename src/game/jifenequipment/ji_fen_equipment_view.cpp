@@ -42,17 +42,6 @@ Node* Child(const XuiNodeList& list, const char* name) {
   return it == list.end() ? nullptr : it->second.get();
 }
 
-std::optional<LayoutRecord> ItemTemplate(const std::vector<XuiLayoutRow>& rows, const char* name) {
-  for (const XuiLayoutRow& r : rows)
-    if (const LayoutRecord* rec = r.config ? FindLayoutRecord(*r.config, name) : nullptr) {
-      LayoutRecord item = *rec;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      return item;
-    }
-  return std::nullopt;
-}
-
 std::string Hex(Color3B c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02x%02x%02x", c.r, c.g, c.b);
@@ -217,7 +206,7 @@ void JiFenEquipmentView::CreateLists() {
     announce_list_->AddTo(panel, 1);
   }
   auto at = ph_list.find("ph_item_list");
-  const std::optional<LayoutRecord> item = ItemTemplate(config_tab, "ph_list_item");
+  const std::optional<LayoutRecord> item = ListItemRecord("ph_list_item");
   if (at == ph_list.end() || !item) return;
   const Rect a = at->second;
   exchange_list_ = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Vertical,

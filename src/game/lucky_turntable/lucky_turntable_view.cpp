@@ -42,18 +42,6 @@ std::string ChargeText(double charge) {
   return s;
 }
 
-// A template of the layout (a placeholder's children) as a render's item layout.
-std::optional<LayoutRecord> ItemTemplate(const std::vector<XuiLayoutRow>& rows, const char* name) {
-  for (const XuiLayoutRow& r : rows)
-    if (const LayoutRecord* rec = r.config ? FindLayoutRecord(*r.config, name) : nullptr) {
-      LayoutRecord item = *rec;
-      item.kind = "layout";
-      item.x = item.y = 0;
-      return item;
-    }
-  return std::nullopt;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------------------ the turntable
@@ -266,7 +254,7 @@ void LuckyTurntableRecordView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   Node* root = GetWidget("layout_record");
   auto at = ph_list.find("ph_record_list");
-  const std::optional<LayoutRecord> item = ItemTemplate(config_tab, "ph_record_list_cell");
+  const std::optional<LayoutRecord> item = ListItemRecord("ph_record_list_cell");
   if (!root || at == ph_list.end() || !item) return;
   const Rect a = at->second;
   list_ = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Vertical,
