@@ -215,10 +215,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
-    if (RoleGiftPack& packs = GiftPackOf(it->role_id); packs.level_gift_flag.size() != LevelGiftRowLevels(world_.assets_dir).size()) {
-      packs.level_gift_flag.assign(LevelGiftRowLevels(world_.assets_dir).size(), 0);
-    }
-    s->Send(GiftPackOf(it->role_id).LevelGiftFrame());
+    // One claim state a row of the shipped table; a later login keeps those already claimed.
+    RoleGiftPack& packs = GiftPackOf(it->role_id);
+    packs.level_gift_flag.resize(LevelGiftRowLevels(world_.assets_dir).size(), 0);
+    s->Send(packs.LevelGiftFrame());
     // The first heaven-gift offer of the role, once (a later login finds it sent).
     if (RoleInvest& invest = InvestOf(it->role_id); invest.heaven_next == 0 && !invest.heaven.empty())
       s->Send(invest.NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
