@@ -23,6 +23,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

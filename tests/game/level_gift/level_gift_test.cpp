@@ -16,6 +16,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/view/view_manager.h"
+#include "game/common/view_def.h"
 
 namespace {
 
