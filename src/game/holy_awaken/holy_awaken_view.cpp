@@ -30,11 +30,6 @@ HolyAwakenData* Model() { return HolyAwakenCtrl::Instance ? HolyAwakenCtrl::Inst
 
 std::string Txt(std::initializer_list<TextKey> path) { return Language::Instance ? Language::Instance->TextAt(path) : std::string(); }
 
-Node* Child(const XuiNodeList& nodes, const char* name) {
-  auto it = nodes.find(name);
-  return it == nodes.end() ? nullptr : it->second.get();
-}
-
 void SetShown(Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
@@ -156,136 +151,33 @@ void HolyAwakenView::ReleaseCallBack() {
 
 // ------------------------------------------------------------------------------ the task window
 
-HolyAwakenTaskView::HolyAwakenTaskView() : XuiBaseView(ViewName::HolyAwakenTaskView) {
+namespace {
+
+const ContributionTaskLook kTaskLook{.layout = HolyAwakenView::kLayout,
+                                     .layout_index = 2,
+                                     .panel = "layout_holy_awaken_task",
+                                     .mine_label = "text_mine_gx",
+                                     .text_group = "HolyAwaken",
+                                     .remind = RemindName::HolyAwaken,
+                                     .task_desc = "text_task_desc",
+                                     .step_label = "text_person_desc",
+                                     .claim_button = "btn_reward",
+                                     .claimed_mark = "img_already_draw"};
+
+}  // namespace
+
+HolyAwakenTaskView::HolyAwakenTaskView() : ContributionTaskView(ViewName::HolyAwakenTaskView, kTaskLook) {
   texture_path_list = {"res/xui/holy_awaken.png"};
-  config_tab = {{HolyAwakenView::kLayout, 2, {0}}};
-  is_any_click_close = true;
 }
 
-HolyAwakenTaskView::~HolyAwakenTaskView() { DeleteMe(); }
-
-void HolyAwakenTaskView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times != 1) return;
-  Node* panel = GetWidget("layout_holy_awaken_task");
-  if (!panel) return;
-  LayoutTablePtr table = UiLayoutTables::Get(HolyAwakenView::kLayout);
-  const Rect at = PlaceOf(ph_list, "ph_list", Rect(30, 70, 640, 360));
-  task_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
-                                [] { return std::make_unique<HolyAwakenTaskItem>(); }, table ? table->Get(kTaskItemIndex) : nullptr);
-  task_list_->SetJumpDirection(ListView::Top);
-  task_list_->AddTo(panel, 5);
-  person_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
-                                  [] { return std::make_unique<HolyAwakenPersonItem>(); }, table ? table->Get(kPersonItemIndex) : nullptr);
-  person_list_->SetJumpDirection(ListView::Top);
-  person_list_->AddTo(panel, 5);
-  if (Node* btn = GetWidget("btn_task")) XUI::AddClickEventListener(btn, [this] { SelectPage(kTaskPage); }, true);
-  if (Node* btn = GetWidget("btn_person")) XUI::AddClickEventListener(btn, [this] { SelectPage(kPersonPage); }, true);
-  remind_event_ = ScopedEvent(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) {
-    if (name == RemindName::HolyAwaken) SetPersonRemind(num);
-  }));
-  SetPersonRemind(RemindNum());
-  ApplyPage();
-}
-
-void HolyAwakenTaskView::OpenCallBack() {
-  Flush(0, "all");
-  SelectPage(kTaskPage);
-}
-
-void HolyAwakenTaskView::SelectPage(int page) {
-  const int chosen = page == kPersonPage ? kPersonPage : kTaskPage;
-  if (chosen == page_) return;
-  page_ = chosen;
-  ApplyPage();
-}
-
-void HolyAwakenTaskView::ApplyPage() {
-  const std::pair<const char*, int> tabs[] = {{"btn_task", kTaskPage}, {"btn_person", kPersonPage}};
-  for (const auto& [name, p] : tabs)
-    if (auto* btn = dynamic_cast<Button*>(GetWidget(name)))
-      btn->loadTextures(ResPath::GetHolyAwaken(std::string(name) + (p == page_ ? "_select" : "_normal")));
-  if (task_list_ && task_list_->GetView()) task_list_->GetView()->setVisible(page_ == kTaskPage);
-  if (person_list_ && person_list_->GetView()) person_list_->GetView()->setVisible(page_ == kPersonPage);
-}
-
-void HolyAwakenTaskView::SetPersonRemind(int num) {
-  ShowEffect(person_effect_, GetWidget("btn_person"), kPersonTabEffect, num > 0);
-}
-
-void HolyAwakenTaskView::OnFlush(const XuiFlushParam&, int) {
-  HolyAwakenData* data = Model();
+ContributionTaskPage HolyAwakenTaskView::EventPage() const {
+  const HolyAwakenData* data = Model();
   const HolyAwakenRecord* record = data ? data->GetHolyAwakenData() : nullptr;
-  std::vector<ViewValue> tasks, persons;
-  int64_t mine = 0;
-  if (record && record->msg.isOpen == 1) {
-    for (const HolyAwakenTaskRow& row : record->taskList) tasks.push_back(ViewValue::Object(row));
-    for (const HolyAwakenGxRow& row : record->gxAwardList) persons.push_back(ViewValue::Object(row));
-    mine = record->msg.mineGx;
-  }
-  if (task_list_) task_list_->SetDataList(std::move(tasks));
-  if (person_list_) person_list_->SetDataList(std::move(persons));
-  if (auto* label = dynamic_cast<Label*>(GetWidget("text_mine_gx")))
-    label->setString(Language::Instance ? Language::Instance->FormatAt({"HolyAwaken", "MineGxValue"}, mine) : std::string());
+  if (!record || record->msg.isOpen != 1) return {};
+  return {.tasks = &record->taskList, .steps = &record->gxAwardList, .mine_gx = record->msg.mineGx};
 }
 
-void HolyAwakenTaskView::ReleaseCallBack() {
-  task_list_.reset();
-  person_list_.reset();
-  person_effect_ = NodeRef();
-  remind_event_ = ScopedEvent();
-  page_ = kTaskPage;
-}
-
-// ------------------------------------------------------------------------------ the rows
-
-void HolyAwakenTaskItem::OnFlush() {
-  const HolyAwakenTaskRow* row = data_.AsObject<HolyAwakenTaskRow>();
-  if (!row) return;
-  const C3b c = COLOR3B.COLOR_FFBE5C;
-  // The title is the client's own texts; escaped all the same, as the task rows of the other
-  // contribution events show it.
-  if (auto* title = dynamic_cast<RichText*>(Child(node_t_list, "rich_task_title")))
-    RichTextUtil::ParseRichText(title, RichTextUtil::EscapeRichText(row->taskTitle), 16, Color3B{c.r, c.g, c.b});
-  if (auto* desc = dynamic_cast<Label*>(Child(node_t_list, "text_task_desc"))) desc->setString(row->taskDesc);
-  SetShown(Child(node_t_list, "img_line"), GetIndex() > 1);
-}
-
-HolyAwakenPersonItem::HolyAwakenPersonItem() = default;
-HolyAwakenPersonItem::~HolyAwakenPersonItem() = default;
-
-void HolyAwakenPersonItem::CreateChild() {
-  BaseRender::CreateChild();
-  if (Layout* view = GetView()) {
-    const Rect at = PlaceOf(ph_list, "ph_cell", Rect(300, 8, BaseCell::kSize, BaseCell::kSize));
-    cell_ = std::make_unique<CommonCell>();
-    cell_->SetPosition(at.origin.x, at.origin.y);
-    cell_->AddTo(view, 5);
-  }
-  if (Node* btn = Child(node_t_list, "btn_reward")) XUI::AddClickEventListener(btn, [this] { OnClickReward(); }, true);
-}
-
-void HolyAwakenPersonItem::OnFlush() {
-  const HolyAwakenGxRow* row = data_.AsObject<HolyAwakenGxRow>();
-  if (!row) return;
-  if (auto* label = dynamic_cast<Label*>(Child(node_t_list, "text_person_desc")))
-    label->setString(Language::Instance ? Language::Instance->FormatAt({"HolyAwaken", "MineGxPoint"}, row->gx) : std::string());
-  if (cell_) {
-    if (row->awards.empty()) {
-      cell_->ClearData();
-    } else {
-      cell_->SetData(AwardValue(row->awards.front()));
-    }
-  }
-  SetShown(Child(node_t_list, "img_already_draw"), row->status == 3);
-  Node* btn = Child(node_t_list, "btn_reward");
-  SetShown(btn, row->status == 2);
-  ShowEffect(reward_effect_, btn, HolyAwakenTaskView::kPersonTabEffect, row->status == 2);
-  SetShown(Child(node_t_list, "img_line"), GetIndex() > 1);
-}
-
-void HolyAwakenPersonItem::OnClickReward() {
-  const HolyAwakenGxRow* row = data_.AsObject<HolyAwakenGxRow>();
-  if (!row || row->status != 2) return;
-  const ContributionClaim claim = ContributionClaimOf(ContributionEvent::HolyAwaken, row->index);
+void HolyAwakenTaskView::ClaimStep(int32_t index) const {
+  const ContributionClaim claim = ContributionClaimOf(ContributionEvent::HolyAwaken, index);
   ProfessionAwakenCtrl::CSAwakenTaskReq(claim.opType, claim.index);
 }

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/contribution_task_view.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/ui/base_render.h"
 
 class ListView;
-class CommonCell;
 class HolyAwakenTaskView;
 
 class HolyAwakenView : public XuiBaseView {
@@ -53,61 +53,12 @@ class HolyAwakenView : public XuiBaseView {
   float progress_height_ = 0;
 };
 
-class HolyAwakenTaskView : public XuiBaseView {
+// The holy awakening's rows in the shared contribution task window, over this window's layout;
+// a step is claimed through the awakening's task request.
+class HolyAwakenTaskView : public ContributionTaskView {
  public:
-  static constexpr int kTaskItemIndex = 3;
-  static constexpr int kPersonItemIndex = 4;
-  static constexpr int kPersonTabEffect = 36;
-  enum Page { kTaskPage = 1, kPersonPage = 2 };
-
   HolyAwakenTaskView();
-  ~HolyAwakenTaskView() override;
 
-  void SelectPage(int page);
-  int GetPage() const { return page_; }
-  ListView* GetTaskList() const { return task_list_.get(); }
-  ListView* GetPersonList() const { return person_list_.get(); }
-  Node* GetPersonTabEffect() const { return person_effect_.get(); }
-
- protected:
-  void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
-  void OnFlush(const XuiFlushParam& param_t, int index) override;
-  void ReleaseCallBack() override;
-
- private:
-  void SetPersonRemind(int num);
-  // Shows the chosen list and the buttons' images.
-  void ApplyPage();
-
-  int page_ = kTaskPage;
-  std::unique_ptr<ListView> task_list_;
-  std::unique_ptr<ListView> person_list_;
-  NodeRef person_effect_;
-  ScopedEvent remind_event_;
-};
-
-// A task row: the separator above all rows but the first, the title (rich text), the description.
-class HolyAwakenTaskItem : public BaseRender {
- protected:
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-};
-
-// A step row: the contribution it needs, its first award, the taken stamp (status 3) or the
-// glowing take button (status 2).
-class HolyAwakenPersonItem : public BaseRender {
- public:
-  HolyAwakenPersonItem();
-  ~HolyAwakenPersonItem() override;
-  void OnClickReward();
-
- protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-
- private:
-  std::unique_ptr<CommonCell> cell_;
-  NodeRef reward_effect_;
+  ContributionTaskPage EventPage() const override;
+  void ClaimStep(int32_t index) const override;
 };
