@@ -298,8 +298,13 @@ bool DevGallery::SettlingAfterTap() {
 
 void DevGallery::Update(double now_time, double) {
   const auto now = std::chrono::steady_clock::now();
-  if (state_ > State::Settle)
-    state_seconds_[static_cast<size_t>(state_)] += std::chrono::duration<double>(now - last_update_).count();
+  if (state_ > State::Settle) {
+    const double spent = std::chrono::duration<double>(now - last_update_).count();
+    state_seconds_[static_cast<size_t>(state_)] += spent;
+    // A restore runs after its window's last shot, which moved `next_` on.
+    const size_t shot = state_ == State::Restoring ? next_ - 1 : next_;
+    if (state_ != State::Next && shot < shots_.size()) view_seconds_[shots_[shot].view_name][static_cast<size_t>(state_)] += spent;
+  }
   last_update_ = now;
   switch (state_) {
     case State::WaitWorld:
@@ -979,6 +984,22 @@ void DevGallery::Finish() {
   auto in = [this](State s) { return state_seconds_[static_cast<size_t>(s)]; };
   Log("[DevGallery] ", FormatText("of it: %.1f s staging, %.1f s reaching by taps, %.1f s loading, %.1f s restoring",
                                   in(State::Staging), in(State::Reaching), in(State::Loading), in(State::Restoring)));
+  std::vector<std::pair<double, std::string>> slowest;
+  for (const auto& [name, seconds] : view_seconds_) {
+    double sum = 0;
+    for (double s : seconds) sum += s;
+    slowest.emplace_back(sum, name);
+  }
+  std::sort(slowest.begin(), slowest.end(), std::greater<>());
+  std::string named;
+  for (size_t i = 0; i < slowest.size() && i < kSlowestNamed; ++i) {
+    const auto& by_state = view_seconds_[slowest[i].second];
+    auto at = [&by_state](State st) { return by_state[static_cast<size_t>(st)]; };
+    named += (i ? ", " : "") + slowest[i].second +
+             FormatText(" %.1f s (%.1f staging, %.1f reaching, %.1f loading, %.1f restoring)", slowest[i].first,
+                        at(State::Staging), at(State::Reaching), at(State::Loading), at(State::Restoring));
+  }
+  if (!named.empty()) Log("[DevGallery] the slowest windows: ", named);
   if (hide_after_ != hide_before_)
     ErrorLog("[DevGallery] the HUD-hide count went from ", hide_before_, " to ", hide_after_);
   if (MainLoop::Instance) MainLoop::Instance->RequestQuit();

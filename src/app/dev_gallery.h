@@ -113,6 +113,8 @@ class DevGallery : public RunObj {
   // and to load and flush, before it is given up. The devserver answers and the loader loads in
   // real time, whatever the frame rate, so no wait counts frames.
   static constexpr double kLoadSeconds = 20;
+  // Windows named with their seconds in the figure at the end of a run.
+  static constexpr size_t kSlowestNamed = 15;
   // Seconds of the client's clock the world has to settle after the road, before the first
   // window, and after a stage's restore (once what its controls made the devserver send has been
   // handled), before the next: a window the restored state makes the world open comes up within
@@ -292,4 +294,6 @@ class DevGallery : public RunObj {
   // began: where a run's time goes, in the figure at its end.
   std::array<double, static_cast<size_t>(State::Done) + 1> state_seconds_{};
   std::chrono::steady_clock::time_point last_update_ = created_;
+  // The same by window (a window's restore counts as its own): the slowest are named at the end.
+  std::map<std::string, std::array<double, static_cast<size_t>(State::Done) + 1>> view_seconds_;
 };

@@ -315,7 +315,7 @@ static void AddCardAndSoulGearStages(GalleryStages& stages) {
   stages[ViewName::HolyClothesView] = {
       .controls = {WearPieceControl(EquipIndex::MindAtack, kSoulPiece, 990481), SoulPoints(150),
                    "give?item=" + std::to_string(kDefenceItem) + "&num=3"},
-      .restore = {TakeOffControl(EquipIndex::MindAtack), SoulPoints(0), "take?item=" + std::to_string(kDefenceItem)},
+      .restore = {TakeOffControl(EquipIndex::MindAtack), SoulPoints(0), "take?item=" + std::to_string(kDefenceItem) + "&num=3"},
       .ready = [] { return HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && BagItem(kDefenceItem); },
       .restored = [] { return !HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && !BagItem(kDefenceItem); }};
   std::vector<std::string> task_controls = {SendControl("SCMindTaskInfo", R"({"mind_task_info":{"3":1}})")};
@@ -608,6 +608,8 @@ void AddGrowthStages(GalleryStages& stages) {
                  Node* at = r && r->IsOpen() ? r->GetWidget("rich_open_exchange") : nullptr;
                  return at ? at->getChildByName("link_exchange") : nullptr;
                }}}};
+  // The recycle window the way opens first stays while its link loads.
+  stages[ViewName::GhostEquipmentExChange].way_from = ViewName::GhostEquipmentRecycle;
   // The recovery window from the slot-group tab's button: a green and a purple piece no slot can
   // use (qualities 2 and 4, the second unticked).
   stages[ViewName::GhostEquipRecoveryView] = {

@@ -15,6 +15,7 @@
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/lilian/lilian_data.h"
 #include "game/achieve/liveness/liveness_view.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -31,6 +32,7 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/task_types.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
@@ -255,9 +257,15 @@ void AddWayStages(GalleryStages& stages) {
 
   // The activity-opening reminder comes up by itself two minutes before the escort's run; a tap
   // on it opens the daily activity window, whose other tabs come from its strip.
+  // The reminder follows the clock at the daily activity's next periodic recount (up to 15 s):
+  // the stage has it recount at once, once the level is in.
   const GalleryStage remind{.controls = {CircleLevelControl(kNewRoleCircle, kRemindLevel), ClockAt(11, 28)},
                             .restore = {kClockBack, CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                            .ready = [] { return LevelIs(kRemindLevel); },
+                            .ready = [] {
+                              if (!LevelIs(kRemindLevel)) return false;
+                              if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::DailyActivity);
+                              return ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::ActOpenRemind);
+                            },
                             .restored = [] { return LevelIs(kNewRoleLevel); }};
   GalleryStage& reminder = stages[ViewName::ActOpenRemind] = remind;
   reminder.open = GalleryStage::Open::Itself;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "config/text/text_tables.h"
-#include "core/render_unit.h"
 #include "game/common/color_tables.h"
+#include "game/common/common_func.h"
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -35,9 +35,14 @@ Rect PlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
   return it == ph.end() ? fallback : it->second;
 }
 
-// A looping effect over a node: made the first time it is wanted, then shown or hidden.
+// A looping effect over a node's centre, above its children: made the first time it is wanted,
+// then shown or hidden.
+constexpr int kEffectZ = 100;
 void ShowEffect(NodeRef& effect, Node* over, int effect_id, bool shown) {
-  if (!effect && shown && over) effect = NodeRef(RenderUnit::CreateEffect(effect_id, over));
+  if (!effect && shown && over) {
+    const Size size = over->getContentSize();
+    effect = NodeRef(CommonFunc::CreateRemindEffect(over, kEffectZ, size.width / 2, size.height / 2, effect_id));
+  }
   if (Node* n = effect.get()) n->setVisible(shown);
 }
 
