@@ -323,6 +323,8 @@ void EqComposeView::LoadCallBack(int index, int loaded_times) {
     tabbar_->CreateWithNameList(strip, 0, 0, [this](int tab) { SelectTabCallback(tab); }, names, true,
                                 ResPath::GetCommon("btn_102"));
     tabbar_->ChangeToIndex(index);
+    // The window's strip: the guide and the window base find its toggles through it.
+    tabbar = tabbar_.get();
   }
   Node* compose = GetWidget("layout_compose");
   if (auto ph = ph_list.find("ph_tree_list"); compose && ph != ph_list.end() && !tree_list_) {
@@ -383,6 +385,7 @@ void EqComposeView::CloseCallBack() {
 }
 
 void EqComposeView::ReleaseCallBack() {
+  tabbar = nullptr;
   tabbar_.reset();
   tree_list_.reset();
   child_list_.reset();
