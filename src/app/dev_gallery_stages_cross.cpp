@@ -316,7 +316,8 @@ void AddCrossStages(GalleryStages& stages) {
         if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(60);
         return OpenedAnd(ViewName::CrossKingBattleTop, [] { return King()->GetTopView()->GetTicks() >= 1; });
       },
-      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
+      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; },
+      .open = GalleryStage::Open::Itself};
   // The fight 3 s from its start: the loading window, which the arena scene's entry opens, once
   // its halves are in, and, in the arena scene where it counts, the count-down at its first
   // second.
@@ -342,7 +343,8 @@ void AddCrossStages(GalleryStages& stages) {
           return n && !n->GetText().empty();
         });
       },
-      .restored = [] { return King() && !King()->IsInKingBattleScene() && King()->GetData()->GetPKEndTime() == 0; }};
+      .restored = [] { return King() && !King()->IsInKingBattleScene() && King()->GetData()->GetPKEndTime() == 0; },
+      .open = GalleryStage::Open::Itself};
   // The transfer screen of the hop there, then of the hop home.
   stages[ViewName::CrossKingBattleEnterExitCross] = {
       .open = GalleryStage::Open::ByCall,
