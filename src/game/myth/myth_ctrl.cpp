@@ -177,10 +177,18 @@ void MythCtrl::EquipmentDataChangeCallback() {
 }
 
 void MythCtrl::ItemDataChangeCallback(std::optional<int> item_id) {
-  if (!data || !item_id) return;
+  if (!data) return;
+  if (!item_id) {
+    // The whole bag was replaced (the login's list): every count that reads the bag again.
+    for (const char* name : {RemindName::MythDuanZao, RemindName::MythMoHua, RemindName::MythXianJian}) Recount(name);
+    view->Flush(TabIndex::myth_fuhun, "all", ViewValue());
+    return;
+  }
   const auto it = data->consumeItemids.find(*item_id);
   if (it == data->consumeItemids.end()) return;
   Recount(it->second.remind_name.c_str());
+  // The HUD's myth dot is the attach-soul flag: it follows the attach-soul stone as well.
+  if (it->second.tab_index == TabIndex::myth_fuhun) Recount(RemindName::MythMoHua);
   view->Flush(it->second.tab_index, "all", ViewValue());
 }
 

@@ -96,10 +96,10 @@ void MythView::CloseCallBack() { PlayOpenCloseSound(); }
 // Each tab's redraw is whole, so one call per delivery; "remind" alone redraws the dots.
 void MythView::OnFlush(const XuiFlushParam& param_t, int index) {
   const bool remind_only = param_t.size() == 1 && param_t.count("remind");
-  if (param_t.count("remind")) {
-    FlushTabRemind();
-    if (index == TabIndex::myth_fuhun) UpdateAttachSoulRemind();
-  }
+  // The strip's dots are read from the counts at each redraw: a bag change redraws the tab
+  // before any reminder is recounted.
+  FlushTabRemind();
+  if (param_t.count("remind") && index == TabIndex::myth_fuhun) UpdateAttachSoulRemind();
   if (remind_only) return;
   switch (index) {
     case TabIndex::myth_fuhun: FlushSoulView(); return;
