@@ -47,7 +47,7 @@ MythView::MythView() : XuiBaseView(ViewName::MythView) {
   is_any_click_close = true;
   texture_path_list = {"res/xui/myth.png", "res/xui/newStrength.png", "res/xui/yue_ling.png"};
   titlePath = ResPath::GetTitle("myth");
-  const std::vector<int> every(kTabOrder.begin(), kTabOrder.end());
+  const std::vector<int> every(kStripTabs.begin(), kStripTabs.end());
   config_tab = {{"common_new_ui_cfg", 1, every},
                 {"common_new_ui_cfg", 2, every},
                 {kLayout, kAttachSoulRow, {TabIndex::myth_fuhun}},
