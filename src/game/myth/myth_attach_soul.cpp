@@ -19,6 +19,7 @@
 #include "game/myth/myth_ctrl.h"
 #include "game/myth/myth_view.h"
 #include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
@@ -299,6 +300,8 @@ void MythView::ShowSoulItem(BaseRender* row, int place) {
     soul_consume_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                          [] { return std::make_unique<CommonSmallCell>(); }, &cell);
     soul_consume_list->SetItemsInterval(0);
+    // Each cost's "owned/needed" hangs under its slot, below the list's own rectangle.
+    if (ScrollView* v = soul_consume_list->GetView()) v->setClippingEnabled(false);
     soul_consume_list->AddTo(consume, 1);
     BaseCell::RegisterItemType<MythSoulCost>();
   }

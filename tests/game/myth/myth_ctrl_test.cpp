@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../lilian/lilian_host.h"
+#include "config/server/common_def.h"
 #include "game/bag/item_data.h"
 #include "game/lilian/lilian_pass_view.h"
 #include "game/myth/myth_ctrl.h"
@@ -170,6 +171,26 @@ TEST_F(MythCtrlTest, ChangesRedrawTheirTabs) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SHEN_HUA_XIAN_JIAN_MODEL, 3);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 61);
   EXPECT_EQ(flushes(), (std::vector<std::pair<int, std::string>>{{TabIndex::myth_xianjian, "all"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The operation-result router (outside the myth) answers both myth kinds as ordinary upgrade
+// rows: a success plays the common upgrade effect at the standard place, anything else nothing.
+TEST(MythOpResults, AttachSoulAndSwordSuccessesPlayTheUpgradeEffect) {
+  struct Case {
+    int op, result, effect;
+  } cases[] = {{OpTypeResult::SHEquipPosMoHua, 1, OpResultEffectId::UpLevelSucc},
+               {OpTypeResult::ShenHuaXianJian, 1, OpResultEffectId::UpLevelSucc},
+               {OpTypeResult::SHEquipPosMoHua, 0, 0},
+               {OpTypeResult::ShenHuaXianJian, 2, 0}};
+  for (const Case& c : cases) {
+    const OpResultPlay play = OpResultEffect(c.op, c.result, 0);
+    EXPECT_EQ(play.effect_id, c.effect) << c.op << " " << c.result;
+    if (c.effect) EXPECT_EQ(play.place, OpResultPlace::Standard) << c.op;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // upgrade effect plays and, the last stone used, the row's dot goes out. The tower tab's start
 // enters the tower's dungeon; the scripted win opens the pass window with the floor's awards and
 // "(5)", five seconds later the next floor is asked for, and the pass window's close leaves the
-// dungeon.
+// dungeon. A won trial layer opens the same window in the trial mode with both yield columns; its
+// countdown challenges the next layer and its close leaves the trial dungeon for the trial window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,11 @@
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/lilian/lilian_ctrl.h"
+#include "game/lilian/lilian_data.h"
+#include "game/lilian/lilian_view.h"
+#include "platform/scene/rich_text.h"
 #include "game/lilian/lilian_pass_view.h"
 #include "game/myth/myth_ctrl.h"
 #include "platform/host/animate_sprite.h"
@@ -125,6 +130,51 @@ TEST_F(MythWorld, AttachSoulFromTheHudAndATowerFloorWonAndTheNextAskedFor) {
   ASSERT_TRUE(Sync());
   const nlohmann::json press = Received("CSComLeftViewOnClkBtn").back()["fields"];
   EXPECT_EQ(press.value("viewType", 0), LilianPassView::kTowerPanelType);
+  EXPECT_EQ(press.value("btnIndex", 0), 1);
+}
+
+TEST_F(MythWorld, AWonTrialLayerOpensThePassWindowWhoseCountdownChallengesAndWhoseCloseLeaves) {
+  ASSERT_TRUE(EnterWorld({.account = "myth2", .scenario = R"({"better_piece": false, "role_attrs": {"attrs": {"1": 30}},
+                                                              "lilian": {"layers": 3, "fight_s": 2}})"}))
+      << failure();
+  LilianCtrl& trial = *LilianCtrl::Instance;
+  ASSERT_TRUE(RunUntil([&] { return trial.GetView()->IsOpen(); })) << "the open-server day opens the trial window";
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(RunUntil([&] { return !trial.GetView()->IsOpen(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::LiLianView));
+  ASSERT_TRUE(RunUntil([&] { return trial.GetView()->IsOpen() && trial.GetView()->GetCheckList() &&
+                                    trial.GetView()->GetCheckList()->GetItemAt(3); }));
+  Advance(0.3);
+  Tap(trial.GetView()->GetWidget("btn_lilian_fight"));
+  ASSERT_TRUE(RunUntil([] { return pass().IsOpen() && pass().GetCell(2); }, 40)) << "the won layer's pass window";
+  EXPECT_EQ(trial.GetData()->GetCurCheckIndex(), 4);
+  for (const char* column : {"rich_cur_lilian_reward_1", "rich_next_lilian_reward_1", "rich_cur_lilian_reward_2",
+                             "rich_next_lilian_reward_2"}) {
+    auto* rich = dynamic_cast<RichText*>(pass().GetWidget(column));
+    ASSERT_NE(rich, nullptr) << column;
+    EXPECT_FALSE(rich->getElements().empty()) << column << ": layers 3 and 4 yield two items";
+  }
+  EXPECT_EQ(PassTime(), "(5)");
+  ASSERT_TRUE(Sync());
+  auto challenges = [&] {
+    size_t n = 0;
+    for (const auto& r : Received("CSReqLilian")) n += r["fields"].value("type", 0) == LilianCtrl::kChallenge;
+    return n;
+  };
+  const size_t before = challenges();
+  ASSERT_TRUE(RunInStep([&] { return !pass().IsOpen(); }, 20)) << "the countdown ends";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(challenges(), before + 1) << "the next layer challenged";
+  ASSERT_TRUE(RunUntil([&] { return pass().IsOpen() && trial.GetData()->GetCurCheckIndex() == 5; }, 40));
+  trial.GetView()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !trial.GetView()->IsOpen() && pass().GetWidget("btn_close"); }));
+  Advance(0.3);
+  Tap(pass().GetWidget("btn_close"));
+  ASSERT_TRUE(RunUntil([&] { return trial.GetView()->IsOpen(); }, 40)) << "the trial window";
+  ASSERT_TRUE(RunUntil([] { return !LilianData::IsInLilianFuben(Scene::Instance->GetCurFbId()); }, 40)) << "out of the trial dungeon";
+  ASSERT_TRUE(Sync());
+  const nlohmann::json press = Received("CSComLeftViewOnClkBtn").back()["fields"];
+  EXPECT_EQ(press.value("viewType", 0), ViewType::ExperienceFuben);
   EXPECT_EQ(press.value("btnIndex", 0), 1);
 }
 
