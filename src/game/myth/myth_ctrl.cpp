@@ -112,7 +112,11 @@ void MythCtrl::Recount(const char* remind_name) {
 }
 
 void MythCtrl::OnSCMythBattleCallBack(const SCMythBattleCallBack& msg) {
-  data->SetCurrTowerFloor(msg.curr_floor);
+  if (msg.curr_floor) {
+    data->SetCurrTowerFloor(*msg.curr_floor);
+  } else {
+    Log("[MythCtrl] SCMythBattleCallBack without curr_floor: the floor stays ", data->GetCurrTowerFloor());
+  }
   if (msg.yl_result == 0) {
     if (TipsCtrl::Instance) TipsCtrl::Instance->OpenFailView(ViewName::MythView);
   } else if (msg.yl_result == 1) {

@@ -73,6 +73,11 @@ TEST_F(MythCtrlTest, TowerResultsStoreTheFloorAndOpenTheFailureOrThePassWindow) 
   Inject(report);  // a floor report alone
   EXPECT_EQ(myth().data->GetCurrTowerFloor(), 4);
   EXPECT_TRUE(TowerFlushed());
+  ClearLog();
+  Inject(SCMythBattleCallBack{});
+  EXPECT_EQ(myth().data->GetCurrTowerFloor(), 4) << "a result without curr_floor keeps the floor";
+  EXPECT_EQ(LogCount("[MythCtrl] SCMythBattleCallBack without curr_floor"), 1u);
+  EXPECT_TRUE(TowerFlushed());
   EXPECT_FALSE(tips().GetFailView()->IsOpen());
   EXPECT_FALSE(ctrl().lilian_pass_view->IsOpen());
 
