@@ -3,7 +3,7 @@
 // and ends, after the scripted delay, in a won floor or the scripted loss; at the top floor it
 // is refused with a tip; the panel's leave button takes the role out; an attach soul raises one
 // level when the bag holds its costs (they leave the bag) and answers the change and the
-// operation result; the awakening and shop requests are taken and logged.
+// operation result; the awakening request is taken and logged.
 #include <cstdio>
 
 #include "frame.h"
@@ -62,7 +62,8 @@ bool GameServer::MythRequest(const std::shared_ptr<Session>& s, const std::strin
     LeaveFuben(s, fuben);
     return true;
   }
-  if (name == "CSShenQiJueXingEquip" || name == "CSBuyItemMythShop") {
+  // (The myth store's purchases are the cross-server play's: its score shop answers them.)
+  if (name == "CSShenQiJueXingEquip") {
     std::fprintf(stderr, "devserver: %s %s taken, nothing scripted\n", name.c_str(), f.dump().c_str());
     return true;
   }
