@@ -550,6 +550,10 @@ void DevGallery::OpenShot() {
       // What the stage did (its controls, a message they sent) opened the window already.
       current_.way = kOpenedByWorld;
       current_.way_why.clear();
+    } else if (is_open && !first_of_view && Nameless(shot.view_name)) {
+      // A later page of a window without a name: it stands open from its first picture, and no
+      // name opens it.
+      current_.way = kOpenedByName;
     } else if (!current_was_open_ || shot.tab) {
       loading = false;
       OpenByName("not sought by taps");

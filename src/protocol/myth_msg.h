@@ -3,6 +3,7 @@
 // swords' levels, the awakening and attach-soul levels of the season equipment, and the requests
 // to enter the tower, buy from the store, awaken a special position and attach soul.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/fields.h"
@@ -25,11 +26,11 @@ enum : uint16_t {
 };
 }  // namespace msg_type
 
-// curr_floor: the highest floor cleared after the battle; yl_result: 0 lost, 1 won, 2 (also a
-// message without it) a report of the floor alone.
+// curr_floor: the highest floor cleared after the battle (absent: the client keeps its floor);
+// yl_result: 0 lost, 1 won, 2 (also a message without it) a report of the floor alone.
 struct SCMythBattleCallBack {
   MSG_CLASS(SCMythBattleCallBack)
-  int32_t curr_floor = 0;
+  std::optional<int32_t> curr_floor;
   int32_t yl_result = 2;
   FIELDS(curr_floor, yl_result)
 };

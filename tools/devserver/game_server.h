@@ -81,6 +81,7 @@
 #include "role_exchange.h"
 #include "role_feng_mo_ta.h"
 #include "role_lilian.h"
+#include "role_myth.h"
 #include "role_boss_illustrated.h"
 #include "role_multi_guaji.h"
 #include "role_scene_activity.h"
@@ -229,6 +230,8 @@ struct GameWorld {
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
   // Each role's experience trial (the scenario's "lilian" or the defaults).
   std::map<int64_t, RoleLilian> role_lilian;
+  // Each role's myth tower, swords, awakening and attach soul (the scenario's "myth" or none).
+  std::map<int64_t, RoleMyth> role_myth;
   // Each role's boss card manual (the scenario's "boss_illustrated" or none).
   std::map<int64_t, RoleBossIllustrated> role_boss_illustrated;
   // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
@@ -548,6 +551,12 @@ class GameServer {
   RoleLilian& LilianOf(int64_t role_id);
   bool LilianRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendLilianLoginFrames(const std::shared_ptr<Session>& s);
+  // The myth (game_server_myth.cpp): a role's myth state (its worn season equipment put into the
+  // item-equipment list when it is made), what the role hears after its main role's information,
+  // and its requests (false when `name` is none of them).
+  RoleMyth& MythOf(int64_t role_id);
+  void SendMythLoginFrames(const std::shared_ptr<Session>& s);
+  bool MythRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The multi-player idle map (game_server_multi_guaji.cpp): its request (false when `name` is
   // another), the scripted period's next experience tick or its end, and the end itself.
   bool MultiGuaJiRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

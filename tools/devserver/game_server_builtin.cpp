@@ -228,6 +228,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
     SendLilianLoginFrames(s);
+    SendMythLoginFrames(s);
     SendBossIllustratedLoginFrames(s);
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
@@ -311,7 +312,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (MultiGuaJiRequest(s, name, f) || BossIllustratedRequest(s, name, f) || LilianRequest(s, name, f) ||
+  } else if (MythRequest(s, name, f) || MultiGuaJiRequest(s, name, f) || BossIllustratedRequest(s, name, f) || LilianRequest(s, name, f) ||
              ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) ||
              CrossRequest(s, name, f) || LuckyRequest(s, name, f) || JiFenRequest(s, name, f) || HolyRequest(s, name, f)) {
     return;

@@ -28,6 +28,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::unique_ptr<DevClock::Timer> kill_timer;  // the scripted kills of the dungeon the role is in
   std::unique_ptr<DevClock::Timer> arena_timer;
   std::unique_ptr<DevClock::Timer> lilian_timer;  // the trial fight's scripted end  // the scripted arena fight's end
+  std::unique_ptr<DevClock::Timer> myth_timer;  // the myth tower fight's scripted end
   std::unique_ptr<DevClock::Timer> match_timer;  // the arena queue's wait before the hop
   std::unique_ptr<DevClock::Timer> multi_guaji_timer;  // the idle period's next experience tick or its end
   RoleMultiGuaJi multi_guaji;  // the role's idle period on the multi-player idle map

@@ -23,6 +23,7 @@
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
 #include "role_lilian.h"
+#include "role_myth.h"
 #include "role_boss_illustrated.h"
 #include "role_multi_guaji.h"
 #include "role_martial_convention.h"
@@ -273,6 +274,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("lilian")) lilian = j["lilian"];
       if (j.contains("zhan_ling")) zhan_ling = j["zhan_ling"];
       RoleLilian::Check(lilian, zhan_ling);
+    }
+    if (j.contains("myth")) {
+      myth = j["myth"];
+      RoleMyth::Check(myth);
     }
     if (j.contains("multi_guaji")) {
       multi_guaji = j["multi_guaji"];

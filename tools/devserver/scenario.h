@@ -71,6 +71,8 @@
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
 // "lilian": {...} every new role's experience trial; "zhan_ling": {...} the season pass every role
 //   is told after its main role's information (role_lilian.h).
+// "myth": {"floor", "swords", "juexing", "mohua", "worn", "lose", "fight_s"} every new role's myth
+//   state and the season equipment it wears (role_myth.h).
 // "multi_guaji": {"period_s", "exp_every_s", "exp_step", "refuse"} the multi-player idle map's
 //   scripted period (role_multi_guaji.h).
 // "boss_illustrated": {"cards", "n_limit_exp", "bag"} every new role's boss card manual and the
@@ -194,6 +196,8 @@ struct Scenario {
   // Every new role's experience trial and the season pass every role is told (role_lilian.h).
   std::optional<nlohmann::json> lilian;
   std::optional<nlohmann::json> zhan_ling;
+  // Every new role's myth state (role_myth.h).
+  std::optional<nlohmann::json> myth;
   // The multi-player idle map's scripted period (role_multi_guaji.h) and every new role's boss
   // card manual (role_boss_illustrated.h).
   std::optional<nlohmann::json> multi_guaji;

@@ -411,6 +411,10 @@ const std::vector<std::string>& ServerGlobalModules() {
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})
       m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kLuckyTurntableActConfig));
+    // The myth's tables: the swords, the awakening and the attach soul.
+    for (std::string_view p : {server_path::kShenHuaXianJianConfig, server_path::kGodStoryEquipAwakeCfg,
+                               server_path::kShenHuaPosMoHuaConfig})
+      m.push_back(ServerModule(p));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

@@ -10,7 +10,6 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/map/map_ctrl.h"
-#include "game/myth/myth_ctrl.h"
 #include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/time/time_ctrl.h"
@@ -240,7 +239,7 @@ void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) {
     case BossData::CrossBossType::DaQian: FlushTab(TabIndex::boss_daqian); break;
     case BossData::CrossBossType::YueLingBoss: FlushTab(TabIndex::boss_yueling); break;
     case BossData::CrossBossType::MythBoss:
-      if (MythCtrl::Instance && MythCtrl::Instance->view) MythCtrl::Instance->view->Flush(TabIndex::myth_boss);
+      if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MythView, TabIndex::myth_boss);
       break;
     case BossData::CrossBossType::ShenXiaoBoss: FlushTab(TabIndex::boss_shenxiao); break;
     case BossData::CrossBossType::XianJin: FlushTab(TabIndex::boss_xianjin); break;

@@ -11,7 +11,6 @@
 #include "core/render_unit.h"
 #include "game/common/color_tables.h"
 #include "game/login/main_prober.h"
-#include "game/myth/myth_ctrl.h"
 #include "runtime/view/view_manager.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_view.h"
@@ -434,7 +433,7 @@ int BossCrossRefreshTipsView::TabOfParam(const ViewValue& param) {
 void BossCrossRefreshTipsView::JumpToBossView() {
   const int tab = TabOfParam(view_param);
   if (tab == TabIndex::myth_boss) {
-    if (MythCtrl::Instance && MythCtrl::Instance->view) MythCtrl::Instance->view->Open(TabIndex::myth_boss);
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MythView, TabIndex::myth_boss);
     return;
   }
   if (tab != 0 && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Boss, tab);

@@ -32,21 +32,33 @@ MythCtrl::MythCtrl() : Singleton(this, "[MythCtrl] Attemp to create a singleton 
         ItemDataChangeCallback(item_id);
       });
   if (ItemData::Instance) ItemData::Instance->NotifyDataChangeCallBack(itemdata_change_callback);
+  other_data_callback =
+      std::make_shared<RoleData::OtherAttrChangeFn>([this](OTHER_OBJ_ATTR key, int64_t value, int64_t) { OtherDataCallback(key, value); });
   role_data_callback = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t, int64_t) { RoleDataCallback(key); });
-  if (RoleData::Instance) RoleData::Instance->NotifyAttrChange(role_data_callback);
-  if (RemindManager* rm = RemindManager::Instance)
+  if (RoleData::Instance) {
+    RoleData::Instance->NotifyOtherAttrChange(other_data_callback);
+    RoleData::Instance->NotifyAttrChange(role_data_callback);
+  }
+  if (RemindManager* rm = RemindManager::Instance) {
     for (const char* name : {RemindName::MythJueXing, RemindName::MythMoHua, RemindName::MythDuanZao, RemindName::MythXianJian})
       rm->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
+    rm->SetRemindGroup(RemindGroupName::MythGroup, {RemindName::MythMoHua});
+  }
 }
 
 MythCtrl::~MythCtrl() {
   sishengEquipChange = ScopedEvent();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(itemdata_change_callback);
-  if (RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(role_data_callback);
+  if (RoleData::Instance) {
+    RoleData::Instance->UnNotifyOtherAttrChange(other_data_callback);
+    RoleData::Instance->UnNotifyAttrChange(role_data_callback);
+  }
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : {RemindName::MythJueXing, RemindName::MythMoHua, RemindName::MythDuanZao, RemindName::MythXianJian})
       rm->UnRegisterCheckRemind(name);
   view.reset();
+  select_view.reset();
+  skillDesView.reset();
   data.reset();
 }
 
@@ -100,7 +112,11 @@ void MythCtrl::Recount(const char* remind_name) {
 }
 
 void MythCtrl::OnSCMythBattleCallBack(const SCMythBattleCallBack& msg) {
-  data->SetCurrTowerFloor(msg.curr_floor);
+  if (msg.curr_floor) {
+    data->SetCurrTowerFloor(*msg.curr_floor);
+  } else {
+    Log("[MythCtrl] SCMythBattleCallBack without curr_floor: the floor stays ", data->GetCurrTowerFloor());
+  }
   if (msg.yl_result == 0) {
     if (TipsCtrl::Instance) TipsCtrl::Instance->OpenFailView(ViewName::MythView);
   } else if (msg.yl_result == 1) {
@@ -111,7 +127,7 @@ void MythCtrl::OnSCMythBattleCallBack(const SCMythBattleCallBack& msg) {
       pass->Open();
     }
   }
-  view->Flush(TabIndex::myth_battle);
+  view->Flush(TabIndex::myth_battle, "all", ViewValue());
   Recount(RemindName::MythXianJian);
 }
 
@@ -119,14 +135,14 @@ void MythCtrl::OnSCMythShopBuyData(const SCMythShopBuyData& msg) {
   std::map<int, int> counts;
   for (const MsgMythShopBuy& row : msg.shopBuyData) counts[row.id] = row.count;
   data->SetBuyCountData(std::move(counts));
-  view->Flush(TabIndex::myth_shop);
+  view->Flush(TabIndex::myth_shop, "all", ViewValue());
 }
 
 void MythCtrl::OnSCMythXianJianInfo(const SCMythXianJianInfo& msg) {
   std::map<int, int> levels;
   for (size_t n = 0; n < msg.t_level_list.size(); ++n) levels[static_cast<int>(n) + 1] = msg.t_level_list[n];
   data->SetXianJianInfo(std::move(levels));
-  view->Flush(TabIndex::myth_xianjian);
+  view->Flush(TabIndex::myth_xianjian, "all", ViewValue());
   Recount(RemindName::MythXianJian);
 }
 
@@ -136,8 +152,8 @@ void MythCtrl::OnSCShenHuaEquipJueXingInfo(const SCShenHuaEquipJueXingInfo& msg)
     for (size_t k = 0; k < msg.equip_info[s].size(); ++k)
       levels[static_cast<int>(s) + 1][static_cast<int>(k) + 1] = msg.equip_info[s][k];
   data->SetJueXingInfo(std::move(levels));
-  view->Flush(TabIndex::myth_juexing);
-  view->Flush(TabIndex::myth_juexing, "remind");
+  view->Flush(TabIndex::myth_juexing, "all", ViewValue());
+  view->Flush(TabIndex::myth_juexing, "remind", ViewValue());
   Recount(RemindName::MythDuanZao);
   Recount(RemindName::MythJueXing);
 }
@@ -151,29 +167,37 @@ void MythCtrl::OnSCMythEquipMoHuaInfo(const SCMythEquipMoHuaInfo& msg) {
     for (size_t i = 0; i < msg.level_list[p].size(); ++i)
       info.level_list[static_cast<int>(p) + 1][static_cast<int>(i) + 1] = msg.level_list[p][i];
   data->SetMoHuaInfo(info);
-  view->Flush(TabIndex::myth_fuhun);
-  view->Flush(TabIndex::myth_fuhun, "remind");
+  view->Flush(TabIndex::myth_fuhun, "all", ViewValue());
+  view->Flush(TabIndex::myth_fuhun, "remind", ViewValue());
   Recount(RemindName::MythDuanZao);
   Recount(RemindName::MythMoHua);
 }
 
 void MythCtrl::EquipmentDataChangeCallback() {
-  view->Flush(TabIndex::myth_equip);
-  view->Flush(TabIndex::myth_juexing);
-  view->Flush(TabIndex::myth_fuhun);
+  view->Flush(TabIndex::myth_equip, "all", ViewValue());
+  view->Flush(TabIndex::myth_juexing, "all", ViewValue());
+  view->Flush(TabIndex::myth_fuhun, "all", ViewValue());
   Recount(RemindName::MythXianJian);
 }
 
 void MythCtrl::ItemDataChangeCallback(std::optional<int> item_id) {
-  if (!data || !item_id) return;
+  if (!data) return;
+  if (!item_id) {
+    // The whole bag was replaced (the login's list): every count that reads the bag again.
+    for (const char* name : {RemindName::MythDuanZao, RemindName::MythMoHua, RemindName::MythXianJian}) Recount(name);
+    view->Flush(TabIndex::myth_fuhun, "all", ViewValue());
+    return;
+  }
   const auto it = data->consumeItemids.find(*item_id);
   if (it == data->consumeItemids.end()) return;
   Recount(it->second.remind_name.c_str());
-  view->Flush(it->second.tab_index);
+  // The HUD's myth dot is the attach-soul flag: it follows the attach-soul stone as well.
+  if (it->second.tab_index == TabIndex::myth_fuhun) Recount(RemindName::MythMoHua);
+  view->Flush(it->second.tab_index, "all", ViewValue());
 }
 
 void MythCtrl::RoleDataCallback(OBJ_ATTR key) {
   if (key == OBJ_ATTR::ACTOR_SHEN_HUA_XIAN_JIAN_MODEL || key == OBJ_ATTR::PROP_ACTOR_SHEN_HUA_FA_ZHEN_MODEL ||
       key == OBJ_ATTR::PROP_ACTOR_SHEN_HUA_XU_YING_MODE)
-    view->Flush(TabIndex::myth_xianjian);
+    view->Flush(TabIndex::myth_xianjian, "all", ViewValue());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// MythCtrl: the myth season system's controller. It owns the model (MythData) and the myth
-// window, keeps the model from the myth's five server messages, sends the myth's four requests,
+// MythCtrl: the myth season system's controller. It owns the model (MythData), the myth
+// window and the season selection window, keeps the model from the myth's five server messages, sends the myth's four requests,
 // counts the four myth reminders and redraws the window's tabs when the worn item equipment, the
 // bag's myth materials or the role's myth looks change. It sends nothing at login: the server
 // pushes the myth's state.
@@ -11,6 +11,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
 #include "game/myth/myth_data.h"
+#include "game/myth/myth_season_select_view.h"
 #include "game/myth/myth_view.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
@@ -26,6 +27,11 @@ namespace RemindName {
 inline constexpr const char* MythJueXing = "MythJueXing";
 inline constexpr const char* MythMoHua = "MythMoHua";
 }  // namespace RemindName
+namespace RemindGroupName {
+// The myth's HUD icon (row "307"): the attach-soul flag only, the one count a built screen acts
+// on (the awakening and immortal-sword counts stay registered and counted for their tabs).
+inline constexpr const char* MythGroup = "MythGroup";
+}  // namespace RemindGroupName
 
 class MythCtrl : public BaseController, public Singleton<MythCtrl> {
  public:
@@ -51,16 +57,22 @@ class MythCtrl : public BaseController, public Singleton<MythCtrl> {
   void OnSCShenHuaEquipJueXingInfo(const SCShenHuaEquipJueXingInfo& msg);
   void OnSCMythEquipMoHuaInfo(const SCMythEquipMoHuaInfo& msg);
 
+  // Made in this order: the window, the model, the selection window.
   std::unique_ptr<MythView> view = std::make_unique<MythView>();
   std::unique_ptr<MythData> data = std::make_unique<MythData>();
+  std::unique_ptr<MythSeasonSelectView> select_view = std::make_unique<MythSeasonSelectView>();
+  // A skill description window an immortal-sword screen would make; none is built.
+  std::unique_ptr<XuiBaseView> skillDesView;
 
  private:
   void EquipmentDataChangeCallback();
   void ItemDataChangeCallback(std::optional<int> item_id);
   void RoleDataCallback(OBJ_ATTR key);
+  void OtherDataCallback(OTHER_OBJ_ATTR /*key*/, int64_t /*value*/) {}
   static void Recount(const char* remind_name);
 
   ScopedEvent sishengEquipChange;
   std::shared_ptr<ItemData::ChangeFn> itemdata_change_callback;
+  std::shared_ptr<RoleData::OtherAttrChangeFn> other_data_callback;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_callback;
 };

@@ -660,8 +660,8 @@ TEST_F(RefreshPopup, TheButtonOpensTheTabOfTheKindAndThePopupStays) {
   EXPECT_TRUE(popup().IsOpen()) << "the popup waits for its time-out";
   popup().SetViewParam(cases[6].param);
   popup().JumpToBossView();
-  ASSERT_FALSE(MythCtrl::Instance->view->opened_tabs.empty());
-  EXPECT_EQ(MythCtrl::Instance->view->opened_tabs.back(), myth_boss);
+  MythView& myth = *MythCtrl::Instance->view;
+  ASSERT_TRUE(RunUntil([&] { return myth.IsOpen() && myth.GetShowIndex() == myth_boss; }, 5)) << "the myth window at its boss tab";
 }
 
 TEST_F(RefreshPopup, AnUnknownKindStoresNothing) {

@@ -173,9 +173,9 @@ TEST_F(BossCtrlTest, EachHandlerStoresFlushesItsTabAndRecountsAsItShould) {
     EXPECT_TRUE(c.stored()) << c.what;
   }
   // The myth window's boss tab takes the myth kind.
+  myth->view->flush_param_t.clear();
   Push(cross(5));
-  ASSERT_FALSE(myth->view->flushed_tabs.empty());
-  EXPECT_EQ(myth->view->flushed_tabs.back(), myth_boss);
+  EXPECT_EQ(myth->view->flush_param_t.count(myth_boss), 1u) << "the myth window's boss tab is flushed";
 }
 
 TEST_F(BossCtrlTest, WorldResultsReachTheRebirthControllerAndSkipTheWindowWhileGuildHelping) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../lilian/lilian_host.h"
+#include "config/server/common_def.h"
 #include "game/bag/item_data.h"
 #include "game/lilian/lilian_pass_view.h"
 #include "game/myth/myth_ctrl.h"
@@ -25,7 +26,20 @@ class MythCtrlTest : public LilianHost {
   MythCtrlTest() : myth_(std::make_unique<MythCtrl>()) {}
   ~MythCtrlTest() override { myth_.reset(); }
   MythCtrl& myth() { return *myth_; }
-  std::vector<std::pair<int, std::string>>& flushes() { return myth_->view->flushes; }
+  // The window's pending flushes by tab and key, in tab then key order (the window is closed, so
+  // they wait there).
+  std::vector<std::pair<int, std::string>> flushes() const {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& [tab, keys] : myth_->view->flush_param_t)
+      for (const auto& [key, value] : keys) out.emplace_back(tab, key);
+    return out;
+  }
+  void ClearFlushes() { myth_->view->flush_param_t.clear(); }
+  bool TowerFlushed() {
+    const bool flushed = myth_->view->flush_param_t.count(TabIndex::myth_battle) > 0;
+    ClearFlushes();
+    return flushed;
+  }
   std::unique_ptr<MythCtrl> myth_;
 };
 
@@ -55,8 +69,15 @@ TEST_F(MythCtrlTest, RequestsSendTheirFieldsAndZeroForWhatIsNotGiven) {
 TEST_F(MythCtrlTest, TowerResultsStoreTheFloorAndOpenTheFailureOrThePassWindow) {
   SCMythBattleCallBack report;
   report.curr_floor = 4;
+  ClearFlushes();
   Inject(report);  // a floor report alone
   EXPECT_EQ(myth().data->GetCurrTowerFloor(), 4);
+  EXPECT_TRUE(TowerFlushed());
+  ClearLog();
+  Inject(SCMythBattleCallBack{});
+  EXPECT_EQ(myth().data->GetCurrTowerFloor(), 4) << "a result without curr_floor keeps the floor";
+  EXPECT_EQ(LogCount("[MythCtrl] SCMythBattleCallBack without curr_floor"), 1u);
+  EXPECT_TRUE(TowerFlushed());
   EXPECT_FALSE(tips().GetFailView()->IsOpen());
   EXPECT_FALSE(ctrl().lilian_pass_view->IsOpen());
 
@@ -64,6 +85,7 @@ TEST_F(MythCtrlTest, TowerResultsStoreTheFloorAndOpenTheFailureOrThePassWindow) 
   lost.curr_floor = 4;
   lost.yl_result = 0;
   Inject(lost);
+  EXPECT_TRUE(TowerFlushed());
   EXPECT_TRUE(tips().GetFailView()->IsOpen());
   EXPECT_EQ(tips().GetFailView()->GetFrom(), ViewName::MythView);
   EXPECT_FALSE(ctrl().lilian_pass_view->IsOpen());
@@ -74,16 +96,15 @@ TEST_F(MythCtrlTest, TowerResultsStoreTheFloorAndOpenTheFailureOrThePassWindow) 
   won.curr_floor = 5;
   won.yl_result = 1;
   Inject(won);
+  EXPECT_TRUE(TowerFlushed()) << "every result redraws the tower tab";
   EXPECT_EQ(myth().data->GetCurrTowerFloor(), 5);
   EXPECT_EQ(YueLingData::Instance->GetPassState(), PassState::SHENHUA);
   EXPECT_TRUE(ctrl().lilian_pass_view->IsOpen());
   EXPECT_FALSE(tips().GetFailView()->IsOpen());
-  int battle_flushes = 0;
-  for (const auto& [tab, key] : flushes()) battle_flushes += tab == TabIndex::myth_battle;
-  EXPECT_EQ(battle_flushes, 3) << "every result redraws the tower tab";
 }
 
 TEST_F(MythCtrlTest, MessagesFillTheModelFromTheirListsCountedFromOne) {
+  ClearFlushes();
   SCMythXianJianInfo swords;
   swords.t_level_list = {3, 0, 2};
   Inject(swords);
@@ -115,9 +136,8 @@ TEST_F(MythCtrlTest, MessagesFillTheModelFromTheirListsCountedFromOne) {
   EXPECT_EQ(myth().data->GetBuyCountData().at(7), 2);
 
   const std::vector<std::pair<int, std::string>> expected = {
-      {TabIndex::myth_xianjian, "all"}, {TabIndex::myth_juexing, "all"}, {TabIndex::myth_juexing, "remind"},
-      {TabIndex::myth_fuhun, "all"},    {TabIndex::myth_fuhun, "remind"}, {TabIndex::myth_fuhun, "all"},
-      {TabIndex::myth_fuhun, "remind"}, {TabIndex::myth_shop, "all"}};
+      {TabIndex::myth_juexing, "all"}, {TabIndex::myth_juexing, "remind"}, {TabIndex::myth_fuhun, "all"},
+      {TabIndex::myth_fuhun, "remind"}, {TabIndex::myth_shop, "all"},     {TabIndex::myth_xianjian, "all"}};
   EXPECT_EQ(flushes(), expected);
 }
 
@@ -130,7 +150,7 @@ TEST_F(MythCtrlTest, TheForgeReminderIsAwakeningPlusAttachSoul) {
 }
 
 TEST_F(MythCtrlTest, ChangesRedrawTheirTabs) {
-  flushes().clear();
+  ClearFlushes();
   GlobalEventSystem::Fire(OtherEventType::ITEM_EQUIP_CHANGE);
   RunFrames(1);
   const std::vector<std::pair<int, std::string>> worn = {
@@ -138,7 +158,7 @@ TEST_F(MythCtrlTest, ChangesRedrawTheirTabs) {
   EXPECT_EQ(flushes(), worn);
 
   // A bag change of an awakening stone redraws the awakening tab; an item of no map row nothing.
-  flushes().clear();
+  ClearFlushes();
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   ItemRecord stone;
   stone.item_id = 3128;
@@ -152,10 +172,30 @@ TEST_F(MythCtrlTest, ChangesRedrawTheirTabs) {
   RunFrames(3);
   EXPECT_EQ(flushes(), (std::vector<std::pair<int, std::string>>{{TabIndex::myth_juexing, "all"}}));
 
-  flushes().clear();
+  ClearFlushes();
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SHEN_HUA_XIAN_JIAN_MODEL, 3);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 61);
   EXPECT_EQ(flushes(), (std::vector<std::pair<int, std::string>>{{TabIndex::myth_xianjian, "all"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The operation-result router (outside the myth) answers both myth kinds as ordinary upgrade
+// rows: a success plays the common upgrade effect at the standard place, anything else nothing.
+TEST(MythOpResults, AttachSoulAndSwordSuccessesPlayTheUpgradeEffect) {
+  struct Case {
+    int op, result, effect;
+  } cases[] = {{OpTypeResult::SHEquipPosMoHua, 1, OpResultEffectId::UpLevelSucc},
+               {OpTypeResult::ShenHuaXianJian, 1, OpResultEffectId::UpLevelSucc},
+               {OpTypeResult::SHEquipPosMoHua, 0, 0},
+               {OpTypeResult::ShenHuaXianJian, 2, 0}};
+  for (const Case& c : cases) {
+    const OpResultPlay play = OpResultEffect(c.op, c.result, 0);
+    EXPECT_EQ(play.effect_id, c.effect) << c.op << " " << c.result;
+    if (c.effect) EXPECT_EQ(play.place, OpResultPlace::Standard) << c.op;
+  }
 }
 
 }  // namespace
