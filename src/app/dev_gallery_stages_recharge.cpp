@@ -211,9 +211,7 @@ void AddRechargeStages(GalleryStages& stages) {
       .restored = [] {
         const HeavenGoodGiftData* m = HeavenGoodGiftCtrl::Instance ? HeavenGoodGiftCtrl::Instance->data.get() : nullptr;
         return !m || !m->IsOpen();
-      },
-      // The offer's first state opens the window.
-      .open = GalleryStage::Open::Itself};
+      }};
   stages[ViewName::KFHDSpecialView] = {
       .ready = [] {
         const KFHDSpecialData* m = Offers();
