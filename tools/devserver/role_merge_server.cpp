@@ -37,6 +37,7 @@ RoleMergeServer RoleMergeServer::Starting(const nlohmann::json& s, int64_t now_m
   r.fresh_in = WholeOf(s, "fresh_in", 3600, 1, 86400 * 30);
   r.flush_mon = WholeOf(s, "flush_mon", 3, 0, int64_t{1} << 40);
   r.tehui_index = static_cast<int32_t>(WholeOf(s, "tehui_index", 0, 0, 1000));
+  r.daily_need = WholeOf(s, "daily_need", 0, 0, int64_t{1} << 40);
   if (s.contains("daily")) {
     if (!s["daily"].is_object()) throw std::runtime_error("merge.daily is not an object");
     refl::FromJson(s["daily"], r.daily, "merge.daily");
@@ -83,6 +84,16 @@ std::string RoleMergeServer::InfoFrame(int32_t act_type) const {
   return Frame(m);
 }
 
+void RoleMergeServer::Keep(const nlohmann::json& fields) {
+  SCCombineActInfo m;
+  try {
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, m, "SCCombineActInfo");
+  } catch (const std::exception&) {
+    return;
+  }
+  if (m.info_list.DailyRecharge) daily = *m.info_list.DailyRecharge;
+}
+
 std::optional<std::vector<std::string>> RoleMergeServer::Handle(const std::string& name, const nlohmann::json& f) {
   if (name == "CSCombineActInfo") return std::vector<std::string>{InfoFrame(f.value("actType", 0))};
   if (name != "CSReqCombineAct") return std::nullopt;
@@ -96,7 +107,9 @@ std::optional<std::vector<std::string>> RoleMergeServer::Handle(const std::strin
     return std::vector<std::string>{Frame(m)};
   }
   if (type == LoginGift) login = 1;
-  else if (type == DailyRecharge) daily.isFetch = 1;
+  else if (type == DailyRecharge) {
+    if (daily.today_charge_count >= daily_need) daily.isFetch = 1;
+  }
   else if (type == LimitShop && is_flush) {
     shop_at = (shop_at + 1) % shop_lists.size();
     shop = shop_lists[shop_at];
