@@ -55,7 +55,7 @@ RoleMergeServer RoleMergeServer::Starting(const nlohmann::json& s, int64_t now_m
     if (!s["rank"].is_object()) throw std::runtime_error("merge.rank is not an object");
     refl::FromJson(s["rank"], r.rank, "merge.rank");
   } else {
-    r.rank.rank_info = {{"{wordcolor;ff0000;红名}玩家", 1200, 1, 0}, {"合服勇士", 600, 2, 1}};
+    r.rank.rank_info = {{"{wordcolor;ff0000;红名}玩家", 70000, 1, 0}, {"合服勇士", 45000, 2, 1}};
     r.rank.total_money = 300;
     r.rank.my_rank_index = 0;
   }
@@ -84,14 +84,22 @@ std::string RoleMergeServer::InfoFrame(int32_t act_type) const {
   return Frame(m);
 }
 
-void RoleMergeServer::Keep(const nlohmann::json& fields) {
-  SCCombineActInfo m;
+void RoleMergeServer::Keep(const std::string& name, const nlohmann::json& fields) {
+  const nlohmann::json& f = fields.is_null() ? nlohmann::json::object() : fields;
   try {
-    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, m, "SCCombineActInfo");
+    if (name == "SCMergeServerTehuiData") {
+      SCMergeServerTehuiData m;
+      refl::FromJson(f, m, name);
+      tehui_index = m.index;
+      return;
+    }
+    SCCombineActInfo m;
+    refl::FromJson(f, m, name);
+    if (m.info_list.DailyRecharge) daily = *m.info_list.DailyRecharge;
+    if (m.info_list.RechargeRank) rank = *m.info_list.RechargeRank;
+    if (m.info_list.TeHuiGift) gifts = *m.info_list.TeHuiGift;
   } catch (const std::exception&) {
-    return;
   }
-  if (m.info_list.DailyRecharge) daily = *m.info_list.DailyRecharge;
 }
 
 std::optional<std::vector<std::string>> RoleMergeServer::Handle(const std::string& name, const nlohmann::json& f) {

@@ -13,8 +13,9 @@
 // never merged, and the requests are answered from the default state. A server time message
 // sent by /dev/send sets the merge time of the later ones too (until the bare /dev/time).
 //
-// After the main role's information nothing is sent of its own accord: the client asks. An
-// SCCombineActInfo sent by /dev/send with a daily recharge section becomes the role's daily state.
+// After the main role's information nothing is sent of its own accord: the client asks. The
+// daily recharge, ranking and gift sections of an SCCombineActInfo sent by /dev/send, and the
+// index of an SCMergeServerTehuiData, become the role's.
 // CSCombineActInfo {0} → SCCombineActInfo with every section, {n} → that section;
 // CSReqCombineAct (1, 0, 0) → the login flag 1 and the section; (2, 0, 0) → isFetch 1 and the
 // section, unless today_charge_count is below the scripted "daily_need" (then the section as it
@@ -58,9 +59,10 @@ struct RoleMergeServer {
   static int32_t DayOf(const nlohmann::json& section);
 
   std::string InfoFrame(int32_t act_type) const;
-  // Takes the daily recharge section of an SCCombineActInfo sent by /dev/send (a message that
-  // does not decode changes nothing).
-  void Keep(const nlohmann::json& fields);
+  // Takes what a message sent by /dev/send sets: the daily recharge, ranking and gift sections
+  // of an SCCombineActInfo, the index of an SCMergeServerTehuiData (a message that does not
+  // decode changes nothing).
+  void Keep(const std::string& name, const nlohmann::json& fields);
   // The answers of the celebration's requests; nothing for another request.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);
 };

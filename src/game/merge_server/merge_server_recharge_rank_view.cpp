@@ -16,6 +16,7 @@
 #include "game/merge_server/merge_server_ctrl.h"
 #include "game/merge_server/merge_server_view.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/avatar_manager.h"
 #include "runtime/ui/common_cell.h"
@@ -187,7 +188,9 @@ void MergeServerView::UpdateRankingFourView() {
   if (!page || !m) return;
   if (!rank_title_bg_) {
     const Rect at = PlaceholderRect("ph_rank_title_bg", Rect(20, 300, 420, 60));
-    auto img = XUI::CreateImageView(at.origin.x, at.origin.y, ResPath::GetFOpenServerActivity("activity_title_13"));
+    const std::string path = ResPath::GetFOpenServerActivity("activity_title_13");
+    DeclareStandInSize(path, Size(at.size.width, at.size.height));
+    auto img = XUI::CreateImageView(at.origin.x, at.origin.y, path);
     img->setName("img_rank_title_bg");
     img->setAnchorPoint(Vec2(0, 0));
     rank_title_bg_ = NodeRef(img.get());

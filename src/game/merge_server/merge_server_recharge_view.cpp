@@ -23,6 +23,7 @@ namespace {
 constexpr int kRechargeClaimEffect = 54;
 constexpr float kRechargeDigitSpace = -2;
 constexpr int kRechargeNumberZ = 10;
+constexpr float kRechargeDigitHeight = 30;
 
 MergeServerData* RechargeModel() { return MergeServerCtrl::Instance ? MergeServerCtrl::Instance->data.get() : nullptr; }
 
@@ -36,7 +37,8 @@ std::unique_ptr<NumberBar> MakeRechargeNumber(Node* page, const Rect& at) {
   bar->SetSpace(kRechargeDigitSpace);
   bar->SetGravity(1);
   if (auto v = bar->TakeView()) {
-    v->setPosition(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2);
+    // The digits stand on their baseline: lifted so that they sit in the middle of their place.
+    v->setPosition(at.origin.x + at.size.width / 2, at.origin.y + (at.size.height - kRechargeDigitHeight) / 2);
     page->addChild(std::move(v), kRechargeNumberZ);
   }
   return bar;

@@ -14,6 +14,7 @@
 #include "game/merge_server/merge_server_view.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
@@ -182,14 +183,17 @@ void MergeServerView::UpdateGiftPackLab() {
     rich->setAnchorPoint(Vec2(0.5F, 0));
   }
   const int pic = GiftPictureNumber(cur_pack_index_);
+  const Rect at = PlaceholderRect("ph_gift_model", Rect(660, 40, 200, 240));
   if (!gift_model_) {
-    auto img = XUI::CreateImageView(0, 0, ResPath::GetFMergeServer("model_sprite_" + std::to_string(pic)));
+    const std::string path = ResPath::GetFMergeServer("model_sprite_" + std::to_string(pic));
+    // Without its art the picture stands in at its place's size.
+    DeclareStandInSize(path, Size(at.size.width, at.size.height));
+    auto img = XUI::CreateImageView(0, 0, path);
     img->setName("img_gift_model");
     img->setAnchorPoint(Vec2(0.5F, 0));
     gift_model_ = NodeRef(page->addChild(std::move(img), kGiftModelZ));
     CommonAction::ShowJumpAction(gift_model_.get(), kGiftJumpHeight);
   }
-  const Rect at = PlaceholderRect("ph_gift_model", Rect(660, 40, 200, 240));
   if (Node* model = gift_model_.get()) {
     model->setPosition(at.origin.x + at.size.width / 2 + static_cast<float>(tier->res_id.offestX),
                        at.origin.y + static_cast<float>(tier->res_id.offestY));

@@ -58,6 +58,8 @@ void MergeServerTeHuiView::LoadCallBack(int, int loaded_times) {
       const MergeServerData* m = TeHuiModel();
       remain_time = m ? m->GetRemainTime() : 0;
       timer_ = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
+      // Drawn at once rather than empty until the first tick.
+      if (remain_time > 0) UpdateTime();
     }
   }
   UpdateDiscountListView();
@@ -99,6 +101,7 @@ void MergeServerTeHuiView::UpdateDiscountListView() {
     offer_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                    [] { return std::make_unique<CommonCell>(); });
     offer_list_->SetItemsInterval(kTeHuiCellSpace);
+    offer_list_->SetCentred(true);
     offer_list_->AddTo(panel, 10);
   }
   std::vector<ViewValue> cells;
