@@ -427,6 +427,27 @@ TEST_F(MergeServerWindow, TheRankingPagePlacesThePlayersByThresholdAndEscapesThe
   EXPECT_FALSE(second->node_t_list.at("img_rank_badge")->isVisible());
 }
 
+// A library with two ranking rows: place 3 and the fourth row show nothing, and nothing breaks;
+// no ranking record at all leaves place 1 free with its threshold, the total 0 and "not ranked".
+TEST_F(MergeServerWindow, ARankingShortOfRowsOrRecordsShowsWhatItHas) {
+  UseLibrary(2, R"({"ActDayCount": 5, "rechargeRankAward": [{"limitCount": 1000, "award": [{"id": 201, "count": 1}]},
+                                                             {"limitCount": 500, "award": [{"id": 202, "count": 1}]}]})");
+  SCCombineActInfo m = AllSections(2);
+  m.info_list.RechargeRank.reset();
+  Push(m);
+  OpenAt(TabIndex::merge_server_charge_rank);
+  Window()->Flush(TabIndex::merge_server_charge_rank, "all");
+  RunFrames(4);
+  ASSERT_TRUE(Window()->GetRankOtherList());
+  EXPECT_EQ(Window()->GetRankOtherList()->GetCount(), 1) << "place 2 only";
+  EXPECT_TRUE(AwardIds(Window()->GetRankFourList()).empty());
+  EXPECT_EQ(Rich("rich_rank_four_hint"), "");
+  EXPECT_EQ(Rich("rich_rank_first_name"), Text("Common", "NoPost"));
+  EXPECT_NE(Rich("rich_rank_first_hint").find("1000"), std::string::npos);
+  EXPECT_EQ(Rich("rich_rank_total"), "0");
+  EXPECT_EQ(Rich("rich_rank_mine"), "未上榜");
+}
+
 // A library of our own for the special offers: pack 1 of three stages (stage 2 with four items),
 // packs 2 and 3 of one stage each; three shop offers.
 constexpr const char* kOfferLibrary = R"({"ActDayCount": 5,
