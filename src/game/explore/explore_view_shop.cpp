@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/log.h"
 #include "config/server/dmkj_table.h"
 #include "config/server/server_rows.h"
 #include "config/text/text_tables.h"
@@ -37,16 +36,8 @@ constexpr int kShopCreatePerFrame = 2;
 
 int64_t HuntPoints() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE) : 0; }
 
-// The count a needed item asks; a record without one needs one (said once).
-int32_t NeedCount(const DmkjNeedItem& need) {
-  if (need.count > 0) return need.count;
-  static bool said = false;
-  if (!said) {
-    said = true;
-    ErrorLog("[ExploreView] a shop row's needItem ", need.id, " has no count; one is needed");
-  }
-  return 1;
-}
+// The count a needed item's slot shows (one for a record without a count, as the rule reads it).
+int32_t NeedCount(const DmkjNeedItem& need) { return need.count > 0 ? need.count : 1; }
 
 // What an item slot of a row shows.
 struct ShopSlotItem {
@@ -58,12 +49,7 @@ struct ShopSlotItem {
 
 }  // namespace
 
-bool ExploreView::ShopRowAffordable(const DmkjShopRow& row) {
-  if (row.point > 0 && HuntPoints() < row.point) return false;
-  if (!row.needItem) return true;
-  const int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row.needItem->id) : 0;
-  return held >= NeedCount(*row.needItem);
-}
+bool ExploreView::ShopRowAffordable(const DmkjShopRow& row) { return ExploreData::IsShopRowAffordable(row); }
 
 // ---- ExploreListInfo
 
