@@ -106,7 +106,16 @@ void HundRedActivityCtrl::OnSCHunRedActInfo(const SCHunRedActInfo& msg) {
     data->SetHundRedActivityData(cfg->GiftShopType, msg.data_list);
     FlushHundRedTab(TabIndex::hundred_act_color_gift);
   }
-  if (is(cfg->BossJiziType)) HundRedRemind(RemindName::HundRedActBossJiZi);
+  if (is(cfg->BossJiziType)) {
+    HundRedRemind(RemindName::HundRedActBossJiZi);
+    // The exchange's answer: the bag's changes redraw the tab.
+    boss_jizi_gate_.Answered();
+  }
+}
+
+void HundRedActivityCtrl::SendBossJiziExchange(int index) {
+  const int type = HundRedActivityData::GetHundRedActCfg()->BossJiziType;
+  boss_jizi_gate_.TrySend([this, type, index] { CSHunRedActReq(type, index, 0); });
 }
 
 void HundRedActivityCtrl::OnSCHunRedActState(const SCHunRedActState& msg) {

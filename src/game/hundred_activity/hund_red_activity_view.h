@@ -9,7 +9,7 @@
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
 // calls a page through its load, flush and release hooks; the continuous-recharge, ranking,
-// fashion, bundle and boss-collection pages have none yet, so their tabs show their layouts.
+// fashion and bundle pages have none yet, so their tabs show their layouts.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -25,6 +25,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/base_render.h"
 
 class AnimateSprite;
 class BaseCell;
@@ -32,6 +33,40 @@ class BaseGrid;
 class ListView;
 class NumberBar;
 class ScrollTabbar;
+
+// One needed item of a boss-collection row {id, count}: its cell and the bag's count against
+// the count needed.
+class HundRedActBossCellRender : public BaseRender {
+ public:
+  HundRedActBossCellRender();
+  ~HundRedActBossCellRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// One boss-collection exchange row: its first reward, its needed items and the exchange button
+// (always enabled, glowing while the bag holds every needed item).
+class HundRedActBossCollectRender : public BaseRender {
+ public:
+  HundRedActBossCollectRender();
+  ~HundRedActBossCollectRender() override;
+  ListView* GetNeedList() const { return needs_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> award_;
+  std::unique_ptr<ListView> needs_;
+};
 
 class HundRedActivityView : public XuiBaseView {
  public:
@@ -67,6 +102,7 @@ class HundRedActivityView : public XuiBaseView {
   // role's profession and those for every profession).
   static std::vector<ViewValue> AwardCells(const AwardList& list, bool by_job);
 
+  ListView* GetBossCollectList() const { return boss_list_.get(); }
   void OnClickLoginAward();
   void OnClickSurpriseGift();
   void OnClickTreasure();
@@ -107,6 +143,10 @@ class HundRedActivityView : public XuiBaseView {
   void InitMonster();
   void FlushMonster();
   void ReleaseMonster();
+  // ---- boss collection (hund_red_activity_view_boss_collect.cpp)
+  void InitBossCollect();
+  void UpdateBossCollect();
+  void DeleteBossCollect();
 
   std::unique_ptr<ScrollTabbar> tabbar_;
   int64_t remain_time = 0;
@@ -122,4 +162,5 @@ class HundRedActivityView : public XuiBaseView {
   NodeRef surprise_effect_;
   std::unique_ptr<BaseGrid> treasure_grid_;
   std::unique_ptr<ListView> gold_pig_list_;
+  std::unique_ptr<ListView> boss_list_;
 };

@@ -12,6 +12,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "support/sent_fields.h"
 #include "runtime/ui/progress_bar.h"
 
@@ -200,6 +201,58 @@ TEST_F(HundRedWindow, TheTreasurePageOpensTheTreasureHuntOverTheWindow) {
   ShowTab(TabIndex::hundred_act_gold_pig, "layout_hundred_gold_pig");
   ASSERT_NE(w().GetGoldPigList(), nullptr);
   EXPECT_EQ(w().GetGoldPigList()->GetCount(), 1);
+}
+
+// The boss collection: every exchange row with its reward and needed items against the bag;
+// the button glows only while the bag holds them all, stays enabled either way, and a double tap
+// sends one exchange (BossJiziType, the row's index, 0); a bag change redraws the tab.
+TEST_F(HundRedWindow, TheBossCollectionShowsTheBagAgainstEachRowAndExchangesOnce) {
+  SetBag({{kNeedA, 1}, {kNeedB, 1}});
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_collect_boss, "layout_hundred_collect_boss");
+  ListView* list = w().GetBossCollectList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 3);
+  RunFrames(3);
+  auto row = [&](int i) { return dynamic_cast<HundRedActBossCollectRender*>(list->GetItemAt(i)); };
+  auto button = [&](int i) { return dynamic_cast<Button*>(row(i)->node_t_list.at("btn_boss_collect").get()); };
+  auto counts = [&](int i, int k) {
+    BaseRender* need = row(i)->GetNeedList()->GetItemAt(k);
+    auto* rich = need ? dynamic_cast<RichText*>(need->node_t_list.at("rich_collect").get()) : nullptr;
+    std::string out;
+    if (rich)
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  ASSERT_TRUE(row(1) && row(2) && row(3));
+  const struct {
+    int row;
+    bool glow;
+    std::vector<std::string> counts;
+  } rows[] = {{1, true, {"1/1", "1/1"}}, {2, false, {"1/2"}}, {3, false, {"0/1"}}};
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(XUI::HasButtonEffect(button(c.row)), c.glow);
+    EXPECT_TRUE(button(c.row)->isEnabled());
+    for (size_t k = 0; k < c.counts.size(); ++k) EXPECT_EQ(counts(c.row, static_cast<int>(k) + 1), c.counts[k]);
+  }
+
+  // The button of a row short of items still sends; two taps in one frame send one.
+  sink().ClearSent();
+  TapNode(button(2));
+  TapNode(button(2));
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].actType, kBoss);
+  EXPECT_EQ(sent[0].index, 2);
+  EXPECT_EQ(sent[0].grade, 0);
+
+  // A second needed item in the bag lights row 2 at once.
+  SetBag({{kNeedA, 1}, {kNeedB, 2}});
+  RunFrames(4);
+  EXPECT_TRUE(XUI::HasButtonEffect(button(2)));
+  EXPECT_EQ(counts(2, 1), "2/2");
 }
 
 }  // namespace
