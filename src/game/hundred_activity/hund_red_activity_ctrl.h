@@ -33,6 +33,8 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   // record of the boss collection.
   void SendBossJiziExchange(int index);
   PaidRequestGate& BossJiziGate() { return boss_jizi_gate_; }
+  // A fashion purchase of row `index` through its gate, opened by the next fashion record.
+  void SendFashionBuy(int index);
 
   void OnSCHunRedActInfo(const SCHunRedActInfo& msg);
   void OnSCHunRedActState(const SCHunRedActState& msg);
@@ -50,4 +52,5 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;
   ItemData* bag_owner_ = nullptr;
   PaidRequestGate boss_jizi_gate_{"[HundRedActivity] boss collection exchange"};
+  PaidRequestGate fashion_gate_{"[HundRedActivity] fashion purchase"};
 };

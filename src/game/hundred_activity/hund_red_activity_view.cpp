@@ -85,6 +85,7 @@ void HundRedActivityView::LoadCallBack(int index, int /*loaded_times*/) {
   else if (index == TabIndex::hundred_act_treasure) InitTreasure();
   else if (index == TabIndex::hundred_act_gold_pig) InitMonster();
   else if (index == TabIndex::hundred_act_collect_boss) InitBossCollect();
+  else if (index == TabIndex::hundred_act_fashion_mall) LoadFashionShop();
 }
 
 void HundRedActivityView::CreateTabbarList() {
@@ -123,6 +124,7 @@ void HundRedActivityView::OnFlush(const XuiFlushParam& param_t, int index) {
     else if (index == TabIndex::hundred_act_treasure) UpdateTreasureList();
     else if (index == TabIndex::hundred_act_gold_pig) FlushMonster();
     else if (index == TabIndex::hundred_act_collect_boss) UpdateBossCollect();
+    else if (index == TabIndex::hundred_act_fashion_mall) FlushFashionShop();
   } else if (param_t.count("remind")) {
     FlushTabRemind();
   }
@@ -191,4 +193,5 @@ void HundRedActivityView::ReleaseCallBack() {
   ReleaseTreasure();
   ReleaseMonster();
   DeleteBossCollect();
+  DeleteFashionShop();
 }

@@ -8,8 +8,8 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the continuous-recharge, ranking,
-// fashion and bundle pages have none yet, so their tabs show their layouts.
+// calls a page through its load, flush and release hooks; the continuous-recharge, ranking and
+// bundle pages have none yet, so their tabs show their layouts.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -29,10 +29,27 @@
 
 class AnimateSprite;
 class BaseCell;
+class GridScroll;
 class BaseGrid;
 class ListView;
 class NumberBar;
 class ScrollTabbar;
+
+// One fashion shop row: its goods, the goods' name in their colour, the price, what is left of
+// the row's limit (nothing for a row the server's record does not cover) and the buy button.
+class HundRedActFashionShopRender : public BaseRender {
+ public:
+  HundRedActFashionShopRender();
+  ~HundRedActFashionShopRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
 
 // One needed item of a boss-collection row {id, count}: its cell and the bag's count against
 // the count needed.
@@ -103,6 +120,7 @@ class HundRedActivityView : public XuiBaseView {
   static std::vector<ViewValue> AwardCells(const AwardList& list, bool by_job);
 
   ListView* GetBossCollectList() const { return boss_list_.get(); }
+  GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
   void OnClickSurpriseGift();
   void OnClickTreasure();
@@ -143,6 +161,10 @@ class HundRedActivityView : public XuiBaseView {
   void InitMonster();
   void FlushMonster();
   void ReleaseMonster();
+  // ---- fashion shop (hund_red_activity_view_fashion.cpp)
+  void LoadFashionShop();
+  void FlushFashionShop();
+  void DeleteFashionShop();
   // ---- boss collection (hund_red_activity_view_boss_collect.cpp)
   void InitBossCollect();
   void UpdateBossCollect();
@@ -163,4 +185,5 @@ class HundRedActivityView : public XuiBaseView {
   std::unique_ptr<BaseGrid> treasure_grid_;
   std::unique_ptr<ListView> gold_pig_list_;
   std::unique_ptr<ListView> boss_list_;
+  std::unique_ptr<GridScroll> fashion_grid_;
 };

@@ -255,4 +255,48 @@ TEST_F(HundRedWindow, TheBossCollectionShowsTheBagAgainstEachRowAndExchangesOnce
   EXPECT_EQ(counts(2, 1), "2/2");
 }
 
+// The fashion shop: a row the record does not cover shows no count, one with none left shows
+// the red count and stays enabled, and a double tap buys once (FashionShopType, the row's
+// index, 0).
+TEST_F(HundRedWindow, TheFashionShopShowsWhatIsLeftAndBuysOncePerDoubleTap) {
+  SCHunRedActInfo info;
+  info.actType = kFashion;
+  info.data_list.FashionShopType = HunRedFashionShopRecord{{3, 0}};
+  Push(info);
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_fashion_mall, "layout_hundred_fashion_mall");
+  GridScroll* grid = w().GetFashionGrid();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 3);
+  RunFrames(3);
+  auto part = [&](int i, const char* name) { return grid->GetItemAt(i)->node_t_list.at(name).get(); };
+  auto words = [&](int i, const char* name) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(part(i, name)))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  ASSERT_TRUE(grid->GetItemAt(3));
+  EXPECT_EQ(words(1, "rich_new_price"), "100");
+  EXPECT_NE(words(1, "rich_left_count").find("3"), std::string::npos);
+  EXPECT_NE(words(2, "rich_left_count").find("0"), std::string::npos) << "none left";
+  auto* red = dynamic_cast<RichText*>(part(2, "rich_left_count"));
+  ASSERT_TRUE(red && !red->getElements().empty());
+  EXPECT_EQ(red->getElements().back().color, (Color3B{0xff, 0x28, 0x28})) << "the red count";
+  EXPECT_EQ(words(3, "rich_left_count"), "") << "a row the record does not cover";
+  auto* buy = dynamic_cast<Button*>(part(2, "btn_time_limit_buy"));
+  ASSERT_TRUE(buy);
+  EXPECT_TRUE(buy->isEnabled());
+
+  sink().ClearSent();
+  TapNode(buy);
+  TapNode(buy);
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].actType, kFashion);
+  EXPECT_EQ(sent[0].index, 2);
+  EXPECT_EQ(sent[0].grade, 0);
+}
+
 }  // namespace
