@@ -86,6 +86,7 @@ void HundRedActivityView::LoadCallBack(int index, int /*loaded_times*/) {
   else if (index == TabIndex::hundred_act_gold_pig) InitMonster();
   else if (index == TabIndex::hundred_act_collect_boss) InitBossCollect();
   else if (index == TabIndex::hundred_act_fashion_mall) LoadFashionShop();
+  else if (index == TabIndex::hundred_act_continue_charge) InitSuccessionRechargeStoneWindow();
 }
 
 void HundRedActivityView::CreateTabbarList() {
@@ -125,6 +126,7 @@ void HundRedActivityView::OnFlush(const XuiFlushParam& param_t, int index) {
     else if (index == TabIndex::hundred_act_gold_pig) FlushMonster();
     else if (index == TabIndex::hundred_act_collect_boss) UpdateBossCollect();
     else if (index == TabIndex::hundred_act_fashion_mall) FlushFashionShop();
+    else if (index == TabIndex::hundred_act_continue_charge) FlushSuccessionRechargeStone();
   } else if (param_t.count("remind")) {
     FlushTabRemind();
   }
@@ -194,4 +196,5 @@ void HundRedActivityView::ReleaseCallBack() {
   ReleaseMonster();
   DeleteBossCollect();
   DeleteFashionShop();
+  ReleaseSuccessionRechargeCallBackStone();
 }

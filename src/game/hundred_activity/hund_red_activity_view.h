@@ -8,8 +8,8 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the continuous-recharge, ranking and
-// bundle pages have none yet, so their tabs show their layouts.
+// calls a page through its load, flush and release hooks; the ranking and bundle pages have none
+// yet, so their tabs show their layouts.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -34,6 +34,31 @@ class BaseGrid;
 class ListView;
 class NumberBar;
 class ScrollTabbar;
+class Tabbar;
+
+// One day of a continuous-recharge grade: the day's number (its image), the grade's amount, the
+// day's rewards and the claim button by the day's state. Its index is the day number.
+class HundRedActContinueRechargeRender : public BaseRender {
+ public:
+  // What a row shows: the grade it belongs to and the day's claim state.
+  struct Day {
+    int grade = 1;
+    int32_t state = 0;
+  };
+  HundRedActContinueRechargeRender();
+  ~HundRedActContinueRechargeRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+  NumberBar* GetNeedNumber() const { return need_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<NumberBar> need_;
+  std::unique_ptr<ListView> awards_;
+};
 
 // One fashion shop row: its goods, the goods' name in their colour, the price, what is left of
 // the row's limit (nothing for a row the server's record does not cover) and the buy button.
@@ -103,7 +128,7 @@ class HundRedActivityView : public XuiBaseView {
   // The last reminder count recorded per tab.
   const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
   // The grade chosen on the continuous-recharge page; 1 while the page has no grade bar.
-  int GetSuccessionRechargeSelectId() const { return 1; }
+  int GetSuccessionRechargeSelectId() const;
 
   // The pages' widgets, for their owners and the tests.
   ListView* GetLoginList() const { return login_list_.get(); }
@@ -119,6 +144,8 @@ class HundRedActivityView : public XuiBaseView {
   // role's profession and those for every profession).
   static std::vector<ViewValue> AwardCells(const AwardList& list, bool by_job);
 
+  Tabbar* GetSuccessionTabbar() const { return succession_tabbar_.get(); }
+  ListView* GetSuccessionList() const { return succession_list_.get(); }
   ListView* GetBossCollectList() const { return boss_list_.get(); }
   GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
@@ -161,6 +188,12 @@ class HundRedActivityView : public XuiBaseView {
   void InitMonster();
   void FlushMonster();
   void ReleaseMonster();
+  // ---- continuous recharge (hund_red_activity_view_succession.cpp)
+  void InitSuccessionRechargeStoneWindow();
+  void FlushSuccessionRechargeStone();
+  void ReleaseSuccessionRechargeCallBackStone();
+  // Fills the day list with a grade's states from the held record.
+  void FillSuccessionDays(int grade);
   // ---- fashion shop (hund_red_activity_view_fashion.cpp)
   void LoadFashionShop();
   void FlushFashionShop();
@@ -184,6 +217,8 @@ class HundRedActivityView : public XuiBaseView {
   NodeRef surprise_effect_;
   std::unique_ptr<BaseGrid> treasure_grid_;
   std::unique_ptr<ListView> gold_pig_list_;
+  std::unique_ptr<Tabbar> succession_tabbar_;
+  std::unique_ptr<ListView> succession_list_;
   std::unique_ptr<ListView> boss_list_;
   std::unique_ptr<GridScroll> fashion_grid_;
 };

@@ -300,3 +300,67 @@ TEST_F(HundRedWindow, TheFashionShopShowsWhatIsLeftAndBuysOncePerDoubleTap) {
 }
 
 }  // namespace
+
+// The continuous recharge: grade 2's days claimed, claimable and not reached each show their
+// own button, the grade with a claimable day carries a dot, choosing a grade asks nothing, and
+// a claim sends (ConRechargeType, the grade, the day).
+TEST_F(HundRedWindow, TheContinuousRechargeDaysFollowTheirStatesAndClaimTheirGradeAndDay) {
+  SCHunRedActInfo info;
+  info.actType = kConRecharge;
+  info.data_list.ConRechargeType = std::vector<std::vector<int32_t>>{{0, 0, 0, 0}, {2, 1, 0}};
+  info.charge_count = 2;
+  Push(info);
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_continue_charge, "layout_hundred_continue_charge");
+  Tabbar* bar = w().GetSuccessionTabbar();
+  ListView* days = w().GetSuccessionList();
+  ASSERT_TRUE(bar && days);
+  EXPECT_EQ(w().GetSuccessionRechargeSelectId(), 1);
+  EXPECT_EQ(days->GetCount(), 4) << "grade 1's days as the server sent them";
+  EXPECT_FALSE(bar->GetRemindByIndex(1));
+  EXPECT_TRUE(bar->GetRemindByIndex(2));
+  EXPECT_FALSE(bar->GetRemindByIndex(3));
+
+  sink().ClearSent();
+  RadioButton::Toggle* grade2 = bar->GetToggleOfTab(2);
+  ASSERT_TRUE(grade2 && grade2->view);
+  TapNode(grade2->view.get());
+  RunFrames(3);
+  EXPECT_TRUE(sink().Sent<CSHunRedActReq>().empty()) << "a grade is drawn from the held record";
+  EXPECT_TRUE(sink().Sent<CSReqHunRedActInfo>().empty());
+  ASSERT_EQ(w().GetSuccessionRechargeSelectId(), 2);
+  ASSERT_EQ(days->GetCount(), 3);
+
+  struct Case {
+    int day;
+    bool shown, enabled, effect, claimed;
+    const char* title;
+  };
+  for (const Case& c : {Case{1, false, false, false, true, ""}, Case{2, true, true, true, false, "LingQuJiangLi"},
+                        Case{3, true, false, false, false, "WEIDACHENG"}}) {
+    BaseRender* row = days->GetItemAt(c.day);
+    ASSERT_TRUE(row) << c.day;
+    auto* btn = dynamic_cast<Button*>(row->node_t_list.at("btn_succession_draw").get());
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->isVisible(), c.shown) << c.day;
+    EXPECT_EQ(btn->isEnabled(), c.enabled) << c.day;
+    EXPECT_EQ(XUI::HasButtonEffect(btn), c.effect) << c.day;
+    EXPECT_EQ(btn->getTitleText(), *c.title ? Lang(c.title) : "") << c.day;
+    EXPECT_EQ(row->node_t_list.at("img_succession_draw")->isVisible(), c.claimed) << c.day;
+    auto* r = dynamic_cast<HundRedActContinueRechargeRender*>(row);
+    ASSERT_TRUE(r && r->GetNeedNumber() && r->GetAwardList());
+    EXPECT_EQ(r->GetNeedNumber()->GetText(), "200") << "grade 2's amount";
+    EXPECT_EQ(r->GetAwardList()->GetCount(), 1) << c.day;
+  }
+
+  // A record refresh keeps the chosen grade.
+  Push(info);
+  EXPECT_EQ(w().GetSuccessionRechargeSelectId(), 2);
+  EXPECT_EQ(days->GetCount(), 3);
+
+  sink().ClearSent();
+  TapNode(days->GetItemAt(2)->node_t_list.at("btn_succession_draw").get());
+  RunFrames(1);
+  EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()),
+            (nlohmann::json{{"actType", kConRecharge}, {"index", 2}, {"grade", 2}}));
+}
