@@ -2,7 +2,8 @@
 // state: the state message after the role shows the HUD icon, a tap opens the window on the
 // login gift, whose claim goes to the server and whose answer turns the button off and takes the
 // dot away; the surprise tab offers two gifts and its claim brings a record of none; the treasure
-// tab's button asks for the treasure hunt window; the boss tab's exchange glows once the bag
+// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day;
+// the boss tab's exchange glows once the bag
 // holds its items and sends the row's exchange; a closing state closes the window and hides the
 // icon.
 #include <gtest/gtest.h>
@@ -109,6 +110,25 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
   ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::Explore); }));
   EXPECT_TRUE(Window()->IsOpen());
   ViewManager::Instance->Close(ViewName::Explore);
+
+  // The continuous tab: grade 1's days as the server holds them, the first claimable; its claim
+  // sends (ConRechargeType, 1, day 1) and the answer shows the day claimed.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_continue_charge));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetSuccessionList() && Window()->GetSuccessionList()->GetItemAt(1); }));
+  EXPECT_EQ(Window()->GetSuccessionRechargeSelectId(), 1);
+  auto day_part = [](const char* name) -> Node* {
+    BaseRender* row = Window()->GetSuccessionList()->GetItemAt(1);
+    return row ? row->node_t_list.at(name).get() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(day_part("btn_succession_draw")); }));
+  ASSERT_TRUE(Sync());
+  const size_t claims_before = Received("CSHunRedActReq").size();
+  Tap(day_part("btn_succession_draw"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSHunRedActReq").size() == claims_before + 1; }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->ConRechargeType}, {"index", 1}, {"grade", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return day_part("img_succession_draw")->isVisible(); })) << "the day is claimed";
+  EXPECT_FALSE(day_part("btn_succession_draw")->isVisible());
 
   // The boss tab: the first row's button glows once the bag holds its needed items (given by
   // the devserver), and its press sends the exchange of that row.
