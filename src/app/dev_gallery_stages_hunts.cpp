@@ -405,14 +405,30 @@ void AddHuntStages(GalleryStages& stages) {
         return m && m->GetIsOpen() && m->GetRemainTime() > 0 && m->GetTime() == 2;
       },
       .restored = [] { return Hundred() && !Hundred()->GetIsOpen(); }};
-  // Every section of the devserver's default celebration, on merged day 2; the bare time
-  // control sends the devserver's own time message again (never merged).
+  // Every section of the devserver's default celebration, on merged day 2 (the ranking's two
+  // players on places 2 and 3), with pack 1's first stage bought so the gift tab shows its
+  // second; the bare time control sends the devserver's own time message again (never merged).
   stages[ViewName::MergeServerView] = {
-      .controls = {MergedYesterday()},
+      .controls = {MergedYesterday(),
+                   SendControl("SCCombineActInfo", R"({"actType":7,"serverCount":2,"info_list":{"TeHuiGift":[1,0]}})")},
       .restore = {"time"},
       .ready = [] {
         const MergeServerData* m = Merge();
-        return m && m->GetMergeServerDay() == 2 && !m->GetLimitShopList().empty() && m->GetServerCount() == 2;
+        return m && m->GetMergeServerDay() == 2 && !m->GetLimitShopList().empty() && m->GetServerCount() == 2 &&
+               !m->GetMergeServerTehuiGiftData().empty() && m->GetMergeServerTehuiGiftData()[0] == 1;
+      },
+      .restored = [] { return Merge() && Merge()->GetMergeServerDay() == 0; }};
+  // The special-offer shop on merged day 2 with one offer bought: the second offer and the time
+  // left.
+  stages[ViewName::MergeServerTeHuiView] = {
+      .controls = {MergedYesterday(), SendControl("SCMergeServerTehuiData", R"({"index":1})")},
+      .restore = {"time"},
+      .ready = [] {
+        const MergeServerData* m = Merge();
+        if (!m || m->GetMergeServerDay() != 2 || m->GetMergeServerTehuiIndex() != 1) return false;
+        // The icon shows at the HUD's next layout once the merged day is in.
+        if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+        return true;
       },
       .restored = [] { return Merge() && Merge()->GetMergeServerDay() == 0; }};
   AddLuckyTurntableStages(stages);

@@ -285,6 +285,11 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
     for (const auto& s : sessions)
       if (s->role_id != 0) TasksOf(s->role_id).Apply(change);
   }
+  // A merged-server section or shop index sent to a role is the state its requests go on from.
+  if (msg == "SCCombineActInfo" || msg == "SCMergeServerTehuiData")
+    for (const auto& s : sessions)
+      if (auto it = world_.role_merge_server.find(s->role_id); s->role_id != 0 && it != world_.role_merge_server.end())
+        it->second.Keep(msg, fields);
   return static_cast<int>(sessions.size());
 }
 

@@ -37,6 +37,7 @@ RoleMergeServer RoleMergeServer::Starting(const nlohmann::json& s, int64_t now_m
   r.fresh_in = WholeOf(s, "fresh_in", 3600, 1, 86400 * 30);
   r.flush_mon = WholeOf(s, "flush_mon", 3, 0, int64_t{1} << 40);
   r.tehui_index = static_cast<int32_t>(WholeOf(s, "tehui_index", 0, 0, 1000));
+  r.daily_need = WholeOf(s, "daily_need", 0, 0, int64_t{1} << 40);
   if (s.contains("daily")) {
     if (!s["daily"].is_object()) throw std::runtime_error("merge.daily is not an object");
     refl::FromJson(s["daily"], r.daily, "merge.daily");
@@ -54,7 +55,7 @@ RoleMergeServer RoleMergeServer::Starting(const nlohmann::json& s, int64_t now_m
     if (!s["rank"].is_object()) throw std::runtime_error("merge.rank is not an object");
     refl::FromJson(s["rank"], r.rank, "merge.rank");
   } else {
-    r.rank.rank_info = {{"{wordcolor;ff0000;红名}玩家", 1200, 1, 0}, {"合服勇士", 600, 2, 1}};
+    r.rank.rank_info = {{"{wordcolor;ff0000;红名}玩家", 70000, 1, 0}, {"合服勇士", 45000, 2, 1}};
     r.rank.total_money = 300;
     r.rank.my_rank_index = 0;
   }
@@ -83,6 +84,24 @@ std::string RoleMergeServer::InfoFrame(int32_t act_type) const {
   return Frame(m);
 }
 
+void RoleMergeServer::Keep(const std::string& name, const nlohmann::json& fields) {
+  const nlohmann::json& f = fields.is_null() ? nlohmann::json::object() : fields;
+  try {
+    if (name == "SCMergeServerTehuiData") {
+      SCMergeServerTehuiData m;
+      refl::FromJson(f, m, name);
+      tehui_index = m.index;
+      return;
+    }
+    SCCombineActInfo m;
+    refl::FromJson(f, m, name);
+    if (m.info_list.DailyRecharge) daily = *m.info_list.DailyRecharge;
+    if (m.info_list.RechargeRank) rank = *m.info_list.RechargeRank;
+    if (m.info_list.TeHuiGift) gifts = *m.info_list.TeHuiGift;
+  } catch (const std::exception&) {
+  }
+}
+
 std::optional<std::vector<std::string>> RoleMergeServer::Handle(const std::string& name, const nlohmann::json& f) {
   if (name == "CSCombineActInfo") return std::vector<std::string>{InfoFrame(f.value("actType", 0))};
   if (name != "CSReqCombineAct") return std::nullopt;
@@ -96,7 +115,9 @@ std::optional<std::vector<std::string>> RoleMergeServer::Handle(const std::strin
     return std::vector<std::string>{Frame(m)};
   }
   if (type == LoginGift) login = 1;
-  else if (type == DailyRecharge) daily.isFetch = 1;
+  else if (type == DailyRecharge) {
+    if (daily.today_charge_count >= daily_need) daily.isFetch = 1;
+  }
   else if (type == LimitShop && is_flush) {
     shop_at = (shop_at + 1) % shop_lists.size();
     shop = shop_lists[shop_at];

@@ -240,6 +240,9 @@ def gen_hero_pet():
 # --------------------------------------------------------------------------------------------
 # ActorEvent: castle siege awards, treasure points exchange, storage cell prices
 
+# The first id of the points exchange's pieces (tools/gen_tables/item_tables.py).
+EXCHANGE_FIRST = 3200
+
 def gen_castle_treasure_depot():
     def siege(rows):
         return [[item(517, c) if k == 0 else res(k, c) for k, c in row] for row in rows]
@@ -281,12 +284,16 @@ def gen_castle_treasure_depot():
                 rows.append(exchange(len(rows) + 1, score, k // 2 + 1, give + k, get + k, sex=k % 2))
         return rows
 
+    # The pieces and materials are items of tools/gen_tables/item_tables.py (EXCHANGE_FIRST): a
+    # row hands in one level's piece and gives the next level's.
+    w, c, h, n = EXCHANGE_FIRST + 1, EXCHANGE_FIRST + 21, EXCHANGE_FIRST + 41, EXCHANGE_FIRST + 51
     materials = [(20, 573), (180, 574), (20, 538), (180, 539), (180, 486), (2, 507), (4, 508), (6, 509)]
     write("ActorEvent/TreasureIntegralCfg", {"TreasureIntegral": [
-        {"type": 1, "name": "兑换武器", "ExChangeData": by_job([(50, 14, 17), (100, 17, 20), (200, 20, 23), (300, 23, 26)])},
-        {"type": 2, "name": "兑换衣服", "ExChangeData": by_job_sex([(40, 76, 82), (80, 82, 88)])},
-        {"type": 3, "name": "兑换头盔", "ExChangeData": by_job([(40, 120, 123), (80, 123, 126)])},
-        {"type": 4, "name": "兑换项链", "ExChangeData": by_job([(40, 150, 153), (80, 153, 156)])},
+        {"type": 1, "name": "兑换武器",
+         "ExChangeData": by_job([(50, w, w + 3), (100, w + 3, w + 6), (200, w + 6, w + 9), (300, w + 9, w + 12)])},
+        {"type": 2, "name": "兑换衣服", "ExChangeData": by_job_sex([(40, c, c + 6), (80, c + 6, c + 12)])},
+        {"type": 3, "name": "兑换头盔", "ExChangeData": by_job([(40, h, h + 3), (80, h + 3, h + 6)])},
+        {"type": 4, "name": "兑换项链", "ExChangeData": by_job([(40, n, n + 3), (80, n + 3, n + 6)])},
         {"type": 5, "name": "兑换材料", "ExChangeData": [
             {"id": i + 1, "needScore": score, "job": 0, "consume": [{}], "award": [item(got, 1, bind=1)]}
             for i, (score, got) in enumerate(materials)]},

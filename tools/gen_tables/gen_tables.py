@@ -233,6 +233,8 @@ MIDDLE_ICONS = [
     ("371", "top2", 3, "BrightFireworkView", None, None, {}),
     # The tower treasure's purchase offer (a row of ours): shown while the gate allows its window.
     ("500", "top1", None, "MagicWeaponBuy", None, None, {}),
+    # The merged-server special-offer shop, shown while its gate allows it (no reminder of its own).
+    ("1601", "top2", 3, "MergeServerTeHuiView", None, None, {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'

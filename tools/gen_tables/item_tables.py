@@ -807,8 +807,43 @@ def boss_card_rows():
                  staitcAttrs=[{"type": HP, "value": 50 * q * g}])
             for g in range(1, 4) for i in range(1, 4) for q in (2, 3, 4, 5)]
 
+# The hunt points exchange's pieces (ActorEvent/TreasureIntegralCfg of tools/gen_server_tables
+# hands one in with points for the next): five levels of weapons and three of clothes, helmets
+# and necklaces, one per profession (clothes per profession and sex), from EXCHANGE_FIRST: the
+# weapons at 3201 + 3 level + profession - 1 (level from 0), the clothes at 3221 + 6 level +
+# 2 (profession - 1) + sex, the helmets at 3241 and the necklaces at 3251 as the weapons. Beside
+# them the exchange's eight materials.
+EXCHANGE_FIRST = 3200
+# (offset from EXCHANGE_FIRST, worn position, levels, series name)
+EXCHANGE_PIECES = ((1, 0, 5, "天罡"), (21, 1, 3, "玄武"), (41, 2, 3, "凌云"), (51, 3, 3, "赤霄"))
+EXCHANGE_MATERIALS = ((573, "寻宝玄铁", 3), (574, "寻宝玄晶", 4), (538, "初级祝福油", 3), (539, "高级祝福油", 4),
+                      (486, "寻宝秘石", 5), (507, "灵石·小", 2), (508, "灵石·中", 3), (509, "灵石·大", 4))
+
+
+def exchange_piece_rows():
+    rows = []
+    for offset, pos, levels, series in EXCHANGE_PIECES:
+        for lv in range(levels):
+            for job in (1, 2, 3):
+                for sex in ((0, 1) if pos == 1 else (None,)):
+                    if sex is None:
+                        id_ = EXCHANGE_FIRST + offset + 3 * lv + job - 1
+                        who = PROF_NAMES[job - 1]
+                    else:
+                        id_ = EXCHANGE_FIRST + offset + 6 * lv + 2 * (job - 1) + sex
+                        who = PROF_NAMES[job - 1] + ("男" if sex == 0 else "女")
+                    conds = [{"cond": 1, "value": 40 + 10 * lv}, {"cond": 3, "value": job}]
+                    if sex is not None:
+                        conds.append({"cond": 2, "value": sex})
+                    rows.append(item(id_, "%s%s阶·%s%s" % (series, STEPS[lv], who, POSITIONS[pos]), 1, min(2 + lv, 6),
+                                     grade=40 + 10 * lv, nGodDemonType=pos + 1, dup=1, conds=conds,
+                                     staitcAttrs=equip_attrs(pos, 60 + 30 * lv), recyclget=20 + 10 * lv))
+    rows += [item(id_, name, 102, quality, dup=999) for id_, name, quality in EXCHANGE_MATERIALS]
+    return rows
+
+
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows() + exchange_piece_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows()) + season_equip_rows()
     std3 = list_rows(200001, wing_elf_huashen_rows())

@@ -4,6 +4,7 @@
 
 #include "config/tables/item_tables.h"
 #include "config/text/text_tables.h"
+#include "game/common/alert.h"
 #include "game/common/frame_time.h"
 #include "game/common/item_num_hook.h"
 #include "game/common/res_path.h"
@@ -104,6 +105,22 @@ void ShowNotEnoughTips() {
 
 void OpenChargeView() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_Charge);
+}
+
+void OpenSwithAttrView(std::function<void()> continuation, std::unique_ptr<Alert>& alert) {
+  if (!alert) alert = std::make_unique<Alert>();
+  alert->SetLableString(Language::Instance ? Language::Instance->Text("Common", "SwitchWashAttrTips") : "");
+  alert->SetShowCancelBtn(true);
+  // The dialog may be confirmed once per opening: the continuation is taken when it runs.
+  auto pending = std::make_shared<std::function<void()>>(std::move(continuation));
+  alert->SetOkFunc([pending] {
+    if (!*pending) return;
+    std::function<void()> run = std::move(*pending);
+    *pending = nullptr;
+    run();
+  });
+  alert->SetCancelFunc([pending] { *pending = nullptr; });
+  if (!alert->IsOpen()) alert->Open();
 }
 
 int64_t GetNowDayTimeEnd(double unix_seconds) {

@@ -5,6 +5,7 @@
 // the returned node (its parent owns it) and hands it back to remove it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ enum class OBJ_ATTR : int;
 
 // Kinds of effects that CommonFunc places for a feature, each an interface effect of its own.
 enum class EFFECT_TYPE_NUM { ACTIVEMAR = 1 };
+
+class Alert;
 
 namespace CommonFunc {
 
@@ -87,6 +90,10 @@ void ShowNotEnoughTips();
 // The recharge store: ViewName::Vip at TabIndex::vip_Charge. Every "recharge" button that leads
 // to the store opens it through here.
 void OpenChargeView();
+// The notice before an exchange that takes a bag item whose bag copy carries wash attributes,
+// which the exchange gives up: Confirm runs `continuation` once, Cancel runs nothing. The caller
+// owns the dialog (`alert`, made on first use).
+void OpenSwithAttrView(std::function<void()> continuation, std::unique_ptr<Alert>& alert);
 // Where a draw page sends a player who lacks draws: the first-recharge window while its offer
 // lasts (ChargeFirstData::GetFirstChargeIconOpen), else the recharge store (OpenChargeView).
 // Defined with the first-recharge feature, whose state it reads.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/log.h"
+
 #include "config/server/dmkj_table.h"
 #include "game/bag/item_data.h"
 #include "game/common/special_use_item_id.h"
@@ -48,16 +50,32 @@ void ExploreData::SetRemindNum(std::optional<int> num) {
 int ExploreData::IsRemindShop() const {
   std::shared_ptr<const DmkjTable> cfg = DmkjCfg;
   if (!cfg) return 0;
-  const int64_t points = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE) : 0;
-  for (const DmkjShopRow& row : cfg->shop) {
-    if (row.point > 0 && points < row.point) continue;
-    if (row.needItem) {
-      const int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row.needItem->id) : 0;
-      if (held < row.needItem->count) continue;
-    }
-    return 1;
-  }
+  for (const DmkjShopRow& row : cfg->shop)
+    if (IsShopRowAffordable(row)) return 1;
   return 0;
+}
+
+namespace {
+
+// The count a needed item asks; a record without one needs one (said once).
+int32_t ShopNeedCount(const DmkjNeedItem& need) {
+  if (need.count > 0) return need.count;
+  static bool said = false;
+  if (!said) {
+    said = true;
+    ErrorLog("[ExploreData] a shop row's needItem ", need.id, " has no count; one is needed");
+  }
+  return 1;
+}
+
+}  // namespace
+
+bool ExploreData::IsShopRowAffordable(const DmkjShopRow& row) {
+  const int64_t points = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE) : 0;
+  if (row.point > 0 && points < row.point) return false;
+  if (!row.needItem) return true;
+  const int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row.needItem->id) : 0;
+  return held >= ShopNeedCount(*row.needItem);
 }
 
 int ExploreData::GetXuYuanRemindNum() const {

@@ -17,6 +17,8 @@
 #include "config/server/boss_scene_tables.h"
 #include "protocol/explore_msg.h"
 
+struct DmkjShopRow;
+
 // A reward of a draw as the hunt's reward tip shows it: an item and its count.
 struct ExploreRewardItem {
   int32_t item_id = 0;
@@ -90,6 +92,9 @@ class ExploreData : public Singleton<ExploreData> {
 
   // 1 when some points-shop row can be bought now (every row, no filter), else 0.
   int IsRemindShop() const;
+  // A points-shop row can be bought now: its points 0 or reached, and its needed item held
+  // (bound and unbound together; a needed item without a count needs one).
+  static bool IsShopRowAffordable(const DmkjShopRow& row);
   // 1 when the wish level can be raised now, else 0 (0 without the wish model).
   int GetXuYuanRemindNum() const;
   // The treasure keys in the bag.

@@ -1,8 +1,8 @@
 #pragma once
 // ExploreView: the treasure hunt window (view name Explore), made by ExploreCtrl. A vertical
 // strip of four tabs: the draw tab (explore_view_main.cpp), the draw warehouse
-// (explore_view_store.cpp), the points exchange and the wish tab (their hooks do nothing until
-// those tabs come). The frame (here) keeps the gold and points labels, the tabs' red dots and
+// (explore_view_store.cpp), the points exchange (explore_view_shop.cpp) and the wish tab (its
+// hooks do nothing until that tab comes). The frame (here) keeps the gold and points labels, the tabs' red dots and
 // the opening modes.
 //
 // Opening: every opening ends on the draw tab, whatever tab was asked for, or on the wish tab
@@ -19,11 +19,13 @@
 //   "lib_index" flush to a library with another number of awards lays the row out again,
 //   one with the same number redraws the nodes in place.
 // - The warehouse item tip offers "取出" (ExploreCtrl registers it): one item out by its series.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/server/dmkj_table.h"
 #include "game/bag/item_data.h"
 #include "game/common/xui_base_view.h"
 #include "game/explore/explore_record_lines.h"
@@ -31,6 +33,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
 
+class Alert;
 class AnimateSprite;
 class BaseGrid;
 class ListView;
@@ -76,6 +79,43 @@ class XunbaoNumAward : public BaseRender {
  private:
   void OnClickBg();
   NodeRef effect_;
+};
+
+namespace TabIndex {
+// The points exchange tab's two shop tabs.
+inline constexpr int Explore_shop1 = 1;
+inline constexpr int Explore_shop2 = 2;
+}  // namespace TabIndex
+
+// A listed shop row: a copy of the table's row, its position in the table (what the exchange
+// sends) and whether the player can afford it now.
+struct ExploreShopEntry {
+  DmkjShopRow row;
+  int index = 0;
+  bool affordable = false;
+};
+
+// One shop row: the goods, the needed item with its plus sign (only when the row asks for one)
+// and the points slot, and the exchange button, enabled while the row is affordable. A needed
+// item whose bag copy carries wash attributes asks first through the wash notice.
+class ExploreListInfo : public BaseRender {
+ public:
+  ExploreListInfo();
+  ~ExploreListInfo() override;
+  BaseCell* GetSlot(size_t k) const { return k < cells_.size() ? cells_[k].get() : nullptr; }
+  Node* Part(const char* name) const;
+  Alert* GetWashAlert() const { return wash_alert_.get(); }
+  void OnClickExchange();
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void UpdateItem();
+  std::array<std::unique_ptr<BaseCell>, 3> cells_;
+  std::unique_ptr<Alert> wash_alert_;
 };
 
 class ExploreView : public XuiBaseView {
@@ -127,10 +167,20 @@ class ExploreView : public XuiBaseView {
   void DeleteBagView();
   void OnBagCellClick(BaseRender* cell, int click_kind);
 
-  // ---- points exchange and wish tabs (theirs to fill)
-  void InintShopView() {}
-  void OnFlushShopListData() {}
-  void DeleteShopView() {}
+  // ---- points exchange tab (explore_view_shop.cpp)
+  void InintShopView();
+  void CreateShopIndex();
+  void SelectShopTabCallback(int tab);
+  void OnFlushShopListData();
+  void DeleteShopView();
+  // The rows a shop tab lists for the role now: affordable first, each group in table order.
+  static std::vector<ExploreShopEntry> ShopEntries(int tab);
+  // Points 0 or enough, and the needed item held (bound and unbound together).
+  static bool ShopRowAffordable(const DmkjShopRow& row);
+  ListView* shop_list() const { return shop_list_.get(); }
+  Tabbar* shop_tabbar() const { return shop_tabbar_.get(); }
+
+  // ---- wish tab (its to fill)
   void InitXuYuan() {}
   void FlushXuyuan() {}
   void ReleaseXuyuan() {}
@@ -168,6 +218,9 @@ class ExploreView : public XuiBaseView {
   Node* MainPage() const;
 
   std::unique_ptr<Tabbar> tabbar_;
+  std::unique_ptr<ListView> shop_list_;
+  std::unique_ptr<Tabbar> shop_tabbar_;
+  int shop_tab_ = 0;
   std::map<int, int> temp_remind_;
   ScopedEvent remind_event_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_event_;

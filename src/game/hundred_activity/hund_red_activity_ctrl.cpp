@@ -101,12 +101,27 @@ void HundRedActivityCtrl::OnSCHunRedActInfo(const SCHunRedActInfo& msg) {
   if (is(cfg->FashionShopType)) {
     data->SetHundRedActivityData(cfg->FashionShopType, msg.data_list);
     FlushHundRedTab(TabIndex::hundred_act_fashion_mall);
+    fashion_gate_.Answered();
   }
   if (is(cfg->GiftShopType)) {
     data->SetHundRedActivityData(cfg->GiftShopType, msg.data_list);
     FlushHundRedTab(TabIndex::hundred_act_color_gift);
   }
-  if (is(cfg->BossJiziType)) HundRedRemind(RemindName::HundRedActBossJiZi);
+  if (is(cfg->BossJiziType)) {
+    HundRedRemind(RemindName::HundRedActBossJiZi);
+    // The exchange's answer: the bag's changes redraw the tab.
+    boss_jizi_gate_.Answered();
+  }
+}
+
+void HundRedActivityCtrl::SendFashionBuy(int index) {
+  const int type = HundRedActivityData::GetHundRedActCfg()->FashionShopType;
+  fashion_gate_.TrySend([this, type, index] { CSHunRedActReq(type, index, 0); });
+}
+
+void HundRedActivityCtrl::SendBossJiziExchange(int index) {
+  const int type = HundRedActivityData::GetHundRedActCfg()->BossJiziType;
+  boss_jizi_gate_.TrySend([this, type, index] { CSHunRedActReq(type, index, 0); });
 }
 
 void HundRedActivityCtrl::OnSCHunRedActState(const SCHunRedActState& msg) {

@@ -10,6 +10,7 @@
 
 #include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/paid_request_gate.h"
 #include "game/hundred_activity/hund_red_activity_data.h"
 
 class HundRedActivityView;
@@ -28,6 +29,12 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   void CSReqHunRedActInfo(int actType);
   // An action of sub-activity `actType` on row `index` at tier `grade` (0 when not given).
   void CSHunRedActReq(int actType, std::optional<int> index = std::nullopt, std::optional<int> grade = std::nullopt);
+  // The boss-collection exchange through its paid-request gate: one request out until the next
+  // record of the boss collection.
+  void SendBossJiziExchange(int index);
+  PaidRequestGate& BossJiziGate() { return boss_jizi_gate_; }
+  // A fashion purchase of row `index` through its gate, opened by the next fashion record.
+  void SendFashionBuy(int index);
 
   void OnSCHunRedActInfo(const SCHunRedActInfo& msg);
   void OnSCHunRedActState(const SCHunRedActState& msg);
@@ -44,4 +51,6 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   std::unique_ptr<HundRedActivityView> view_;
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;
   ItemData* bag_owner_ = nullptr;
+  PaidRequestGate boss_jizi_gate_{"[HundRedActivity] boss collection exchange"};
+  PaidRequestGate fashion_gate_{"[HundRedActivity] fashion purchase"};
 };

@@ -84,6 +84,9 @@ void HundRedActivityView::LoadCallBack(int index, int /*loaded_times*/) {
   else if (index == TabIndex::hundred_act_surprise_gift) InitSurpriseGiftView();
   else if (index == TabIndex::hundred_act_treasure) InitTreasure();
   else if (index == TabIndex::hundred_act_gold_pig) InitMonster();
+  else if (index == TabIndex::hundred_act_collect_boss) InitBossCollect();
+  else if (index == TabIndex::hundred_act_fashion_mall) LoadFashionShop();
+  else if (index == TabIndex::hundred_act_continue_charge) InitSuccessionRechargeStoneWindow();
 }
 
 void HundRedActivityView::CreateTabbarList() {
@@ -121,6 +124,9 @@ void HundRedActivityView::OnFlush(const XuiFlushParam& param_t, int index) {
     else if (index == TabIndex::hundred_act_surprise_gift) UpdateSurpriseGiftView();
     else if (index == TabIndex::hundred_act_treasure) UpdateTreasureList();
     else if (index == TabIndex::hundred_act_gold_pig) FlushMonster();
+    else if (index == TabIndex::hundred_act_collect_boss) UpdateBossCollect();
+    else if (index == TabIndex::hundred_act_fashion_mall) FlushFashionShop();
+    else if (index == TabIndex::hundred_act_continue_charge) FlushSuccessionRechargeStone();
   } else if (param_t.count("remind")) {
     FlushTabRemind();
   }
@@ -188,4 +194,7 @@ void HundRedActivityView::ReleaseCallBack() {
   ReleaseSurpriseGiftView();
   ReleaseTreasure();
   ReleaseMonster();
+  DeleteBossCollect();
+  DeleteFashionShop();
+  ReleaseSuccessionRechargeCallBackStone();
 }

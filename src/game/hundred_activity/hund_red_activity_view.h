@@ -8,8 +8,8 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the continuous-recharge, ranking,
-// fashion, bundle and boss-collection pages have none yet, so their tabs show their layouts.
+// calls a page through its load, flush and release hooks; the ranking and bundle pages have none
+// yet, so their tabs show their layouts.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -25,13 +25,90 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/base_render.h"
 
 class AnimateSprite;
 class BaseCell;
+class GridScroll;
 class BaseGrid;
 class ListView;
 class NumberBar;
 class ScrollTabbar;
+class Tabbar;
+
+// One day of a continuous-recharge grade: the day's number (its image), the grade's amount, the
+// day's rewards and the claim button by the day's state. Its index is the day number.
+class HundRedActContinueRechargeRender : public BaseRender {
+ public:
+  // What a row shows: the grade it belongs to and the day's claim state.
+  struct Day {
+    int grade = 1;
+    int32_t state = 0;
+  };
+  HundRedActContinueRechargeRender();
+  ~HundRedActContinueRechargeRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+  NumberBar* GetNeedNumber() const { return need_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<NumberBar> need_;
+  std::unique_ptr<ListView> awards_;
+};
+
+// One fashion shop row: its goods, the goods' name in their colour, the price, what is left of
+// the row's limit (nothing for a row the server's record does not cover) and the buy button.
+class HundRedActFashionShopRender : public BaseRender {
+ public:
+  HundRedActFashionShopRender();
+  ~HundRedActFashionShopRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// One needed item of a boss-collection row {id, count}: its cell and the bag's count against
+// the count needed.
+class HundRedActBossCellRender : public BaseRender {
+ public:
+  HundRedActBossCellRender();
+  ~HundRedActBossCellRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// One boss-collection exchange row: its first reward, its needed items and the exchange button
+// (always enabled, glowing while the bag holds every needed item).
+class HundRedActBossCollectRender : public BaseRender {
+ public:
+  HundRedActBossCollectRender();
+  ~HundRedActBossCollectRender() override;
+  ListView* GetNeedList() const { return needs_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> award_;
+  std::unique_ptr<ListView> needs_;
+};
 
 class HundRedActivityView : public XuiBaseView {
  public:
@@ -51,7 +128,7 @@ class HundRedActivityView : public XuiBaseView {
   // The last reminder count recorded per tab.
   const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
   // The grade chosen on the continuous-recharge page; 1 while the page has no grade bar.
-  int GetSuccessionRechargeSelectId() const { return 1; }
+  int GetSuccessionRechargeSelectId() const;
 
   // The pages' widgets, for their owners and the tests.
   ListView* GetLoginList() const { return login_list_.get(); }
@@ -67,6 +144,10 @@ class HundRedActivityView : public XuiBaseView {
   // role's profession and those for every profession).
   static std::vector<ViewValue> AwardCells(const AwardList& list, bool by_job);
 
+  Tabbar* GetSuccessionTabbar() const { return succession_tabbar_.get(); }
+  ListView* GetSuccessionList() const { return succession_list_.get(); }
+  ListView* GetBossCollectList() const { return boss_list_.get(); }
+  GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
   void OnClickSurpriseGift();
   void OnClickTreasure();
@@ -107,6 +188,20 @@ class HundRedActivityView : public XuiBaseView {
   void InitMonster();
   void FlushMonster();
   void ReleaseMonster();
+  // ---- continuous recharge (hund_red_activity_view_succession.cpp)
+  void InitSuccessionRechargeStoneWindow();
+  void FlushSuccessionRechargeStone();
+  void ReleaseSuccessionRechargeCallBackStone();
+  // Fills the day list with a grade's states from the held record.
+  void FillSuccessionDays(int grade);
+  // ---- fashion shop (hund_red_activity_view_fashion.cpp)
+  void LoadFashionShop();
+  void FlushFashionShop();
+  void DeleteFashionShop();
+  // ---- boss collection (hund_red_activity_view_boss_collect.cpp)
+  void InitBossCollect();
+  void UpdateBossCollect();
+  void DeleteBossCollect();
 
   std::unique_ptr<ScrollTabbar> tabbar_;
   int64_t remain_time = 0;
@@ -122,4 +217,8 @@ class HundRedActivityView : public XuiBaseView {
   NodeRef surprise_effect_;
   std::unique_ptr<BaseGrid> treasure_grid_;
   std::unique_ptr<ListView> gold_pig_list_;
+  std::unique_ptr<Tabbar> succession_tabbar_;
+  std::unique_ptr<ListView> succession_list_;
+  std::unique_ptr<ListView> boss_list_;
+  std::unique_ptr<GridScroll> fashion_grid_;
 };

@@ -1,5 +1,6 @@
 #include "game/jifenequipment/ji_fen_equipment_view.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -175,11 +176,16 @@ void JiFenEquipmentView::CreateTabbar() {
   Node* panel = GetWidget("layout_exchange");
   if (!panel || tabbar_) return;
   auto ph = ph_list.find("ph_tabbar");
-  const Vec2 at = ph != ph_list.end() ? Vec2(ph->second.origin.x, ph->second.origin.y) : Vec2(20, 470);
+  const Rect area = ph != ph_list.end() ? ph->second : Rect(40, 500, 580, 50);
   std::vector<std::string> names;
   for (int i = 1; i <= kTabCount; ++i)
     names.push_back(Language::Instance ? Language::Instance->TextAt({"JiFenEquipment", "TabGroup", static_cast<int64_t>(i)}) : "");
   tabbar_ = std::make_unique<Tabbar>();
+  // The five tabs share the bar's width over the exchange list, so the last one stays clear of
+  // the announcement panel beside it.
+  const float width = (area.size.width - kTabSpace * (kTabCount - 1)) / kTabCount;
+  tabbar_->SetStandInToggleSize(Size(std::min(width, kDefaultToggleSize.width), kDefaultToggleSize.height));
+  const Vec2 at(area.origin.x, area.origin.y);
   tabbar_->CreateWithNameList(panel, at.x, at.y, [this](int tab) { ChangeToIndex(tab); }, names, false,
                               ResPath::GetJiFenEquipment("btn_1"));
   tabbar_->SetSpaceInterval(kTabSpace);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "config/text/text_tables.h"
+#include "game/merge_server/merge_server_tehui_view.h"
 #include "game/merge_server/merge_server_view.h"
 #include "protocol/merge_server_msg.h"
 #include "runtime/event_types.h"
@@ -25,6 +26,7 @@ bool Includes(int32_t actType, int32_t type) { return actType == 0 || actType ==
 MergeServerCtrl::MergeServerCtrl()
     : Singleton(this, "[MergeServerCtrl] Attemp to create a singleton twice !"),
       view_(std::make_unique<MergeServerView>()),
+      tehui_view_(std::make_unique<MergeServerTeHuiView>()),
       data(std::make_unique<MergeServerData>()) {
   RegisterProtocol(&MergeServerCtrl::OnSCCombineActInfo);
   RegisterProtocol(&MergeServerCtrl::OnMergeServerTehuiData);
@@ -57,6 +59,8 @@ MergeServerCtrl::~MergeServerCtrl() {
     for (const char* n : {RemindName::MargeServerLogin, RemindName::MargeServerRecharge,
                           RemindName::MargeServerBossCollect, RemindName::MargeServerTehuiGift})
       rm->UnRegisterCheckRemind(n);
+  if (tehui_view_) tehui_view_->DeleteMe();
+  tehui_view_.reset();
   if (view_) view_->DeleteMe();
   view_.reset();
   data.reset();
@@ -92,6 +96,9 @@ void MergeServerCtrl::SendPaidCombineAct(int32_t actType, int32_t index, int32_t
   PaidRequestGate* gate = nullptr;
   if (t && actType == t->LimitShop) gate = isFlush ? &limit_refresh_gate_ : &limit_buy_gate_;
   else if (t && actType == t->BossJizi) gate = &boss_gate_;
+  else if (t && actType == t->TeHuiGift) gate = &tehui_gift_gate_;
+  else if (t && actType == t->TeHuiShop && index == static_cast<int32_t>(MergeServerTeHuiOperType::BuyTehui))
+    gate = &tehui_shop_gate_;
   if (!gate) {
     OnCSReqCombineAct(actType, index, isFlush);
     return;
@@ -134,6 +141,7 @@ void MergeServerCtrl::OnSCCombineActInfo(const SCCombineActInfo& msg) {
     data->SetTehuiGiftSection(s.TeHuiGift);
     FlushTab(TabIndex::merge_server_tehui_gift);
     Recount(RemindName::MargeServerTehuiGift);
+    tehui_gift_gate_.Answered();
   }
   if (Includes(type, t->BossJizi)) {
     FlushTab(TabIndex::merge_server_collect_boss);
@@ -151,6 +159,7 @@ void MergeServerCtrl::OnSCCombineActInfo(const SCCombineActInfo& msg) {
 void MergeServerCtrl::OnMergeServerTehuiData(const SCMergeServerTehuiData& msg) {
   if (!data) return;
   data->SetMergeServerTehuiIndex(msg.index);
+  tehui_shop_gate_.Answered();
   if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MergeServerTeHuiView);
 }
 

@@ -18,6 +18,7 @@
 struct SCCombineActInfo;
 struct SCMergeServerTehuiData;
 class MergeServerView;
+class MergeServerTeHuiView;
 
 namespace RemindName {
 inline constexpr const char* MargeServerLogin = "MargeServerLogin";
@@ -58,12 +59,17 @@ class MergeServerCtrl : public BaseController, public Singleton<MergeServerCtrl>
   int GetTehuiGiftRemindNum(const std::string& remind_name) const;
 
   MergeServerView* GetView() const { return view_.get(); }
-  // The gates of the paid requests: limited-shop purchase, its refresh, boss exchange.
+  MergeServerTeHuiView* GetTeHuiView() const { return tehui_view_.get(); }
+  // The gates of the paid requests: limited-shop purchase, its refresh, boss exchange, gift
+  // pack purchase, special-offer purchase.
   PaidRequestGate& LimitBuyGate() { return limit_buy_gate_; }
   PaidRequestGate& LimitRefreshGate() { return limit_refresh_gate_; }
   PaidRequestGate& BossGate() { return boss_gate_; }
+  PaidRequestGate& TehuiGiftGate() { return tehui_gift_gate_; }
+  PaidRequestGate& TehuiShopGate() { return tehui_shop_gate_; }
 
   std::unique_ptr<MergeServerView> view_;
+  std::unique_ptr<MergeServerTeHuiView> tehui_view_;
   std::unique_ptr<MergeServerData> data;
 
  private:
@@ -73,6 +79,8 @@ class MergeServerCtrl : public BaseController, public Singleton<MergeServerCtrl>
   PaidRequestGate limit_buy_gate_{"[MergeServer] limit shop buy"};
   PaidRequestGate limit_refresh_gate_{"[MergeServer] limit shop refresh"};
   PaidRequestGate boss_gate_{"[MergeServer] boss collect"};
+  PaidRequestGate tehui_gift_gate_{"[MergeServer] gift pack buy"};
+  PaidRequestGate tehui_shop_gate_{"[MergeServer] special offer buy"};
   std::shared_ptr<ItemData::ChangeFn> bag_change_;
   FunOpenCheck merge_check_{ViewName::MergeServerView, [this] { return GetMergeServerIconOpen(); }};
   FunOpenCheck tehui_check_{ViewName::MergeServerTeHuiView, {},

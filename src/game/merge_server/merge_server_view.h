@@ -23,8 +23,11 @@
 #include "runtime/ui/base_render.h"
 
 class Alert;
+class CommonCell;
 class GridScroll;
 class ListView;
+class ModelAnimate;
+class NumberBar;
 class RichText;
 class RoleDisplay;
 class ScrollTabbar;
@@ -74,6 +77,46 @@ class MergeServerBossCollectChangeRender : public BaseRender {
   std::unique_ptr<ListView> needs_;
 };
 
+// One of ranking places 2 and 3 (its list index + 1) over its rechargeRankAward row: the
+// background of the place, the rewards, the holder's name with the place's badge, or "nobody
+// yet" with the least recharge the place needs.
+class MergeServerViewRankingRender : public BaseRender {
+ public:
+  MergeServerViewRankingRender();
+  ~MergeServerViewRankingRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
+// One gift pack (its list index) over its bought stage count: its picture, title and model
+// images, greyed with the "received" stamp once sold out, and a highlight frame a little larger
+// than the pack while selected.
+class MergeServerGiftPackListRender : public BaseRender {
+ public:
+  MergeServerGiftPackListRender();
+  ~MergeServerGiftPackListRender() override;
+  Node* Part(const char* name) const;
+  Node* GetStamp() const { return stamp_.get(); }
+  Node* GetHighlight() const { return highlight_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  NodeRef stamp_;
+  NodeRef highlight_;
+};
+
 class MergeServerView : public XuiBaseView {
  public:
   static constexpr int kTabs = 10;
@@ -94,6 +137,18 @@ class MergeServerView : public XuiBaseView {
   ListView* GetBossList() const { return boss_list_.get(); }
   ListView* GetImperialCityList() const { return city_list_.get(); }
   ListView* GetDustList() const { return dust_list_.get(); }
+  ListView* GetRechargeAwardList() const { return recharge_list_.get(); }
+  NumberBar* GetRechargeNeedNumber() const { return recharge_need_.get(); }
+  NumberBar* GetRechargeWorthNumber() const { return recharge_worth_.get(); }
+  ListView* GetRankFirstList() const { return rank_first_list_.get(); }
+  ListView* GetRankOtherList() const { return rank_other_list_.get(); }
+  ListView* GetRankFourList() const { return rank_four_list_.get(); }
+  ListView* GetGiftPackList() const { return gift_pack_list_.get(); }
+  int GetCurPackIndex() const { return cur_pack_index_; }
+  Node* GetGiftModel() const { return gift_model_.get(); }
+  CommonCell* GetGiftCell(size_t i) const { return i < gift_cells_.size() ? gift_cells_[i].get() : nullptr; }
+  ModelAnimate* GetReduceModel() const { return reduce_model_.get(); }
+  void OnClickGiftPackBuyBtn();
   RoleDisplay* GetShowRole() const { return role_display_.get(); }
   Alert* GetRefreshAlert() const { return refresh_alert_.get(); }
 
@@ -140,20 +195,33 @@ class MergeServerView : public XuiBaseView {
   void InitMergeDustStoneWindow();
   void FlushMergeDustStone();
   void ReleaseMergeDustCallBackStone();
-  // The daily recharge, ranking, special-offer gift and reduce pages come with their own issue.
-  void InitDailyRechargeEvent() {}
-  void InitDailyRechargeView() {}
-  void FlushDailyRechargeView() {}
-  void ReleaseDailyRechargeData() {}
-  void InitRechargeRankView() {}
-  void FlushRechargeRankView() {}
-  void ReleaseRechargeRankView() {}
-  void InitTehuiGiftPackEvent() {}
-  void InitTehuiGiftView() {}
-  void UpdateTehuiGiftPackView() {}
-  void ReleaseTehuiGiftPackData() {}
-  void InitMergeReduce() {}
-  void ReleaseMergeReduce() {}
+  void InitDailyRechargeEvent();
+  void InitDailyRechargeView();
+  void FlushDailyRechargeView();
+  void ReleaseDailyRechargeData();
+  void DrawDailyRechargeAward();
+  void DrawDailyRechargeRow();
+  // The daily row the page shows: the merged day's, the first on a day without one.
+  const CombineDailyRecharge* DailyRechargeRow(const CombineActLib& lib) const;
+  void InitRechargeRankView();
+  void FlushRechargeRankView();
+  void ReleaseRechargeRankView();
+  void UpdateRankingFirstView();
+  void UpdateRankingOtherView();
+  void UpdateRankingLabView();
+  void UpdateRankingFourView();
+  void InitTehuiGiftPackEvent();
+  void InitTehuiGiftView();
+  void UpdateTehuiGiftPackView();
+  void UpdateGiftPackList();
+  void UpdateGiftPackLab();
+  void UpdateGiftPackItem();
+  void UpdateGiftBtnView();
+  // The current pack's next stage (a copy: the library is not kept); null without one.
+  const CombineGiftTier* CurrentGiftTier();
+  void ReleaseTehuiGiftPackData();
+  void InitMergeReduce();
+  void ReleaseMergeReduce();
 
   // A centred horizontal list of reward cells over award rows.
   std::unique_ptr<ListView> MakeAwardList(Node* page, const char* ph, bool vertical = false);
@@ -175,4 +243,18 @@ class MergeServerView : public XuiBaseView {
   NodeRef role_title_;
   std::unique_ptr<ListView> city_list_;
   std::unique_ptr<ListView> dust_list_;
+  std::unique_ptr<ListView> recharge_list_;
+  std::unique_ptr<NumberBar> recharge_need_;
+  std::unique_ptr<NumberBar> recharge_worth_;
+  std::unique_ptr<ListView> rank_first_list_;
+  std::unique_ptr<ListView> rank_other_list_;
+  std::unique_ptr<ListView> rank_four_list_;
+  NodeRef rank_link_;
+  NodeRef rank_title_bg_;
+  int cur_pack_index_ = 1;
+  std::unique_ptr<ListView> gift_pack_list_;
+  std::vector<std::unique_ptr<CommonCell>> gift_cells_;
+  NodeRef gift_model_;
+  std::optional<CombineGiftTier> gift_tier_;
+  std::unique_ptr<ModelAnimate> reduce_model_;
 };

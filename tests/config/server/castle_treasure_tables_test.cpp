@@ -5,6 +5,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/server_paths.h"
+#include "config/tables/item_tables.h"
 #include "server_json.h"
 #include "support/test_host.h"
 
@@ -96,8 +97,8 @@ TEST_F(CastleTreasureTablesTest, ShippedExchangeGroups) {
     EXPECT_EQ(weapons[r].job, static_cast<int32_t>(r % 3 + 1));
     const int32_t scores[] = {50, 100, 200, 300};
     EXPECT_EQ(weapons[r].needScore, scores[r / 3]);
-    EXPECT_EQ(weapons[r].consume[0].id, static_cast<int32_t>(14 + r));
-    EXPECT_EQ(weapons[r].award[0].id, static_cast<int32_t>(17 + r));
+    EXPECT_EQ(weapons[r].consume[0].id, static_cast<int32_t>(3201 + r));
+    EXPECT_EQ(weapons[r].award[0].id, static_cast<int32_t>(3204 + r));
   }
   const auto& clothes = (*TreasureIntegral)[1].ExChangeData;
   ASSERT_GE(clothes.size(), 6u);
@@ -105,8 +106,8 @@ TEST_F(CastleTreasureTablesTest, ShippedExchangeGroups) {
     EXPECT_EQ(clothes[r].needScore, 40);
     EXPECT_EQ(clothes[r].job, static_cast<int32_t>(r / 2 + 1));
     EXPECT_EQ(clothes[r].sex, static_cast<int32_t>(r % 2));
-    EXPECT_EQ(clothes[r].consume[0].id, static_cast<int32_t>(76 + r));
-    EXPECT_EQ(clothes[r].award[0].id, static_cast<int32_t>(82 + r));
+    EXPECT_EQ(clothes[r].consume[0].id, static_cast<int32_t>(3221 + r));
+    EXPECT_EQ(clothes[r].award[0].id, static_cast<int32_t>(3227 + r));
   }
   const std::pair<int32_t, int32_t> materials[] = {{20, 573}, {180, 574}, {20, 538}, {180, 539},
                                                    {180, 486}, {2, 507},   {4, 508},  {6, 509}};
@@ -121,13 +122,13 @@ TEST_F(CastleTreasureTablesTest, ExchangeWindowRowsForAPlayer) {
   ASSERT_EQ(groups.size(), 5u);
   ASSERT_EQ(groups[0].size(), 4u);
   EXPECT_EQ(groups[0][0].id, 2);
-  EXPECT_EQ(groups[0][0].consume_id, 15);
-  EXPECT_EQ(groups[0][0].item_id, 18);
+  EXPECT_EQ(groups[0][0].consume_id, 3202);
+  EXPECT_EQ(groups[0][0].item_id, 3205);
   EXPECT_EQ(groups[0][0].group, 1);
   // Clothes also by sex: profession 2, sex 1 is the fourth row of each tier.
   ASSERT_FALSE(groups[1].empty());
   EXPECT_EQ(groups[1][0].id, 4);
-  EXPECT_EQ(groups[1][0].consume_id, 79);
+  EXPECT_EQ(groups[1][0].consume_id, 3224);
   for (const auto& it : groups[1]) EXPECT_EQ((*TreasureIntegral)[1].ExChangeData[it.id - 1].sex, 1);
   // Every material row, for any profession, with its cost of no item.
   ASSERT_EQ(groups[4].size(), 8u);
@@ -152,6 +153,40 @@ TEST_F(CastleTreasureTablesTest, ExchangeWindowRowsForAPlayer) {
   ASSERT_EQ(short_groups.size(), 5u);
   EXPECT_FALSE(short_groups[1].empty());
   EXPECT_TRUE(short_groups[4].empty());
+}
+
+// Every piece a shipped exchange row hands in or gives, and every material, is an item of the
+// shipped item tables (a row whose item has no config draws nothing), and the pieces are worn
+// by the profession, and for clothes the sex, of their row.
+TEST_F(CastleTreasureTablesTest, EveryShippedExchangeItemIsAnItemOfItsRowsWearer) {
+  RegisterItemTables(*registry_);
+  registry_->Require(std::string(table_path::kStdItems));
+  ASSERT_TRUE(TreasureIntegral && StdItems);
+  auto cond = [](const ItemConfigRecord& item, int kind) -> std::optional<int64_t> {
+    if (item.conds)
+      for (const ItemUseCond& c : *item.conds)
+        if (c.cond == kind) return c.value;
+    return std::nullopt;
+  };
+  for (const TreasureExchangeGroup& group : *TreasureIntegral) {
+    for (const TreasureExchangeRow& row : group.ExChangeData) {
+      std::vector<int32_t> ids;
+      for (const AwardEntry& a : row.award) ids.push_back(a.id);
+      if (!CostsNothing(row.consume))
+        for (const ConsumeEntry& c : row.consume) ids.push_back(c.id);
+      for (int32_t id : ids) {
+        SCOPED_TRACE(testing::Message() << "group " << group.type << " row " << row.id << " item " << id);
+        auto it = StdItems->find(id);
+        ASSERT_NE(it, StdItems->end());
+        if (row.job == 0) continue;
+        EXPECT_EQ(cond(it->second, UseCondition::ucJob), row.job);
+        if (row.sex) {
+          EXPECT_EQ(cond(it->second, UseCondition::ucGender), *row.sex);
+        }
+      }
+    }
+  }
+  StdItems.reset();
 }
 
 TEST_F(CastleTreasureTablesTest, StorageCellPrices) {

@@ -64,17 +64,18 @@ TEST_F(ShippedText, CommonHasEveryKey) {
       "NoEnoughCai", "NoEnoughGold", "NoPost", "NoRewardTips", "NotBagRoom", "NotMarry", "NotOpenTips",
       "OnCrossServerTip", "PleaseJoinCamp", "PleaseJoinGuild", "ProfDif", "ProfName", "QuickUppLevel",
       "RechargeAlertText", "RedCost", "ResLoading", "ResLoadingFail", "RoleNameExist", "RoleNameInFilter", "SaftArea",
-      "SayLimit", "SexName", "Shen", "SkillCD", "StartHangup", "Stuff", "SysNoOpenTips", "TestServer",
+      "SayLimit", "SexName", "Shen", "SkillCD", "StartHangup", "Stuff", "SwitchWashAttrTips", "SysNoOpenTips",
+      "TestServer",
       "TodayFullBuyTimes", "TreasureNotEnough", "Txt_qxb", "Txt_wbz", "Up", "UppGradeText", "UppLevelText",
       "UseLevelLimit", "VIP_POWER_LIMIT", "VIPNotEnough", "Wan", "WEIDACHENG", "WoYaoChongZhi",
       "XinshouModeChangeTips", "Yi", "YiJianLingQu", "YiLingQu"};
-  static_assert(std::size(keys) == 108);
+  static_assert(std::size(keys) == 109);
   for (const char* k : keys) {
     auto e = L().Get("Common", k);
     ASSERT_NE(e, nullptr) << k;
     EXPECT_TRUE(e->IsText() ? !e->text().empty() : true) << k;
   }
-  EXPECT_EQ(L().FindAt({"Common"})->Size(), 108u);
+  EXPECT_EQ(L().FindAt({"Common"})->Size(), 109u);
 }
 
 TEST_F(ShippedText, QuotedTextsAreExact) {

@@ -49,13 +49,14 @@ TEST_F(GmPickerTest, TypesAndItemsFromTheShippedTable) {
   const GmView::ItemGroup& base = gm.GetItemList().at(1);
   ASSERT_FALSE(base.ids.empty());
   EXPECT_TRUE(std::is_sorted(base.ids.begin(), base.ids.end()));  // the table's order
-  // The first base weapon needs level 2 and profession 1: its name carries both.
-  EXPECT_EQ(base.ids.front(), 11011);
-  EXPECT_EQ(base.names.front(), "布衣武器战士2级");
+  // The first base weapon (the points exchange's first) needs level 40 and profession 1: its
+  // name carries both.
+  EXPECT_EQ(base.ids.front(), 3201);
+  EXPECT_EQ(base.names.front(), "天罡一阶·战士武器战士40级");
   gm.GetItemBox()->SelectIndex(1);
-  EXPECT_EQ(gm.GetSelectedItem(), 11011);
+  EXPECT_EQ(gm.GetSelectedItem(), 3201);
   gm.OnClickBtnTwo(1);
-  EXPECT_EQ(SentChat().back(), "1:@make 11011 1");
+  EXPECT_EQ(SentChat().back(), "1:@make 3201 1");
 
   gm.OnSelectDownBoxList(0);  // no type: the item list empties and nothing is chosen
   EXPECT_EQ(gm.GetSelectedType(), -1);

@@ -22,7 +22,10 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/explore_msg.h"
+#include "game/common/alert.h"
 #include "runtime/models/obj_attr.h"
+#include "runtime/models/other_data.h"
+#include "runtime/time_service.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/grid_scroll_ex.h"
@@ -540,6 +543,178 @@ TEST_F(ExploreViewHost, AWarehouseCellDrawsARecordWithoutAChildStepOfItsOwn) {
   EXPECT_EQ(cell.GetView()->getChildByName("select_effect"), nullptr);
   cell.ClearData();
   EXPECT_FALSE(cell.icon()->isVisible());
+}
+
+// ---- points exchange tab
+
+DmkjShopRow Goods(int id, int point, std::optional<int> tab = std::nullopt) {
+  DmkjShopRow r;
+  r.id = id;
+  r.point = point;
+  r.tabIndex = tab;
+  return r;
+}
+
+class ExploreShopHost : public ExploreViewHost {
+ protected:
+  ExploreShopHost() {
+    other_ = std::make_unique<OtherData>();
+    TimeService::Instance->SyncServerTime(1'700'000'000);
+  }
+  ~ExploreShopHost() override { other_.reset(); }
+  void UseShop(std::vector<DmkjShopRow> rows) {
+    DmkjTable t = HuntTable();
+    t.shop = std::move(rows);
+    DmkjCfg = std::make_shared<const DmkjTable>(std::move(t));
+  }
+  // The server on day `day` of its age (the day it opened is day 1).
+  void ServerAge(int day) {
+    other_->SetOpenServerTime(TimeService::Instance->GetServerTime() - (day - 1) * 86400.0 - 60);
+  }
+  void OpenShop() {
+    OpenHunt();
+    view().ChangeToIndex(TabIndex::explore_change);
+    for (int i = 0; i < 60 && !view().IsLoadedIndex(TabIndex::explore_change); ++i) Step(kFrameSeconds);
+    RunFrames(6);
+  }
+  void Refill() {
+    view().OnFlushShopListData();
+    RunFrames(6);
+  }
+  // The listed rows' table positions, in list order.
+  std::vector<int> Listed() {
+    std::vector<int> out;
+    if (view().shop_list())
+      for (const ViewValue& v : view().shop_list()->GetDataList())
+        if (const auto* e = v.AsObject<ExploreShopEntry>()) out.push_back(e->index);
+    return out;
+  }
+  ExploreListInfo* Row(int i) { return dynamic_cast<ExploreListInfo*>(view().shop_list()->GetItemAt(i)); }
+  static bool Enabled(ExploreListInfo* row) {
+    auto* b = row ? dynamic_cast<Button*>(row->Part("btn_exchange")) : nullptr;
+    return b && b->isEnabled();
+  }
+  std::unique_ptr<OtherData> other_;
+};
+
+// Affordable by points (0 always, equal enough, one less not) and by the needed item held bound
+// and unbound together; affordable rows first, each group in table order; the table positions
+// go in the list's records.
+TEST_F(ExploreShopHost, AffordableRowsComeFirstAndTheButtonsFollowPointsAndTheNeededItem) {
+  DmkjShopRow needs = Goods(kStone, 0);
+  needs.needItem = DmkjNeedItem{kKey, 3, 0, 0};
+  UseShop({Goods(kBox, 100), Goods(kBox, 0), Goods(kStone, 50), needs});
+  role().SetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE, 50);
+  Bag(kKey, 2, 1);
+  OpenShop();
+  EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1, 4})) << "0 points and 50 of 50 first";
+  ASSERT_TRUE(Row(1) && Row(4));
+  EXPECT_TRUE(Enabled(Row(1)));
+  EXPECT_TRUE(Enabled(Row(2)));
+  EXPECT_FALSE(Enabled(Row(3)));
+  EXPECT_FALSE(Enabled(Row(4))) << "two of three keys";
+  EXPECT_NE(Plain(dynamic_cast<RichText*>(view().GetWidget(std::string("text_jifen")))).find("50"), std::string::npos);
+
+  // One bound key more makes three; one point less disables the 50-point row.
+  ItemRecord bound;
+  bound.item_id = kKey;
+  bound.num = 1;
+  bound.series = 2;
+  bound.is_bind = 1;
+  ItemData::Instance->AddOneItem(bound);
+  role().SetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE, 49);
+  Refill();
+  EXPECT_EQ(Listed(), (std::vector<int>{2, 4, 1, 3}));
+  EXPECT_TRUE(Enabled(Row(2))) << "2 + 1 bound keys";
+  EXPECT_FALSE(Enabled(Row(4)));
+  // The needed item and its plus sign show only on the row that asks for one.
+  EXPECT_TRUE(Row(2)->GetSlot(1)->GetView()->isVisible());
+  EXPECT_TRUE(Row(2)->Part("img_add")->isVisible());
+  EXPECT_FALSE(Row(1)->GetSlot(1)->GetView()->isVisible());
+  EXPECT_FALSE(Row(1)->Part("img_add")->isVisible());
+  EXPECT_EQ(Row(2)->GetSlot(1)->GetCellItem().num, 3);
+}
+
+// A row is listed by its shop tab (none: both), profession, sex and first server day.
+TEST_F(ExploreShopHost, RowsAreListedByTabProfessionSexAndServerAge) {
+  DmkjShopRow other_job = Goods(kBox, 1);
+  other_job.job = 1;
+  DmkjShopRow own_job = Goods(kBox, 1);
+  own_job.job = 2;
+  DmkjShopRow other_sex = Goods(kBox, 1);
+  other_sex.sex = 1;
+  DmkjShopRow day5 = Goods(kBox, 1);
+  day5.openServerDay = 5;
+  UseShop({Goods(kBox, 1, 1), Goods(kBox, 1, 2), Goods(kBox, 1), other_job, own_job, other_sex, day5});
+  role().SetAttr(OBJ_ATTR::ACTOR_SEX, 0);
+  ServerAge(4);
+  OpenShop();
+  EXPECT_EQ(Listed(), (std::vector<int>{1, 3, 5})) << "tab 1 on day 4";
+  view().SelectShopTabCallback(TabIndex::Explore_shop2);
+  RunFrames(4);
+  EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 5}));
+  ServerAge(5);
+  Refill();
+  EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 5, 7})) << "from day 5";
+  // Nothing listed: the points still show.
+  UseShop({other_job});
+  role().SetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE, 7);
+  Refill();
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_NE(Plain(dynamic_cast<RichText*>(view().GetWidget(std::string("text_jifen")))).find("7"), std::string::npos);
+}
+
+// An exchange sends the row's table position with count 1, once for a double tap; a needed item
+// whose bag copy is washed asks first: Cancel sends nothing, Confirm sends once. A fill leaves
+// the hunt's new-item count alone.
+TEST_F(ExploreShopHost, AnExchangeSendsCountOneAndAWashedNeededItemAsksFirst) {
+  DmkjShopRow needs = Goods(kStone, 0);
+  needs.needItem = DmkjNeedItem{kSword, 1, 0, 0};
+  UseShop({Goods(kBox, 10), needs});
+  role().SetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE, 1000);
+  model().SetRemindNum(0);
+  OpenShop();
+  EXPECT_EQ(model().GetRemindNum(), 0) << "the fill writes no new-item count";
+  ASSERT_TRUE(Row(1));
+  sink().ClearSent();
+  TapNode(Row(1)->Part("btn_exchange"));
+  TapNode(Row(1)->Part("btn_exchange"));
+  RunFrames(1);
+  auto sent = sink().Sent<CSIntegralExchangeBagReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index, 1);
+  EXPECT_EQ(sent[0].count, 1);
+
+  ItemRecord washed;
+  washed.item_id = kSword;
+  washed.num = 1;
+  washed.series = 7;
+  washed.smith_count = 1;
+  washed.smith_1 = (int64_t{5} << 32) | 10;
+  ItemData::Instance->AddOneItem(washed);
+  Advance(1, 0.1);  // the exchanges' short wait
+  Refill();
+  ExploreListInfo* row = nullptr;
+  for (int i = 1; i <= 2; ++i)
+    if (Row(i) && Row(i)->GetData().AsObject<ExploreShopEntry>()->index == 2) row = Row(i);
+  ASSERT_TRUE(row);
+  sink().ClearSent();
+  row->OnClickExchange();
+  RunFrames(3);
+  ASSERT_TRUE(row->GetWashAlert() && row->GetWashAlert()->IsOpen()) << "the wash notice";
+  EXPECT_TRUE(sink().Sent<CSIntegralExchangeBagReq>().empty());
+  TapNode(row->GetWashAlert()->GetWidget("btn_alert_cancel"));
+  RunFrames(3);
+  EXPECT_TRUE(sink().Sent<CSIntegralExchangeBagReq>().empty()) << "Cancel sends nothing";
+  row->OnClickExchange();
+  RunFrames(3);
+  ASSERT_TRUE(row->GetWashAlert()->IsOpen());
+  TapNode(row->GetWashAlert()->GetWidget("btn_alert_ok"));
+  RunFrames(3);
+  sent = sink().Sent<CSIntegralExchangeBagReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index, 2);
+  EXPECT_EQ(sent[0].count, 1);
 }
 
 }  // namespace

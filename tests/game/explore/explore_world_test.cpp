@@ -26,6 +26,8 @@
 #include "platform/scene/sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
@@ -209,6 +211,54 @@ TEST_F(ExploreWorld, DrawTakeOutAndTheLibraryIconOnTheDevserver) {
   EXPECT_EQ(Model().GetWearHouseAllData()[0].item_id, kBox);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::Explore_New), 1);
   EXPECT_EQ(Model().GetIsFirstLogin(), 1) << "the window was never opened";
+}
+
+// The points tab, reached by the window's tab strip: the role's rows with the affordable ones
+// first; an exchange of the first lowers the points by its price and the list redraws.
+TEST_F(ExploreWorld, ThePointsTabExchangesTheFirstAffordableRow) {
+  const std::string scenario = Scenario();
+  ASSERT_FALSE(scenario.empty());
+  ASSERT_TRUE(EnterWorld({.account = "explore_shop1", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::Explore)) << "the HUD's treasure-hunt icon";
+  ASSERT_TRUE(RunUntil([] { return Window().IsLoadedIndex(TabIndex::explore_main) && Window().tab_strip(); }));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE) > 0; })) << "the points";
+  Tap(Window().tab_strip()->GetToggleByIndex(TabIndex::explore_change).first);
+  ASSERT_TRUE(RunUntil([] {
+    return Window().GetShowIndex() == TabIndex::explore_change && Window().shop_list() &&
+           Window().shop_list()->GetItemAt(1) != nullptr;
+  })) << "the points tab";
+  const auto& rows = Window().shop_list()->GetDataList();
+  ASSERT_FALSE(rows.empty());
+  bool seen_unaffordable = false;
+  for (const ViewValue& v : rows) {
+    const auto* e = v.AsObject<ExploreShopEntry>();
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->affordable && seen_unaffordable) << "affordable rows first";
+    seen_unaffordable = seen_unaffordable || !e->affordable;
+  }
+  const auto* first = rows.front().AsObject<ExploreShopEntry>();
+  ASSERT_TRUE(first->affordable);
+  const int64_t before = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE);
+  const int64_t price = first->row.point > 0 ? first->row.point : 0;
+  const int index = first->index;
+  ASSERT_TRUE(Sync());
+  auto* row = dynamic_cast<ExploreListInfo*>(Window().shop_list()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  Tap(row->Part("btn_exchange"));
+  ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_AUTH_SCORE) == before - price; }));
+  ASSERT_TRUE(Sync());
+  const auto sent = Received("CSIntegralExchangeBagReq");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["fields"].value("index", 0), index);
+  EXPECT_EQ(sent[0]["fields"].value("count", 0), 1);
+  ASSERT_TRUE(RunUntil([&] {
+    auto* points = dynamic_cast<RichText*>(Window().XuiBaseView::GetWidget("text_jifen"));
+    std::string words;
+    if (points)
+      for (const RichElement& e : points->getElements()) words += e.text;
+    return words.find(std::to_string(before - price)) != std::string::npos;
+  })) << "the list and its points redrawn";
 }
 
 }  // namespace

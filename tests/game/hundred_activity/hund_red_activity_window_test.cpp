@@ -12,6 +12,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "support/sent_fields.h"
 #include "runtime/ui/progress_bar.h"
 
@@ -202,4 +203,164 @@ TEST_F(HundRedWindow, TheTreasurePageOpensTheTreasureHuntOverTheWindow) {
   EXPECT_EQ(w().GetGoldPigList()->GetCount(), 1);
 }
 
+// The boss collection: every exchange row with its reward and needed items against the bag;
+// the button glows only while the bag holds them all, stays enabled either way, and a double tap
+// sends one exchange (BossJiziType, the row's index, 0); a bag change redraws the tab.
+TEST_F(HundRedWindow, TheBossCollectionShowsTheBagAgainstEachRowAndExchangesOnce) {
+  SetBag({{kNeedA, 1}, {kNeedB, 1}});
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_collect_boss, "layout_hundred_collect_boss");
+  ListView* list = w().GetBossCollectList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 3);
+  RunFrames(3);
+  auto row = [&](int i) { return dynamic_cast<HundRedActBossCollectRender*>(list->GetItemAt(i)); };
+  auto button = [&](int i) { return dynamic_cast<Button*>(row(i)->node_t_list.at("btn_boss_collect").get()); };
+  auto counts = [&](int i, int k) {
+    BaseRender* need = row(i)->GetNeedList()->GetItemAt(k);
+    auto* rich = need ? dynamic_cast<RichText*>(need->node_t_list.at("rich_collect").get()) : nullptr;
+    std::string out;
+    if (rich)
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  ASSERT_TRUE(row(1) && row(2) && row(3));
+  const struct {
+    int row;
+    bool glow;
+    std::vector<std::string> counts;
+  } rows[] = {{1, true, {"1/1", "1/1"}}, {2, false, {"1/2"}}, {3, false, {"0/1"}}};
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(XUI::HasButtonEffect(button(c.row)), c.glow);
+    EXPECT_TRUE(button(c.row)->isEnabled());
+    for (size_t k = 0; k < c.counts.size(); ++k) EXPECT_EQ(counts(c.row, static_cast<int>(k) + 1), c.counts[k]);
+  }
+
+  // The button of a row short of items still sends; two taps in one frame send one.
+  sink().ClearSent();
+  TapNode(button(2));
+  TapNode(button(2));
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].actType, kBoss);
+  EXPECT_EQ(sent[0].index, 2);
+  EXPECT_EQ(sent[0].grade, 0);
+
+  // A second needed item in the bag lights row 2 at once.
+  SetBag({{kNeedA, 1}, {kNeedB, 2}});
+  RunFrames(4);
+  EXPECT_TRUE(XUI::HasButtonEffect(button(2)));
+  EXPECT_EQ(counts(2, 1), "2/2");
+}
+
+// The fashion shop: a row the record does not cover shows no count, one with none left shows
+// the red count and stays enabled, and a double tap buys once (FashionShopType, the row's
+// index, 0).
+TEST_F(HundRedWindow, TheFashionShopShowsWhatIsLeftAndBuysOncePerDoubleTap) {
+  SCHunRedActInfo info;
+  info.actType = kFashion;
+  info.data_list.FashionShopType = HunRedFashionShopRecord{{3, 0}};
+  Push(info);
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_fashion_mall, "layout_hundred_fashion_mall");
+  GridScroll* grid = w().GetFashionGrid();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 3);
+  RunFrames(3);
+  auto part = [&](int i, const char* name) { return grid->GetItemAt(i)->node_t_list.at(name).get(); };
+  auto words = [&](int i, const char* name) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(part(i, name)))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  ASSERT_TRUE(grid->GetItemAt(3));
+  EXPECT_EQ(words(1, "rich_new_price"), "100");
+  EXPECT_NE(words(1, "rich_left_count").find("3"), std::string::npos);
+  EXPECT_NE(words(2, "rich_left_count").find("0"), std::string::npos) << "none left";
+  auto* red = dynamic_cast<RichText*>(part(2, "rich_left_count"));
+  ASSERT_TRUE(red && !red->getElements().empty());
+  EXPECT_EQ(red->getElements().back().color, (Color3B{0xff, 0x28, 0x28})) << "the red count";
+  EXPECT_EQ(words(3, "rich_left_count"), "") << "a row the record does not cover";
+  auto* buy = dynamic_cast<Button*>(part(2, "btn_time_limit_buy"));
+  ASSERT_TRUE(buy);
+  EXPECT_TRUE(buy->isEnabled());
+
+  sink().ClearSent();
+  TapNode(buy);
+  TapNode(buy);
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].actType, kFashion);
+  EXPECT_EQ(sent[0].index, 2);
+  EXPECT_EQ(sent[0].grade, 0);
+}
+
 }  // namespace
+
+// The continuous recharge: grade 2's days claimed, claimable and not reached each show their
+// own button, the grade with a claimable day carries a dot, choosing a grade asks nothing, and
+// a claim sends (ConRechargeType, the grade, the day).
+TEST_F(HundRedWindow, TheContinuousRechargeDaysFollowTheirStatesAndClaimTheirGradeAndDay) {
+  SCHunRedActInfo info;
+  info.actType = kConRecharge;
+  info.data_list.ConRechargeType = std::vector<std::vector<int32_t>>{{0, 0, 0, 0}, {2, 1, 0}};
+  info.charge_count = 2;
+  Push(info);
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_continue_charge, "layout_hundred_continue_charge");
+  Tabbar* bar = w().GetSuccessionTabbar();
+  ListView* days = w().GetSuccessionList();
+  ASSERT_TRUE(bar && days);
+  EXPECT_EQ(w().GetSuccessionRechargeSelectId(), 1);
+  EXPECT_EQ(days->GetCount(), 4) << "grade 1's days as the server sent them";
+  EXPECT_FALSE(bar->GetRemindByIndex(1));
+  EXPECT_TRUE(bar->GetRemindByIndex(2));
+  EXPECT_FALSE(bar->GetRemindByIndex(3));
+
+  sink().ClearSent();
+  RadioButton::Toggle* grade2 = bar->GetToggleOfTab(2);
+  ASSERT_TRUE(grade2 && grade2->view);
+  TapNode(grade2->view.get());
+  RunFrames(3);
+  EXPECT_TRUE(sink().Sent<CSHunRedActReq>().empty()) << "a grade is drawn from the held record";
+  EXPECT_TRUE(sink().Sent<CSReqHunRedActInfo>().empty());
+  ASSERT_EQ(w().GetSuccessionRechargeSelectId(), 2);
+  ASSERT_EQ(days->GetCount(), 3);
+
+  struct Case {
+    int day;
+    bool shown, enabled, effect, claimed;
+    const char* title;
+  };
+  for (const Case& c : {Case{1, false, false, false, true, ""}, Case{2, true, true, true, false, "LingQuJiangLi"},
+                        Case{3, true, false, false, false, "WEIDACHENG"}}) {
+    BaseRender* row = days->GetItemAt(c.day);
+    ASSERT_TRUE(row) << c.day;
+    auto* btn = dynamic_cast<Button*>(row->node_t_list.at("btn_succession_draw").get());
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->isVisible(), c.shown) << c.day;
+    EXPECT_EQ(btn->isEnabled(), c.enabled) << c.day;
+    EXPECT_EQ(XUI::HasButtonEffect(btn), c.effect) << c.day;
+    EXPECT_EQ(btn->getTitleText(), *c.title ? Lang(c.title) : "") << c.day;
+    EXPECT_EQ(row->node_t_list.at("img_succession_draw")->isVisible(), c.claimed) << c.day;
+    auto* r = dynamic_cast<HundRedActContinueRechargeRender*>(row);
+    ASSERT_TRUE(r && r->GetNeedNumber() && r->GetAwardList());
+    EXPECT_EQ(r->GetNeedNumber()->GetText(), "200") << "grade 2's amount";
+    EXPECT_EQ(r->GetAwardList()->GetCount(), 1) << c.day;
+  }
+
+  // A record refresh keeps the chosen grade.
+  Push(info);
+  EXPECT_EQ(w().GetSuccessionRechargeSelectId(), 2);
+  EXPECT_EQ(days->GetCount(), 3);
+
+  sink().ClearSent();
+  TapNode(days->GetItemAt(2)->node_t_list.at("btn_succession_draw").get());
+  RunFrames(1);
+  EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()),
+            (nlohmann::json{{"actType", kConRecharge}, {"index", 2}, {"grade", 2}}));
+}

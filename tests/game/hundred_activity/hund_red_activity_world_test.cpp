@@ -2,8 +2,10 @@
 // state: the state message after the role shows the HUD icon, a tap opens the window on the
 // login gift, whose claim goes to the server and whose answer turns the button off and takes the
 // dot away; the surprise tab offers two gifts and its claim brings a record of none; the treasure
-// tab's button asks for the treasure hunt window; a closing state closes the window and hides
-// the icon.
+// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day;
+// the boss tab's exchange glows once the bag
+// holds its items and sends the row's exchange; a closing state closes the window and hides the
+// icon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +22,9 @@
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
@@ -106,6 +110,49 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
   ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::Explore); }));
   EXPECT_TRUE(Window()->IsOpen());
   ViewManager::Instance->Close(ViewName::Explore);
+
+  // The continuous tab: grade 1's days as the server holds them, the first claimable; its claim
+  // sends (ConRechargeType, 1, day 1) and the answer shows the day claimed.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_continue_charge));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetSuccessionList() && Window()->GetSuccessionList()->GetItemAt(1); }));
+  EXPECT_EQ(Window()->GetSuccessionRechargeSelectId(), 1);
+  auto day_part = [](const char* name) -> Node* {
+    BaseRender* row = Window()->GetSuccessionList()->GetItemAt(1);
+    return row ? row->node_t_list.at(name).get() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(day_part("btn_succession_draw")); }));
+  ASSERT_TRUE(Sync());
+  const size_t claims_before = Received("CSHunRedActReq").size();
+  Tap(day_part("btn_succession_draw"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSHunRedActReq").size() == claims_before + 1; }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->ConRechargeType}, {"index", 1}, {"grade", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return day_part("img_succession_draw")->isVisible(); })) << "the day is claimed";
+  EXPECT_FALSE(day_part("btn_succession_draw")->isVisible());
+
+  // The boss tab: the first row's button glows once the bag holds its needed items (given by
+  // the devserver), and its press sends the exchange of that row.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_collect_boss));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetBossCollectList() && Window()->GetBossCollectList()->GetItemAt(1); }));
+  const auto& rows = HundRedActivityCtrl::Instance->data->GetBossJiziData();
+  ASSERT_FALSE(rows.empty());
+  const HundredBossJizi first = rows.front().cfg;
+  auto collect = [] {
+    auto* row = Window()->GetBossCollectList()->GetItemAt(1);
+    return row ? dynamic_cast<Button*>(row->node_t_list.at("btn_boss_collect").get()) : nullptr;
+  };
+  ASSERT_TRUE(collect());
+  EXPECT_FALSE(XUI::HasButtonEffect(collect())) << "the new role holds none of them";
+  for (const ConsumeEntry& need : first.needItems)
+    ASSERT_EQ(Control("/dev/give?account=hundred1&item=" + std::to_string(need.id) + "&num=" + std::to_string(need.count)),
+              "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(collect()); })) << "the bag holds them";
+  ASSERT_TRUE(Sync());
+  const size_t sent_before = Received("CSHunRedActReq").size();
+  Tap(collect());
+  ASSERT_TRUE(RunUntil([&] { return Received("CSHunRedActReq").size() == sent_before + 1; }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->BossJiziType}, {"index", first.index}, {"grade", 0}}));
 
   // The server closes the activity: the window closes and the icon goes at the next re-lay.
   const std::string closing = R"({"endTime": 0, "state": 0})";

@@ -22,6 +22,7 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/tabbar.h"
 
 namespace {
 
@@ -134,6 +135,28 @@ TEST_F(JiFenEquipment, TheTabsListTheRowsOfTheFirstOpeningsProfessionAndSexForTh
   EXPECT_EQ(view().GetShowIndex(), 1);
   EXPECT_EQ(Ids(1), std::vector<int>{2});
   EXPECT_EQ(Ids(2), std::vector<int>{3});
+}
+
+// The five tabs stand in one row over the exchange list; the last ends before the announcement
+// panel beside it (it used to reach over the panel's edge).
+TEST_F(JiFenEquipment, TheTabsStayClearOfTheAnnouncementPanel) {
+  OpenWindow();
+  ASSERT_NE(view().GetTabbar(), nullptr);
+  Node* panel = view().GetWidget("img9_notice_bg");
+  ASSERT_NE(panel, nullptr);
+  const float panel_left = panel->convertToWorldSpace(Vec2(0, 0)).x;
+  float previous_right = 0;
+  for (int tab = 1; tab <= JiFenEquipmentView::kTabCount; ++tab) {
+    SCOPED_TRACE(tab);
+    RadioButton::Toggle* toggle = view().GetTabbar()->GetToggleOfTab(tab);
+    ASSERT_NE(toggle, nullptr);
+    const Node* button = toggle->view.get();
+    const float left = button->convertToWorldSpace(Vec2(0, 0)).x;
+    const float right = button->convertToWorldSpace(Vec2(button->getContentSize().width, 0)).x;
+    EXPECT_GT(left, previous_right) << "the tabs do not overlap";
+    EXPECT_LE(right, panel_left);
+    previous_right = right;
+  }
 }
 
 TEST_F(JiFenEquipment, TheButtonsFollowTheHandedInItemAndThePointsAtTheRedraws) {

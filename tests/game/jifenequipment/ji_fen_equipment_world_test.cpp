@@ -72,7 +72,7 @@ TEST_F(JiFenEquipmentWorld, FromTheHelpEntryAMaterialIsExchangedAndAnnounced) {
   EXPECT_EQ(Window().GetEntries(1).size(), 4u);
   std::vector<int> clothes;
   for (const TreasureExchangeItem& e : Window().GetEntries(2)) clothes.push_back(e.item_id);
-  EXPECT_EQ(clothes, (std::vector<int>{82, 88})) << "the male clothes of profession 1";
+  EXPECT_EQ(clothes, (std::vector<int>{3227, 3233})) << "the male clothes of profession 1";
   EXPECT_EQ(Window().GetEntries(kMaterialTab).size(), 8u);
   ASSERT_TRUE(RunUntil([] { return Points() == 300 && Window().GetAnnouncementList()->GetCount() == 3; })) << "points, lines";
   ASSERT_TRUE(RunUntil([] { return Window().GetAnnouncementList()->GetItemAt(2) != nullptr; }));

@@ -15,6 +15,7 @@
 #include "config/server/server_paths.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/merge_server/merge_server_ctrl.h"
+#include "game/merge_server/merge_server_tehui_view.h"
 #include "game/merge_server/merge_server_view.h"
 #include "protocol/merge_server_msg.h"
 #include "runtime/models/other_data.h"

@@ -40,12 +40,12 @@ TEST_F(MergeServerTest, TheLibraryFollowsTheMergedServerCount) {
 }
 
 TEST_F(MergeServerTest, ThePredicatesOpenOnTheCelebrationsDaysAndCloseTheirWindowsOutside) {
-  RecordingWindow tehui(ViewName::MergeServerTeHuiView);
+  MergeServerTeHuiView& tehui = *ctrl().GetTeHuiView();
   for (int day = 0; day <= 6; ++day) {
     SCOPED_TRACE(day);
     SetMergedDay(day, 12 * 3600);
     Window()->Open();
-    tehui.SetOpen(true);
+    tehui.Open();
     const bool inside = day >= 1 && day <= 5;
     EXPECT_EQ(ctrl().GetMergeServerIconOpen(), inside);
     const CanShowResult r = ctrl().GetMergeServerTehuiIconOpen();
@@ -61,7 +61,7 @@ TEST_F(MergeServerTest, ThePredicatesOpenOnTheCelebrationsDaysAndCloseTheirWindo
   auto lib = data().GetMergeCfg();
   ASSERT_TRUE(lib && !lib->teHuiShop.empty());
   data().SetMergeServerTehuiIndex(static_cast<int32_t>(lib->teHuiShop.size()));
-  tehui.SetOpen(true);
+  tehui.Open();
   const CanShowResult r = ctrl().GetMergeServerTehuiIconOpen();
   EXPECT_FALSE(r.allowed);
   EXPECT_EQ(r.reason, "合服特惠商品已全部购买");

@@ -3,7 +3,8 @@
 // login tab's claim is taken by taps and its dot goes, a double tap on a limited-shop entry buys
 // once, the refresh's confirmation brings the next list, the find-box tab shows the hunt's
 // showcase of the hunt's library, and a server time on merged day 6 hides the icon and closes
-// the window.
+// the window. A second walk takes the recharge, ranking and special-offer pages and the
+// special-offer shop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +19,15 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
 #include "game/merge_server/merge_server_ctrl.h"
+#include "game/merge_server/merge_server_tehui_view.h"
 #include "game/merge_server/merge_server_view.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/other_data.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "support/world/world_fixture.h"
@@ -141,6 +145,110 @@ TEST_F(MergeServerWorld, TheCelebrationWalkedFromItsHudIcon) {
   ASSERT_TRUE(SendMsg("SCCombineActInfo", {{"actType", 9}, {"serverCount", 2}, {"info_list", {{"FlushMon", 4}}}}));
   ASSERT_TRUE(RunUntil([] { return Data().GetDustNum() == 4; }));
   ASSERT_TRUE(RunUntil([] { return MergeIcon() == nullptr && !Window()->IsOpen(); }));
+}
+
+// The pages of the recharges and the special offers on merged day 2, every control tapped: the
+// gift tab buys pack 1's first stage once for a double tap and moves to its second; the daily
+// tab shows the day's amount, a tap short of it asks for the recharge store and sends the claim,
+// which the server leaves as it was; the amount reached lights the claim, whose press takes it;
+// the ranking shows the scripted players by threshold, the crafted name as its characters and
+// place 1 free; the special-offer shop opens from its HUD icon, asks for its state, and a buy
+// brings the next offer.
+TEST_F(MergeServerWorld, TheRechargeAndOfferPagesWalkedByTaps) {
+  const std::string crafted = "{wordcolor;ff0000;红名}玩家";
+  nlohmann::json merge = {{"day", 2},
+                          {"daily", {{"isFetch", 0}, {"today_charge_count", 0}}},
+                          {"daily_need", 1},
+                          {"rank", {{"rank_info", {{{"name", crafted}, {"yb", 70000}, {"job", 1}, {"sex", 0}},
+                                                   {{"name", "合服勇士"}, {"yb", 45000}, {"job", 2}, {"sex", 1}}}},
+                                    {"total_money", 300},
+                                    {"my_rank_index", 0}}}};
+  ASSERT_TRUE(EnterWorld({.account = "merge2", .scenario = nlohmann::json{{"merge", merge}}.dump()})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return Data().GetMergeServerDay() == 2 && Data().GetServerCount() == 2; }));
+  ASSERT_TRUE(RunUntil([] { return MergeIcon() && ShownOnStage(MergeIcon()->GetTextureNode()); })) << "icon 66";
+  Tap(MergeIcon()->GetTextureNode());
+  ASSERT_TRUE(TabShown(TabIndex::merge_server_tehui_gift));
+
+  // The gift tab: pack 1's first stage, bought once for two taps; then its second stage.
+  ASSERT_TRUE(RunUntil([] { return Data().GetMergeServerTehuiGiftData().size() >= 2 && Window()->GetGiftPackList(); }));
+  auto cfg = Data().GetMergeCfg();
+  ASSERT_TRUE(cfg && !cfg->TeHuiGiftCfg.empty() && cfg->TeHuiGiftCfg[0].size() >= 2);
+  const std::string second_price = std::to_string(cfg->TeHuiGiftCfg[0][1].yb);
+  ASSERT_TRUE(Sync());
+  Node* buy = Window()->GetWidget("btn_buy");
+  Tap(buy);
+  Tap(buy);
+  ASSERT_TRUE(RunUntil([] { return Data().GetMergeServerTehuiGiftData()[0] == 1; }));
+  EXPECT_EQ(Requests(Received("CSReqCombineAct"), 7, 1, 0), 1);
+  ASSERT_TRUE(RunUntil([&] {
+    auto* rich = dynamic_cast<RichText*>(Window()->GetWidget("rich_gift_buy_text"));
+    std::string words;
+    if (rich)
+      for (const auto& e : rich->getElements()) words += e.text;
+    return words.find(second_price) != std::string::npos;
+  })) << "the second stage";
+
+  // The daily tab: day 2's amount; a tap short of it sends the claim, which changes nothing.
+  TapTab(TabIndex::merge_server_daily_charge);
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& r : Received("CSCombineActInfo"))
+      if (r["fields"]["actType"] == 2) return true;
+    return false;
+  }));
+  ASSERT_GE(cfg->dailyRecharge.size(), 2u);
+  const int64_t need = cfg->dailyRecharge[1].czCount;
+  ASSERT_TRUE(RunUntil([&] {
+    return Window()->GetRechargeNeedNumber() && Window()->GetRechargeNeedNumber()->GetText() == std::to_string(need);
+  })) << "day 2's amount";
+  auto* draw = dynamic_cast<Button*>(Window()->GetWidget("btn_recharge_draw"));
+  ASSERT_TRUE(draw);
+  ASSERT_TRUE(Sync());
+  EXPECT_TRUE(draw->isEnabled());
+  EXPECT_FALSE(XUI::HasButtonEffect(draw));
+  Tap(draw);
+  ASSERT_TRUE(RunUntil([&] { return Requests(Received("CSReqCombineAct"), 2, 0, 0) == 1; }));
+  ASSERT_TRUE(Sync());
+  EXPECT_TRUE(draw->isEnabled());
+  EXPECT_EQ(draw->getTitleText(), Language::Instance->Text("Common", "LingQuJiangLi"));
+
+  // The amount reached: the claim lights, and its press takes it.
+  ASSERT_TRUE(SendMsg("SCCombineActInfo", {{"actType", 2},
+                                           {"serverCount", 2},
+                                           {"info_list", {{"DailyRecharge", {{"isFetch", 0}, {"today_charge_count", need}}}}}}));
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(draw); }));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetTabbar()->GetRemindByIndex(TabIndex::merge_server_daily_charge); }));
+  Tap(draw);
+  ASSERT_TRUE(RunUntil([&] { return !draw->isEnabled(); }));
+  EXPECT_EQ(draw->getTitleText(), Language::Instance->Text("Common", "YiLingQu"));
+  ASSERT_TRUE(RunUntil([] { return !Window()->GetTabbar()->GetRemindByIndex(TabIndex::merge_server_daily_charge); }));
+
+  // The ranking: 70000 below place 1's threshold takes place 2, 45000 place 3; the name as text.
+  TapTab(TabIndex::merge_server_charge_rank);
+  ASSERT_TRUE(RunUntil([] { return Window()->GetRankOtherList() && Window()->GetRankOtherList()->GetItemAt(2); }));
+  auto words = [](Node* node) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(node))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  };
+  EXPECT_EQ(words(Window()->GetWidget("rich_rank_first_name")), Language::Instance->Text("Common", "NoPost"));
+  EXPECT_EQ(words(Window()->GetRankOtherList()->GetItemAt(1)->node_t_list.at("rich_rank_name").get()), crafted);
+  EXPECT_EQ(words(Window()->GetRankOtherList()->GetItemAt(2)->node_t_list.at("rich_rank_name").get()), "合服勇士");
+
+  // The special-offer shop from its HUD icon: its state asked for, a buy brings the next offer.
+  Tap(Window()->GetWidget("btn_close_window"));
+  ASSERT_TRUE(RunUntil([] { return !Window()->IsOpen(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::MergeServerTeHuiView)) << "icon 1601";
+  MergeServerTeHuiView* shop = MergeServerCtrl::Instance->GetTeHuiView();
+  ASSERT_TRUE(RunUntil([&] { return shop->IsLoaded() && shop->GetOfferList(); }));
+  ASSERT_TRUE(RunUntil([&] { return Requests(Received("CSReqCombineAct"), 100, 0, 0) == 1; }));
+  ASSERT_TRUE(Sync());
+  const int32_t bought = Data().GetMergeServerTehuiIndex();
+  Tap(shop->GetWidget("btn_buy_btn"));
+  ASSERT_TRUE(RunUntil([&] { return Data().GetMergeServerTehuiIndex() == bought + 1; }));
+  EXPECT_EQ(Requests(Received("CSReqCombineAct"), 100, 1, 0), 1);
 }
 
 }  // namespace
