@@ -266,16 +266,23 @@ struct OtCondTurntableEntry {
 };
 
 // Festival turntable (kind 42): the day, the slot won by the last draw, the points, the slots
-// won (bit i - 1 for slot i) and the recharge counted; the server's record list.
+// won (bit i - 1 for slot i) and the recharge counted; the gold wheel's own wins (who drew, the
+// item won) and the sub-activity's end in server mini time.
+struct OtFestWin {
+  std::optional<std::string> name;
+  std::optional<int32_t> itemId;
+  FIELDS(name, itemId)
+};
 struct OtFestTurntableEntry {
   std::optional<int32_t> configIndex;
   std::optional<int32_t> awardIndex;
   std::optional<int64_t> jifen;
   std::optional<int64_t> awardFlag;
   std::optional<int64_t> nCharge;
-  std::optional<std::vector<std::string>> recordList;
+  std::optional<std::vector<OtFestWin>> recordList;
+  std::optional<int64_t> endTime;
   std::optional<int32_t> nGear;
-  FIELDS(configIndex, awardIndex, jifen, awardFlag, nCharge, recordList)
+  FIELDS(configIndex, awardIndex, jifen, awardFlag, nCharge, recordList, endTime)
 };
 
 // Fishing draw (kind 49): its values in the sub-record `data`.

@@ -17,6 +17,10 @@
 #include "game/common_ot_activity/ot_online_view.h"
 #include "game/common_ot_activity/ot_treasure_gift_view.h"
 #include "game/common_ot_activity/rich_lucky_man_render.h"
+#include "game/common_ot_activity/ot_festital_turn_table_view.h"
+#include "game/common_ot_activity/ot_discount_limit_view.h"
+#include "game/common_ot_activity/ot_shop_everyday_view.h"
+#include "game/common_ot_activity/ot_gift_pack_views.h"
 
 namespace {
 
@@ -48,4 +52,10 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtOnlineView>(kinds, 23);
   AddPage<OTOnlineRedPacketView>(kinds, 12);
   AddPage<RichLuckyManRender>(kinds, 52);
+  AddPage<FestitalTurnTableView>(kinds, 42);
+  AddPage<OtDiscountLimit>(kinds, 20);
+  AddPage<ShopEverydayView>(kinds, 6);
+  AddPage<OTLiBaoView>(kinds, 11);
+  AddPage<OtTehuiGiftView>(kinds, 19);
+  AddPage<TeHuiGiftView>(kinds, 112);
 }
