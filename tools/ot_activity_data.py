@@ -309,8 +309,10 @@ def draw_content(view, kind):
         return [rows, 100]
     if kind == 26:
         # Four grades, each a gold cost and the texts of its wheel's awards.
+        # Each grade's eight slots carry their multipliers as the slots show them ("1.5" 倍).
         return _geared(view, kind, lambda g: {"config": [
-            {"consume": [{"type": 3, "id": 0, "count": c}], "drawAward": [{"desc": "%d%%" % r} for r in (110, 120, 150, 200)]}
+            {"consume": [{"type": 3, "id": 0, "count": c}],
+             "drawAward": [{"desc": r} for r in ("1.1", "1.2", "1.5", "2", "1.1", "1.3", "1.8", "3")]}
             for c in (100 * g, 300 * g, 800 * g, 2000 * g)]})
     if kind == 36:
         awards = [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i)]} for i in range(1, 9)]

@@ -243,13 +243,20 @@ struct OtPointsDrawEntry {
 };
 
 // Yuanbao rebate wheel (kind 26): the grade reached, the slot won and whether the entry answers a
-// draw (rebate_type 1), the slots drawn, the server's records.
+// draw (rebate_type 1), the slots drawn, the server's records of wins (who drew, at which grade,
+// on which slot).
+struct OtRebateWin {
+  std::optional<std::string> name;
+  std::optional<int32_t> grade;
+  std::optional<int32_t> index;
+  FIELDS(name, grade, index)
+};
 struct OtYbRebateEntry {
   std::optional<int32_t> grade;
   std::optional<int32_t> index;
   std::optional<int32_t> rebate_type;
   std::optional<std::vector<int32_t>> drawStatusAry;
-  std::optional<std::vector<std::string>> record_list;
+  std::optional<std::vector<OtRebateWin>> record_list;
   std::optional<int32_t> nGear;
   FIELDS(grade, index, rebate_type, drawStatusAry, record_list, nGear)
 };

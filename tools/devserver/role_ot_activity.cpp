@@ -176,8 +176,12 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 25:
     case 36:
       return {{"jinfen", 250}, {"open_day", 1}};
+    // Three wins in the log, one name holding markup.
     case 26:
-      return {{"grade", 1}, {"index", 0}, {"rebate_type", 0}, {"drawStatusAry", {0, 0, 0, 0}}, {"nGear", 1}};
+      return {{"grade", 1}, {"index", 0}, {"rebate_type", 0}, {"drawStatusAry", nlohmann::json::array()}, {"nGear", 1},
+              {"record_list", {{{"name", "路人甲"}, {"grade", 1}, {"index", 3}},
+                               {{"name", "{wordcolor;FF0000;路人丙}"}, {"grade", 2}, {"index", 8}},
+                               {{"name", "路人乙"}, {"grade", 1}, {"index", 1}}}}};
     case 40:
       return {{"jinfen", 300}, {"surplusCount", 3}, {"records", {"路人甲|高级转移石|4"}}, {"awardString", "1|2"}};
     // Two slots won; the gold wheel's own wins, one name holding markup.
@@ -692,6 +696,22 @@ std::optional<std::string> RoleOtActivity::ShopAnswer(View& view, const std::str
     set["ary"] = a;
   } else if (k == 11 && p1 == 0 && p2 == 0) {
     set["payIndex"] = whole("payIndex") + 1;
+  } else if (k == 26 && p1 == 1 && p2 == 0) {
+    // The rebate wheel's slots in the order its draws win them.
+    static const int32_t kRebateSlots[] = {3, 7, 1, 5, 8, 2, 6, 4};
+    set["index"] = kRebateSlots[rebate_next++ % std::size(kRebateSlots)];
+    set["rebate_type"] = 1;
+  } else if (k == 26 && p1 == 2 && p2 == 0) {
+    // The collect marks the slot won and moves to the next grade.
+    const int64_t slot = whole("index");
+    nlohmann::json won = (*fields)["drawStatusAry"].is_array() ? (*fields)["drawStatusAry"] : nlohmann::json::array();
+    if (slot >= 1 && slot <= 8) {
+      while (static_cast<int64_t>(won.size()) < slot) won.push_back(0);
+      won[static_cast<size_t>(slot) - 1] = 1;
+    }
+    set["drawStatusAry"] = won;
+    set["grade"] = whole("grade") + 1;
+    set["rebate_type"] = 0;
   } else {
     return std::nullopt;
   }

@@ -51,7 +51,9 @@
 // its claim (2, 0) clears awardIndex; the discount shop (kind 20) refreshes (3, 0) and (1, 0)
 // with the other four goods on sale, none bought, and the next refresh 7200 s ahead, and a buy
 // (2, good) counts one more of that good; the daily shop (kind 6) buys (row, 0), the staged gift
-// (kind 11) buys (0, 0) by moving payIndex on, the special offers (kind 19) buy (gift, 0). A
+// (kind 11) buys (0, 0) by moving payIndex on, the special offers (kind 19) buy (gift, 0); the
+// rebate wheel (kind 26) draws (1, 0) with the next scripted slot in index and rebate_type 1 and
+// collects (2, 0) by marking that slot won and moving the grade on. A
 // discount entry whose `time` is 0 and a turntable or staged gift entry without `endTime` are
 // timed at the first request of their view: the refresh ten seconds ahead, the ends at the view's.
 // CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
@@ -142,6 +144,7 @@ struct RoleOtActivity {
   // The last request was a dice roll: the bag gives up one die (the caller takes it).
   bool die_spent = false;
   size_t turn_next = 0;  // the festival turntable's next scripted slot
+  size_t rebate_next = 0;  // the rebate wheel's next scripted slot
   std::map<std::string, bool> timed;  // views whose entries' times are set
 
  private:

@@ -84,14 +84,14 @@ void OTLiBaoView::InitView() {
 
 void OTLiBaoView::OnFlush() {
   const auto* r = Record<OtGearGiftRecord>();
-  if (!r) return;
-  if (grid_) grid_->SetDataList(r->cfg ? PackGridData(r->cfg->awards) : std::map<int, ViewValue>{});
+  if (!r || !r->cfg) return;  // a gear or day without gifts: nothing to draw
+  if (grid_) grid_->SetDataList(PackGridData(r->cfg->awards));
   if (Node* buy = ot_page_parts::NodeOf(*this, "btn_goto_cost")) buy->setVisible(!r->isBuyAll);
   if (Node* mark = ot_page_parts::NodeOf(*this, "txt_ylq")) mark->setVisible(r->isBuyAll);
   if (RichText* old_num = ot_page_parts::Rich(*this, "rich_old_num"))
-    RichTextUtil::ParseRichText(old_num, std::to_string(r->cfg ? r->cfg->oldPrice : 0));
+    RichTextUtil::ParseRichText(old_num, std::to_string(r->cfg->oldPrice));
   if (RichText* now_num = ot_page_parts::Rich(*this, "rich_now_num"))
-    RichTextUtil::ParseRichText(now_num, std::to_string(r->cfg ? r->cfg->price : 0));
+    RichTextUtil::ParseRichText(now_num, std::to_string(r->cfg->price));
 }
 
 void OTLiBaoView::Update() {

@@ -21,6 +21,7 @@
 #include "game/common_ot_activity/ot_discount_limit_view.h"
 #include "game/common_ot_activity/ot_shop_everyday_view.h"
 #include "game/common_ot_activity/ot_gift_pack_views.h"
+#include "game/common_ot_activity/ot_yb_rebate_view.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OTLiBaoView>(kinds, 11);
   AddPage<OtTehuiGiftView>(kinds, 19);
   AddPage<TeHuiGiftView>(kinds, 112);
+  AddPage<OtActivityYbRebateView>(kinds, 26);
 }

@@ -23,6 +23,9 @@
 #include "game/common_ot_activity/ot_gift_pack_views.h"
 #include "game/common_ot_activity/ot_shop_everyday_view.h"
 #include "game/common_ot_activity/ot_shops.h"
+#include "game/common_ot_activity/ot_yb_rebate_view.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/role_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -67,7 +70,9 @@ constexpr const char* kScenario = R"({
         "1": {"kind": 1, "fields": {"ary": [0], "nowValue": 0, "configIndex": 1}},
         "12": {"kind": 42, "fields": {"configIndex": 1, "awardIndex": 0, "jifen": 300, "awardFlag": 5}}}},
       "CommonNewActivityView30": {"open_day": 1, "entries": {
-        "2": {"kind": 20, "fields": {"ary": {"1": 0, "2": 1, "3": 0, "4": 0}, "time": 0}}}},
+        "2": {"kind": 20, "fields": {"ary": {"1": 0, "2": 1, "3": 0, "4": 0}, "time": 0}},
+        "4": {"kind": 26, "fields": {"grade": 1, "index": 0, "rebate_type": 0, "nGear": 1, "record_list": [
+          {"name": "路人甲", "grade": 1, "index": 3}, {"name": "{wordcolor;FF0000;路人丙}", "grade": 2, "index": 8}]}}}},
       "CommonNewActivityView28": {"open_day": 1, "entries": {
         "1": {"kind": 1, "fields": {"ary": [0], "nowValue": 0}},
         "6": {"kind": 6, "fields": {"open_day": 1, "ary": [0]}}}},
@@ -242,6 +247,31 @@ TEST_F(OtShopsWorld, TheMergedPacksBuyAndShowTheNextStageOnTheSectionsAnswer) {
   ASSERT_TRUE(RunUntil([&] { return WidgetOf(page->GetList()->GetItemAt(1), "img_btn_buy")->isGray(); }))
       << "both stages bought";
   EXPECT_NE(TextOf(WidgetOf(page->GetList()->GetItemAt(1), "rich_left_num")).find("0"), std::string::npos);
+}
+
+TEST_F(OtShopsWorld, TheRebateWheelTurnsToTheDrawnSlotAndCollects) {
+  ASSERT_TRUE(Enter("ot_rebate"));
+  const std::string gold = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD));
+  ASSERT_EQ(Control("/dev/attr?account=ot_rebate&attrs=" + HttpClient::UrlEncode("{\"" + gold + "\":5000}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) == 5000; }));
+  CommonOTActivityView* v30 = OpenFromIcon(ViewName::CommonNewActivityView30);
+  ASSERT_TRUE(v30);
+  auto* page = ShowTab<OtActivityYbRebateView>(v30, 4);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(RunUntil([&] { return page->GetLog()->GetCount() == 2 && page->GetLog()->GetItemAt(2); }));
+  EXPECT_NE(TextOf(WidgetOf(page->GetLog()->GetItemAt(2), "rich_item_txt")).find("{wordcolor;FF0000;路人丙}"), std::string::npos)
+      << "the crafted name as text";
+  Tap(WidgetOf(page, "layout_click"));
+  ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView30", 4, {1, 0}));
+  // The answer names slot 3: the pointer turns five seconds and the page collects once.
+  ASSERT_TRUE(RunUntil([&] { return page->GetPointer()->getNumberOfRunningActions() > 0; }));
+  Step(5.3);
+  ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView30", 4, {2, 0}));
+  EXPECT_FALSE(page->draw_requested());
+  ASSERT_TRUE(RunUntil([&] { return page->GetPriceNumber()->GetText() == "300"; })) << "the next grade's price";
+  Step(6);
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Count("CSReqCommonNewActivityView30", 4, 2), 1);
 }
 
 }  // namespace
