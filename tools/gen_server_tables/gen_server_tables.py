@@ -729,7 +729,7 @@ DAILY_SHOP_COND_VALUES = [3 * 10000 + 80, 25, 30, 12, 15, 21, 40]
 def daily_shop_lists():
     """Three days of goods: each day a free row, priced rows with discounts, and one row with
     each condition over the days."""
-    goods = ["502×1/44", "406×5/44", "166×2/44", "352×10/45", "100×10/46", "112×1/44", "158×2/44"]
+    goods = ["502×1/44", "107×5/44", "29×2/44", "703×1/45", "33×10/46", "180×1/44", "605×2/44"]
     days = {}
     for day in range(1, 4):
         rows = [{"index": 1, "price": 0, "oldPrice": 50, "limitCount": 1, "item": gifts(goods[(day - 1) % len(goods)])}]

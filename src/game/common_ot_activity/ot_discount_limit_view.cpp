@@ -113,6 +113,7 @@ void OtDiscountLimit::OnFlush() {
     XUI::RichTextSetCenter(cost);
   }
   auto_refresh_ = true;
+  Tick();  // the countdown shows at once, not only from the timer's next second
 }
 
 void OtDiscountLimit::Tick() {

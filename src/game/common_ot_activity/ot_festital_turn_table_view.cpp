@@ -163,6 +163,7 @@ void FestitalTurnTableView::OnFlush() {
   const auto* r = Record<OtFestTurntableRecord>();
   const auto* e = Entry<OtFestTurntableEntry>();
   const int type = ShowType();
+  Update();  // the time left shows at once, not only from the window's next second
   if (Node* n = ot_page_parts::NodeOf(*this, "layout_show1")) n->setVisible(type == 1);
   if (Node* n = ot_page_parts::NodeOf(*this, "layout_show2")) n->setVisible(type == 2);
 

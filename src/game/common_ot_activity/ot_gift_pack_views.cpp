@@ -92,6 +92,7 @@ void OTLiBaoView::OnFlush() {
     RichTextUtil::ParseRichText(old_num, std::to_string(r->cfg->oldPrice));
   if (RichText* now_num = ot_page_parts::Rich(*this, "rich_now_num"))
     RichTextUtil::ParseRichText(now_num, std::to_string(r->cfg->price));
+  Update();  // the time left shows at once, not only from the window's next second
 }
 
 void OTLiBaoView::Update() {

@@ -22,6 +22,7 @@
 #include "game/common_ot_activity/ot_shop_everyday_view.h"
 #include "game/common_ot_activity/ot_gift_pack_views.h"
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
+#include "game/common_ot_activity/ot_cel_gift_pages.h"
 
 namespace {
 
@@ -60,4 +61,8 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtTehuiGiftView>(kinds, 19);
   AddPage<TeHuiGiftView>(kinds, 112);
   AddPage<OtActivityYbRebateView>(kinds, 26);
+  AddPage<OTIntegralGift>(kinds, 102);
+  AddPage<OTTeJieGift>(kinds, 103);
+  AddPage<OTMaterialsGift>(kinds, 104);
+  AddPage<BOSSFirstKillAct>(kinds, 105);
 }

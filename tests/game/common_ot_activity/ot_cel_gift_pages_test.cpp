@@ -1,0 +1,176 @@
+// The carnival's gift pages and boss first-kill page on view 32's tabs, headless, over a small
+// carnival table: each gift page's price, awards, caption and button by its gift's gears (before
+// any message, part bought, bought out), the materials page's row of cells that follows the
+// gear, the special gift's second number, and a first-kill row's one control by status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "game/common_ot_activity/ot_cel_gift_pages.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "protocol/ot_activity_msg.h"
+#include "protocol/ot_entries.h"
+#include "runtime/net/msg_codec.h"
+#include "runtime/ui/xui.h"
+#include "ot_page_fixture.h"
+
+namespace {
+
+using Gift = CommonOTActivityData::CelGiftType;
+
+// Gift 1 of three gears, gift 2 of two, gift 3 of two gears with 4 and then 2 awards; three
+// bosses (monster 10 is the shipped 半兽人), the second with its wild-boss entry.
+constexpr const char* kCarnival = R"({
+  "GiftList": [[{"needZs": 10, "awards": [{"type": 0, "id": 502, "count": 1}]},
+                {"needZs": 20, "awards": [{"type": 0, "id": 107, "count": 2}]},
+                {"needZs": 30, "awards": [{"type": 0, "id": 29, "count": 3}]}],
+               [{"needZs": 5, "awards": []}, {"needZs": 6, "awards": []}],
+               [{"needZs": 8, "awards": [{"type": 0, "id": 502, "count": 1}, {"type": 0, "id": 107, "count": 1},
+                                         {"type": 0, "id": 29, "count": 1}, {"type": 0, "id": 33, "count": 1}]},
+                {"needZs": 9, "awards": [{"type": 0, "id": 502, "count": 2}, {"type": 0, "id": 107, "count": 2}]}]],
+  "BossFirstKill": [{"index": 1, "bossId": 10, "awards": [{"type": 0, "id": 502, "count": 1}]},
+                    {"index": 2, "bossId": 10, "awards": [], "tabIndex": 2},
+                    {"index": 3, "bossId": 10, "awards": []}]})";
+
+// The carnival's tabs: gifts 1 to 3 on tabs 6 to 8, the first kills on tab 9.
+constexpr int kIntegralTab = 6, kTeJieTab = 7, kMaterialsTab = 8, kFirstKillTab = 9;
+
+Node* W(const BaseRender* r, const char* name) {
+  if (!r) return nullptr;
+  auto it = r->node_t_list.find(name);
+  return it == r->node_t_list.end() ? nullptr : it->second.get();
+}
+std::string TextOf(Node* n) {
+  std::string out;
+  if (auto* r = dynamic_cast<RichText*>(n))
+    for (const auto& e : r->getElements()) out += e.text;
+  return out;
+}
+
+template <class List>
+SCOSCelGiftHandle Msg(int32_t op, const List& info) {
+  SCOSCelGiftHandle m;
+  m.opType = op;
+  netcodec::EncodeBody(info, m.nInfo.bytes);
+  return m;
+}
+
+class OtCelGiftPages : public OtPageFixture {
+ protected:
+  void SetUp() override {
+    table_override[kView32] = ShippedTableWith("OSCelActivityConfig", kCarnival);
+    RegisterOtPages(kinds());
+    ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
+    SetServerDays(1, 0);
+    data().SetOpenDay(kView32, 1);
+  }
+  // A gift page of the carnival's tab row, made as the window makes it (a gift bought out hides
+  // its tab, so the window would not show it); Redraw is the window's flush.
+  template <class Page>
+  Page* Make(int tab) {
+    const OtViewCfg* cfg = data().ViewCfg(kView32);
+    if (!cfg || static_cast<size_t>(tab) > cfg->ui_cfg.size()) return nullptr;
+    page_ = MakeOtPage<Page>(kView32, tab, cfg->ui_cfg[static_cast<size_t>(tab) - 1]);
+    return dynamic_cast<Page*>(page_.get());
+  }
+  void Redraw() {
+    if (page_) page_->SetData(OtActivityInfoPtr{});
+    RunFrames(2);
+  }
+  void Gears(std::vector<int64_t> bits) {
+    OtCelGiftGears gears;
+    for (int64_t b : bits) gears.push_back(b);
+    In(Msg(Gift::BuyCelGift, gears));
+    Redraw();
+  }
+  void TearDown() override { page_.reset(); }
+  OtPagePtr page_;
+  static int CellsWithItems(BaseGrid* grid) {
+    int n = 0;
+    for (int i = 0; grid && i < grid->GetCellCount(); ++i)
+      if (auto* c = dynamic_cast<BaseCell*>(grid->GetCell(i))) n += c->GetCellItem().item_id != 0;
+    return n;
+  }
+};
+
+TEST_F(OtCelGiftPages, TheGiftPageFollowsItsGiftsGears) {
+  auto* page = Make<OTIntegralGift>(kIntegralTab);
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* name;
+    std::optional<std::vector<int64_t>> bits;
+    std::string price;
+    int awards;
+    bool grey;
+  } cases[] = {
+      {"before any message: bought out, price 0, no awards", std::nullopt, "0", 0, true},
+      {"gears [1, 0, 1]: gear 2", std::vector<int64_t>{0b101, 0, 0}, "20", 1, false},
+      {"every gear bought: the last gear", std::vector<int64_t>{0b111, 0, 0}, "30", 1, true},
+  };
+  for (const Case& c : cases) {
+    if (c.bits) Gears(*c.bits);
+    EXPECT_EQ(page->GetPriceNumber()->GetText(), c.price) << c.name;
+    EXPECT_NE(TextOf(W(page, "rich_num")).find(c.price), std::string::npos) << c.name;
+    EXPECT_EQ(CellsWithItems(page->GetGrid()), c.awards) << c.name;
+    EXPECT_EQ(W(page, "img_lm")->isGray(), c.grey) << c.name;
+    EXPECT_EQ(dynamic_cast<Button*>(W(page, "btn_buy"))->isEnabled(), !c.grey) << c.name;
+  }
+  Gears({0b001, 0, 0});
+  XUI::SimulateClick(W(page, "btn_buy"));
+  ASSERT_FALSE(sink().Sent<CSReqOSCelGiftHandle>().empty());
+  EXPECT_EQ(sink().Sent<CSReqOSCelGiftHandle>().back().opType, Gift::BuyCelGift);
+  EXPECT_EQ(sink().Sent<CSReqOSCelGiftHandle>().back().nIndex, 1);
+}
+
+TEST_F(OtCelGiftPages, TheMaterialsRowFollowsTheGearAndTheSpecialGiftShowsSix) {
+  auto* materials = Make<OTMaterialsGift>(kMaterialsTab);
+  Gears({0, 0, 0});
+  ASSERT_TRUE(materials && materials->GetGrid());
+  EXPECT_EQ(materials->GetGrid()->GetCellCount(), 4);
+  EXPECT_FLOAT_EQ(materials->GetGrid()->GetView()->getContentSize().width, 248);
+  EXPECT_EQ(materials->GetPriceNumber(), nullptr) << "its price in its text only";
+  Gears({0, 0, 0b01});
+  EXPECT_EQ(materials->GetGrid()->GetCellCount(), 2);
+  EXPECT_FLOAT_EQ(materials->GetGrid()->GetView()->getContentSize().width, 124);
+
+  auto* special = Make<OTTeJieGift>(kTeJieTab);
+  ASSERT_TRUE(special && special->GetSecondNumber());
+  Redraw();
+  EXPECT_EQ(special->GetSecondNumber()->GetText(), "6");
+  EXPECT_EQ(special->GetPriceNumber()->GetText(), "5");
+}
+
+TEST_F(OtCelGiftPages, AFirstKillRowShowsOnlyTheControlOfItsStatus) {
+  // Boss 1 killed and not taken (2), boss 2 not killed (1), boss 3 taken (3).
+  OtCelFirstKills flags;
+  flags.push_back({1, 0});
+  flags.push_back({0, 0});
+  flags.push_back({1, 1});
+  In(Msg(Gift::BossFirstKillInfo, flags));
+  auto* page = Make<BOSSFirstKillAct>(kFirstKillTab);
+  ASSERT_TRUE(page);
+  Redraw();
+  RunFrames(6);
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    BaseRender* row = page->GetList()->GetItemAt(i);
+    ASSERT_TRUE(row) << i;
+    const auto* data = row->GetData().AsObject<CommonOTActivityData::CelFirstKillRow>();
+    ASSERT_TRUE(data) << i;
+    EXPECT_EQ(W(row, "btn_goto")->isVisible(), data->awardStatus == 1) << i;
+    EXPECT_EQ(W(row, "btn_get")->isVisible(), data->awardStatus == 2) << i;
+    EXPECT_EQ(XUI::HasButtonEffect(W(row, "btn_get")), data->awardStatus == 2) << i;
+    EXPECT_EQ(W(row, "btn_haveget")->isVisible(), data->awardStatus == 3) << i;
+    if (data->awardStatus == 2) {
+      XUI::SimulateClick(W(row, "btn_get"));
+      ASSERT_FALSE(sink().Sent<CSReqOSCelGiftHandle>().empty());
+      EXPECT_EQ(sink().Sent<CSReqOSCelGiftHandle>().back().opType, Gift::BossFirstKillInfo);
+      EXPECT_EQ(sink().Sent<CSReqOSCelGiftHandle>().back().nIndex, data->bossIndex);
+    }
+  }
+}
+
+}  // namespace
