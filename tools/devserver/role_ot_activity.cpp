@@ -640,8 +640,8 @@ void RoleOtActivity::TimeEntries(View& view, const std::string& view_name, int64
     std::optional<nlohmann::json> fields = EntryFields(kind, held->second);
     if (!fields) continue;
     nlohmann::json set = nlohmann::json::object();
-    const nlohmann::json& time = (*fields)["time"];
-    if (kind == 20 && (!time.is_number_integer() || time.get<int64_t>() == 0))
+    const nlohmann::json& refresh = (*fields)["time"];
+    if (kind == 20 && (!refresh.is_number_integer() || refresh.get<int64_t>() == 0))
       set["time"] = now_mini + static_cast<int64_t>(std::llround(10 * mini_per_second));
     if ((kind == 42 || kind == 11) && (*fields)["endTime"].is_null()) set["endTime"] = end;
     if (!set.empty()) MergeEntry(view_name, act, kind, set);

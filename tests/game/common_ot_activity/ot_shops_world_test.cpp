@@ -23,6 +23,7 @@
 #include "game/common_ot_activity/ot_gift_pack_views.h"
 #include "game/common_ot_activity/ot_shop_everyday_view.h"
 #include "game/common_ot_activity/ot_shops.h"
+#include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/role_data.h"
@@ -272,6 +273,52 @@ TEST_F(OtShopsWorld, TheRebateWheelTurnsToTheDrawnSlotAndCollects) {
   Step(6);
   ASSERT_TRUE(Sync());
   EXPECT_EQ(Count("CSReqCommonNewActivityView30", 4, 2), 1);
+}
+
+// The carnival (view 32) with gift 2's first gear bought and two first kills to take.
+TEST_F(OtShopsWorld, TheCarnivalsGiftGearIsBoughtAndAFirstKillClaimed) {
+  WorldOptions o;
+  o.account = "ot_cel";
+  o.scenario = R"({"operation": {"views": {"CommonNewActivityView32": {"open_day": 1, "gear": 1, "entries": {
+      "1": {"kind": 39, "fields": {"nowValue": 0, "ary": [0], "configIndex": 1}}}}},
+      "carnival": {"gifts": [0, 1, 0], "kills": [[1, 0], [1, 0], [0, 0], [0, 0], [0, 0]]}}})";
+  ASSERT_TRUE(EnterWorld(o) && PassWelcome() && PassBetterHelmet()) << failure();
+  CommonOTActivityView* v32 = OpenFromIcon(ViewName::CommonNewActivityView32);
+  ASSERT_TRUE(v32);
+  auto* gift = ShowTab<OTTeJieGift>(v32, 7, false);
+  ASSERT_TRUE(gift);
+  // The shipped gift 2: gears at 168, 328 and 648 diamonds.
+  ASSERT_TRUE(RunUntil([&] { return gift->GetPriceNumber()->GetText() == "328"; }));
+  EXPECT_EQ(gift->GetSecondNumber()->GetText(), "6");
+  Tap(WidgetOf(gift, "btn_buy"));
+  ASSERT_TRUE(RunInStep([&] {
+    const nlohmann::json got = Received("CSReqOSCelGiftHandle");
+    return !got.empty() && got.back()["fields"] == nlohmann::json{{"opType", 1}, {"nIndex", 2}};
+  }));
+  ASSERT_TRUE(RunUntil([&] { return gift->GetPriceNumber()->GetText() == "648"; })) << "the next gear";
+
+  auto* kills = ShowTab<BOSSFirstKillAct>(v32, 9, false);
+  ASSERT_TRUE(kills);
+  ASSERT_TRUE(RunUntil([&] { return kills->GetList()->GetCount() == 5 && kills->GetList()->GetItemAt(1); }));
+  BaseRender* first = kills->GetList()->GetItemAt(1);
+  ASSERT_TRUE(WidgetOf(first, "btn_get")->isVisible());
+  const int boss = first->GetData().AsObject<CommonOTActivityData::CelFirstKillRow>()->bossIndex;
+  Tap(WidgetOf(first, "btn_get"));
+  ASSERT_TRUE(RunInStep([&] {
+    const nlohmann::json got = Received("CSReqOSCelGiftHandle");
+    return !got.empty() && got.back()["fields"] == nlohmann::json{{"opType", 2}, {"nIndex", boss}};
+  }));
+  // The claim's answer moves the row among the taken ones, at the end.
+  ASSERT_TRUE(RunUntil([&] {
+    const auto& rows = kills->GetList()->GetDataList();
+    const auto* last = rows.empty() ? nullptr : rows.back().AsObject<CommonOTActivityData::CelFirstKillRow>();
+    return last && last->bossIndex == boss && last->awardStatus == 3;
+  }));
+  kills->GetList()->JumpToBottom();
+  ASSERT_TRUE(RunUntil([&] {
+    BaseRender* row = kills->GetList()->GetItemAt(5);
+    return row && WidgetOf(row, "btn_haveget")->isVisible() && !WidgetOf(row, "btn_get")->isVisible();
+  }));
 }
 
 }  // namespace
