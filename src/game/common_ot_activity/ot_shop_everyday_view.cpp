@@ -139,6 +139,8 @@ void OTShopGiftItem::CreateChild() {
                        ph->second.origin.y + (ph->second.size.height - BaseCell::kSize) / 2);
     cell_->AddTo(root, kCellZ);
   }
+  // The discount badge sits on the cell's corner, over it.
+  if (Node* badge = ot_page_parts::NodeOf(*this, "img_jiaobiao")) badge->setLocalZOrder(kCellZ + 1);
   if (Node* buy = ot_page_parts::NodeOf(*this, "btn_buy")) {
     buy->setScale(kBuyScale);
     XUI::AddClickEventListener(buy, [this] { OnClickBuy(); }, false);
