@@ -346,4 +346,7 @@ def draw_content(view, kind):
             "vipRate": [{"range": [0, 3], "rate": 100}, {"range": [4, 7], "rate": 120}, {"range": [8, 15], "rate": 150}]})
     if kind == 28:
         return {"needAchCnt": 5}
+    if kind == 47:
+        # The boss invasion's rewards shown on its tab.
+        return [{"showAward": _awards(4, 47 + view)}]
     return None

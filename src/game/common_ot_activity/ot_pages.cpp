@@ -23,6 +23,7 @@
 #include "game/common_ot_activity/ot_gift_pack_views.h"
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
+#include "game/common_ot_activity/ot_boss_kill_view.h"
 
 namespace {
 
@@ -65,4 +66,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OTTeJieGift>(kinds, 103);
   AddPage<OTMaterialsGift>(kinds, 104);
   AddPage<BOSSFirstKillAct>(kinds, 105);
+  AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
 }

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
+#include "config/tables/map_config_table.h"
+#include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
+#include "protocol/map_msg.h"
+#include "runtime/ui/system_hint.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/ot_activity_msg.h"
@@ -171,6 +175,69 @@ TEST_F(OtCelGiftPages, AFirstKillRowShowsOnlyTheControlOfItsStatus) {
       EXPECT_EQ(sink().Sent<CSReqOSCelGiftHandle>().back().nIndex, data->bossIndex);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The boss-invasion tabs: view 34's monster (act 6) and firework (act 7) tabs, view 29's (13).
+class OtBossKill : public OtPageFixture {
+ protected:
+  void SetUp() override {
+    RegisterBoardKinds(kinds());
+    RegisterOtPages(kinds());
+    ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
+    SetServerDays(2, 0);
+    for (const char* v : {kView29, kView34}) data().SetOpenDay(v, 2);
+  }
+  BOSSKillAct* Show(const char* view, int tab, OtBossKillEntry e) {
+    RawRecord raw;
+    netcodec::EncodeBody(e, raw.bytes);
+    EXPECT_TRUE(data().ReceiveEntry(view, tab, &raw, 1));
+    CommonOTActivityView* v = OpenView(view, tab);
+    RunFrames(4);
+    return v ? dynamic_cast<BOSSKillAct*>(v->GetShownPage()) : nullptr;
+  }
+};
+
+TEST_F(OtBossKill, TheGoButtonByTheFirstRuleThatApplies) {
+  struct Case {
+    const char* name;
+    const char* view;
+    int tab;
+    OtBossKillEntry entry;
+    std::optional<std::pair<int, int>> goal;
+  } cases[] = {
+      {"the firework tab goes whatever the flag", kView34, 7, {.monsterFlag = 0}, std::pair{30, 2}},
+      {"the monster tab with the monsters come", kView34, 6, {.monsterFlag = 1}, std::pair{31, 2}},
+      {"the monster tab before they come: the hint", kView34, 6, {.monsterFlag = 0}, std::nullopt},
+      {"elsewhere: the carnival's boss map", kView29, 13, {.monsterFlag = 1}, std::pair{28, 129}},
+      {"a flag of 0 beside monsterFlag 1: the hint", kView29, 13, {.monsterFlag = 1, .flag = 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    BOSSKillAct* page = Show(c.view, c.tab, c.entry);
+    ASSERT_TRUE(page) << c.name;
+    const size_t sent = sink().Sent<CSCommonTelePort>().size();
+    const size_t hints = SystemHint::Instance->GetHistory().size();
+    XUI::SimulateClick(W(page, "btn_goto"));
+    if (c.goal) {
+      ASSERT_EQ(sink().Sent<CSCommonTelePort>().size(), sent + 1) << c.name;
+      const CSCommonTelePort m = sink().Sent<CSCommonTelePort>().back();
+      EXPECT_EQ(m.transmit_type, TelePort::enActivityTransmit) << c.name;
+      EXPECT_EQ(std::make_pair(m.param_value_1, m.param_value_2), *c.goal) << c.name;
+      EXPECT_EQ(m.param_value_3, 0) << c.name;
+    } else {
+      EXPECT_EQ(sink().Sent<CSCommonTelePort>().size(), sent) << c.name;
+      ASSERT_EQ(SystemHint::Instance->GetHistory().size(), hints + 1) << c.name;
+      EXPECT_EQ(SystemHint::Instance->GetHistory().back().second, "首领尚未出现，请稍后再来") << c.name;
+    }
+    CloseAndRelease(c.view);
+  }
+  // The shown rewards: the first config row's showAward.
+  BOSSKillAct* page = Show(kView29, 13, {.monsterFlag = 1});
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 4);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "game/common_ot_activity/ot_gift_pack_views.h"
 #include "game/common_ot_activity/ot_shop_everyday_view.h"
 #include "game/common_ot_activity/ot_shops.h"
+#include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
+#include "game/scene/scene.h"
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/role_data.h"
@@ -69,6 +71,7 @@ constexpr const char* kScenario = R"({
     "views": {
       "CommonNewActivityView29": {"open_day": 2, "gear": 1, "entries": {
         "1": {"kind": 1, "fields": {"ary": [0], "nowValue": 0, "configIndex": 1}},
+        "13": {"kind": 47, "fields": {"monsterFlag": 1}},
         "12": {"kind": 42, "fields": {"configIndex": 1, "awardIndex": 0, "jifen": 300, "awardFlag": 5}}}},
       "CommonNewActivityView30": {"open_day": 1, "entries": {
         "2": {"kind": 20, "fields": {"ary": {"1": 0, "2": 1, "3": 0, "4": 0}, "time": 0}},
@@ -319,6 +322,21 @@ TEST_F(OtShopsWorld, TheCarnivalsGiftGearIsBoughtAndAFirstKillClaimed) {
     BaseRender* row = kills->GetList()->GetItemAt(5);
     return row && WidgetOf(row, "btn_haveget")->isVisible() && !WidgetOf(row, "btn_get")->isVisible();
   }));
+}
+
+TEST_F(OtShopsWorld, TheBossInvasionsGoButtonReachesTheBossMap) {
+  ASSERT_TRUE(Enter("ot_boss"));
+  CommonOTActivityView* v29 = OpenFromIcon(ViewName::CommonNewActivityView29);
+  ASSERT_TRUE(v29);
+  auto* page = ShowTab<BOSSKillAct>(v29, 13);
+  ASSERT_TRUE(page);
+  Tap(WidgetOf(page, "btn_goto"));
+  ASSERT_TRUE(RunInStep([&] {
+    const nlohmann::json got = Received("CSCommonTelePort");
+    return !got.empty() && got.back()["fields"] == nlohmann::json{{"transmit_type", 12}, {"param_value_1", 28},
+                                                                   {"param_value_2", 129}, {"param_value_3", 0}};
+  }));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance && Scene::Instance->GetSceneId() == 129; }, 30)) << "the boss map";
 }
 
 }  // namespace
