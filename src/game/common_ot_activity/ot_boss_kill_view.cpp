@@ -3,11 +3,15 @@
 #include "config/server/act_server_table.h"
 #include "config/tables/map_config_table.h"
 #include "config/text/text_tables.h"
+#include "game/common/common_func.h"
+#include "game/common_new_activity/festival_hunt_records.h"
 #include "game/common/view_def.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
 #include "game/common_ot_activity/ot_act_cell.h"
 #include "game/common_ot_activity/ot_host_views.h"
 #include "game/common_ot_activity/ot_page_cfg.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_data.h"
 #include "game/map/map_ctrl.h"
 #include "protocol/ot_entries.h"
 #include "runtime/ui/system_hint.h"
@@ -60,3 +64,26 @@ void BOSSKillAct::OnClickGoto() {
 }
 
 void BOSSKillAct::ReleaseCallBack() { list_.reset(); }
+
+// ---------------------------------------------------------------------------- OTXunBaoActView
+
+OTXunBaoActView::~OTXunBaoActView() = default;
+
+void OTXunBaoActView::InitView() {
+  list_ = ot_page_parts::AwardCells(*this, "ph_find_box", [] { return std::make_unique<ActCell>(); }, kSpacing, kListZ);
+  XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "btn_go_find_box"), [] { ExploreCtrl::OpenFirstExploreWindow(); },
+                             true);
+}
+
+void OTXunBaoActView::OnFlush() {
+  if (!list_) return;
+  // The library the hunt draws from now, read again at every redraw.
+  const int lib = ExploreCtrl::Instance && ExploreCtrl::Instance->data ? ExploreCtrl::Instance->data->GetLibIndex() : 1;
+  BaseCell::RegisterItemType<CommonFunc::AwardData>();
+  std::vector<ViewValue> cells;
+  for (const CommonFunc::AwardData& a : CommonFunc::ChangeDataListByParam(GetXunbaoShowList(lib), true, true, true))
+    cells.push_back(ViewValue::Object(a));
+  list_->SetDataList(std::move(cells));
+}
+
+void OTXunBaoActView::ReleaseCallBack() { list_.reset(); }

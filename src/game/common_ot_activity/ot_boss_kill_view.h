@@ -49,3 +49,23 @@ class BOSSKillAct : public CommonOTActivityBaseRender {
   bool IsNewYearTab(const char* key) const;
   std::unique_ptr<ListView> list_;
 };
+
+// OTXunBaoActView: the treasure-hunt showcase tab — the prizes of the hunt library the hunt draws
+// from now (the hunt showcase table at the explore model's library index; none for a library the
+// table lacks) and a go button to the first hunt window the player may open.
+class OTXunBaoActView : public CommonOTActivityBaseRender {
+ public:
+  using CommonOTActivityBaseRender::CommonOTActivityBaseRender;
+  ~OTXunBaoActView() override;
+  static constexpr int kListZ = 100;
+  static constexpr float kSpacing = 5;
+  ListView* GetList() const { return list_.get(); }
+
+ protected:
+  void InitView() override;
+  void OnFlush() override;
+  void ReleaseCallBack() override;
+
+ private:
+  std::unique_ptr<ListView> list_;
+};

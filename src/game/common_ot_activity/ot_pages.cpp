@@ -67,4 +67,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OTMaterialsGift>(kinds, 104);
   AddPage<BOSSFirstKillAct>(kinds, 105);
   AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
+  AddPage<OTXunBaoActView>(kinds, 107);
 }

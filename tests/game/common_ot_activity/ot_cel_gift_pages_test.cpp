@@ -9,6 +9,8 @@
 
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "config/tables/map_config_table.h"
+#include "game/common/common_func.h"
+#include "game/common_new_activity/festival_hunt_records.h"
 #include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "protocol/map_msg.h"
@@ -238,6 +240,34 @@ TEST_F(OtBossKill, TheGoButtonByTheFirstRuleThatApplies) {
   BOSSKillAct* page = Show(kView29, 13, {.monsterFlag = 1});
   ASSERT_TRUE(page && page->GetList());
   EXPECT_EQ(page->GetList()->GetCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class OtXunBaoShow : public OtPageFixture {
+ protected:
+  void SetUp() override {
+    RegisterOtPages(kinds());
+    ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
+    SetServerDays(1, 0);
+    data().SetOpenDay(kView28, 1);
+  }
+};
+
+TEST_F(OtXunBaoShow, TheShowcaseIsTheHuntLibrarysOwn) {
+  // View 28's hunt showcase tab (the eighth), without a record of its own.
+  CommonOTActivityView* v = OpenView(kView28, 8);
+  ASSERT_TRUE(v);
+  RunFrames(4);
+  auto* page = dynamic_cast<OTXunBaoActView*>(v->GetShownPage());
+  ASSERT_TRUE(page && page->GetList());
+  const size_t shown = GetXunbaoShowList(1).size();
+  EXPECT_GT(shown, 0u) << "the shipped table shows the first library";
+  EXPECT_EQ(static_cast<size_t>(page->GetList()->GetCount()),
+            CommonFunc::ChangeDataListByParam(GetXunbaoShowList(1), true, true, true).size());
+  EXPECT_EQ(GetXunbaoShowList(999).size(), 0u) << "a library the table lacks: an empty list";
 }
 
 }  // namespace
