@@ -71,7 +71,7 @@ SERVER_TABLES = [
 ]
 TYPED_TABLE_LISTS = {
     "BackstageAct4Config": {"DayLoginCfg", "CumulativeRechargeCfg", "RechargeRankCfg", "CumulativeConsumeCfg",
-                            "ConsumeRankCfg"},
+                            "ConsumeRankCfg", "LimitedBuyShopCfg"},
     "BackstageAct1Config": {"OnlineAwardCfg", "TimelimitDiscountCfg", "DiscountGiftCfg", "YBRebateCfg",
                             "CondTurntableCfg"},
 }
@@ -241,6 +241,11 @@ def list_content(view, act_key, kind):
             {"index": d, "actAwards": _awards(3, d + g), "showAwards": _awards(1, d + g), "freeAwards": _awards(1, d)}
             for d in range(1, days + 1)]}
         return [plan(5, 30, 1), plan(7, 68, 2)]
+    if kind == 11:
+        # Per gear and day three gifts bought in turn, each dearer than the one before.
+        return _per_gear(lambda g: [[{"index": i, "price": 68 * i * g, "oldPrice": 198 * i * g,
+                                      "awards": _awards(3 + i % 2, d + i + g)} for i in range(1, 4)]
+                                    for d in range(1, DAYS + 1)])
     if kind == 55:
         # Amounts in hundredths of the shown unit.
         return _per_gear(lambda g: [dict(r, targetDay=r["index"]) for r in _targets([6800, 12800, 32800], g)])
@@ -304,8 +309,10 @@ def draw_content(view, kind):
         return [rows, 100]
     if kind == 26:
         # Four grades, each a gold cost and the texts of its wheel's awards.
+        # Each grade's eight slots carry their multipliers as the slots show them ("1.5" 倍).
         return _geared(view, kind, lambda g: {"config": [
-            {"consume": [{"type": 3, "id": 0, "count": c}], "drawAward": [{"desc": "%d%%" % r} for r in (110, 120, 150, 200)]}
+            {"consume": [{"type": 3, "id": 0, "count": c}],
+             "drawAward": [{"desc": r} for r in ("1.1", "1.2", "1.5", "2", "1.1", "1.3", "1.8", "3")]}
             for c in (100 * g, 300 * g, 800 * g, 2000 * g)]})
     if kind == 36:
         awards = [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i)]} for i in range(1, 9)]
@@ -315,9 +322,11 @@ def draw_content(view, kind):
     if kind == 51:
         return _geared(view, kind, lambda g: draw_library(g, 11))
     if kind == 42:
+        # View 33's wheel is the gold one: a draw costs gold.
+        consume = [{"type": 3, "id": 0, "count": 188}] if view == 33 else [{"type": 0, "id": 399, "count": 1}]
         return _geared(view, kind, lambda g: {
             "drawList": [{"awards": [dict(a, effect=44 + i % 3) for a in _awards(1, i + g)]} for i in range(1, 9)],
-            "consumeScore": [100 * i for i in range(1, 9)], "consume": [{"type": 0, "id": 399, "count": 1}]})
+            "consumeScore": [100 * i for i in range(1, 9)], "consume": consume})
     if kind == 52:
         # A ring of 24 cells (right along the top to 9, down to 12, left to 20, up to 24) and four
         # lap awards; the die 399 pays for a roll.
@@ -337,4 +346,7 @@ def draw_content(view, kind):
             "vipRate": [{"range": [0, 3], "rate": 100}, {"range": [4, 7], "rate": 120}, {"range": [8, 15], "rate": 150}]})
     if kind == 28:
         return {"needAchCnt": 5}
+    if kind == 47:
+        # The boss invasion's rewards shown on its tab.
+        return [{"showAward": _awards(4, 47 + view)}]
     return None

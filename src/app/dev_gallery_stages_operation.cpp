@@ -39,6 +39,9 @@ bool ViewReady(const std::string& view_name, const std::shared_ptr<bool>& asked)
   return model->GetActivityInfoByActType(view_name, cfg->dispatch.front().act_type) != nullptr;
 }
 
+// View 33, whose last tab shows the merged-server packs.
+constexpr const char* kMergedPacksView = "CommonNewActivityView33";
+
 // View 31's dial with a show list, whose ten-draw the devserver answers with a multi-draw.
 constexpr const char* kDialView = "CommonNewActivityView31";
 constexpr int32_t kDialActType = 4;
@@ -58,6 +61,12 @@ void AddOperationStages(GalleryStages& stages) {
                                if (auto* v = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(name)))
                                  v->ChangeToIndex(static_cast<int>(tab));
                              }});
+    }
+    if (name == kMergedPacksView) {
+      // The merged-server packs read the merged-server model: its special-offer section with
+      // pack 1 at its second stage and pack 3 at its third, put back after the pictures.
+      stage.controls.push_back(SendControl("SCCombineActInfo", R"({"actType":7,"serverCount":2,"info_list":{"TeHuiGift":[1,0,2]}})"));
+      stage.restore.push_back(SendControl("SCCombineActInfo", R"({"actType":7,"serverCount":2,"info_list":{"TeHuiGift":[]}})"));
     }
     stages[name] = std::move(stage);
   }

@@ -243,13 +243,20 @@ struct OtPointsDrawEntry {
 };
 
 // Yuanbao rebate wheel (kind 26): the grade reached, the slot won and whether the entry answers a
-// draw (rebate_type 1), the slots drawn, the server's records.
+// draw (rebate_type 1), the slots drawn, the server's records of wins (who drew, at which grade,
+// on which slot).
+struct OtRebateWin {
+  std::optional<std::string> name;
+  std::optional<int32_t> grade;
+  std::optional<int32_t> index;
+  FIELDS(name, grade, index)
+};
 struct OtYbRebateEntry {
   std::optional<int32_t> grade;
   std::optional<int32_t> index;
   std::optional<int32_t> rebate_type;
   std::optional<std::vector<int32_t>> drawStatusAry;
-  std::optional<std::vector<std::string>> record_list;
+  std::optional<std::vector<OtRebateWin>> record_list;
   std::optional<int32_t> nGear;
   FIELDS(grade, index, rebate_type, drawStatusAry, record_list, nGear)
 };
@@ -266,16 +273,23 @@ struct OtCondTurntableEntry {
 };
 
 // Festival turntable (kind 42): the day, the slot won by the last draw, the points, the slots
-// won (bit i - 1 for slot i) and the recharge counted; the server's record list.
+// won (bit i - 1 for slot i) and the recharge counted; the gold wheel's own wins (who drew, the
+// item won) and the sub-activity's end in server mini time.
+struct OtFestWin {
+  std::optional<std::string> name;
+  std::optional<int32_t> itemId;
+  FIELDS(name, itemId)
+};
 struct OtFestTurntableEntry {
   std::optional<int32_t> configIndex;
   std::optional<int32_t> awardIndex;
   std::optional<int64_t> jifen;
   std::optional<int64_t> awardFlag;
   std::optional<int64_t> nCharge;
-  std::optional<std::vector<std::string>> recordList;
+  std::optional<std::vector<OtFestWin>> recordList;
+  std::optional<int64_t> endTime;
   std::optional<int32_t> nGear;
-  FIELDS(configIndex, awardIndex, jifen, awardFlag, nCharge, recordList)
+  FIELDS(configIndex, awardIndex, jifen, awardFlag, nCharge, recordList, endTime)
 };
 
 // Fishing draw (kind 49): its values in the sub-record `data`.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "protocol/ot_activity_msg.h"
 #include "protocol/ot_entries.h"
@@ -230,3 +232,52 @@ TEST(DevserverOtActivity, TheCarnivalsExtrasComeAfterTheRoleAndItsBuysAndClaimsA
 }
 
 }  // namespace
+
+// The default section's shops, gifts and turntables: view 29's points wheel draws the script's
+// next slot and claims it; view 30's discount shop, timed from the view's first request, buys a
+// good and refreshes to the other goods; its special offers and view 34's staged gift buy; view
+// 28's daily shop buys by row.
+TEST(DevserverOtActivity, TheShopsGiftsAndTurntablesAreAnsweredByScript) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts": true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "ot_shops", "商店"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCServerRevelryState>().empty(); }));
+  // The entry of `act` in the answer to (act, p1, p2) of a view's request class.
+  auto ask = [&]<class CS, class SC, class Entry>(CS req, SC*, Entry e, int32_t act, int32_t p1, int32_t p2) {
+    const size_t before = p.Received<SC>().size();
+    req.act_type = act;
+    req.param1 = p1;
+    req.param2 = p2;
+    p.Send(req);
+    EXPECT_TRUE(p.WaitFor([&] { return p.Received<SC>().size() > before; }));
+    const auto info = p.Received<SC>().back();
+    std::string reason;
+    EXPECT_TRUE(info.tData.count(act) && netcodec::DecodeRecord(info.tData.at(act), e, reason)) << reason;
+    return e;
+  };
+  SCOTCommonNewActivityView29_Info* v29 = nullptr;
+  const auto drawn = ask(CSReqCommonNewActivityView29{}, v29, OtFestTurntableEntry{}, 12, 1, 0);
+  EXPECT_EQ(drawn.awardIndex, 3) << "the script's first slot";
+  EXPECT_EQ(drawn.awardFlag, 0b101 | 0b100);
+  EXPECT_TRUE(drawn.endTime) << "timed at the view's first request";
+  EXPECT_EQ(ask(CSReqCommonNewActivityView29{}, v29, OtFestTurntableEntry{}, 12, 2, 0).awardIndex, 0);
+
+  SCOTCommonNewActivityView30_Info* v30 = nullptr;
+  const auto bought = ask(CSReqCommonNewActivityView30{}, v30, OtIndexedBuyEntry{}, 2, 2, 3);
+  ASSERT_TRUE(bought.ary && bought.time);
+  EXPECT_EQ(bought.ary->at(3), 1);
+  EXPECT_GT(*bought.time, 0);
+  const auto refreshed = ask(CSReqCommonNewActivityView30{}, v30, OtIndexedBuyEntry{}, 2, 1, 0);
+  ASSERT_TRUE(refreshed.ary && refreshed.time);
+  EXPECT_EQ(*refreshed.ary, (std::map<int32_t, int32_t>{{5, 0}, {6, 0}, {7, 0}, {8, 0}}));
+  EXPECT_GT(*refreshed.time, *bought.time);
+  const auto offer = ask(CSReqCommonNewActivityView30{}, v30, OtIndexedBuyEntry{}, 3, 1, 0);
+  ASSERT_TRUE(offer.ary);
+  EXPECT_EQ(offer.ary->at(1), 2);
+
+  SCOTCommonNewActivityView34_Info* v34 = nullptr;
+  EXPECT_EQ(ask(CSReqCommonNewActivityView34{}, v34, OtGearGiftEntry{}, 4, 0, 0).payIndex, 2);
+  SCOTCommonNewActivityView28_Info* v28 = nullptr;
+  EXPECT_EQ(ask(CSReqCommonNewActivityView28{}, v28, OtDailyShopEntry{}, 6, 1, 0).ary, (std::vector<int32_t>{1, 1}));
+}

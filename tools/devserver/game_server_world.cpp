@@ -115,10 +115,11 @@ const DevScene* GameServer::SceneTable(int scene_id) { return world_.scenes ? wo
 
 bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   if (name == "CSCommonTelePort") {
-    // The teleport to an NPC is built in (next to it, in its scene), and the activity teleport
-    // into the storm-city siege (29, scene): at the scene's entry. A scenario answers the other
-    // transmit types.
-    if (f.value("transmit_type", 0) == TelePort::enActivityTransmit && f.value("param_value_1", 0) == 29) {
+    // The teleport to an NPC is built in (next to it, in its scene), and the activity teleports
+    // into the storm-city siege (29, scene) and the carnival's boss map (28, scene): at the
+    // scene's entry. A scenario answers the other transmit types.
+    const int activity = f.value("param_value_1", 0);
+    if (f.value("transmit_type", 0) == TelePort::enActivityTransmit && (activity == 29 || activity == 28)) {
       const int siege_scene = f.value("param_value_2", 0);
       if (const DevScene* scene = world_.scenes ? world_.scenes->Get(siege_scene) : nullptr)
         PlaceRole(s, {siege_scene, scene->entry_x, scene->entry_y});

@@ -152,13 +152,14 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 10:
       return {{"rewardList", 0}, {"buyFlag", 0}, {"freeList", 0}, {"configIndex", 2}};
     case 6:
-      return {{"open_day", 1}, {"ary", {1}}};
+      return {{"open_day", 1}, {"ary", {0, 1}}};
     case 11:
       return {{"nGear", 1}, {"configIndex", 1}, {"payIndex", 1}};
     case 19:
       return {{"ary", {{"1", 1}}}};
+    // Four goods on sale; the refresh time is set at the view's first request.
     case 20:
-      return {{"ary", {{"1", 0}, {"2", 1}, {"3", 0}}}, {"time", 0}};
+      return {{"ary", {{"1", 0}, {"2", 1}, {"3", 0}, {"4", 0}}}, {"time", 0}};
     case 35:
       return {{"ary", {0}}};
     case 55:
@@ -175,12 +176,18 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 25:
     case 36:
       return {{"jinfen", 250}, {"open_day", 1}};
+    // Three wins in the log, one name holding markup.
     case 26:
-      return {{"grade", 1}, {"index", 0}, {"rebate_type", 0}, {"drawStatusAry", {0, 0, 0, 0}}, {"nGear", 1}};
+      return {{"grade", 1}, {"index", 0}, {"rebate_type", 0}, {"drawStatusAry", nlohmann::json::array()}, {"nGear", 1},
+              {"record_list", {{{"name", "路人甲"}, {"grade", 1}, {"index", 3}},
+                               {{"name", "{wordcolor;FF0000;路人丙}"}, {"grade", 2}, {"index", 8}},
+                               {{"name", "路人乙"}, {"grade", 1}, {"index", 1}}}}};
     case 40:
       return {{"jinfen", 300}, {"surplusCount", 3}, {"records", {"路人甲|高级转移石|4"}}, {"awardString", "1|2"}};
+    // Two slots won; the gold wheel's own wins, one name holding markup.
     case 42:
-      return {{"configIndex", 1}, {"awardIndex", 0}, {"jifen", 300}, {"awardFlag", 1}, {"nCharge", 300}};
+      return {{"configIndex", 1}, {"awardIndex", 0}, {"jifen", 300}, {"awardFlag", 5}, {"nCharge", 300},
+              {"recordList", {{{"name", "路人甲"}, {"itemId", 502}}, {{"name", "{wordcolor;FF0000;路人丙}"}, {"itemId", 112}}}}};
     case 49:
       return {{"data", {{"surplusCount", 5}, {"nFishTimes", 2}, {"sDaRenOwner", "渔王"}, {"records", {"渔王|高级转移石|4"}},
                         {"awardString", "1"}}}};
@@ -271,7 +278,11 @@ RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>
       v.entries = DefaultEntries(assets_dir, vm, v.kinds);
       out.views[vm.view] = std::move(v);
     }
-    out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},
+    out.festival_records = {{"info",
+                             {{{"name", "路人"}, {"itemId", 1001}},
+                              {{"name", "战神"}, {"itemId", 1002}},
+                              // A name holding markup, which the turntable shows as written.
+                              {{"name", "{wordcolor;FF0000;坏人}"}, {"itemId", 502}}}},
                             {"record", 1}};
     out.marble = DefaultMarble(assets_dir);
     out.carnival = Carnival{{1, 1, 1}, {{1, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}};
@@ -448,6 +459,7 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
     return out;
   }
   View& view = held_view->second;
+  TimeEntries(view, vm->view, now_mini, mini_per_second);
   if (act == 0) {
     out.push_back(vm->info(view, 0, view.entries));
     return out;
@@ -463,6 +475,10 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
     return out;
   }
   if (auto answered = PageAnswer(view, vm->view, act, p1, p2, now_mini, mini_per_second)) {
+    out.push_back(*answered);
+    return out;
+  }
+  if (auto answered = ShopAnswer(view, vm->view, act, p1, p2, now_mini, mini_per_second)) {
     out.push_back(*answered);
     return out;
   }
@@ -608,6 +624,94 @@ std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::str
     flag("tLuckFlag", p2, 2);
   } else if (k == 52 && p1 == 3 && p2 == 0) {
     // The arrival changes nothing: the record comes back as it is.
+  } else {
+    return std::nullopt;
+  }
+  return MergeEntry(view_name, act, k, set);
+}
+
+void RoleOtActivity::TimeEntries(View& view, const std::string& view_name, int64_t now_mini, double mini_per_second) {
+  if (timed[view_name]) return;
+  timed[view_name] = true;
+  const int64_t end = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(view.end_s) * mini_per_second));
+  for (const auto& [act, kind] : view.kinds) {
+    auto held = view.entries.find(act);
+    if (held == view.entries.end()) continue;
+    std::optional<nlohmann::json> fields = EntryFields(kind, held->second);
+    if (!fields) continue;
+    nlohmann::json set = nlohmann::json::object();
+    const nlohmann::json& refresh = (*fields)["time"];
+    if (kind == 20 && (!refresh.is_number_integer() || refresh.get<int64_t>() == 0))
+      set["time"] = now_mini + static_cast<int64_t>(std::llround(10 * mini_per_second));
+    if ((kind == 42 || kind == 11) && (*fields)["endTime"].is_null()) set["endTime"] = end;
+    if (!set.empty()) MergeEntry(view_name, act, kind, set);
+  }
+}
+
+std::optional<std::string> RoleOtActivity::ShopAnswer(View& view, const std::string& view_name, int32_t act, int32_t p1,
+                                                      int32_t p2, int64_t now_mini, double mini_per_second) {
+  // The turntable's slots in the order its draws win them.
+  static const int32_t kTurnSlots[] = {3, 6, 1, 8, 5, 2, 7, 4};
+  constexpr int32_t kDiscountGoods = 8;
+  auto kind = view.kinds.find(act);
+  auto held = view.entries.find(act);
+  if (kind == view.kinds.end() || held == view.entries.end()) return std::nullopt;
+  std::optional<nlohmann::json> fields = EntryFields(kind->second, held->second);
+  if (!fields) return std::nullopt;
+  auto whole = [&](const char* name) {
+    const nlohmann::json& v = (*fields)[name];
+    return v.is_number_integer() ? v.get<int64_t>() : 0;
+  };
+  // A purchase list by good number, as the entry holds it.
+  auto counts = [&] {
+    const nlohmann::json& a = (*fields)["ary"];
+    return a.is_object() ? a : nlohmann::json::object();
+  };
+  nlohmann::json set = nlohmann::json::object();
+  const int32_t k = kind->second;
+  if (k == 42 && p1 == 1 && p2 == 0) {
+    const int32_t slot = kTurnSlots[turn_next++ % std::size(kTurnSlots)];
+    set["awardIndex"] = slot;
+    set["awardFlag"] = whole("awardFlag") | (int64_t{1} << (slot - 1));
+  } else if (k == 42 && p1 == 2 && p2 == 0) {
+    set["awardIndex"] = 0;
+  } else if (k == 20 && (p1 == 1 || p1 == 3) && p2 == 0) {
+    // The goods not on sale now take their place, none bought.
+    const nlohmann::json now = counts();
+    nlohmann::json next = nlohmann::json::object();
+    for (int32_t g = 1; g <= kDiscountGoods && next.size() < 4; ++g)
+      if (!now.contains(std::to_string(g))) next[std::to_string(g)] = 0;
+    set["ary"] = next;
+    set["time"] = now_mini + static_cast<int64_t>(std::llround(7200 * mini_per_second));
+  } else if ((k == 20 && p1 == 2 && p2 >= 1) || (k == 19 && p1 >= 1 && p2 == 0)) {
+    nlohmann::json a = counts();
+    const std::string good = std::to_string(k == 20 ? p2 : p1);
+    a[good] = (a.contains(good) && a[good].is_number_integer() ? a[good].get<int64_t>() : 0) + 1;
+    set["ary"] = a;
+  } else if (k == 6 && p1 >= 1 && p1 <= 64 && p2 == 0) {
+    nlohmann::json a = (*fields)["ary"].is_array() ? (*fields)["ary"] : nlohmann::json::array();
+    while (static_cast<int32_t>(a.size()) < p1) a.push_back(0);
+    const auto i = static_cast<size_t>(p1) - 1;
+    a[i] = (a[i].is_number_integer() ? a[i].get<int64_t>() : 0) + 1;
+    set["ary"] = a;
+  } else if (k == 11 && p1 == 0 && p2 == 0) {
+    set["payIndex"] = whole("payIndex") + 1;
+  } else if (k == 26 && p1 == 1 && p2 == 0) {
+    // The rebate wheel's slots in the order its draws win them.
+    static const int32_t kRebateSlots[] = {3, 7, 1, 5, 8, 2, 6, 4};
+    set["index"] = kRebateSlots[rebate_next++ % std::size(kRebateSlots)];
+    set["rebate_type"] = 1;
+  } else if (k == 26 && p1 == 2 && p2 == 0) {
+    // The collect marks the slot won and moves to the next grade.
+    const int64_t slot = whole("index");
+    nlohmann::json won = (*fields)["drawStatusAry"].is_array() ? (*fields)["drawStatusAry"] : nlohmann::json::array();
+    if (slot >= 1 && slot <= 8) {
+      while (static_cast<int64_t>(won.size()) < slot) won.push_back(0);
+      won[static_cast<size_t>(slot) - 1] = 1;
+    }
+    set["drawStatusAry"] = won;
+    set["grade"] = whole("grade") + 1;
+    set["rebate_type"] = 0;
   } else {
     return std::nullopt;
   }

@@ -46,6 +46,16 @@
 // answers op 2. The default section carries three gifts with their first gear bought and five
 // first kills, the first taken and the second claimable; a scenario's section only when it
 // names them.
+// The shops, gifts and turntables answer without a matching reply: the festival turntable (kind
+// 42) draws (1, 0) by setting the next scripted slot in awardIndex and its bit in awardFlag, and
+// its claim (2, 0) clears awardIndex; the discount shop (kind 20) refreshes (3, 0) and (1, 0)
+// with the other four goods on sale, none bought, and the next refresh 7200 s ahead, and a buy
+// (2, good) counts one more of that good; the daily shop (kind 6) buys (row, 0), the staged gift
+// (kind 11) buys (0, 0) by moving payIndex on, the special offers (kind 19) buy (gift, 0); the
+// rebate wheel (kind 26) draws (1, 0) with the next scripted slot in index and rebate_type 1 and
+// collects (2, 0) by marking that slot won and moving the grade on. A
+// discount entry whose `time` is 0 and a turntable or staged gift entry without `endTime` are
+// timed at the first request of their view: the refresh ten seconds ahead, the ends at the view's.
 // CSFirstPageDataReq (the treasure hunt's front page, asked at every host window's opening) is
 // recorded and answered by nothing: the hunt's own answers are not scripted here.
 #include <cstdint>
@@ -133,6 +143,9 @@ struct RoleOtActivity {
   size_t dice_next = 0;                   // the dice board's next scripted roll
   // The last request was a dice roll: the bag gives up one die (the caller takes it).
   bool die_spent = false;
+  size_t turn_next = 0;  // the festival turntable's next scripted slot
+  size_t rebate_next = 0;  // the rebate wheel's next scripted slot
+  std::map<std::string, bool> timed;  // views whose entries' times are set
 
  private:
   // View 29's marble board: a draw (1, n), a collect (2, n) or a redraw (3, n); nothing for any
@@ -145,4 +158,9 @@ struct RoleOtActivity {
   // board's roll, lap claim and arrival; nothing for any other request.
   std::optional<std::string> PageAnswer(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2,
                                         int64_t now_mini, double mini_per_second);
+  // The shops', gifts' and turntables' answers; nothing for any other request.
+  std::optional<std::string> ShopAnswer(View& view, const std::string& view_name, int32_t act, int32_t p1, int32_t p2,
+                                        int64_t now_mini, double mini_per_second);
+  // Times the held entries of a view whose times are left open, once per view.
+  void TimeEntries(View& view, const std::string& view_name, int64_t now_mini, double mini_per_second);
 };

@@ -724,6 +724,35 @@ LOGIN_GIFTS = [
 ]
 
 
+# The daily shop's condition codes (ours): OpenServerAloneDiscountCfg.condType numbers them in
+# this order from 1.
+DAILY_SHOP_COND_KEYS = ["actorLevel", "wingLevel", "strengLevel", "rideLevel", "tianshuLevel", "huanyinLevel",
+                        "diamondLevel"]
+# A condition value of each code: circle 3 level 80, wing level 25, strengthening 30, mount
+# level 12, heavenly book 15, phantom seal 21, gems 40.
+DAILY_SHOP_COND_VALUES = [3 * 10000 + 80, 25, 30, 12, 15, 21, 40]
+
+
+def daily_shop_lists():
+    """Three days of goods: each day a free row, priced rows with discounts, and one row with
+    each condition over the days."""
+    goods = ["502×1/44", "107×5/44", "29×2/44", "703×1/45", "33×10/46", "180×1/44", "605×2/44"]
+    days = {}
+    for day in range(1, 4):
+        rows = [{"index": 1, "price": 0, "oldPrice": 50, "limitCount": 1, "item": gifts(goods[(day - 1) % len(goods)])}]
+        for k in range(2, 6):
+            row = {"index": k, "price": 100 * k * day, "oldPrice": 200 * k * day, "limitCount": k,
+                   "item": gifts(goods[(day + k) % len(goods)])}
+            if k % 2 == 0:
+                row["discount"] = 10 - k
+            code = (day - 1) * 3 + k - 2  # codes 1 to 7 over the three days
+            if k <= 4 and code <= len(DAILY_SHOP_COND_KEYS):
+                row["condCfg"] = {"codeIdx": code, "needVal": DAILY_SHOP_COND_VALUES[code - 1]}
+            rows.append(row)
+        days["list%d" % day] = rows
+    return days
+
+
 def gen_backstage():
     discount_items = ["502×1/44", "502×1/44", "406×5/44", "166×2/44"] * 2
     write("BackstageAct/BackstageAct1Config", {"BackstageAct1Config": {
@@ -779,7 +808,10 @@ def gen_backstage():
         "CumulativeConsumeCfg": threshold_rows(consume),
         "ConsumeRankCfg": threshold_rows([(64800, a) for a in consume_rank], rank=True),
         "SubActOpenDay": [0, 7, 1, 2, 1, 2, 3, 4, 3, 4],
+        "LimitedBuyShopCfg": daily_shop_lists(),
     }})
+    write("BackstageAct/OpenServerAloneDiscountCfg", {"OpenServerAloneDiscountCfg": {
+        "condType": {key: code for code, key in enumerate(DAILY_SHOP_COND_KEYS, start=1)}}})
 
 
 # --------------------------------------------------------------------------------------------
@@ -1029,10 +1061,13 @@ def combine_lib(lib):
         "rechargeRankAward": [{"limitCount": lc * k, "award": gifts(a)}
                               for lc, a in [(50000, "999×3/43, 978×3/43"), (30000, "999×2/43, 978×2/43"),
                                             (20000, "999×1/43, 978×1/43"), (10000, "977×5/43")]],
+        # A stage's old price is three times its price.
         "TeHuiGiftCfg": [[{"yb": yb * k, "name": name, "res_id": {"offestX": 0, "offestY": 10},
-                           "awards": gifts(a)} for yb, name, a in tiers]
+                           "awards": gifts(a), "originalYb": 3 * yb * k} for yb, name, a in tiers]
                          for tiers in [[(68, "超值礼包", "966×1/41, 1073×20/42"), (128, "豪华礼包", "969×1/41, 1073×40/42")],
-                                       [(328, "至尊礼包", "7748×3/42, 999×1/43")]]],
+                                       [(328, "至尊礼包", "7748×3/42, 999×1/43")],
+                                       [(98, "进阶礼包", "977×2/43, 1073×10/42"), (198, "精英礼包", "977×4/43, 1073×20/42"),
+                                        (388, "传说礼包", "978×2/43, 999×1/43")]]],
         "teHuiShop": [{"award": gifts(a), "oldPrice": o * k, "price": p * k}
                       for a, o, p in [("966×1/41", 1000, 300), ("969×1/41", 2000, 600), ("999×1/43", 5000, 1500)]],
         "bossJizi": [{"index": i, "needItems": [item(n, c) for n, c in need], "awardItem": gifts(a)}

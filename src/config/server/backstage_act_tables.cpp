@@ -12,6 +12,7 @@
 // The globals the header declares.
 TableGlobal<BackstageAct1Table> BackstageAct1Config{ServerModule(server_path::kBackstageAct1Config)};
 TableGlobal<BackstageAct4Table> BackstageAct4Config{ServerModule(server_path::kBackstageAct4Config)};
+TableGlobal<OpenServerAloneDiscountTable> OpenServerAloneDiscountCfg{ServerModule(server_path::kOpenServerAloneDiscountCfg)};
 
 namespace {
 
@@ -22,6 +23,10 @@ struct BackstageAct1File {
 struct BackstageAct4File {
   BackstageAct4Table BackstageAct4Config;
   FIELDS(BackstageAct4Config)
+};
+struct OpenServerAloneDiscountFile {
+  OpenServerAloneDiscountTable OpenServerAloneDiscountCfg;
+  FIELDS(OpenServerAloneDiscountCfg)
 };
 
 }  // namespace
@@ -122,4 +127,8 @@ void RegisterBackstageActTables(ModuleRegistry& registry) {
                                        BackstageAct4Config =
                                            std::make_shared<const BackstageAct4Table>(std::move(f.BackstageAct4Config));
                                      });
+  RegisterGlobals<OpenServerAloneDiscountFile>(
+      registry, ServerModule(server_path::kOpenServerAloneDiscountCfg), [](const std::string&, OpenServerAloneDiscountFile&& f) {
+        OpenServerAloneDiscountCfg = std::make_shared<const OpenServerAloneDiscountTable>(std::move(f.OpenServerAloneDiscountCfg));
+      });
 }

@@ -22,6 +22,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kBackstageAct1Config = "BackstageAct/BackstageAct1Config";
 inline constexpr std::string_view kBackstageAct4Config = "BackstageAct/BackstageAct4Config";
+inline constexpr std::string_view kOpenServerAloneDiscountCfg = "BackstageAct/OpenServerAloneDiscountCfg";
 }  // namespace server_path
 
 // A threshold row of the activity lists; ranking rows add maxRankCnt.
@@ -122,6 +123,25 @@ struct BackstageAct1Table {
          TimelimitDiscountCfg, DiscountGiftCfg, YBRebateCfg, CondTurntableCfg, payScore)
 };
 
+// A good of the daily shop (one list per day of the sub-activity, "list1", "list2", ...): its
+// number, price (0 free), the price shown struck through, how many the player may buy, the items
+// it sells, its discount in tenths (10 or absent: none) and the condition it shows.
+struct DailyShopCond {
+  int32_t codeIdx = 0;  // a member of OpenServerAloneDiscountCfg.condType
+  int64_t needVal = 0;
+  FIELDS(codeIdx, needVal)
+};
+struct DailyShopRow {
+  int32_t index = 0;
+  int64_t price = 0;
+  int64_t oldPrice = 0;
+  int32_t limitCount = 0;
+  AwardList item;
+  std::optional<int32_t> discount;
+  std::optional<DailyShopCond> condCfg;
+  FIELDS(index, price, oldPrice, limitCount, item, discount, condCfg)
+};
+
 struct BackstageAct4Table {
   int32_t DayLoginType = 0;
   int32_t CumulativeRechargeType = 0;
@@ -135,14 +155,33 @@ struct BackstageAct4Table {
   std::vector<BackstageRow> CumulativeConsumeCfg;
   std::vector<BackstageRow> ConsumeRankCfg;
   std::vector<int32_t> SubActOpenDay;  // {first, last} activity day of sub-types 1, 2, ...
+  // The daily shop's goods by list name ("list" and the day).
+  std::map<std::string, std::vector<DailyShopRow>> LimitedBuyShopCfg;
   FIELDS(DayLoginType, CumulativeRechargeType, RechargeRankType, CumulativeConsumeType, ConsumeRankType,
          LimitedBuyShopType, DayLoginCfg, CumulativeRechargeCfg, RechargeRankCfg, CumulativeConsumeCfg, ConsumeRankCfg,
-         SubActOpenDay)
+         SubActOpenDay, LimitedBuyShopCfg)
+};
+
+// The codes of the conditions a daily-shop good may show (OpenServerAloneDiscountCfg.condType).
+struct DiscountCondTypes {
+  int32_t actorLevel = 0;  // circle and level: needVal div 10000 and mod 10000
+  int32_t wingLevel = 0;
+  int32_t strengLevel = 0;
+  int32_t rideLevel = 0;
+  int32_t tianshuLevel = 0;
+  int32_t huanyinLevel = 0;
+  int32_t diamondLevel = 0;
+  FIELDS(actorLevel, wingLevel, strengLevel, rideLevel, tianshuLevel, huanyinLevel, diamondLevel)
+};
+struct OpenServerAloneDiscountTable {
+  DiscountCondTypes condType;
+  FIELDS(condType)
 };
 
 // The loaded globals; null until their module has loaded.
 extern TableGlobal<BackstageAct1Table> BackstageAct1Config;
 extern TableGlobal<BackstageAct4Table> BackstageAct4Config;
+extern TableGlobal<OpenServerAloneDiscountTable> OpenServerAloneDiscountCfg;
 
 // ---- what the activity pages compute
 

@@ -82,7 +82,8 @@ struct CombineGiftTier {
   std::string name;
   CombinePicOffset res_id;
   AwardList awards;
-  FIELDS(yb, name, res_id, awards)
+  std::optional<int32_t> originalYb;  // the price shown struck through
+  FIELDS(yb, name, res_id, awards, originalYb)
 };
 struct CombineTeHuiOffer {
   AwardList award;

@@ -287,6 +287,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAvatarMedalConfig,
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
+             server_path::kOpenServerAloneDiscountCfg,
              server_path::kHundredSerActConfig,
              server_path::kCrossGoldRankActConfig,
              server_path::kCrossTotemConfig,

@@ -27,10 +27,10 @@ double TurnDegreesExact(float rotation, int slot, float step, float offset) {
 
 namespace {
 
-// Rotates the node by `degrees` in five seconds, cubic in and out (rate 3), then calls on_end.
-void RunTurn(Node* node, double degrees, std::function<void()> on_end) {
+// Rotates the node by `degrees` in `seconds`, cubic in and out (rate 3), then calls on_end.
+void RunTurn(Node* node, double degrees, std::function<void()> on_end, double seconds = draw_road::kTurnSeconds) {
   node->runAction(Sequence::make(
-      Ease::create(RotateBy::create(draw_road::kTurnSeconds, static_cast<float>(degrees)), EaseKind::InOut, 3),
+      Ease::create(RotateBy::create(static_cast<float>(seconds), static_cast<float>(degrees)), EaseKind::InOut, 3),
       CallFunc::create([fn = std::move(on_end)] {
         if (fn) fn();
       })));
@@ -51,6 +51,15 @@ std::optional<double> TurnPointerExact(Node* node, int slot, float step, std::fu
   node->stopAllActions();
   const double degrees = draw_road::TurnDegreesExact(node->getRotation(), slot, step, offset);
   RunTurn(node, degrees, std::move(on_end));
+  return degrees;
+}
+
+std::optional<double> TurnPointerIn(Node* node, int slot, float step, double seconds, std::function<void()> on_end,
+                                    float offset) {
+  if (!node) return std::nullopt;
+  node->stopAllActions();
+  const double degrees = draw_road::TurnDegrees(node->getRotation(), slot, step, offset);
+  RunTurn(node, degrees, std::move(on_end), seconds > 0 ? seconds : 0);
   return degrees;
 }
 

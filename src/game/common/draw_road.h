@@ -40,6 +40,10 @@ namespace draw_road {
 double TurnDegreesExact(float rotation, int slot, float step, float offset = 0);
 }  // namespace draw_road
 std::optional<double> TurnPointerExact(Node* node, int slot, float step, std::function<void()> on_end, float offset = 0);
+// TurnPointer's turn over `seconds` instead of five (0: the pointer stands on the slot at the
+// next step of its actions, and `on_end` follows there).
+std::optional<double> TurnPointerIn(Node* node, int slot, float step, double seconds, std::function<void()> on_end,
+                                    float offset = 0);
 
 class AnswerWait {
  public:

@@ -1,6 +1,7 @@
 #include "game/common/person_record_tip.h"
 
 #include "base/text.h"
+#include "config/text/text_tables.h"
 #include "game/common/festival_rich_line.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -18,6 +19,15 @@ std::string GoodsLine(const CellItem& item) {
   std::string text = Str("{i;", item.item_id, "}");
   if (item.num > 1) text += Str("×", item.num);
   return text;
+}
+
+// A priced good's prices after its name: the old price (or "not sold" for -1) and the new one.
+std::string GoodsPriceLine(const ViewValue& row) {
+  if (!Language::Instance) return "";
+  const int64_t old_price = row["oldPrice"].AsInt();
+  const std::string old_text = old_price == -1 ? Language::Instance->Text("OperateActivity", "NotSell") : Str(old_price);
+  return Str("  ", Language::Instance->Format("MergeServer", "OldPrice", RichTextUtil::EscapeRichText(old_text)), "  ",
+             Language::Instance->Format("MergeServer", "NewPrice", row["price"].AsInt()));
 }
 
 // One row: an item cell and its label (no mode), the filled line alone (mode 3), or a good's
@@ -49,9 +59,12 @@ class RecordRow : public BaseRender {
     text_ = root->addChild(std::move(rich), 2);
   }
   void OnFlush() override {
-    if (cell_) cell_->SetData(data_);
+    // A priced good (a shop row: {item, price, oldPrice, ...}) shows its item and its prices.
+    const bool priced = goods_ && data_.IsTable() && data_.Has("price");
+    if (cell_) cell_->SetData(priced ? data_["item"] : data_);
     // A good is named from what its cell draws, so any item record the cell reads names too.
-    const std::string line = goods_ ? (cell_ ? GoodsLine(cell_->GetCellItem()) : "") : tip_->LineOf(data_);
+    std::string line = goods_ ? (cell_ ? GoodsLine(cell_->GetCellItem()) : "") : tip_->LineOf(data_);
+    if (priced) line += GoodsPriceLine(data_);
     if (auto* rich = text_.as<RichText>()) RichTextUtil::ParseRichText(rich, line, PersonRecordTip::kFontSize);
   }
   void CreateSelectEffect() override {}

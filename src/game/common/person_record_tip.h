@@ -11,7 +11,8 @@
 //   as it is; a page hands in display texts (a quality already turned into its colour text).
 // - Mode 4, the goods preview: each entry is an item record a cell draws (an award record as an
 //   object or a table); its row is the item cell and the item's name with the count (the line
-//   format is not used).
+//   format is not used). A shop row (a table with `price`, `oldPrice` and its `item` record)
+//   shows its item so, followed by its old price ("not sold" for -1) and its new price.
 #include <optional>
 #include <string>
 #include <vector>

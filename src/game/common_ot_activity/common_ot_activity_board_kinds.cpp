@@ -18,6 +18,7 @@
 #include "game/common_ot_activity/ot_draw_builds.h"
 #include "game/common_ot_activity/ot_draws.h"
 #include "game/common_ot_activity/ot_host_views.h"
+#include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_page_kinds_typed.h"
 #include "runtime/models/role_data.h"
 
@@ -202,5 +203,5 @@ void RegisterBoardKinds(OtPageKinds& kinds) {
   RegisterOtKind<12, OtRedPacketConfig>(kinds, by, {});
   RegisterOtKind<27>(kinds, by, {});
   RegisterOtKind<28, OtAchievementConfig>(kinds, by, {});
-  RegisterOtKind<47>(kinds, by, {});
+  RegisterOtKind<47, OtBossKillConfig>(kinds, by, {});
 }

@@ -17,6 +17,13 @@
 #include "game/common_ot_activity/ot_online_view.h"
 #include "game/common_ot_activity/ot_treasure_gift_view.h"
 #include "game/common_ot_activity/rich_lucky_man_render.h"
+#include "game/common_ot_activity/ot_festital_turn_table_view.h"
+#include "game/common_ot_activity/ot_discount_limit_view.h"
+#include "game/common_ot_activity/ot_shop_everyday_view.h"
+#include "game/common_ot_activity/ot_gift_pack_views.h"
+#include "game/common_ot_activity/ot_yb_rebate_view.h"
+#include "game/common_ot_activity/ot_cel_gift_pages.h"
+#include "game/common_ot_activity/ot_boss_kill_view.h"
 
 namespace {
 
@@ -48,4 +55,17 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<OtOnlineView>(kinds, 23);
   AddPage<OTOnlineRedPacketView>(kinds, 12);
   AddPage<RichLuckyManRender>(kinds, 52);
+  AddPage<FestitalTurnTableView>(kinds, 42);
+  AddPage<OtDiscountLimit>(kinds, 20);
+  AddPage<ShopEverydayView>(kinds, 6);
+  AddPage<OTLiBaoView>(kinds, 11);
+  AddPage<OtTehuiGiftView>(kinds, 19);
+  AddPage<TeHuiGiftView>(kinds, 112);
+  AddPage<OtActivityYbRebateView>(kinds, 26);
+  AddPage<OTIntegralGift>(kinds, 102);
+  AddPage<OTTeJieGift>(kinds, 103);
+  AddPage<OTMaterialsGift>(kinds, 104);
+  AddPage<BOSSFirstKillAct>(kinds, 105);
+  AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
+  AddPage<OTXunBaoActView>(kinds, 107);
 }

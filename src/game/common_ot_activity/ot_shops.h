@@ -16,16 +16,8 @@
 
 // ---- configs
 
-// A row of the daily shop: its number, price (0 free), the price it is shown struck through, how
-// many the player may buy and the items it sells.
-struct OtShopRow {
-  int32_t index = 0;
-  int64_t price = 0;
-  int64_t oldPrice = 0;
-  int32_t limitCount = 0;
-  AwardList item;
-  FIELDS(index, price, oldPrice, limitCount, item)
-};
+// A row of the daily shop: DailyShopRow, config/server/backstage_act_tables.h.
+using OtShopRow = DailyShopRow;
 // Kind 6: the rows of each day, from the lists "list1", "list2", ... of the config. A key of any
 // other form refuses the whole config (the error names the key).
 struct OtDailyShopConfig {

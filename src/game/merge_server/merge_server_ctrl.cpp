@@ -138,10 +138,13 @@ void MergeServerCtrl::OnSCCombineActInfo(const SCCombineActInfo& msg) {
     FlushTab(TabIndex::merge_server_charge_rank);
   }
   if (Includes(type, t->TeHuiGift)) {
+    const std::vector<int32_t> before = data->GetMergeServerTehuiGiftData();
     data->SetTehuiGiftSection(s.TeHuiGift);
     FlushTab(TabIndex::merge_server_tehui_gift);
     Recount(RemindName::MargeServerTehuiGift);
     tehui_gift_gate_.Answered();
+    if (data->GetMergeServerTehuiGiftData() != before)
+      GlobalEventSystem::Fire(MergeServerEvent::MERGE_SERVER_TEHUI_CHANGE);
   }
   if (Includes(type, t->BossJizi)) {
     FlushTab(TabIndex::merge_server_collect_boss);

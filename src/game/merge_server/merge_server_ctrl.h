@@ -14,6 +14,7 @@
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 #include "game/merge_server/merge_server_data.h"
+#include "runtime/event_system.h"
 
 struct SCCombineActInfo;
 struct SCMergeServerTehuiData;
@@ -26,6 +27,12 @@ inline constexpr const char* MargeServerRecharge = "MargeServerRecharge";
 inline constexpr const char* MargeServerBossCollect = "MargeServerBossCollect";
 inline constexpr const char* MargeServerTehuiGift = "MargeServerTehuiGift";
 }  // namespace RemindName
+
+namespace MergeServerEvent {
+// The special-offer gift packs' purchase list changed (a TeHuiGift section that differs from the
+// one held before).
+inline constexpr EventId<> MERGE_SERVER_TEHUI_CHANGE{"MERGE_SERVER_TEHUI_CHANGE"};
+}  // namespace MergeServerEvent
 
 namespace RemindGroupName {
 // The HUD icon's group: the login, recharge and boss-collection reminders.

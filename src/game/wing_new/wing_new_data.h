@@ -29,6 +29,18 @@ class WingNewData : public Singleton<WingNewData> {
   int GetWingEquipScore() const { return wing_equip_score; }
   // The wing stage of a level: ten levels a stage, level 1 in stage 1.
   static int translateToJie(int level) { return level <= 0 ? 0 : (level - 1) / 10 + 1; }
+  // A wing level as (stage, star): the stage of translateToJie and the level's place in it, 1
+  // to 10 (level 25: stage 3, star 5); level 0 or below is (0, 0). The least the shop's
+  // condition lines read, until the wing feature gives its own table.
+  struct JieAndStar {
+    int jie = 0;
+    int star = 0;
+  };
+  static JieAndStar GetJieAndStar(int level) {
+    if (level <= 0) return {};
+    const int jie = translateToJie(level);
+    return {jie, level - (jie - 1) * 10};
+  }
   int wing_level = 0;
   int wing_equip_score = 0;
 

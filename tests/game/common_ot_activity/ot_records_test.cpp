@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common_ot_activity/ot_page_kinds.h"
+#include "protocol/ot_entries.h"
+#include "runtime/net/msg_codec.h"
 #include "ot_host.h"
 
 namespace {
@@ -300,7 +303,9 @@ TEST_F(OtRecords, BagAndGoldChangesRecountTheKindsThatFollowThemOncePerFrame) {
 }
 
 TEST_F(OtRecords, AFloodOfInfosInOneFrameRedrawsOnceAndKeepsTheLastRecords) {
-  for (int k : {1, 2, 37, 24, 38, 6}) FixtureKind(k);
+  // The daily shop (act 6) keeps its own kind: its config list is the shipped day lists.
+  for (int k : {1, 2, 37, 24, 38}) FixtureKind(k);
+  RegisterShopKinds(kinds());
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   OtFlushWindow& window = Window(kView28);
   const int before = window.deliveries;
@@ -308,12 +313,16 @@ TEST_F(OtRecords, AFloodOfInfosInOneFrameRedrawsOnceAndKeepsTheLastRecords) {
   for (int i = 1; i <= 500; ++i) {
     SCOTCommonNewActivityView28_Info m;
     m.nType = 0;
-    for (int act = 1; act <= 6; ++act) m.tData[act] = Entry({.value = i});
+    for (int act = 1; act <= 5; ++act) m.tData[act] = Entry({.value = i});
+    RawRecord shop;
+    netcodec::EncodeBody(OtDailyShopEntry{.open_day = i}, shop.bytes);
+    m.tData[6] = shop;
     sink().Inject(m);
   }
   Step(0);
-  for (int act = 1; act <= 6; ++act)
+  for (int act = 1; act <= 5; ++act)
     EXPECT_EQ(data().GetActivityInfoByActType(kView28, act)->Entry<OtFxEntry>()->value, 500) << act;
+  EXPECT_EQ(data().GetActivityInfoByActType(kView28, 6)->Entry<OtDailyShopEntry>()->open_day, 500);
   RunFrames(2);
   EXPECT_EQ(window.deliveries, before + 1) << "one redraw for the frame";
   EXPECT_EQ(std::count_if(logging::Captured().begin(), logging::Captured().end(),
