@@ -554,3 +554,15 @@ SHOP_CONTENT = {
 
 for _table, _lists in SHOP_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The lantern celebration's own lists in host window 12's table: its end (entries 7 to 12 of
+# actTime: year, month, day, hour, minute, second in the server's zone) and the cumulative
+# recharge rows that its red dot reads.
+LANTERN_CONTENT = {
+    "LanternFestivalConfig": {"actTime": [2027, 1, 1, 0, 0, 0, 2037, 2, 15, 23, 59, 59],
+                              "totalRechargeCfg": _targets("needYB", [100, 300, 500])},
+}
+
+for _table, _lists in LANTERN_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
