@@ -18,12 +18,44 @@
 #include "base/singleton.h"
 #include "config/server/server_rows.h"
 #include "game/common/view_def.h"
-#include "game/common_new_activity/festival_login_records.h"
-#include "game/common_new_activity/festival_shop_records.h"
-#include "game/common_new_activity/festival_target_records.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/guide/fun_open_checks.h"
 #include "protocol/lantern_records.h"
+
+// The login gift's rewards.
+struct LanternLoginCfg {
+  std::vector<AwardEntry> awards;
+  FIELDS(awards)
+};
+// A stage of a cheap gift box: its rewards and its price in gold; a box is its stages in order.
+struct LanternGiftStage {
+  std::vector<AwardEntry> awards;
+  int64_t yb = 0;
+  FIELDS(awards, yb)
+};
+using LanternGiftBox = std::vector<LanternGiftStage>;
+// A flash-sale offer of the pool: the item, the full price (-1: none), the sale price, the
+// purchase limit (absent: none shown), the currency (below 0: gold).
+struct LanternFlashSaleCfgRow {
+  AwardEntry item;
+  int64_t oldPrice = -1;
+  int64_t price = 0;
+  std::optional<int32_t> limitCount;
+  int32_t type = -1;
+  FIELDS(item, oldPrice, price, limitCount, type)
+};
+// The flash sale: its pool and the gold a paid refresh costs.
+struct LanternFlashSaleCfg {
+  std::vector<LanternFlashSaleCfgRow> list;
+  int64_t refreshYb = 0;
+  FIELDS(list, refreshYb)
+};
+// A cumulative recharge row: the amount it needs and its rewards.
+struct LanternRechargeCfgRow {
+  int64_t needYB = 0;
+  std::vector<AwardEntry> awards;
+  FIELDS(needYB, awards)
+};
 
 // A brocade shop row: the offered item, its costs (the first is the token and its price), the
 // purchase limit (absent: none), the row's own number that a purchase names.
@@ -65,10 +97,10 @@ struct LanternFestivalCfg {
   int32_t leijiRechargeType = 0;
   int32_t TurnTableType = 0;
   int32_t yunJinShopType = 0;
-  LoginAwardConfig loginGiftCfg;
-  GiftDiscountConfig cheapGiftCfg;
-  FlashSaleConfig flashSaleCfg;
-  std::vector<RechargeTargetRow> totalRechargeCfg;
+  LanternLoginCfg loginGiftCfg;
+  std::vector<LanternGiftBox> cheapGiftCfg;
+  LanternFlashSaleCfg flashSaleCfg;
+  std::vector<LanternRechargeCfgRow> totalRechargeCfg;
   WheelDrawConfig RechargeTurntableCfg;
   std::vector<LanternBrocadeCfgRow> yunJinShop;
   LanternClientShow clientShow;
@@ -81,7 +113,7 @@ struct LanternFestivalCfg {
 
 // A cheap gift row: its box's stages (the config row) and the stages bought.
 struct LanternCheapGiftRow {
-  const GiftPack* cfg = nullptr;
+  const LanternGiftBox* cfg = nullptr;
   int32_t buyNum = 0;
 };
 // A flash-sale row: the server's goods record, its position in the list (from 1), the offer at
@@ -89,7 +121,7 @@ struct LanternCheapGiftRow {
 struct LanternFlashSaleRow {
   LanternFlashSaleGoods goods;
   int32_t index = 0;
-  const FlashSaleRow* cfg = nullptr;
+  const LanternFlashSaleCfgRow* cfg = nullptr;
   int32_t hasNum = 0;
 };
 // A brocade row: the config row, bought and left.

@@ -61,11 +61,11 @@ class LanternHost : public ChargeFirstHost {
     for (int id : {23, 33, 301, 24}) c.RechargeTurntableCfg.clientShowAward.push_back(AwardEntry{.type = 0, .id = id, .count = 1});
     c.totalRechargeCfg = {{.needYB = 100}, {.needYB = 500}};
     for (int limit : {2, 3, 1}) {
-      FlashSaleRow r;
+      LanternFlashSaleCfgRow r;
       r.limitCount = limit;
       c.flashSaleCfg.list.push_back(r);
     }
-    c.cheapGiftCfg = {GiftPack(2), GiftPack(3)};
+    c.cheapGiftCfg = {LanternGiftBox(2), LanternGiftBox(3)};
     c.yunJinShop = {{.limitCount = 5, .index = 7}, {.limitCount = 999, .index = 9}};
     // The end: 2027-02-15 20:00:00 in the server's zone.
     c.actTime = {2027, 1, 1, 0, 0, 0, 2027, 2, 15, 20, 0, 0};
