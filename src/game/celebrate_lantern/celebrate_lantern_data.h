@@ -17,6 +17,7 @@
 #include "base/fields.h"
 #include "base/singleton.h"
 #include "config/server/server_rows.h"
+#include "game/common/role_panel.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/guide/fun_open_checks.h"
@@ -67,24 +68,8 @@ struct LanternBrocadeCfgRow {
   FIELDS(item, consume, limitCount, index)
 };
 
-// The showcase of the celebration: the prize strip and the figure (body and weapon by sex index
-// 1 and 2, wings, mount, title, scale and place).
-struct LanternShowPos {
-  float x = 100;
-  float y = 200;
-  FIELDS(x, y)
-};
-struct LanternClientShow {
-  std::vector<AwardEntry> roleClientShow;
-  std::vector<int32_t> role;
-  std::vector<int32_t> wuqi;
-  int32_t chibang = 0;
-  int32_t mount = 0;
-  int32_t title = 0;
-  std::optional<float> model_scale;
-  std::optional<LanternShowPos> pos;
-  FIELDS(roleClientShow, role, wuqi, chibang, mount, title, model_scale, pos)
-};
+// The showcase: its prize strip and its figure.
+using LanternClientShow = ShowcaseConfig;
 
 // The celebration's server table (LanternFestivalConfig) as this feature reads it: the six
 // sub-activities' server types (0 when the table lacks one), their configs, and `actTime`,

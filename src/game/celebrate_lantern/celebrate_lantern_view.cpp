@@ -14,6 +14,8 @@
 #include "platform/scene/widgets.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"

@@ -22,12 +22,37 @@
 #include "game/common/xui_base_view.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/time/time_util.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
 class BaseGrid;
+class ListView;
+class RoleDisplay;
 class ScrollTabbar;
 class TipsRewardView;
+
+// A row of the cumulative recharge list: the amount it needs, its rewards and its claim button
+// (or the claimed mark). Data: its row of the config; index: its position, the same as in the
+// claim-state list.
+class GiftTotalChargeInfoListRender : public BaseRender {
+ public:
+  GiftTotalChargeInfoListRender();
+  ~GiftTotalChargeInfoListRender() override;
+  void OnClickBtnDraw();
+  // The row's claim state: a position the stored list does not reach reads as not received.
+  int State() const;
+  // Not received and the recharged amount reaches the row.
+  bool Claimable() const;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
 
 class CelebrateLanternView : public XuiBaseView {
  public:
@@ -76,6 +101,13 @@ class CelebrateLanternView : public XuiBaseView {
   void OpenTrunTableView(const WheelAwardList& awards);
   bool IsTenDraw() const { return m_bTen; }
   BaseGrid* GetLanternGrid() const { return lantern_grid_.get(); }
+
+  // ---- login, showcase and cumulative recharge tabs ----
+  void OnClickAward();
+  ListView* GetLoginList() const { return login_list_.get(); }
+  ListView* GetShowList() const { return show_list_.get(); }
+  RoleDisplay* GetRolePanel() const { return role_panel_.get(); }
+  ListView* GetTotalChargeList() const { return total_charge_list_.get(); }
   TipsRewardView* GetRewardPopup() const { return reward_popup_.get(); }
 
  protected:
@@ -132,6 +164,13 @@ class CelebrateLanternView : public XuiBaseView {
   bool remain_ended_ = false;
   // The tabs whose init ran in this build.
   std::set<int> inited_;
+
+  // login, showcase, cumulative recharge
+  void UpdateLoginAwardEffect();
+  std::unique_ptr<ListView> login_list_;
+  std::unique_ptr<ListView> show_list_;
+  std::unique_ptr<RoleDisplay> role_panel_;
+  std::unique_ptr<ListView> total_charge_list_;
 
   // lantern draw
   bool m_bTen = false;

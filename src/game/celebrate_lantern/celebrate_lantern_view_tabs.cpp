@@ -1,14 +1,7 @@
-// The celebration's other six tabs: login gift, model showcase, cumulative recharge, cheap gift
-// boxes, flash sale and brocade shop. Their layouts show; their drawing is not built yet, so
-// their entry points do nothing (each is safe for a tab never built).
+// The celebration's cheap gift boxes, flash sale and brocade shop tabs. Their layouts show; their
+// drawing is not built yet, so their entry points do nothing (each is safe for a tab never built).
 #include "game/celebrate_lantern/celebrate_lantern_view.h"
 
-void CelebrateLanternView::InitShowRewardView() {}
-void CelebrateLanternView::OnFlushShowReward() {}
-void CelebrateLanternView::ReleaseShowRewardCallBack() {}
-void CelebrateLanternView::InitLoginView() {}
-void CelebrateLanternView::FlushLoginView() {}
-void CelebrateLanternView::ReleaseLoginView() {}
 void CelebrateLanternView::InitMidAutumnView() {}
 void CelebrateLanternView::OnFlushMidAutumnView() {}
 void CelebrateLanternView::ReleaseMidAutumnCallBack() {}
@@ -16,9 +9,6 @@ void CelebrateLanternView::InitDiscountShopView() {}
 void CelebrateLanternView::OnFlushDiscountShop() {}
 void CelebrateLanternView::ReleaseDiscountShopCallBack() {}
 void CelebrateLanternView::UpdateXunBaoTine(const TimeUtil::DHMS&) {}
-void CelebrateLanternView::InitTotalChargeView() {}
-void CelebrateLanternView::FlushTotalChargeView() {}
-void CelebrateLanternView::ReleaseTotalChargeView() {}
 void CelebrateLanternView::InitLimitTwoShopView() {}
 void CelebrateLanternView::OnFlushLimitTwoShop() {}
 void CelebrateLanternView::ReleaseLimitTwoShopCallBack() {}
