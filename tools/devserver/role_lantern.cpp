@@ -9,6 +9,11 @@
 
 namespace {
 
+constexpr int32_t kLoginType = 1;
+constexpr int32_t kRechargeType = 4;
+constexpr int32_t kBrocadeType = 6;
+constexpr int32_t kReceived = 1;
+
 int32_t Whole(const nlohmann::json& v, const std::string& what) {
   if (!v.is_number_integer()) throw std::runtime_error("lantern." + what + " is not a whole number");
   return v.get<int32_t>();
@@ -147,6 +152,31 @@ std::optional<std::vector<std::string>> RoleLantern::Handle(const std::string& n
     records[kDrawType] = Encode(draw);
     out.push_back(InfoOf(kDrawType, records));
     return out;
+  }
+  // The login claim and a recharge row's claim mark their record received (1).
+  if (act == kLoginType && p1 == 1) {
+    LanternLoginRecord login;
+    std::string reason;
+    if (auto it = records.find(kLoginType); it != records.end()) netcodec::DecodeBody(std::string_view(it->second.bytes), login, reason);
+    login.nStatus = kReceived;
+    records[kLoginType] = Encode(login);
+  } else if (act == kRechargeType && p2 == 1 && p1 >= 1) {
+    LanternRechargeRecord recharge;
+    std::string reason;
+    if (auto it = records.find(kRechargeType); it != records.end())
+      netcodec::DecodeBody(std::string_view(it->second.bytes), recharge, reason);
+    if (recharge.flag_list.size() < static_cast<size_t>(p1)) recharge.flag_list.resize(static_cast<size_t>(p1), 0);
+    recharge.flag_list[static_cast<size_t>(p1) - 1] = kReceived;
+    records[kRechargeType] = Encode(recharge);
+  } else if (act == kBrocadeType && p2 == 1 && p1 >= 1) {
+    // A brocade purchase names the row's index, which the development table numbers by position.
+    LanternBrocadeRecord brocade;
+    std::string reason;
+    if (auto it = records.find(kBrocadeType); it != records.end())
+      netcodec::DecodeBody(std::string_view(it->second.bytes), brocade, reason);
+    if (brocade.tBuyData.size() < static_cast<size_t>(p1)) brocade.tBuyData.resize(static_cast<size_t>(p1));
+    ++brocade.tBuyData[static_cast<size_t>(p1) - 1].nCount;
+    records[kBrocadeType] = Encode(brocade);
   }
   out.push_back(InfoOf(act, records));
   return out;

@@ -20,8 +20,10 @@
 // ones and go out, one Info per server type); else the lantern draw's script answers a draw
 // (5, 1, n) with the held record and `type` 0, and a collect (5, 2, n) with the festive value
 // lowered by n x once_value, the draws open lowered by n (never below 0), `awardString` grown by
-// the script's next n indexes (in turn) and `type` n; any other request by the Info of its
-// act_type with the held record as it is.
+// the script's next n indexes (in turn) and `type` n; the login claim (1, 1, 0) marks the login
+// gift received (1), a recharge claim (4, p, 1) marks row p received (1), a brocade purchase
+// (6, i, 1) counts one more bought of row i; any other request by the Info of its act_type with
+// the held record as it is.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -33,6 +33,8 @@ std::shared_ptr<const void> ReadLanternList(std::string_view json, std::string& 
 // per loaded table and left empty.
 template <class T>
 void ReadInto(const ActServerTable& table, const char* key, T& out) {
+  // The exporter writes a sub-activity the table does not configure as an empty list.
+  if (table.ListText(key) == "[]") return;
   ActServerTable::ListRead read = table.ReadList(key, &ReadLanternList<T>);
   if (read.error) ErrorLog("lantern config refused: ", table.name(), " list ", key, ": ", *read.error);
   if (read.value) out = *static_cast<const T*>(read.value.get());

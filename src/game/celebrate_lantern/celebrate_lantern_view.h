@@ -54,6 +54,26 @@ class GiftTotalChargeInfoListRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
+// A row of the brocade shop: the offered item, its token price with the token's icon, what is
+// left of its limit (hidden for a limit of 999 or more) and the buy button, which is never
+// disabled (the server refuses what it must). Data: a LanternBrocadeRow.
+class LimitShopTwoItemRender : public BaseRender {
+ public:
+  static constexpr int kNoLimitFrom = 999;
+  LimitShopTwoItemRender();
+  ~LimitShopTwoItemRender() override;
+  void ClickBuyLimitShop();
+  BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
 class CelebrateLanternView : public XuiBaseView {
  public:
   static constexpr int kTabs = 7;
@@ -108,6 +128,7 @@ class CelebrateLanternView : public XuiBaseView {
   ListView* GetShowList() const { return show_list_.get(); }
   RoleDisplay* GetRolePanel() const { return role_panel_.get(); }
   ListView* GetTotalChargeList() const { return total_charge_list_.get(); }
+  ListView* GetLimitTwoShopList() const { return limit_two_list_.get(); }
   TipsRewardView* GetRewardPopup() const { return reward_popup_.get(); }
 
  protected:
@@ -171,6 +192,10 @@ class CelebrateLanternView : public XuiBaseView {
   std::unique_ptr<ListView> show_list_;
   std::unique_ptr<RoleDisplay> role_panel_;
   std::unique_ptr<ListView> total_charge_list_;
+  // brocade shop
+  void CreateLimitTwoShopList();
+  void SetLimitTwoShopList();
+  std::unique_ptr<ListView> limit_two_list_;
 
   // lantern draw
   bool m_bTen = false;

@@ -1,4 +1,4 @@
-// The celebration's cheap gift boxes, flash sale and brocade shop tabs. Their layouts show; their
+// The celebration's cheap gift boxes and flash sale tabs. Their layouts show; their
 // drawing is not built yet, so their entry points do nothing (each is safe for a tab never built).
 #include "game/celebrate_lantern/celebrate_lantern_view.h"
 
@@ -9,6 +9,3 @@ void CelebrateLanternView::InitDiscountShopView() {}
 void CelebrateLanternView::OnFlushDiscountShop() {}
 void CelebrateLanternView::ReleaseDiscountShopCallBack() {}
 void CelebrateLanternView::UpdateXunBaoTine(const TimeUtil::DHMS&) {}
-void CelebrateLanternView::InitLimitTwoShopView() {}
-void CelebrateLanternView::OnFlushLimitTwoShop() {}
-void CelebrateLanternView::ReleaseLimitTwoShopCallBack() {}

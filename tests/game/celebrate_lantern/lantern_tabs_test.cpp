@@ -6,6 +6,7 @@
 #include "game/common/reward_states.h"
 #include "game/scene/main_role_look.h"
 #include "lantern_host.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
@@ -116,6 +117,44 @@ TEST_F(LanternTabs, TheShowcaseDressesTheMainRoleOnlyInWhatItsConfigGives) {
   EXPECT_EQ(figure->GetTitle(), nullptr);
   EXPECT_FALSE(window().GetWidget("btn_show_drum")->isVisible());
   EXPECT_EQ(window().GetShowList()->GetCount(), 1);
+}
+
+TEST_F(LanternTabs, BrocadeRowsShowTheirLimitBelowNineHundredNinetyNineAndBuyByTheirIndex) {
+  LanternFestivalCfg c = SmallConfig();
+  for (LanternBrocadeCfgRow& r : c.yunJinShop) r.consume = {AwardEntry{.type = 0, .id = 23, .count = 30}};
+  model().SetConfig(std::make_shared<const LanternFestivalCfg>(c));
+  OpenAt(TabIndex::celebrate_lantern_flower_shop);
+  ListView* grid = window().GetLimitTwoShopList();
+  ASSERT_NE(grid, nullptr);
+  auto node = [grid](int row, const char* name) -> Node* {
+    BaseRender* r = grid->GetItemAt(row);
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find(name);
+    return it == r->node_t_list.end() ? nullptr : it->second.get();
+  };
+  auto text = [&node](int row, const char* name) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(node(row, name)))
+      for (const RichElement& e : r->getElements()) out += e.text;
+    return out;
+  };
+  struct Case {
+    int32_t bought;
+    std::string line;
+  };
+  // Row 1 has a limit of 5; row 2's 999 hides its line whatever was bought.
+  for (const Case& k : {Case{2, "3/5"}, Case{5, "0/5"}}) {
+    Info(kBrocade, {{kBrocade, Raw(LanternBrocadeRecord{.tBuyData = {{k.bought}, {k.bought}}})}});
+    ASSERT_EQ(grid->GetCount(), 2);
+    EXPECT_NE(text(1, "rich_left_count").find(k.line), std::string::npos) << text(1, "rich_left_count");
+    EXPECT_TRUE(node(1, "btn_limit_buy")->isVisible()) << "the button stays in every state";
+    EXPECT_FALSE(node(2, "rich_left_count")->isVisible());
+    EXPECT_EQ(text(1, "rich_new_price"), "30");
+  }
+  sink().ClearSent();
+  ASSERT_TRUE(XUI::SimulateClick(node(2, "btn_limit_buy")));
+  RunFrames(1);
+  EXPECT_EQ(Requests(), (std::vector<std::array<int32_t, 3>>{{kBrocade, 9, 1}})) << "the row's own index";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/mainui/mainui_icon.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/remind/remind_manager.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
@@ -68,6 +70,64 @@ TEST_F(LanternWorld, TheCelebrationOpenedFromTheHudAndDrawnOnTheDevserver) {
                   TabIndex::celebrate_lantern_flower})
     EXPECT_TRUE(Window()->GetTabbar()->GetRemindByIndex(tab)) << tab;
 
+  // The login claim: the tap sends (1, 1, 0); the answer disables the button and the dot goes.
+  auto* claim = dynamic_cast<Button*>(Widget("btn_login_getAward"));
+  ASSERT_NE(claim, nullptr);
+  ASSERT_TRUE(RunUntil([claim] { return claim->isEnabled(); }));
+  Tap(claim);
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSReqCommonActivityView35").empty(); }));
+  EXPECT_EQ(Received("CSReqCommonActivityView35").back()["fields"],
+            (nlohmann::json{{"act_type", 1}, {"param1", 1}, {"param2", 0}}));
+  ASSERT_TRUE(RunUntil([claim] { return !claim->isEnabled(); }));
+  ASSERT_TRUE(RunUntil([] { return !Window()->GetTabbar()->GetRemindByIndex(TabIndex::celebrate_lantern_login); }));
+
+  // The recharge tab: the reached row (100 of 300) claims, the unreached one (500) asks for the
+  // recharge store.
+  Tap(Window()->GetTabToggle(TabIndex::celebrate_lantern_today_recharge));
+  ASSERT_TRUE(RunUntil([] {
+    return Window()->GetShowIndex() == TabIndex::celebrate_lantern_today_recharge && Window()->GetTotalChargeList() &&
+           Window()->GetTotalChargeList()->GetItemAt(3);
+  }));
+  auto row_button = [](int row) -> Node* {
+    BaseRender* r = Window()->GetTotalChargeList()->GetItemAt(row);
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find("btn_draw");
+    return it == r->node_t_list.end() ? nullptr : it->second.get();
+  };
+  Tap(row_button(1));
+  ASSERT_TRUE(RunUntil([this] { return Received("CSReqCommonActivityView35").size() >= 2; }));
+  EXPECT_EQ(Received("CSReqCommonActivityView35").back()["fields"],
+            (nlohmann::json{{"act_type", 4}, {"param1", 1}, {"param2", 1}}));
+  ASSERT_TRUE(RunUntil([&row_button] { return !row_button(1)->isVisible(); })) << "claimed: only the mark";
+  // The tabs' dots: the login and the first row are claimed, the second row (300) still claims.
+  EXPECT_TRUE(Window()->GetTabbar()->GetRemindByIndex(TabIndex::celebrate_lantern_today_recharge));
+  Tap(row_button(3));
+  ASSERT_TRUE(RunUntil([this] {
+    return LogHas("ViewManager:Open view not registered: Vip") || ViewManager::Instance->IsOpen(ViewName::Vip);
+  }));
+  EXPECT_EQ(Received("CSReqCommonActivityView35").size(), 2u) << "an unreached row sends nothing";
+  ViewManager::Instance->Close(ViewName::Vip);
+
+  // The brocade shop: a tap on the second row's buy names its index; the answer counts it bought.
+  Tap(Window()->GetTabToggle(TabIndex::celebrate_lantern_flower_shop));
+  ASSERT_TRUE(RunUntil([] {
+    return Window()->GetShowIndex() == TabIndex::celebrate_lantern_flower_shop && Window()->GetLimitTwoShopList() &&
+           Window()->GetLimitTwoShopList()->GetItemAt(2);
+  }));
+  {
+    BaseRender* row = Window()->GetLimitTwoShopList()->GetItemAt(2);
+    auto it = row->node_t_list.find("btn_limit_buy");
+    ASSERT_NE(it, row->node_t_list.end());
+    Tap(it->second.get());
+  }
+  ASSERT_TRUE(RunUntil([this] { return Received("CSReqCommonActivityView35").size() >= 3; }));
+  EXPECT_EQ(Received("CSReqCommonActivityView35").back()["fields"],
+            (nlohmann::json{{"act_type", 6}, {"param1", 2}, {"param2", 1}}));
+  ASSERT_TRUE(RunUntil([] {
+    const auto& rows = Model().GetLimitTwoShopBuyList();
+    return rows.size() >= 2 && rows[1].buyCount == 1;
+  }));
+
   // The remaining time counts down with the clock.
   const int64_t left = Window()->GetRemainTime();
   ASSERT_GT(left, 0);
@@ -81,10 +141,11 @@ TEST_F(LanternWorld, TheCelebrationOpenedFromTheHudAndDrawnOnTheDevserver) {
   ASSERT_TRUE(RunUntil([] { return Window()->GetShowIndex() == TabIndex::celebrate_lantern_flower && Widget("btn_lantern"); }));
   ASSERT_TRUE(RunUntil([] { return RichOf("rich_consume_num").find("250") != std::string::npos; }));
   Tap(Widget("btn_lantern"));
-  ASSERT_TRUE(RunUntil([this] { return Received("CSReqCommonActivityView35").size() >= 2; }));
+  ASSERT_TRUE(RunUntil([this] { return Received("CSReqCommonActivityView35").size() >= 5; }));
   const nlohmann::json sent = Received("CSReqCommonActivityView35");
-  EXPECT_EQ(sent[0]["fields"], (nlohmann::json{{"act_type", 5}, {"param1", 1}, {"param2", 1}}));
-  EXPECT_EQ(sent[1]["fields"], (nlohmann::json{{"act_type", 5}, {"param1", 2}, {"param2", 1}}));
+  ASSERT_GE(sent.size(), 5u);
+  EXPECT_EQ(sent[sent.size() - 2]["fields"], (nlohmann::json{{"act_type", 5}, {"param1", 1}, {"param2", 1}}));
+  EXPECT_EQ(sent[sent.size() - 1]["fields"], (nlohmann::json{{"act_type", 5}, {"param1", 2}, {"param2", 1}}));
   ASSERT_TRUE(RunUntil([] { return Window()->GetRewardPopup() && Window()->GetRewardPopup()->IsOpen(); }));
   ASSERT_EQ(Window()->GetRewardPopup()->GetRewardData().size(), 1u);
   EXPECT_EQ(Model().GetXiQingZhi(), 150);
