@@ -11,6 +11,8 @@
 #include "app/dev_gallery_stages_shared.h"
 #include "config/core/config_global.h"
 #include "game/be_god_cloth/be_god_cloth_data.h"
+#include "game/celebrate_lantern/celebrate_lantern_ctrl.h"
+#include "game/celebrate_lantern/celebrate_lantern_view.h"
 #include "game/bright_firework/bright_firework_ctrl.h"
 #include "game/bright_firework/bright_firework_view.h"
 #include "game/common_ot_activity/common_ot_activity_data.h"
@@ -295,6 +297,21 @@ GalleryStage RankPopupStage(int view, int tab, void (Page::*press)(), std::funct
   return stage;
 }
 
+// The lantern celebration opened or closed through the devserver's lantern control (the
+// development record set holds its six records).
+std::string LanternControl(int n_state) {
+  return "lantern?fields=" + HttpClient::UrlEncode("{\"nState\":" + std::to_string(n_state) + "}");
+}
+bool LanternOpen() { return CelebrateLanternData::Instance && CelebrateLanternData::Instance->IsActOpen(); }
+CelebrateLanternView* LanternWindow() {
+  return CelebrateLanternCtrl::Instance ? CelebrateLanternCtrl::Instance->GetView() : nullptr;
+}
+XuiBaseView* LanternPopup() {
+  CelebrateLanternView* w = LanternWindow();
+  XuiBaseView* popup = w ? static_cast<XuiBaseView*>(w->GetRewardPopup()) : nullptr;
+  return popup && popup->IsOpen() ? popup : nullptr;
+}
+
 // Shipped items for the reward tip: a transfer stone, a starred weapon, an illusion's unlock item.
 constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
@@ -417,6 +434,35 @@ void AddFestivalStages(GalleryStages& stages) {
     RiverLampRankView* popup = page ? page->GetRankView() : nullptr;
     return popup && popup->IsOpen() ? static_cast<XuiBaseView*>(popup) : nullptr;
   });
+  // The lantern celebration, gated by its open state: every tab pictured with the development
+  // records, and the draw tab's button pressed, whose answer opens the reward popup (a window of
+  // no name, keyed by its own stage).
+  stages[ViewName::CelebrateLanternView] = {
+      .controls = {LanternControl(1)},
+      .restore = {LanternControl(0)},
+      .ready = &LanternOpen,
+      .restored = [] { return !LanternOpen(); },
+      .pages = {{.tab = TabIndex::celebrate_lantern_flower,
+                 .name = "draw",
+                 .show = [] {
+                   if (CelebrateLanternView* w = LanternWindow()) w->OnClickLantern();
+                 },
+                 .window = "LanternTipsRewardView"}}};
+  stages["LanternTipsRewardView"] = {.controls = {LanternControl(1)},
+                                     .restore = {LanternControl(0)},
+                                     .ready = &LanternOpen,
+                                     .restored = [] { return !LanternOpen(); },
+                                     .open = GalleryStage::Open::ByCall,
+                                     .call =
+                                         [] {
+                                           CelebrateLanternView* w = LanternWindow();
+                                           if (!w || !ViewManager::Instance) return false;
+                                           ViewManager::Instance->Open(ViewName::CelebrateLanternView,
+                                                                       TabIndex::celebrate_lantern_flower);
+                                           w->OnClickLantern();
+                                           return true;
+                                         },
+                                     .window = &LanternPopup};
 }
 
 }  // namespace dev_gallery_stages

@@ -45,6 +45,7 @@ void TimeService::SetMiniTimeUnit(double epoch, double per_second) {
 
 double TimeService::GetServerMiniTime() const { return (GetServerTime() - mini_epoch_) * mini_per_second_; }
 double TimeService::MiniToUnix(double mini) const { return mini / mini_per_second_ + mini_epoch_; }
+double TimeService::UnixToMini(double unix_seconds) const { return (unix_seconds - mini_epoch_) * mini_per_second_; }
 
 int64_t TimeService::ServerDayNumber(double t) const {
   return static_cast<int64_t>(std::floor((t + zone_offset_) / 86400.0));

@@ -28,6 +28,8 @@ class TimeService : public Singleton<TimeService> {
   void SetMiniTimeUnit(double mini_epoch_unix, double mini_per_second);
   double GetServerMiniTime() const;
   double MiniToUnix(double mini) const;
+  // The way back: a Unix time in the message time unit.
+  double UnixToMini(double unix_seconds) const;
 
   // Server's zone as seconds east of UTC (China: 8 * 3600).
   void SetServerZoneOffset(int seconds_east) { zone_offset_ = seconds_east; }

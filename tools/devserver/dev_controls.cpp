@@ -257,6 +257,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
           return std::string("error: ") + e.what();
         }
       }
+      if (action == "lantern") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->LanternControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
       if (action == "festival") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";

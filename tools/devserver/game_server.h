@@ -53,6 +53,7 @@
 #include "role_collection.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
+#include "role_lantern.h"
 #include "role_magic_weapon.h"
 #include "role_hand_book.h"
 #include "role_holy_clothes.h"
@@ -154,6 +155,8 @@ struct GameWorld {
   std::map<int64_t, RoleArtifact> role_artifact;
   // Each role's appearance event (the scenario's "be_god_cloth" or the default).
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
+  // Each role's lantern celebration (the scenario's "lantern" or the development set).
+  std::map<int64_t, RoleLantern> role_lantern;
   // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
   std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
   // Each role's card book levels and soul gear tasks (the scenario's "hand_book" and
@@ -325,6 +328,9 @@ class GameServer {
   // Merges `fields` into the festival views of the role A plays and sends what changed (throws
   // naming the field that does not fit).
   int FestivalControl(const std::string& account, const nlohmann::json& fields);
+  // /dev/lantern: merges `fields` into the lantern celebration of the role the account plays and
+  // sends its State and Info of type 0; the count of sessions it went to.
+  int LanternControl(const std::string& account, const nlohmann::json& fields);
   // The treasure hunt's warehouse of the account's role set to {"warehouse": [...]} (the
   // scenario section's shape; throws naming the entry that does not fit, changing nothing) and
   // sent to its sessions; the number of sessions told.
@@ -486,6 +492,7 @@ class GameServer {
   RoleCollection& CollectionOf(int64_t role_id);
   RoleArtifact& ArtifactOf(int64_t role_id);
   RoleBeGodCloth& BeGodClothOf(int64_t role_id);
+  RoleLantern& LanternOf(int64_t role_id);
   void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
   bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The magic-key treasures (game_server_magic_weapon.cpp): a role's state, its frames after the

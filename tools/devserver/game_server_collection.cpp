@@ -46,6 +46,7 @@ void GameServer::SendCollectionLoginFrames(const std::shared_ptr<Session>& s) {
   for (auto& out : CollectionOf(s->role_id).LoginFrames()) s->Send(std::move(out));
   for (auto& out : ArtifactOf(s->role_id).LoginFrames(NowMiniTime())) s->Send(std::move(out));
   s->Send(BeGodClothOf(s->role_id).InfoFrame(NowUnix()));
+  for (auto& out : LanternOf(s->role_id).LoginFrames()) s->Send(std::move(out));
 }
 
 bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
@@ -57,12 +58,40 @@ bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std:
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }
+  if (auto answer = LanternOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
   if (auto answer = ArtifactOf(s->role_id).Handle(name, f, NowMiniTime(), ArtifactInterval(world_.assets_dir),
                                                   scenario_.clock.mini_time_scale)) {
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }
   return false;
+}
+
+RoleLantern& GameServer::LanternOf(int64_t role_id) {
+  auto it = world_.role_lantern.find(role_id);
+  if (it == world_.role_lantern.end()) it = world_.role_lantern.emplace(role_id, RoleLantern::Starting(scenario_.lantern)).first;
+  return it->second;
+}
+
+int GameServer::LanternControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  std::vector<std::string> frames;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      RoleLantern& lantern = LanternOf(role_id);
+      lantern.Merge(fields);
+      frames = lantern.LoginFrames();
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
 }
 
 int GameServer::ArtifactControl(const std::string& account, const nlohmann::json& fields) {

@@ -80,6 +80,12 @@
 //                                                "festival" views) into the festival views of the
 //                                                role A plays and sends, per named view, its State
 //                                                and its Info of type 0 -> "ok <count>"
+//   GET  /dev/lantern?account=A&fields=J          merges J (the keys of a scenario's "lantern":
+//                                                "nState", "openDay", "records", "replies",
+//                                                "once_value", "draw_script", role_lantern.h)
+//                                                into the lantern celebration of the role A
+//                                                plays and sends its State and its Info of
+//                                                type 0 -> "ok <count>"
 //   GET  /dev/explore?account=A&fields=J          sets the treasure hunt's draw warehouse of the
 //                                                role A plays to J ({"warehouse": [{"item_id",
 //                                                "num"}, ...]}, the scenario's "explore" shape)

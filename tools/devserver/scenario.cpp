@@ -13,6 +13,7 @@
 #include "role_ghost_equipment.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
+#include "role_lantern.h"
 #include "role_magic_weapon.h"
 #include "role_hand_book.h"
 #include "role_holy_clothes.h"
@@ -236,6 +237,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("collection")) {
       RoleCollection::Starting(j["collection"], "");  // checked whole at load
       collection = j["collection"];
+    }
+    if (j.contains("lantern")) {
+      RoleLantern::Starting(j["lantern"]);  // checked whole at load
+      lantern = j["lantern"];
     }
     if (j.contains("be_god_cloth")) {
       RoleBeGodCloth::Starting(j["be_god_cloth"]);  // checked whole at load

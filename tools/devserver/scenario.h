@@ -105,6 +105,9 @@
 // development records for /dev/festival).
 // "be_god_cloth": {"task_state", "award_state", "left_s"} every role's appearance event
 // (role_be_god_cloth.h; absent: running three days with tab 2's two tasks done).
+// "lantern": {"nState", "openDay", "records", "replies", "once_value", "draw_script"} every
+// role's lantern celebration (role_lantern.h; absent: held closed with a development record set
+// that /dev/lantern opens).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 // "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
@@ -225,6 +228,7 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> be_god_cloth;
+  std::optional<nlohmann::json> lantern;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;

@@ -554,3 +554,22 @@ SHOP_CONTENT = {
 
 for _table, _lists in SHOP_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The lantern celebration's own lists in host window 12's table: its end (entries 7 to 12 of
+# actTime: year, month, day, hour, minute, second in the server's zone) and the cumulative
+# recharge rows that its red dot reads.
+LANTERN_CONTENT = {
+    "LanternFestivalConfig": {"actTime": [2027, 1, 1, 0, 0, 0, 2037, 2, 15, 23, 59, 59],
+                              "totalRechargeCfg": _targets("needYB", [100, 300, 500]),
+                              "clientShow": {"roleClientShow": [_award(2552), _award(303), _award(24)],
+                                             "role": [130, 131], "wuqi": [], "chibang": 0, "mount": 0, "title": 0,
+                                             "model_scale": 1.2, "pos": {"x": 180, "y": 40}},
+                              "yunJinShop": [{"item": _award(item), "consume": [_award(33, price)], "limitCount": limit,
+                                              "index": k + 1}
+                                             for k, (item, price, limit) in enumerate([(301, 30, 5), (24, 20, 999),
+                                                                                       (600, 10, 3), (303, 50, 1)])]},
+}
+
+for _table, _lists in LANTERN_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

@@ -642,6 +642,14 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"hand_book", 1},
     {"mind_arms", 10},
     {"mind_clothes", 20},
+    // The lantern celebration's seven tabs: each is its toggle's place on the tab bar.
+    {"celebrate_lantern_model_show", 1},
+    {"celebrate_lantern_login", 2},
+    {"celebrate_lantern_moon_food", 3},
+    {"celebrate_lantern_limit_shop", 4},
+    {"celebrate_lantern_today_recharge", 5},
+    {"celebrate_lantern_flower", 6},
+    {"celebrate_lantern_flower_shop", 7},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -832,6 +840,17 @@ inline constexpr int merge_server_reduce = Of("merge_server_reduce");
 inline constexpr int hand_book = Of("hand_book");
 inline constexpr int mind_arms = Of("mind_arms");
 inline constexpr int mind_clothes = Of("mind_clothes");
+inline constexpr int celebrate_lantern_model_show = Of("celebrate_lantern_model_show");
+inline constexpr int celebrate_lantern_login = Of("celebrate_lantern_login");
+inline constexpr int celebrate_lantern_moon_food = Of("celebrate_lantern_moon_food");
+inline constexpr int celebrate_lantern_limit_shop = Of("celebrate_lantern_limit_shop");
+inline constexpr int celebrate_lantern_today_recharge = Of("celebrate_lantern_today_recharge");
+inline constexpr int celebrate_lantern_flower = Of("celebrate_lantern_flower");
+inline constexpr int celebrate_lantern_flower_shop = Of("celebrate_lantern_flower_shop");
+static_assert(celebrate_lantern_model_show == 1 && celebrate_lantern_login == 2 && celebrate_lantern_moon_food == 3 &&
+              celebrate_lantern_limit_shop == 4 && celebrate_lantern_today_recharge == 5 && celebrate_lantern_flower == 6 &&
+              celebrate_lantern_flower_shop == 7,
+              "the lantern celebration's tab index is its toggle's place on the tab bar");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

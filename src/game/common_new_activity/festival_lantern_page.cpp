@@ -95,10 +95,7 @@ void LanternRender::ReleaseCallBack() {
 
 bool LanternRender::Allowed(int n) const {
   const LanternPageRecord* r = Record();
-  // Draws possible: the joy value over a draw's cost, a fraction (950 at 100 a draw is 9.5).
-  const double possible =
-      r && r->tSeverConfig.onceValue > 0 ? static_cast<double>(r->nCanNum) / static_cast<double>(r->tSeverConfig.onceValue) : 0;
-  if (possible < n) {
+  if (!r || !LanternCanDraw(r->nCanNum, r->tSeverConfig.onceValue, n)) {
     if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(Text("LanternCountTips"));
     return false;
   }

@@ -53,6 +53,14 @@ struct WheelDrawConfig {
   FIELDS(onceValue, clientShowAward, server, personal, JoyfulValueInfo)
 };
 
+// The lantern draws a festive value pays for, a fraction (25 at 10 a draw is 2.5): what the
+// festival's lantern page, the operation framework's and the lantern celebration test a draw of
+// `n` against. A draw that costs nothing or less is a config fault: no draw is affordable then.
+inline double LanternDrawsAffordable(int64_t value, int64_t once_value) {
+  return once_value > 0 ? static_cast<double>(value) / static_cast<double>(once_value) : 0;
+}
+inline bool LanternCanDraw(int64_t value, int64_t once_value, int n) { return LanternDrawsAffordable(value, once_value) >= n; }
+
 // The consumption wheel's config: `needValue` the spending that earns a draw, `AwardList` whose
 // first element is the slot list, `clientShowAwards` the rewards shown as possible.
 struct ConsumeWheelConfig {

@@ -158,7 +158,7 @@ TEST_F(FunOpenPredicates, TheFestivalEventWindowsAnswerByTheirModels) {
   // The lantern celebration: its state, without a reason.
   CelebrateLanternData lantern;
   EXPECT_FALSE(Ask(ViewName::CelebrateLanternView).allowed);
-  lantern.nState = 1;
+  lantern.SetActState(1);
   EXPECT_TRUE(Ask(ViewName::CelebrateLanternView).allowed);
   EXPECT_EQ(Ask(ViewName::CelebrateLanternView).reason, "");
 }
