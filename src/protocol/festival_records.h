@@ -432,7 +432,10 @@ struct FestivalRankEntry {
   int64_t totalRe = 0;
   std::optional<int32_t> job;
   std::optional<int32_t> sex;
-  FIELDS(name, totalRe, job, sex)
+  // The ranked role's id (appended by us): two players of one name, as merged servers have,
+  // stay apart by it. Absent in an entry of a server that does not send it.
+  std::optional<int64_t> roleId;
+  FIELDS(name, totalRe, job, sex, roleId)
 };
 struct FestivalRankRecord {
   int32_t paFlag = 0;
@@ -478,14 +481,14 @@ struct FestivalShopDiscountRecord {
   int64_t nextTime = 0;
   FIELDS(tBuyData, nextTime)
 };
-// The points exchange: the player's exchange points (absent: the shop counts no red dot) and the
-// offers on sale.
+// The points exchanges (the brocade shop and the festival exchange): the player's exchange points
+// (absent: the shop counts no red dot) and the offers on sale.
 struct FestivalShopDiscountThreeRecord {
   std::optional<int64_t> nMycount;
   std::map<int32_t, FestivalShopBuyEntry> tBuyData;
   FIELDS(nMycount, tBuyData)
 };
-// A staged gift page (the discount and the give-flower packs): by pack position (from 1) the
+// A staged gift page (the discount, food-box and give-flower packs): by pack position (from 1) the
 // stages bought. The give-flower record also carries the flower quest's progress and target,
 // which the window's special list keeps (absent: the list keeps what it had).
 struct FestivalGiftDiscountRecord {
@@ -614,6 +617,7 @@ struct FestivalXuehuaRecord {
   X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
   X(QiXiCharming, FestivalCharmRecord)                                                              \
   X(ShopDiscount, FestivalShopDiscountRecord) X(ShopDiscountThree, FestivalShopDiscountThreeRecord) \
+  X(ShopDiscountTwo, FestivalShopDiscountThreeRecord) X(MidAutumnFoodBox, FestivalGiftDiscountRecord) \
   X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
   X(NewYearShopping, FestivalNewYearShoppingRecord) X(Halloween, FestivalHalloweenRecord)          \
   X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \

@@ -525,6 +525,19 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                                                          {"4", {{"nCount", 1}, {"nNum", 24}}}}}})}}}},
              "festival default", out.views["CommonNewActivityView17"]);
     ReadView({{"records", {{"5", rec("GiftBuy", {{"gift_list", {1}}})}}}}, "festival default", out.views["CommonNewActivityView27"]);
+    // The food boxes of views 2 (type 5), 17 (type 4) and 26 (type 4): the first box a stage in,
+    // the third sold out; the brocade shops of view 8 (type 2: 25 points, four offers, the second
+    // bought once) and 13 (type 6: no points sent, so the page shows the tokens in the bag).
+    const nlohmann::json boxes = rec("MidAutumnFoodBox", {{"gift_list", {1, 0, 3}}});
+    ReadView({{"records", {{"5", boxes}}}}, "festival default", out.views["CommonNewActivityView2"]);
+    ReadView({{"records", {{"4", boxes}}}}, "festival default", out.views["CommonNewActivityView17"]);
+    ReadView({{"records", {{"4", boxes}}}}, "festival default", out.views["CommonNewActivityView26"]);
+    const nlohmann::json brocade_buys = {{"1", {{"nCount", 0}, {"nNum", 201}}}, {"2", {{"nCount", 1}, {"nNum", 202}}},
+                                         {"3", {{"nCount", 0}, {"nNum", 203}}}, {"4", {{"nCount", 0}, {"nNum", 204}}}};
+    ReadView({{"records", {{"2", rec("ShopDiscountTwo", {{"nMycount", 25}, {"tBuyData", brocade_buys}})}}}}, "festival default",
+             out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"6", rec("ShopDiscountTwo", {{"tBuyData", brocade_buys}})}}}}, "festival default",
+             out.views["CommonNewActivityView13"]);
     // The fishing page of view 7 (type 2): twelve casts and a log line whose name holds markup;
     // the rebate wheel of view 6 (type 7) in grade 2 with slot 3 drawn, a draw of the player's and
     // two of the server's, one by a name that holds markup.
@@ -589,6 +602,22 @@ RoleFestival RoleFestival::Starting(const Section& section) {
   RoleFestival r;
   r.views = section.views;
   return r;
+}
+
+void RoleFestival::RankRole(const std::string& name, int64_t role_id) {
+  auto it = views.find("CommonNewActivityView6");
+  if (it == views.end()) return;
+  const nlohmann::json fields = {
+      {"paFlag", 0},
+      {"myReCount", 400},
+      {"tRankData",
+       {{{"name", "{btn;1;领奖;1;1}"}, {"totalRe", 600}, {"job", 2}, {"sex", 1}, {"roleId", role_id + 100000}},
+        {{"name", name}, {"totalRe", 400}, {"roleId", role_id}},
+        {{"name", name}, {"totalRe", 250}, {"roleId", role_id + 200000}},
+        {{"name", "风清扬"}, {"totalRe", 150}}}}};
+  RawRecord record;
+  refl::FromJson(nlohmann::json{{"kind", "ConsumeRank"}, {"fields", fields}}, record, "festival default ranking");
+  it->second.records[3] = std::move(record);
 }
 
 std::vector<std::string> RoleFestival::StateFrames(int64_t now_unix) const {

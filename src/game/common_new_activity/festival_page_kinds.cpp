@@ -51,6 +51,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterShopPages(kinds);
   RegisterFireworksPages(kinds);
   RegisterPageClasses(kinds);
+  RegisterShopShowKinds(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

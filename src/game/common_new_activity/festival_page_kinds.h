@@ -227,5 +227,8 @@ void RegisterFireworksPages(FestivalPageKinds& kinds);
 // The monster invasions, the cold dungeon, the Teachers' Day flag and the snowflakes
 // (festival_kinds_event.cpp).
 void RegisterEventKinds(FestivalPageKinds& kinds);
+// The brocade shop, the food boxes, the word collection and the two showcases
+// (festival_kinds_shop_show.cpp).
+void RegisterShopShowKinds(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
