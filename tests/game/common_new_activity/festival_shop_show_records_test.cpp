@@ -168,6 +168,23 @@ TEST_F(ShopShowRecords, TheShowcasesCarryTheirConfigOrNothing) {
   EXPECT_FALSE(Built(kView6, T::ModelShow).As<ModelShowPageRecord>()->tClientShow);
 }
 
+// Before the server's first record: the daily pack stands at day 1 with nothing bought, while
+// the New-Year shopping and the Teachers' Day flag give no record at all.
+TEST_F(ShopShowRecords, PagesBeforeTheServersRecord) {
+  const std::string kView11 = ViewName::CommonNewActivityView11;
+  const std::string kView27 = ViewName::CommonNewActivityView27;
+  data().SetCommonNewActivityTypeData(kView27, T::GiftBuy, {}, KindValuePtr::Make(GiftBuyConfig{{GiftBuyLevel{.yb = 98}}}));
+  const FestivalPageRecord pack = Built(kView27, T::GiftBuy);
+  ASSERT_NE(pack.As<GiftBuyPageRecord>(), nullptr);
+  EXPECT_EQ(pack.As<GiftBuyPageRecord>()->day, 1);
+  EXPECT_EQ(pack.As<GiftBuyPageRecord>()->level, 0);
+  data().SetCommonNewActivityTypeData(kView11, T::NewYearShopping, {}, KindValuePtr::Make(NewYearShoppingConfig{NewYearDay{}}));
+  EXPECT_FALSE(Built(kView11, T::NewYearShopping));
+  data().SetCommonNewActivityTypeData(kView23, T::TeacherDayFlag, {}, {});
+  EXPECT_FALSE(Built(kView23, T::TeacherDayFlag));
+  EXPECT_EQ(Dot(kView23, T::TeacherDayFlag), 0);
+}
+
 // Two players of one name (merged servers): the entry with the player's role id is theirs; only
 // entries without an id fall back to the name, the last match winning.
 TEST_F(ShopShowRecords, TheOwnConsumptionRankIsTheEntryOfTheRoleIdThenTheLastNameMatch) {
