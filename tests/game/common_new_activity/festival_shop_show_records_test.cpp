@@ -16,6 +16,10 @@ namespace shop_show_records_test {
 
 class ShopShowRecords : public FestivalPageFixture {
  protected:
+  ShopShowRecords() {
+    if (!GameVoManager::Instance) vo_ = std::make_unique<GameVoManager>();
+  }
+  std::unique_ptr<GameVoManager> vo_;
   const std::string kView2 = ViewName::CommonNewActivityView2;
   const std::string kView6 = ViewName::CommonNewActivityView6;
   const std::string kView8 = ViewName::CommonNewActivityView8;
@@ -219,7 +223,8 @@ TEST_F(ShopShowRecords, TheOwnConsumptionRankIsTheEntryOfTheRoleIdThenTheLastNam
 TEST_F(ShopShowRecords, EveryShippedListReadsAsItsPagesConfig) {
   for (int view = 1; view <= kFestivalHostViews; ++view) {
     const FestivalHostView* host = festival_host_views::Of(view);
-    if (!host || !host->table) continue;
+    // View 28 reads the festival celebration's typed table (its own tests read its lists).
+    if (!host || !host->table || view == 28) continue;
     const auto table = ctrl().GetActConfigSpid(host->table);
     ASSERT_NE(table, nullptr) << host->table;
     for (const FestivalPageRow& row : host->rows) {
