@@ -617,3 +617,42 @@ SHOW_CONTENT = {
 
 for _table, _lists in SHOW_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The daily red envelopes of views 4 and 10: five envelopes unlocked by the day's recharge, each
+# paying a range of percents of its threshold. The envelope per day of view 11: seven days,
+# each a recharge and three rewards. The question bank of view 23: a draw per 100 recharged and
+# six rewards on show. The recharge rebate wheel of view 5: a spin per 100 recharged from VIP 1,
+# ten slots of rebate ratios in the second award library.
+def red_envelope_cfg():
+    return {"rechargeRand": [10, 100, 300, 1000, 3000],
+            "YBBackPercent": [[10, 20], [10, 30], [15, 30], [20, 40], [20, 50]]}
+
+
+def day_pack_cfg():
+    items = [23, 33, 301, 600, 24, 303, 2552]
+    return {"PackAward": [{"needYB": 100 * d, "award": [_award(items[d - 1], d), _award(33, 5 * d), _award(30, 10)]}
+                          for d in range(1, 8)]}
+
+
+def question_bank_cfg():
+    return {"onceValue": 100, "clientShowAward": [_award(i) for i in (2552, 2551, 310, 308, 301, 600)]}
+
+
+def charge_rebate_cfg():
+    ratios = [0.5, 0.8, 1, 1.2, 1.5, 2, 0.5, 0.8, 1.2, 3]
+    return {"needVip": 1, "needYB": 100,
+            "Awardlib": [{"lib": [[{"index": k, "desc": 1} for k in range(1, 11)]]},
+                         {"lib": [[{"index": k, "desc": r} for k, r in enumerate(ratios, start=1)]]}]}
+
+
+DRAW5_CONTENT = {
+    "BackstageActSixteenConfig": {"dayRedpack": red_envelope_cfg()},
+    "YuanDanActConfig": {"dayRedpack": red_envelope_cfg()},
+    "NewYearCelebrationCfg": {"dayPackCfg": day_pack_cfg()},
+    "TeacherDayConfig": {"rechargeTurntableCfg": question_bank_cfg()},
+    "BackStageNineTeenConfig": {"YBRebateTwoCfg": charge_rebate_cfg()},
+}
+
+for _table, _lists in DRAW5_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

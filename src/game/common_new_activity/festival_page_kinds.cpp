@@ -52,6 +52,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterFireworksPages(kinds);
   RegisterPageClasses(kinds);
   RegisterShopShowKinds(kinds);
+  RegisterEnvelopeRebatePages(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

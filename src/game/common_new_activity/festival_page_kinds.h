@@ -230,5 +230,8 @@ void RegisterEventKinds(FestivalPageKinds& kinds);
 // The brocade shop, the food boxes, the word collection and the two showcases
 // (festival_kinds_shop_show.cpp).
 void RegisterShopShowKinds(FestivalPageKinds& kinds);
+// The red envelope, envelope-per-day, question-bank and recharge rebate pages
+// (festival_envelope_rebate_pages.cpp).
+void RegisterEnvelopeRebatePages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
