@@ -538,6 +538,20 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              out.views["CommonNewActivityView8"]);
     ReadView({{"records", {{"6", rec("ShopDiscountTwo", {{"tBuyData", brocade_buys}})}}}}, "festival default",
              out.views["CommonNewActivityView13"]);
+    // The red envelopes of views 4 (type 2) and 10 (type 6): the first two opened, the third
+    // unlocked by today's 500; view 5's recharge rebate wheel (type 1: two spins, a log line whose
+    // name holds markup); view 23's question bank (type 3: five draws).
+    const nlohmann::json envelopes = rec("RedEnvelope", {{"serverInfo", {{{"isGet", 2}}, {{"isGet", 2}}, {{"isGet", 1}},
+                                                                         {{"isGet", 1}}, {{"isGet", 1}}}},
+                                                         {"myDayChargeCount", 500}});
+    ReadView({{"records", {{"2", envelopes}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"6", envelopes}}}}, "festival default", out.views["CommonNewActivityView10"]);
+    ReadView({{"records", {{"1", rec("ChargeRebate", {{"nLeftTimes", 2}, {"nParam", 0},
+                                                      {"tYBRebateLog", {{{"name", "{btn;1;领奖;1;1}"}, {"times", 1}, {"yuanbao", 120}},
+                                                                        {{"name", "风清扬"}, {"times", 2}, {"yuanbao", 100}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"3", rec("QuestionBankLucky", {{"surplusCount", 5}})}}}}, "festival default",
+             out.views["CommonNewActivityView23"]);
     // The fishing page of view 7 (type 2): twelve casts and a log line whose name holds markup;
     // the rebate wheel of view 6 (type 7) in grade 2 with slot 3 drawn, a draw of the player's and
     // two of the server's, one by a name that holds markup.

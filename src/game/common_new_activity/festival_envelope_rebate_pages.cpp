@@ -313,24 +313,7 @@ void ChargeRebateRender::InitData() {
 void ChargeRebateRender::InitView() {
   Node* root = GetView();
   if (!root) return;
-  const ChargeRebatePageRecord* r = GetRecord();
-  // The slots, once, from the record the page is built with.
-  bool logged = false;
-  for (const ChargeRebateSlot& slot : r ? r->tAwards : std::vector<ChargeRebateSlot>{}) {
-    const std::optional<Rect> ph = PlaceholderOf(ph_list, Str("ph_cell_", slot.index));
-    if (!ph) {
-      if (!logged) ErrorLog("[", GetName(), "] rebate slot ", slot.index, " has no placeholder in the page layout");
-      logged = true;
-      continue;
-    }
-    auto render = std::make_unique<YBRebateRender>();
-    render->SetIndex(slot.index);
-    render->SetPosition(ph->origin.x + (ph->size.width - YBRebateRender::kSize) / 2,
-                        ph->origin.y + (ph->size.height - YBRebateRender::kSize) / 2);
-    render->AddTo(root, 1);
-    render->SetData(ViewValue::Object(slot));
-    slots_.push_back(std::move(render));
-  }
+  CreateSlots();
   if (const std::optional<Rect> area = PlaceholderOf(ph_list, "ph_rebate_log_list")) {
     const float width = area->size.width;
     log_list_ = ListView::Create(area->origin.x, area->origin.y, area->size.width, area->size.height, ScrollDirection::Vertical,
@@ -340,7 +323,6 @@ void ChargeRebateRender::InitView() {
     log_list_->SetJumpDirection(ListView::Bottom);
     log_list_->AddTo(root, 100);
   }
-  if (auto* need = dynamic_cast<Label*>(KitNode(node_t_list, "lbl_need_charge"))) need->setString(Str(r ? r->nNeedYB : 0));
   if (auto* times = dynamic_cast<Label*>(KitNode(node_t_list, "lbl_get_times"))) times->setString("1");
   if (auto* day = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_day_times"))) {
     RichTextUtil::ParseRichText(day, PageText(kTab, "RebateDayTimes"), 18);
@@ -361,9 +343,35 @@ void ChargeRebateRender::InitView() {
   XUI::AddClickEventListener(KitNode(node_t_list, "layout_click"), [this] { OnClickSpin(); });
 }
 
+void ChargeRebateRender::CreateSlots() {
+  Node* root = GetView();
+  const ChargeRebatePageRecord* r = GetRecord();
+  if (!root || !r || !slots_.empty()) return;
+  // The slots, once, from the first record that has them (a page shown before the window's first
+  // answer is built with the empty record).
+  bool logged = false;
+  for (const ChargeRebateSlot& slot : r->tAwards) {
+    const std::optional<Rect> ph = PlaceholderOf(ph_list, Str("ph_cell_", slot.index));
+    if (!ph) {
+      if (!logged) ErrorLog("[", GetName(), "] rebate slot ", slot.index, " has no placeholder in the page layout");
+      logged = true;
+      continue;
+    }
+    auto render = std::make_unique<YBRebateRender>();
+    render->SetIndex(slot.index);
+    render->SetPosition(ph->origin.x + (ph->size.width - YBRebateRender::kSize) / 2,
+                        ph->origin.y + (ph->size.height - YBRebateRender::kSize) / 2);
+    render->AddTo(root, 1);
+    render->SetData(ViewValue::Object(slot));
+    slots_.push_back(std::move(render));
+  }
+}
+
 void ChargeRebateRender::OnFlush() {
   const ChargeRebatePageRecord* r = GetRecord();
   if (!r) return;
+  CreateSlots();
+  if (auto* need = dynamic_cast<Label*>(KitNode(node_t_list, "lbl_need_charge"))) need->setString(Str(r->nNeedYB));
   // A record without log rows (a spin's answer) leaves the log as it was.
   if (log_list_ && !r->tRecords.empty()) {
     std::vector<ViewValue> rows;

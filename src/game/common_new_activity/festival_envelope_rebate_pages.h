@@ -156,6 +156,7 @@ class ChargeRebateRender : public FestivalPage<ChargeRebatePageRecord> {
 
  private:
   void Send(int p1);
+  void CreateSlots();
   void Turn(int slot);
   void OpenDialog(int slot);
 

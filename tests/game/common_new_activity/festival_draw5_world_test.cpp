@@ -1,0 +1,132 @@
+// The recharge rebate wheel, the question bank and the daily red envelopes against the devserver
+// with the festival_envelopes scenario, each host view opened from its HUD icon: view 5's wheel
+// turns to the scripted slot, collects at the turn's end, and the collect's answer opens the
+// rebate dialog with the slot's percent while the log shows the crafted name as text; view 23's
+// draw sends the draw and its collect and the award message opens the reward popup; view 10's
+// open button sends the current envelope and the answer marks it opened.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/common/alert.h"
+#include "game/common/tips_reward_view.h"
+#include "game/common/view_def.h"
+#include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_envelope_rebate_pages.h"
+#include "game/common_new_activity/festival_page_kit.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace draw5_world_test {
+
+MainUiIcon* IconOf(const char* view_name) {
+  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (!v || !v->GetIconbar()) return nullptr;
+  for (const auto* list : {&v->GetIconbar()->top1_list(), &v->GetIconbar()->top2_list()})
+    for (MainUiIcon* i : *list)
+      if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
+  return nullptr;
+}
+
+class FestivalDraw5World : public WorldFixture {
+ protected:
+  size_t SentCount(const char* msg, int n_type, int p1, int p2) {
+    size_t n = 0;
+    for (const auto& m : Received(msg))
+      if (m["fields"] == nlohmann::json{{"n_type", n_type}, {"n_parm_1", p1}, {"n_parm_2", p2}}) ++n;
+    return n;
+  }
+  bool Enter(const std::string& account) {
+    return EnterWorld({.account = account, .scenario = test_paths::DevserverScenario("festival_envelopes")}) && PassWelcome() &&
+           PassBetterHelmet();
+  }
+  CommonNewActivityView& Window() { return *CommonNewActivityCtrl::Instance->GetView(); }
+  // Host view `view` opened from its HUD icon, at `tab` by a tap on it.
+  template <class Page>
+  Page* OpenAt(const char* view, int tab) {
+    if (!RunUntil([&] { return CommonNewActivityData::Instance->GetIsOpen(view); })) return nullptr;
+    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+    if (!RunUntil([&] { return IconOf(view) != nullptr; })) return nullptr;
+    Tap(IconOf(view)->GetView()->TextureLayout());
+    CommonNewActivityView& window = Window();
+    if (!RunUntil([&] { return window.IsOpen() && window.IsLoaded() && window.GetTabbar(); })) return nullptr;
+    if (window.GetTabIndex() != tab) Tap(window.GetTabbar()->GetToggleOfTab(tab)->view.get());
+    Page* page = nullptr;
+    RunUntil([&] {
+      page = window.GetTabIndex() == tab ? dynamic_cast<Page*>(window.GetActivityRender(view, tab)) : nullptr;
+      return page && page->IsUiCreated() && page->GetRecord();
+    });
+    return page;
+  }
+  static std::string Plain(const RichText* rich) {
+    std::string s;
+    if (rich)
+      for (const RichElement& e : rich->getElements()) s += e.text;
+    return s;
+  }
+};
+
+TEST_F(FestivalDraw5World, TheRebateWheelTurnsCollectsAndShowsItsRebate) {
+  ASSERT_TRUE(Enter("fdraw51")) << failure();
+  const char* v5 = ViewName::CommonNewActivityView5;
+  auto* page = OpenAt<ChargeRebateRender>(v5, 1);
+  ASSERT_NE(page, nullptr) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetSlots().size() == 10; }));
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "layout_click"));
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSReqDragonGiftInfo", 1, 6, 0) == 1; })) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->IsTurning(); })) << failure();
+  Advance(5.1);
+  EXPECT_NEAR(std::fmod(page->GetPointer()->getRotation(), 360.0), 108, 1e-3) << "slot 4";
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSReqDragonGiftInfo", 1, 7, 0) == 1; })) << "the collect at the turn's end";
+  ASSERT_TRUE(RunUntil([&] { return page->GetDialog() && page->GetDialog()->IsOpen(); })) << failure();
+  EXPECT_EQ(page->GetDialog()->GetLableString(), "恭喜获得120%返利，共120元宝");
+  ListView* log = page->GetLogList();
+  ASSERT_TRUE(RunUntil([&] { return log->GetCount() == 2 && log->GetItemAt(2); }));
+  auto* row = dynamic_cast<YBRebateLogRender*>(log->GetItemAt(2));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Plain(row->GetText()).find("{btn;1;领奖;1;1}") != std::string::npos; }))
+      << "the crafted name shows as text: " << Plain(row->GetText());
+}
+
+TEST_F(FestivalDraw5World, TheQuestionBankDrawsAndTheAwardMessageOpensThePopup) {
+  ASSERT_TRUE(Enter("fdraw52")) << failure();
+  const char* v23 = ViewName::CommonNewActivityView23;
+  auto* page = OpenAt<QuestionBankRender>(v23, 3);
+  ASSERT_NE(page, nullptr) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetRecord()->nCanNum == 5; }));
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "btn_get1"));
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSTeacherDayReq", 3, 1, 1) == 1 && SentCount("CSTeacherDayReq", 3, 2, 1) == 1; }))
+      << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetPopup() && page->GetPopup()->IsOpen(); })) << failure();
+  EXPECT_EQ(page->GetPopup()->GetRewardData().size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return page->GetRecord() && page->GetRecord()->nCanNum == 4; }));
+}
+
+TEST_F(FestivalDraw5World, TheOpenButtonSendsTheCurrentEnvelopeAndTheAnswerMarksItOpened) {
+  ASSERT_TRUE(Enter("fdraw53")) << failure();
+  const char* v10 = ViewName::CommonNewActivityView10;
+  auto* page = OpenAt<RedEnvelopeRender>(v10, 6);
+  ASSERT_NE(page, nullptr) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetRecord()->nSelectIndex == 3 && page->GetRecord()->nFlag == 2; }));
+  EXPECT_FALSE(KitNode(page->GetWidgets(), "img_get_3")->isVisible());
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "btn_open_red_envelope"));
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSReqYuandanOpt", 6, 3, 0) == 1; })) << failure();
+  ASSERT_TRUE(RunUntil([&] { return KitNode(page->GetWidgets(), "img_get_3")->isVisible(); })) << failure();
+  EXPECT_EQ(page->GetRecord()->nSelectIndex, 4);
+}
+
+}  // namespace draw5_world_test
