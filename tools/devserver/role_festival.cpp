@@ -552,6 +552,20 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView5"]);
     ReadView({{"records", {{"3", rec("QuestionBankLucky", {{"surplusCount", 5}})}}}}, "festival default",
              out.views["CommonNewActivityView23"]);
+    // View 5's spin (1, 6) is answered with slot 4 (120 %) and one spin fewer, its collect (1, 7)
+    // with the log; the other views' requests keep the held records.
+    const auto reply = [&](int32_t p1, nlohmann::json fields) {
+      Reply r;
+      r.view = "CommonNewActivityView5";
+      r.n_type = 1;
+      r.n_parm_1 = p1;
+      refl::FromJson(rec("ChargeRebate", std::move(fields)), r.records[1], "festival default reply");
+      out.replies.push_back(std::move(r));
+    };
+    reply(6, {{"nLeftTimes", 1}, {"nParam", 6}, {"nSelectIndex", 4}});
+    reply(7, {{"nLeftTimes", 1}, {"nParam", 7},
+              {"tYBRebateLog", {{{"name", "{btn;1;领奖;1;1}"}, {"times", 1}, {"yuanbao", 120}},
+                                {{"name", "风清扬"}, {"times", 2}, {"yuanbao", 100}}}}});
     // The fishing page of view 7 (type 2): twelve casts and a log line whose name holds markup;
     // the rebate wheel of view 6 (type 7) in grade 2 with slot 3 drawn, a draw of the player's and
     // two of the server's, one by a name that holds markup.

@@ -103,9 +103,20 @@ void RedEnvelopeTwoRender::InitView() {
     if (auto* w = dynamic_cast<Widget*>(image)) w->setTouchEnabled(true);
     XUI::AddClickEventListener(image, [this, i] { Select(static_cast<int>(i)); });
   }
-  for (int i = 1; Node* image = KitNode(node_t_list, Str("img_hong_bao_", i)); ++i) image->setScale(kScale);
-  for (int i = 1; Node* mark = KitNode(node_t_list, Str("img_get_", i)); ++i) mark->setScale(kScale);
-  if (Node* frame = KitNode(node_t_list, "img_hongbao_select")) frame->setScale(kScale);
+  // The envelopes, their marks and the frame shrink about their centres, which the frame's
+  // placement over a mark reads.
+  const auto shrink = [](Node* n) {
+    if (!n) return;
+    const Size size = n->getContentSize();
+    const Vec2 at = n->getPosition();
+    const Vec2 anchor = n->getAnchorPoint();
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setPosition(at.x + size.width * (0.5f - anchor.x), at.y + size.height * (0.5f - anchor.y));
+    n->setScale(kScale);
+  };
+  for (int i = 1; Node* image = KitNode(node_t_list, Str("img_hong_bao_", i)); ++i) shrink(image);
+  for (int i = 1; Node* mark = KitNode(node_t_list, Str("img_get_", i)); ++i) shrink(mark);
+  shrink(KitNode(node_t_list, "img_hongbao_select"));
   if (const std::optional<Rect> area = PlaceholderOf(ph_list, "ph_award_list"))
     reward_list_ = MakeRewardStrip(root, *area, [] { return std::make_unique<OperateActTwoCell>(); }, {.gap = kCellGap});
 }

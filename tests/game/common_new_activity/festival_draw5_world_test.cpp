@@ -17,6 +17,7 @@
 #include "game/common_new_activity/festival_envelope_rebate_pages.h"
 #include "game/common_new_activity/festival_page_kit.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
@@ -127,6 +128,39 @@ TEST_F(FestivalDraw5World, TheOpenButtonSendsTheCurrentEnvelopeAndTheAnswerMarks
   ASSERT_TRUE(RunUntil([&] { return SentCount("CSReqYuandanOpt", 6, 3, 0) == 1; })) << failure();
   ASSERT_TRUE(RunUntil([&] { return KitNode(page->GetWidgets(), "img_get_3")->isVisible(); })) << failure();
   EXPECT_EQ(page->GetRecord()->nSelectIndex, 4);
+}
+
+// No message reaches host view 11: the test hands its store the per-day envelope's record and
+// pictures the tab (festival_view_11_red_envelope.png under UI_SNAPSHOT_DIR).
+TEST_F(FestivalDraw5World, ThePerDayEnvelopeTabOfHostView11WithARecordHandedIn) {
+  using T = CommonNewActivityData::CommonTabType;
+  ASSERT_TRUE(EnterWorld({.account = "fdraw54"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet()) << failure();
+  const std::string v11 = ViewName::CommonNewActivityView11;
+  std::shared_ptr<const FestivalServerTable> table = CommonNewActivityCtrl::Instance->GetActConfigSpid("NewYearCelebrationCfg");
+  ASSERT_NE(table, nullptr);
+  std::optional<std::string> error;
+  KindValuePtr config = FestivalPageKinds::Shipped().Find(T::RedEnvelopeTwo)->read_config(table, "dayPackCfg", error);
+  ASSERT_TRUE(config) << error.value_or("");
+  CommonNewActivityData* store = CommonNewActivityData::Instance;
+  store->SetIsOpen(v11, 1);
+  store->SetEndTime(v11, static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3 * 86400);
+  store->SetOpenDay(v11, 3);
+  store->SetCommonNewActivityTypeData(
+      v11, T::RedEnvelopeTwo, KindValuePtr::Make(FestivalRedEnvelopeTwoRecord{.flag_list = {2, 2, 1}, .total_recharge = 400}), config);
+  ASSERT_TRUE(ViewManager::Instance->Open(v11, 2));
+  CommonNewActivityView& window = Window();
+  RedEnvelopeTwoRender* page = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    page = dynamic_cast<RedEnvelopeTwoRender*>(window.GetActivityRender(v11, 2));
+    return window.IsOpen() && window.GetTabIndex() == 2 && page && page->IsUiCreated() && page->GetRecord() &&
+           page->GetRewardList() && page->GetRewardList()->GetCount() == 3;
+  }));
+  EXPECT_TRUE(KitNode(page->GetWidgets(), "img_get_2")->isVisible());
+  EXPECT_FALSE(KitNode(page->GetWidgets(), "img_get_3")->isVisible());
+  Advance(1);
+  PictureOneFrame("festival_view_11_red_envelope.png");
 }
 
 }  // namespace draw5_world_test
