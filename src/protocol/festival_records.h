@@ -580,6 +580,15 @@ struct FestivalTeacherDayRecord {
   int64_t treasure_num = 0;
   FIELDS(awards_state, flower_num, treasure_num)
 };
+// The dragon-boat staking (host window 17): the boat tokens held, the team staked on in the
+// coming race (0 none, 1 or 2) with the tokens staked, and the last race's winner (0 none).
+struct FestivalDragonBattleRecord {
+  int64_t nMyBoatNum = 0;
+  int32_t nTeamIndex = 0;
+  int64_t nStakeNum = 0;
+  int32_t nLastWinIndex = 0;
+  FIELDS(nMyBoatNum, nTeamIndex, nStakeNum, nLastWinIndex)
+};
 // The snowflakes given in all.
 struct FestivalXuehuaRecord {
   std::optional<int64_t> nXuehuaCount;
@@ -626,7 +635,8 @@ struct FestivalXuehuaRecord {
   X(MonsterCome, FestivalMonsterComeRecord) X(MonsterComeTwo, FestivalMonsterDustRecord)           \
   X(FarmPest, FestivalMonsterDustRecord) X(VeryManyMonster, FestivalMonsterDustRecord)             \
   X(VeryQmlwMonster, FestivalQmlwMonsterRecord) X(Coldness, FestivalColdnessRecord)                \
-  X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)
+  X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)                    \
+  X(DragonBattle, FestivalDragonBattleRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

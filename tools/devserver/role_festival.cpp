@@ -552,6 +552,9 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView5"]);
     ReadView({{"records", {{"3", rec("QuestionBankLucky", {{"surplusCount", 5}})}}}}, "festival default",
              out.views["CommonNewActivityView23"]);
+    // View 17's dragon boats (type 5): six tokens, nothing staked yet, team 2 won the last race.
+    ReadView({{"records", {{"5", rec("DragonBattle", {{"nMyBoatNum", 6}, {"nTeamIndex", 0}, {"nStakeNum", 0}, {"nLastWinIndex", 2}})}}}},
+             "festival default", out.views["CommonNewActivityView17"]);
     // View 5's spin (1, 6) is answered with slot 4 (120 %) and one spin fewer, its collect (1, 7)
     // with the log; the other views' requests keep the held records.
     const auto reply = [&](int32_t p1, nlohmann::json fields) {
@@ -563,6 +566,17 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
       out.replies.push_back(std::move(r));
     };
     reply(6, {{"nLeftTimes", 1}, {"nParam", 6}, {"nSelectIndex", 4}});
+    // View 17's stake on either team (team, amount) is answered with the stake placed: two tokens
+    // on that team, four left; its later presses (10) with the record as it is.
+    for (int32_t team : {1, 2}) {
+      Reply r;
+      r.view = "CommonNewActivityView17";
+      r.n_type = 5;
+      r.n_parm_1 = team;
+      refl::FromJson(rec("DragonBattle", {{"nMyBoatNum", 4}, {"nTeamIndex", team}, {"nStakeNum", 2}, {"nLastWinIndex", 2}}),
+                     r.records[5], "festival default reply");
+      out.replies.push_back(std::move(r));
+    }
     reply(7, {{"nLeftTimes", 1}, {"nParam", 7},
               {"tYBRebateLog", {{{"name", "{btn;1;领奖;1;1}"}, {"times", 1}, {"yuanbao", 120}},
                                 {{"name", "风清扬"}, {"times", 2}, {"yuanbao", 100}}}}});

@@ -656,3 +656,14 @@ DRAW5_CONTENT = {
 
 for _table, _lists in DRAW5_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The dragon-boat staking of view 17: four races a day, a stake of 10 at most, the course on
+# scene 317 at a spot by its gate.
+DRAGON_CONTENT = {
+    "DuanWuFesConfig": {"dragonBoatCfg": {"timeTip": [[10, 0], [14, 0], [18, 0], [21, 30]], "maxInput": 10, "sceneId": 317,
+                                          "coordition": [52, 40]}},
+}
+
+for _table, _lists in DRAGON_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

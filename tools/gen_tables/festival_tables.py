@@ -136,7 +136,8 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "Fireworks": ("festival_fireworks_ui_cfg", 1), "FireworksCeremony": ("festival_fireworks_ui_cfg", 2),
                "RiverLamp": ("festival_fireworks_ui_cfg", 3),
                "ChargeRebate": ("festival_draw5_ui_cfg", 1), "RedEnvelope": ("festival_draw5_ui_cfg", 2),
-               "RedEnvelopeTwo": ("festival_draw5_ui_cfg", 3), "QuestionBankLucky": ("festival_draw5_ui_cfg", 4)}
+               "RedEnvelopeTwo": ("festival_draw5_ui_cfg", 3), "QuestionBankLucky": ("festival_draw5_ui_cfg", 4),
+               "DragonBattle": ("festival_draw5_ui_cfg", 5)}
 
 
 def snake(name):

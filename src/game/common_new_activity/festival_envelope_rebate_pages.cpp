@@ -31,35 +31,35 @@
 
 namespace {
 
-constexpr const char* kTab = "CommonActivityTab";
+constexpr const char* kEnvTab = "CommonActivityTab";
 
-std::string PageText(const char* section, const char* key) {
+std::string EnvText(const char* section, const char* key) {
   return Language::Instance ? Language::Instance->Text(section, key) : "";
 }
-std::string BtnText(size_t k) {
+std::string EnvBtnText(size_t k) {
   if (!Language::Instance) return "";
-  const std::vector<std::string> list = Language::Instance->List(kTab, "BtnTxt");
+  const std::vector<std::string> list = Language::Instance->List(kEnvTab, "BtnTxt");
   return k < list.size() ? list[k] : "";
 }
-void Hint(const std::string& text) {
+void EnvHint(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
-Color3B ToColor(C3b c) { return Color3B{c.r, c.g, c.b}; }
+Color3B EnvColor(C3b c) { return Color3B{c.r, c.g, c.b}; }
 
-std::optional<Rect> PlaceholderOf(const XuiPhList& ph, const std::string& name) {
+std::optional<Rect> EnvPlaceholder(const XuiPhList& ph, const std::string& name) {
   auto it = ph.find(name);
   if (it == ph.end()) return std::nullopt;
   return it->second;
 }
 
-void Send(const CommonActivityRender& page, int p1, int p2) {
+void EnvSend(const CommonActivityRender& page, int p1, int p2) {
   if (CommonNewActivityCtrl::Instance) CommonNewActivityCtrl::Instance->SendActivityProtocol(page.GetName(), page.GetType(), p1, p2);
 }
 
-void WriteTips(const XuiNodeList& nodes, const std::string& text, float font_size, bool centred) {
+void EnvTips(const XuiNodeList& nodes, const std::string& text, float font_size, bool centred) {
   auto* tips = dynamic_cast<RichText*>(KitNode(nodes, "rich_open_tips"));
   if (!tips) return;
-  RichTextUtil::ParseRichText(tips, text, font_size, ToColor(COLOR3B.COLOR_FFF7D8));
+  RichTextUtil::ParseRichText(tips, text, font_size, EnvColor(COLOR3B.COLOR_FFF7D8));
   if (centred) XUI::RichTextSetCenter(tips);
 }
 
@@ -77,7 +77,7 @@ void RedEnvelopeRender::OnFlush() {
   const RedEnvelopePageRecord* r = GetRecord();
   if (!r) return;
   XUI::SetButtonEffect(KitNode(node_t_list, "btn_open_red_envelope"), r->nFlag == 2, festival_looks::kActNowEffect);
-  WriteTips(node_t_list, r->desc, kFontSize, false);
+  EnvTips(node_t_list, r->desc, kFontSize, false);
   // The envelopes before the current one are opened; the current one too once all are.
   for (int i = 1; Node* mark = KitNode(node_t_list, Str("img_get_", i)); ++i)
     mark->setVisible(i < r->nSelectIndex || (i == r->nSelectIndex && r->nFlag == 1));
@@ -86,7 +86,7 @@ void RedEnvelopeRender::OnFlush() {
 void RedEnvelopeRender::OnClickOpen() {
   // The server decides: the request goes out whatever the flag.
   const RedEnvelopePageRecord* r = GetRecord();
-  Send(*this, r ? r->nSelectIndex : 0, 0);
+  EnvSend(*this, r ? r->nSelectIndex : 0, 0);
 }
 
 RedEnvelopeTwoRender::~RedEnvelopeTwoRender() { DeleteMe(); }
@@ -117,7 +117,7 @@ void RedEnvelopeTwoRender::InitView() {
   for (int i = 1; Node* image = KitNode(node_t_list, Str("img_hong_bao_", i)); ++i) shrink(image);
   for (int i = 1; Node* mark = KitNode(node_t_list, Str("img_get_", i)); ++i) shrink(mark);
   shrink(KitNode(node_t_list, "img_hongbao_select"));
-  if (const std::optional<Rect> area = PlaceholderOf(ph_list, "ph_award_list"))
+  if (const std::optional<Rect> area = EnvPlaceholder(ph_list, "ph_award_list"))
     reward_list_ = MakeRewardStrip(root, *area, [] { return std::make_unique<OperateActTwoCell>(); }, {.gap = kCellGap});
 }
 
@@ -125,7 +125,7 @@ void RedEnvelopeTwoRender::OnFlush() {
   const RedEnvelopeTwoPageRecord* r = GetRecord();
   if (!r) return;
   XUI::SetButtonEffect(KitNode(node_t_list, "btn_open_red_envelope"), r->nFlag == GameEnum::SERVER_CANRECEIVED, festival_looks::kActNowEffect);
-  WriteTips(node_t_list, r->desc, kFontSize, true);
+  EnvTips(node_t_list, r->desc, kFontSize, true);
   for (int i = 1; Node* mark = KitNode(node_t_list, Str("img_get_", i)); ++i) {
     const bool opened = static_cast<size_t>(i) <= r->tAwardList.size() && r->tAwardList[static_cast<size_t>(i - 1)].nStatus == 2;
     mark->setVisible(opened);
@@ -137,11 +137,11 @@ void RedEnvelopeTwoRender::Select(int i) {
   const RedEnvelopeTwoPageRecord* r = GetRecord();
   if (!r || !Language::Instance) return;
   if (i > r->nSelectIndex) {
-    Hint(Language::Instance->Format(kTab, "RedEnvelopeTwoTips2", i));
+    EnvHint(Language::Instance->Format(kEnvTab, "RedEnvelopeTwoTips2", i));
     return;
   }
   if (i < r->nSelectIndex) {
-    Hint(Language::Instance->Format(kTab, "RedEnvelopeTwoTips3"));
+    EnvHint(Language::Instance->Format(kEnvTab, "RedEnvelopeTwoTips3"));
     return;
   }
   // Today's envelope: the frame over its mark's spot, a little higher, and its rewards.
@@ -156,7 +156,7 @@ void RedEnvelopeTwoRender::Select(int i) {
 
 void RedEnvelopeTwoRender::OnClickOpen() {
   const RedEnvelopeTwoPageRecord* r = GetRecord();
-  Send(*this, r ? r->nSelectIndex : 0, 0);
+  EnvSend(*this, r ? r->nSelectIndex : 0, 0);
 }
 
 void RedEnvelopeTwoRender::ReleaseCallBack() { reward_list_.reset(); }
@@ -171,7 +171,7 @@ void QuestionBankRender::InitView() {
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_get1"), [this] { Draw(1); }, true);
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_get10"), [this] { Draw(10); }, true);
   for (int i = 1; i <= kCells; ++i) {
-    const std::optional<Rect> ph = PlaceholderOf(ph_list, Str("ph_award_", i));
+    const std::optional<Rect> ph = EnvPlaceholder(ph_list, Str("ph_award_", i));
     if (!ph) continue;
     auto cell = std::make_unique<CommonCell>();
     cell->SetIndex(i);
@@ -180,14 +180,15 @@ void QuestionBankRender::InitView() {
     cells_.push_back(std::move(cell));
   }
   auto number = [&](const char* at) -> std::unique_ptr<NumberBar> {
-    const std::optional<Rect> ph = PlaceholderOf(ph_list, at);
+    const std::optional<Rect> ph = EnvPlaceholder(ph_list, at);
     if (!ph) return nullptr;
     auto bar = std::make_unique<NumberBar>();
     bar->SetRootPath(ResPath::GetFUINumberRoot() + "hs_xz_");
     bar->SetSpace(-1);
     bar->SetGravity(1);
     if (std::unique_ptr<Node> view = bar->TakeView()) {
-      view->setPosition(ph->origin.x + ph->size.width / 2, ph->origin.y + ph->size.height / 2);
+      // The digits stand on the placeholder's baseline, level with the texts beside it.
+      view->setPosition(ph->origin.x + ph->size.width / 2, ph->origin.y - ph->size.height / 2 + 3);
       root->addChild(std::move(view), 10);
     }
     return bar;
@@ -222,12 +223,12 @@ void QuestionBankRender::Draw(int n) {
   const QuestionBankPageRecord* r = GetRecord();
   const int64_t left = r ? r->nCanNum : 0;
   if (!r || (n == 1 && left <= 0) || (n == 10 && left < 10)) {
-    Hint(PageText(kTab, "RebateNoTime"));
+    EnvHint(EnvText(kEnvTab, "RebateNoTime"));
     return;
   }
   // The draw and at once its collect: the rewards come in the award message.
-  Send(*this, 1, n);
-  Send(*this, 2, n);
+  EnvSend(*this, 1, n);
+  EnvSend(*this, 2, n);
 }
 
 void QuestionBankRender::OpenTrunTableView(const KindValuePtr& awards) {
@@ -253,9 +254,9 @@ void QuestionBankRender::OpenPopup() {
     popup_->SetOneCallBack([this] { Draw(1); });
     popup_->SetTenCallBack([this] { Draw(10); });
   }
-  popup_->SetTipsTitle(PageText(kTab, "AwardTitle"));
-  popup_->SetOneButtonName(BtnText(0));
-  popup_->SetTenButtonName(BtnText(1));
+  popup_->SetTipsTitle(EnvText(kEnvTab, "AwardTitle"));
+  popup_->SetOneButtonName(EnvBtnText(0));
+  popup_->SetTenButtonName(EnvBtnText(1));
   popup_->SetRewardData(std::move(rows));
   popup_->Open();
 }
@@ -301,7 +302,7 @@ std::string YBRebateLogRender::Line() const {
   const auto* log = data_.AsObject<FestivalRebateLog>();
   if (!log || !Language::Instance) return "";
   // The name is another player's: the line takes it as text, never as markup.
-  return FestivalRichLine(Language::Instance->Text(kTab, "ActTwoTurnRecord"))
+  return FestivalRichLine(Language::Instance->Text(kEnvTab, "ActTwoTurnRecord"))
       .Text(log->name)
       .Number(log->times)
       .Number(log->yuanbao)
@@ -312,7 +313,7 @@ ChargeRebateRender::~ChargeRebateRender() { DeleteMe(); }
 
 Node* ChargeRebateRender::GetPointer() const { return KitNode(node_t_list, "layout_point"); }
 
-void ChargeRebateRender::Send(int p1) { ::Send(*this, p1, 0); }
+void ChargeRebateRender::Send(int p1) { EnvSend(*this, p1, 0); }
 
 void ChargeRebateRender::InitData() {
   isReqTurn = false;
@@ -325,7 +326,7 @@ void ChargeRebateRender::InitView() {
   Node* root = GetView();
   if (!root) return;
   CreateSlots();
-  if (const std::optional<Rect> area = PlaceholderOf(ph_list, "ph_rebate_log_list")) {
+  if (const std::optional<Rect> area = EnvPlaceholder(ph_list, "ph_rebate_log_list")) {
     const float width = area->size.width;
     log_list_ = ListView::Create(area->origin.x, area->origin.y, area->size.width, area->size.height, ScrollDirection::Vertical,
                                  [width] { return std::make_unique<YBRebateLogRender>(width); });
@@ -336,7 +337,7 @@ void ChargeRebateRender::InitView() {
   }
   if (auto* times = dynamic_cast<Label*>(KitNode(node_t_list, "lbl_get_times"))) times->setString("1");
   if (auto* day = dynamic_cast<RichText*>(KitNode(node_t_list, "rich_day_times"))) {
-    RichTextUtil::ParseRichText(day, PageText(kTab, "RebateDayTimes"), 18);
+    RichTextUtil::ParseRichText(day, EnvText(kEnvTab, "RebateDayTimes"), 18);
     XUI::RichTextSetCenter(day);
   }
   // The pointer turns about its centre.
@@ -349,7 +350,7 @@ void ChargeRebateRender::InitView() {
   }
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_charge"), [] { CommonFunc::OpenQuickCharge(); }, true);
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_tip"), [] {
-    if (DescTipService::Instance) DescTipService::Instance->SetContent(PageText(kTab, "RebateContent"), PageText(kTab, "RebateTitle"));
+    if (DescTipService::Instance) DescTipService::Instance->SetContent(EnvText(kEnvTab, "RebateContent"), EnvText(kEnvTab, "RebateTitle"));
   });
   XUI::AddClickEventListener(KitNode(node_t_list, "layout_click"), [this] { OnClickSpin(); });
 }
@@ -362,7 +363,7 @@ void ChargeRebateRender::CreateSlots() {
   // answer is built with the empty record).
   bool logged = false;
   for (const ChargeRebateSlot& slot : r->tAwards) {
-    const std::optional<Rect> ph = PlaceholderOf(ph_list, Str("ph_cell_", slot.index));
+    const std::optional<Rect> ph = EnvPlaceholder(ph_list, Str("ph_cell_", slot.index));
     if (!ph) {
       if (!logged) ErrorLog("[", GetName(), "] rebate slot ", slot.index, " has no placeholder in the page layout");
       logged = true;
@@ -390,7 +391,7 @@ void ChargeRebateRender::OnFlush() {
     log_list_->SetDataList(std::move(rows));
   }
   if (auto* left = dynamic_cast<Label*>(KitNode(node_t_list, "lbl_left_times")))
-    left->setString(Language::Instance ? Language::Instance->Format(kTab, "RebateLeftTimes", r->nLeftTimes) : "");
+    left->setString(Language::Instance ? Language::Instance->Format(kEnvTab, "RebateLeftTimes", r->nLeftTimes) : "");
   // The spin's answer is a record answering a spin stored after the click.
   if (isReqTurn && r->answers_spin && r->entry != asked_at_entry_) {
     if (r->nSelectIndex > 0) {
@@ -419,16 +420,16 @@ void ChargeRebateRender::ReleaseCallBack() {
 void ChargeRebateRender::OnClickSpin() {
   const ChargeRebatePageRecord* r = GetRecord();
   if (isReqTurn) {
-    Hint(PageText(kTab, "Rebating"));
+    EnvHint(EnvText(kEnvTab, "Rebating"));
     return;
   }
   if (!r || r->nLeftTimes <= 0) {
-    Hint(PageText(kTab, "RebateNoTime"));
+    EnvHint(EnvText(kEnvTab, "RebateNoTime"));
     return;
   }
   const int64_t vip = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) : 0;
   if (vip < r->nNeedVip) {
-    Hint(PageText("Common", "VIPNotEnough"));
+    EnvHint(EnvText("Common", "VIPNotEnough"));
     return;
   }
   const std::optional<int> spin = ChargeRebateSpinType();
@@ -482,12 +483,12 @@ void ChargeRebateRender::OpenDialog(int slot) {
   }
   if (!alert_) {
     alert_ = std::make_unique<Alert>();
-    alert_->SetOkString(PageText("Common", "Confirm"));
-    alert_->SetCancelString(PageText("Common", "Cancel"));
+    alert_->SetOkString(EnvText("Common", "Confirm"));
+    alert_->SetCancelString(EnvText("Common", "Cancel"));
   }
   // The rebate in gold with at most two decimals and no trailing zeros, as the percent is.
   const std::string rebate = RebateMultiplierText(row->desc * static_cast<double>(r->nNeedYB));
-  alert_->SetLableString(Language::Instance ? Language::Instance->Format(kTab, "RebateTips", ChargeRebatePercent(row->desc), rebate) : "");
+  alert_->SetLableString(Language::Instance ? Language::Instance->Format(kEnvTab, "RebateTips", ChargeRebatePercent(row->desc), rebate) : "");
   alert_->SetOkFunc([] {});
   alert_->SetCancelFunc([] {});
   alert_->Open();

@@ -53,6 +53,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterPageClasses(kinds);
   RegisterShopShowKinds(kinds);
   RegisterEnvelopeRebatePages(kinds);
+  RegisterDragonBoatPage(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

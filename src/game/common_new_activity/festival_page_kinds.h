@@ -233,5 +233,7 @@ void RegisterShopShowKinds(FestivalPageKinds& kinds);
 // The red envelope, envelope-per-day, question-bank and recharge rebate pages
 // (festival_envelope_rebate_pages.cpp).
 void RegisterEnvelopeRebatePages(FestivalPageKinds& kinds);
+// The dragon-boat staking page (festival_dragon_boat_page.cpp).
+void RegisterDragonBoatPage(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -14,6 +14,7 @@
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_dragon_boat_page.h"
 #include "game/common_new_activity/festival_envelope_rebate_pages.h"
 #include "game/common_new_activity/festival_page_kit.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -21,6 +22,7 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
@@ -161,6 +163,38 @@ TEST_F(FestivalDraw5World, ThePerDayEnvelopeTabOfHostView11WithARecordHandedIn) 
   EXPECT_FALSE(KitNode(page->GetWidgets(), "img_get_3")->isVisible());
   Advance(1);
   PictureOneFrame("festival_view_11_red_envelope.png");
+}
+
+}  // namespace draw5_world_test
+
+namespace draw5_world_test {
+
+// Host view 17 from its HUD icon with the development set: the dragon-boat page counts down to
+// the next race, a stake of two on team 1 goes out as (1, 2) and its answer shows the stake placed
+// with the team's name; the exchange button opens tab 6.
+TEST_F(FestivalDraw5World, TheDragonBoatsCountDownTakeAStakeAndLeadToTheExchange) {
+  ASSERT_TRUE(EnterWorld({.account = "fdraw55"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet()) << failure();
+  const char* v17 = ViewName::CommonNewActivityView17;
+  const nlohmann::json fields = {{v17, {{"nState", 1}}}};
+  ASSERT_EQ(Control("/dev/festival?account=" + account() + "&fields=" + HttpClient::UrlEncode(fields.dump())).substr(0, 2), "ok");
+  auto* page = OpenAt<DragonBattleRender>(v17, 5);
+  ASSERT_NE(page, nullptr) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetRecord()->nMyBoatNum == 6; }));
+  EXPECT_GT(page->GetRemainTime(), 0) << "a race is always ahead, tomorrow's after the day's last";
+  auto* time = dynamic_cast<RichText*>(KitNode(page->GetWidgets(), "rich_start_time"));
+  EXPECT_EQ(Plain(time).rfind("距离开赛：", 0), 0u) << Plain(time);
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "img_dragon_1"));
+  Tap(KitNode(page->GetWidgets(), "btn_add"));
+  Tap(KitNode(page->GetWidgets(), "btn_add"));
+  Tap(KitNode(page->GetWidgets(), "btn_stake"));
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSDragonBoatReq", 5, 1, 2) == 1; })) << failure();
+  auto* info = dynamic_cast<RichText*>(KitNode(page->GetWidgets(), "rich_stake_info"));
+  ASSERT_TRUE(RunUntil([&] { return Plain(info) == "已押注青龙队：2元宝"; })) << Plain(info);
+  Tap(KitNode(page->GetWidgets(), "btn_goto_exchange"));
+  ASSERT_TRUE(RunUntil([&] { return Window().IsOpen() && Window().GetTabIndex() == 6; })) << failure();
 }
 
 }  // namespace draw5_world_test
