@@ -589,6 +589,14 @@ struct FestivalDragonBattleRecord {
   int32_t nLastWinIndex = 0;
   FIELDS(nMyBoatNum, nTeamIndex, nStakeNum, nLastWinIndex)
 };
+// The cloud purchases: the purchases made today, the player's numbers ("|" between them; a text
+// holding "-" when they have none) and the last draw's winning numbers, tier after tier.
+struct FestivalCloudPurchaseRecord {
+  int32_t nCurBuyCount = 0;
+  std::string nMyBuyNumber;
+  std::string nWinNumber;
+  FIELDS(nCurBuyCount, nMyBuyNumber, nWinNumber)
+};
 // The snowflakes given in all.
 struct FestivalXuehuaRecord {
   std::optional<int64_t> nXuehuaCount;
@@ -636,7 +644,8 @@ struct FestivalXuehuaRecord {
   X(FarmPest, FestivalMonsterDustRecord) X(VeryManyMonster, FestivalMonsterDustRecord)             \
   X(VeryQmlwMonster, FestivalQmlwMonsterRecord) X(Coldness, FestivalColdnessRecord)                \
   X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)                    \
-  X(DragonBattle, FestivalDragonBattleRecord)
+  X(DragonBattle, FestivalDragonBattleRecord) X(CloudPurchase, FestivalCloudPurchaseRecord)          \
+  X(CloudPurchaseTwo, FestivalCloudPurchaseRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.
