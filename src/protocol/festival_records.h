@@ -597,6 +597,18 @@ struct FestivalCloudPurchaseRecord {
   std::string nWinNumber;
   FIELDS(nCurBuyCount, nMyBuyNumber, nWinNumber)
 };
+// The treasure arrival: hunts made on the whole server, the player's hunts left (absent: none
+// counted) and gold spent, the prizes left (by place in the flattened prize lists), the server's
+// hunt records ("name|item id") and the player's prizes (item ids).
+struct FestivalZhenBaoComeRecord {
+  int64_t cur_find_count = 0;
+  std::optional<int64_t> my_has_count;
+  int64_t my_consume = 0;
+  std::vector<int32_t> treasure_count_list;
+  std::vector<std::string> server_record;
+  std::vector<int32_t> my_record;
+  FIELDS(cur_find_count, my_has_count, my_consume, treasure_count_list, server_record, my_record)
+};
 // The snowflakes given in all.
 struct FestivalXuehuaRecord {
   std::optional<int64_t> nXuehuaCount;
@@ -645,7 +657,7 @@ struct FestivalXuehuaRecord {
   X(VeryQmlwMonster, FestivalQmlwMonsterRecord) X(Coldness, FestivalColdnessRecord)                \
   X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)                    \
   X(DragonBattle, FestivalDragonBattleRecord) X(CloudPurchase, FestivalCloudPurchaseRecord)          \
-  X(CloudPurchaseTwo, FestivalCloudPurchaseRecord)
+  X(CloudPurchaseTwo, FestivalCloudPurchaseRecord) X(ZhenBaoCome, FestivalZhenBaoComeRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.
