@@ -22,6 +22,7 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/common_new_activity/festival_christmas_halloween_pages.h"
+#include "game/common_new_activity/festival_envelope_rebate_pages.h"
 #include "game/common_new_activity/festival_fireworks_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
@@ -40,6 +41,7 @@
 #include "platform/net/http_client.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/models/role_data.h"
 
 namespace dev_gallery_stages {
 
@@ -315,6 +317,36 @@ XuiBaseView* LanternPopup() {
 // Shipped items for the reward tip: a transfer stone, a starred weapon, an illusion's unlock item.
 constexpr int kTipItems[] = {kTransferStone, 19501, 8711};
 
+// The recharge rebate wheel of host view 5 (tab 1) once it is built with its slots; null before.
+constexpr int kRebateView = 5;
+constexpr const char* kRebateAlert = "ChargeRebateAlert";
+ChargeRebateRender* RebatePageOfView5() {
+  auto* page = FestivalPageAt<ChargeRebateRender>(kRebateView, 1);
+  return page && !page->GetSlots().empty() ? page : nullptr;
+}
+int64_t VipLevel() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) : -1; }
+std::string VipControl(int level) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_VIP_GRADE)) + "\":" + std::to_string(level) + "}");
+}
+// Spins the wheel once its page is built.
+void SpinRebateWheel() {
+  static QuestHandle waiting = 0;
+  GlobalTimerQuest::CancelQuest(waiting);
+  waiting = GlobalTimerQuest::AddRunQuest(
+      [] {
+        ChargeRebateRender* page = RebatePageOfView5();
+        if (!page) return;
+        GlobalTimerQuest::CancelQuest(waiting);
+        page->OnClickSpin();
+      },
+      0.1);
+}
+Alert* RebateAlert() {
+  ChargeRebateRender* page = RebatePageOfView5();
+  return page && page->GetDialog() && page->GetDialog()->IsOpen() ? page->GetDialog() : nullptr;
+}
+
 }  // namespace
 
 void AddFestivalStages(GalleryStages& stages) {
@@ -374,6 +406,22 @@ void AddFestivalStages(GalleryStages& stages) {
                               return true;
                             },
                         .window = [] { return static_cast<XuiBaseView*>(FlopAlert()); }};
+  // The recharge rebate's dialog, keyed by what it is: view 5's wheel spun by a player at the VIP
+  // level it needs; the devserver answers the spin with a slot and the collect with the log, and
+  // the dialog opens when the pointer has stopped and the collect's answer is drawn.
+  stages[kRebateAlert] = {.controls = {FestivalControl(kRebateView, 1), VipControl(1)},
+                          .restore = {FestivalControl(kRebateView, 0), VipControl(0)},
+                          .ready = [] { return FestivalOpen(kRebateView) && VipLevel() == 1; },
+                          .restored = [] { return !FestivalOpen(kRebateView) && VipLevel() == 0; },
+                          .open = GalleryStage::Open::ByCall,
+                          .call =
+                              [] {
+                                if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::CommonNewActivityView5, 1))
+                                  return false;
+                                SpinRebateWheel();
+                                return true;
+                              },
+                          .window = [] { return static_cast<XuiBaseView*>(RebateAlert()); }};
   // The record window as the flash sale's pool preview: view 6's pool link pressed.
   stages["FlashSalePoolTip"] = {.controls = {FestivalControl(kFlashView, 1)},
                                 .restore = {FestivalControl(kFlashView, 0)},

@@ -432,7 +432,10 @@ struct FestivalRankEntry {
   int64_t totalRe = 0;
   std::optional<int32_t> job;
   std::optional<int32_t> sex;
-  FIELDS(name, totalRe, job, sex)
+  // The ranked role's id (appended by us): two players of one name, as merged servers have,
+  // stay apart by it. Absent in an entry of a server that does not send it.
+  std::optional<int64_t> roleId;
+  FIELDS(name, totalRe, job, sex, roleId)
 };
 struct FestivalRankRecord {
   int32_t paFlag = 0;
@@ -478,14 +481,14 @@ struct FestivalShopDiscountRecord {
   int64_t nextTime = 0;
   FIELDS(tBuyData, nextTime)
 };
-// The points exchange: the player's exchange points (absent: the shop counts no red dot) and the
-// offers on sale.
+// The points exchanges (the brocade shop and the festival exchange): the player's exchange points
+// (absent: the shop counts no red dot) and the offers on sale.
 struct FestivalShopDiscountThreeRecord {
   std::optional<int64_t> nMycount;
   std::map<int32_t, FestivalShopBuyEntry> tBuyData;
   FIELDS(nMycount, tBuyData)
 };
-// A staged gift page (the discount and the give-flower packs): by pack position (from 1) the
+// A staged gift page (the discount, food-box and give-flower packs): by pack position (from 1) the
 // stages bought. The give-flower record also carries the flower quest's progress and target,
 // which the window's special list keeps (absent: the list keeps what it had).
 struct FestivalGiftDiscountRecord {
@@ -577,6 +580,35 @@ struct FestivalTeacherDayRecord {
   int64_t treasure_num = 0;
   FIELDS(awards_state, flower_num, treasure_num)
 };
+// The dragon-boat staking (host window 17): the boat tokens held, the team staked on in the
+// coming race (0 none, 1 or 2) with the tokens staked, and the last race's winner (0 none).
+struct FestivalDragonBattleRecord {
+  int64_t nMyBoatNum = 0;
+  int32_t nTeamIndex = 0;
+  int64_t nStakeNum = 0;
+  int32_t nLastWinIndex = 0;
+  FIELDS(nMyBoatNum, nTeamIndex, nStakeNum, nLastWinIndex)
+};
+// The cloud purchases: the purchases made today, the player's numbers ("|" between them; a text
+// holding "-" when they have none) and the last draw's winning numbers, tier after tier.
+struct FestivalCloudPurchaseRecord {
+  int32_t nCurBuyCount = 0;
+  std::string nMyBuyNumber;
+  std::string nWinNumber;
+  FIELDS(nCurBuyCount, nMyBuyNumber, nWinNumber)
+};
+// The treasure arrival: hunts made on the whole server, the player's hunts left (absent: none
+// counted) and gold spent, the prizes left (by place in the flattened prize lists), the server's
+// hunt records ("name|item id") and the player's prizes (item ids).
+struct FestivalZhenBaoComeRecord {
+  int64_t cur_find_count = 0;
+  std::optional<int64_t> my_has_count;
+  int64_t my_consume = 0;
+  std::vector<int32_t> treasure_count_list;
+  std::vector<std::string> server_record;
+  std::vector<int32_t> my_record;
+  FIELDS(cur_find_count, my_has_count, my_consume, treasure_count_list, server_record, my_record)
+};
 // The snowflakes given in all.
 struct FestivalXuehuaRecord {
   std::optional<int64_t> nXuehuaCount;
@@ -614,6 +646,7 @@ struct FestivalXuehuaRecord {
   X(babyZiZhi, FestivalLevelRewardRecord) X(babyFairyland, FestivalFairylandRecord)                 \
   X(QiXiCharming, FestivalCharmRecord)                                                              \
   X(ShopDiscount, FestivalShopDiscountRecord) X(ShopDiscountThree, FestivalShopDiscountThreeRecord) \
+  X(ShopDiscountTwo, FestivalShopDiscountThreeRecord) X(MidAutumnFoodBox, FestivalGiftDiscountRecord) \
   X(GiftDiscount, FestivalGiftDiscountRecord) X(GiveFlower, FestivalGiftDiscountRecord)             \
   X(NewYearShopping, FestivalNewYearShoppingRecord) X(Halloween, FestivalHalloweenRecord)          \
   X(RedEnvelope, FestivalRedEnvelopeRecord) X(RedEnvelopeTwo, FestivalRedEnvelopeTwoRecord)         \
@@ -622,7 +655,9 @@ struct FestivalXuehuaRecord {
   X(MonsterCome, FestivalMonsterComeRecord) X(MonsterComeTwo, FestivalMonsterDustRecord)           \
   X(FarmPest, FestivalMonsterDustRecord) X(VeryManyMonster, FestivalMonsterDustRecord)             \
   X(VeryQmlwMonster, FestivalQmlwMonsterRecord) X(Coldness, FestivalColdnessRecord)                \
-  X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)
+  X(TeacherDayFlag, FestivalTeacherDayRecord) X(Xuehua, FestivalXuehuaRecord)                    \
+  X(DragonBattle, FestivalDragonBattleRecord) X(CloudPurchase, FestivalCloudPurchaseRecord)          \
+  X(CloudPurchaseTwo, FestivalCloudPurchaseRecord) X(ZhenBaoCome, FestivalZhenBaoComeRecord)
 
 // Registers the named-field encoder of every listed kind under its page type name (see
 // base/raw_record.h); the message registry calls it with the festival messages.

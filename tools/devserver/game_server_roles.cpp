@@ -309,7 +309,15 @@ const RoleFestival::Section& GameServer::FestivalSection() {
 }
 
 RoleFestival& GameServer::FestivalOf(int64_t role_id) {
-  return StateOf(world_.role_festival, role_id, [&] { return RoleFestival::Starting(FestivalSection()); });
+  return StateOf(world_.role_festival, role_id, [&] {
+    RoleFestival f = RoleFestival::Starting(FestivalSection());
+    // The development set names the role in its consumption ranking.
+    if (!scenario_.festival)
+      for (const auto& [account, acc] : world_.accounts)
+        for (const RoleListRecord& r : acc.roles)
+          if (r.role_id == role_id) f.RankRole(r.role_name, role_id);
+    return f;
+  });
 }
 
 const RoleExplore::Section& GameServer::ExploreSection() {

@@ -525,6 +525,61 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                                                          {"4", {{"nCount", 1}, {"nNum", 24}}}}}})}}}},
              "festival default", out.views["CommonNewActivityView17"]);
     ReadView({{"records", {{"5", rec("GiftBuy", {{"gift_list", {1}}})}}}}, "festival default", out.views["CommonNewActivityView27"]);
+    // The food boxes of views 2 (type 5), 17 (type 4) and 26 (type 4): the first box a stage in,
+    // the third sold out; the brocade shops of view 8 (type 2: 25 points, four offers, the second
+    // bought once) and 13 (type 6: no points sent, so the page shows the tokens in the bag).
+    const nlohmann::json boxes = rec("MidAutumnFoodBox", {{"gift_list", {1, 0, 3}}});
+    ReadView({{"records", {{"5", boxes}}}}, "festival default", out.views["CommonNewActivityView2"]);
+    ReadView({{"records", {{"4", boxes}}}}, "festival default", out.views["CommonNewActivityView17"]);
+    ReadView({{"records", {{"4", boxes}}}}, "festival default", out.views["CommonNewActivityView26"]);
+    const nlohmann::json brocade_buys = {{"1", {{"nCount", 0}, {"nNum", 201}}}, {"2", {{"nCount", 1}, {"nNum", 202}}},
+                                         {"3", {{"nCount", 0}, {"nNum", 203}}}, {"4", {{"nCount", 0}, {"nNum", 204}}}};
+    ReadView({{"records", {{"2", rec("ShopDiscountTwo", {{"nMycount", 25}, {"tBuyData", brocade_buys}})}}}}, "festival default",
+             out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"6", rec("ShopDiscountTwo", {{"tBuyData", brocade_buys}})}}}}, "festival default",
+             out.views["CommonNewActivityView13"]);
+    // The red envelopes of views 4 (type 2) and 10 (type 6): the first two opened, the third
+    // unlocked by today's 500; view 5's recharge rebate wheel (type 1: two spins, a log line whose
+    // name holds markup); view 23's question bank (type 3: five draws).
+    const nlohmann::json envelopes = rec("RedEnvelope", {{"serverInfo", {{{"isGet", 2}}, {{"isGet", 2}}, {{"isGet", 1}},
+                                                                         {{"isGet", 1}}, {{"isGet", 1}}}},
+                                                         {"myDayChargeCount", 500}});
+    ReadView({{"records", {{"2", envelopes}}}}, "festival default", out.views["CommonNewActivityView4"]);
+    ReadView({{"records", {{"6", envelopes}}}}, "festival default", out.views["CommonNewActivityView10"]);
+    ReadView({{"records", {{"1", rec("ChargeRebate", {{"nLeftTimes", 2}, {"nParam", 0},
+                                                      {"tYBRebateLog", {{{"name", "{btn;1;领奖;1;1}"}, {"times", 1}, {"yuanbao", 120}},
+                                                                        {{"name", "风清扬"}, {"times", 2}, {"yuanbao", 100}}}}})}}}},
+             "festival default", out.views["CommonNewActivityView5"]);
+    ReadView({{"records", {{"3", rec("QuestionBankLucky", {{"surplusCount", 5}})}}}}, "festival default",
+             out.views["CommonNewActivityView23"]);
+    // View 17's dragon boats (type 5): six tokens, nothing staked yet, team 2 won the last race.
+    ReadView({{"records", {{"5", rec("DragonBattle", {{"nMyBoatNum", 6}, {"nTeamIndex", 0}, {"nStakeNum", 0}, {"nLastWinIndex", 2}})}}}},
+             "festival default", out.views["CommonNewActivityView17"]);
+    // View 5's spin (1, 6) is answered with slot 4 (120 %) and one spin fewer, its collect (1, 7)
+    // with the log; the other views' requests keep the held records.
+    const auto reply = [&](int32_t p1, nlohmann::json fields) {
+      Reply r;
+      r.view = "CommonNewActivityView5";
+      r.n_type = 1;
+      r.n_parm_1 = p1;
+      refl::FromJson(rec("ChargeRebate", std::move(fields)), r.records[1], "festival default reply");
+      out.replies.push_back(std::move(r));
+    };
+    reply(6, {{"nLeftTimes", 1}, {"nParam", 6}, {"nSelectIndex", 4}});
+    // View 17's stake on either team (team, amount) is answered with the stake placed: two tokens
+    // on that team, four left; its later presses (10) with the record as it is.
+    for (int32_t team : {1, 2}) {
+      Reply r;
+      r.view = "CommonNewActivityView17";
+      r.n_type = 5;
+      r.n_parm_1 = team;
+      refl::FromJson(rec("DragonBattle", {{"nMyBoatNum", 4}, {"nTeamIndex", team}, {"nStakeNum", 2}, {"nLastWinIndex", 2}}),
+                     r.records[5], "festival default reply");
+      out.replies.push_back(std::move(r));
+    }
+    reply(7, {{"nLeftTimes", 1}, {"nParam", 7},
+              {"tYBRebateLog", {{{"name", "{btn;1;领奖;1;1}"}, {"times", 1}, {"yuanbao", 120}},
+                                {{"name", "风清扬"}, {"times", 2}, {"yuanbao", 100}}}}});
     // The fishing page of view 7 (type 2): twelve casts and a log line whose name holds markup;
     // the rebate wheel of view 6 (type 7) in grade 2 with slot 3 drawn, a draw of the player's and
     // two of the server's, one by a name that holds markup.
@@ -589,6 +644,22 @@ RoleFestival RoleFestival::Starting(const Section& section) {
   RoleFestival r;
   r.views = section.views;
   return r;
+}
+
+void RoleFestival::RankRole(const std::string& name, int64_t role_id) {
+  auto it = views.find("CommonNewActivityView6");
+  if (it == views.end()) return;
+  const nlohmann::json fields = {
+      {"paFlag", 0},
+      {"myReCount", 400},
+      {"tRankData",
+       {{{"name", "{btn;1;领奖;1;1}"}, {"totalRe", 600}, {"job", 2}, {"sex", 1}, {"roleId", role_id + 100000}},
+        {{"name", name}, {"totalRe", 400}, {"roleId", role_id}},
+        {{"name", name}, {"totalRe", 250}, {"roleId", role_id + 200000}},
+        {{"name", "风清扬"}, {"totalRe", 150}}}}};
+  RawRecord record;
+  refl::FromJson(nlohmann::json{{"kind", "ConsumeRank"}, {"fields", fields}}, record, "festival default ranking");
+  it->second.records[3] = std::move(record);
 }
 
 std::vector<std::string> RoleFestival::StateFrames(int64_t now_unix) const {

@@ -107,6 +107,10 @@ struct RoleFestival {
   static Section Read(const std::optional<nlohmann::json>& section, const MsgTable& table);
 
   static RoleFestival Starting(const Section& section);
+  // The development set's consumption ranking of view 6 (type 3) names the role: its own entry
+  // (with its id, second) and another player's of the same name with another id (third), so the
+  // client's own rank is told by the id and not by the last name match.
+  void RankRole(const std::string& name, int64_t role_id);
 
   // The State of every listed view; `now_unix` the server's Unix seconds.
   std::vector<std::string> StateFrames(int64_t now_unix) const;

@@ -571,5 +571,119 @@ LANTERN_CONTENT = {
                                                                                        (600, 10, 3), (303, 50, 1)])]},
 }
 
+# The word collection (views 1, 4, 7, 9, 16 and 23): three exchanges of word items a new role
+# does not hold. The showcase of the twelve views that show one: the player's own figure (model
+# and weapon 0) with the ceremony's wing and a title, four prizes below. The brocade shops
+# (views 8, 11, 12 and 13): offers paid in tokens (item 303) at their points, one unlimited. The
+# food boxes (views 2, 12, 17 and 26): the discount packs. The event pages: the invasion entry
+# (ten kills an entry, three entries), the city invasions' rewards on show, the ghost night (ten
+# kills an award, five awards), the cold dungeon (an entry costs one 2552, a value of 15 at
+# most), the snowflakes (item 23 toward three milestones) and the Teachers' Day targets.
+def word_cfg():
+    return [{"index": k, "needItems": [{"type": 0, "id": i, "count": c} for i, c in need], "awardItem": [_award(a, n)]}
+            for k, (need, a, n) in enumerate([([(23, 1), (24, 1)], 2552, 1), ([(301, 2)], 30, 50),
+                                               ([(23, 1), (303, 3)], 310, 1)], start=1)]
+
+
+def showcase_cfg():
+    return {"role": [0, 0], "wuqi": [0, 0], "chibang": 3001, "title": 12, "mount": 0, "titlePos": {"x": 0, "y": 20},
+            "pos": {"x": 0, "y": 0}, "roleClintShow": [_award(i) for i in (2552, 301, 33, 23)]}
+
+
+def brocade_cfg():
+    return [{"item": _award(i, c), "consume": [{"type": 0, "id": 303, "count": p}], "needPoint": p, "limitCount": lim,
+             "serverLimit": srv}
+            for i, c, p, lim, srv in [(2552, 1, 30, 2, False), (301, 1, 10, 5, False), (33, 5, 5, 0, False), (310, 1, 60, 1, True)]]
+
+
+def invasion_cfg():
+    return {"showAward": [_award(i) for i in (2552, 301, 33, 23)], "needMons": 10, "maxMon": 3}
+
+
+def siege_cfg(key):
+    return {key: [_award(i) for i in (301, 33, 23)]}
+
+
+SHOW_CONTENT = {
+    "BackStageActTenConfig": {"bossJizi": word_cfg(), "clientShow": showcase_cfg()},
+    "MidAutumnConfig": {"clientShow": showcase_cfg(), "cheapGiftTwoCfg": gift_packs_cfg(), "monsterInvade": invasion_cfg()},
+    "BackstageActSixteenConfig": {"bossJizi": word_cfg(), "clientShow": showcase_cfg(),
+                                  "ShenLongTreasure": {"consumes": [{"type": 0, "id": 2552, "count": 1}], "maxValue": 15}},
+    "BackstageActTwentyConfig": {"clientShow": showcase_cfg()},
+    "BackSatgeTwentyOneConfig": {"bossJizi": word_cfg(), "clientShow": showcase_cfg()},
+    "YunJinRepayConfig": {"yunJinShop": brocade_cfg()},
+    "ChrismasActConfig": {"bossJizi": word_cfg(), "clientShow": showcase_cfg(), "ghostsNightCfg": siege_cfg("clientShowAward"),
+                          "chrismasBlessCfg": {"itemId": 23, "AwardsCfg": [{"needCount": n, "awards": [_award(i)]}
+                                                                           for n, i in ((10, 301), (30, 2552), (60, 310))]}},
+    "YuanDanActConfig": {"clientShow": showcase_cfg(), "monsterInvade": siege_cfg("clientShowAward")},
+    "NewYearCelebrationCfg": {"clientShow": showcase_cfg(), "yunJinShop": brocade_cfg(), "monsterInvade": invasion_cfg()},
+    "LanternFestivalConfig": {"clientShow": showcase_cfg(), "yunJinShop": brocade_cfg(), "cheapGiftCfg": gift_packs_cfg()},
+    "TombDayConfig": {"clientShow": showcase_cfg(), "bossExchangeCfg": brocade_cfg(), "ghostsNightCfg": siege_cfg("clinetShow")},
+    "ChildDayActConfig": {"monsterInvade": siege_cfg("clientShowAward")},
+    "TwentyNineActConfig": {"bossJizi": word_cfg(), "clientShow": showcase_cfg(), "monsterInvade": invasion_cfg()},
+    "DuanWuFesConfig": {"cheapGiftCfg": gift_packs_cfg()},
+    "ElementActConfig": {"monsterInvade": invasion_cfg()},
+    "BackstageActThirtyOneConfig": {"ShenLongTreasure": {"consumes": [{"type": 0, "id": 2552, "count": 1}], "maxValue": 15}},
+    "GhostFestivalConfig": {"ghostNightCfg": {"awards": [_award(i) for i in (301, 33)], "killNum": 10, "maxAward": 5}},
+    "TeacherDayConfig": {"bossJiziCfg": word_cfg(), "monsterInvadeCfg": siege_cfg("clientShowAward"),
+                         "teacherTaskCfg": {"Cons": [10, 3], "Awards": [_award(i) for i in (2552, 301)], "showModel": [0, 0]}},
+    "HalloweenActConfig": {"clientShow": showcase_cfg(), "cheapGiftTwoCfg": gift_packs_cfg(), "ghostsNightCfg": siege_cfg("clientShowAward")},
+}
+
+for _table, _lists in SHOW_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
+
+# The lantern celebration's lists go last: its window reads its showcase and brocade rows (with
+# their positions) from the same table as host view 12's pages.
 for _table, _lists in LANTERN_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The daily red envelopes of views 4 and 10: five envelopes unlocked by the day's recharge, each
+# paying a range of percents of its threshold. The envelope per day of view 11: seven days,
+# each a recharge and three rewards. The question bank of view 23: a draw per 100 recharged and
+# six rewards on show. The recharge rebate wheel of view 5: a spin per 100 recharged from VIP 1,
+# ten slots of rebate ratios in the second award library.
+def red_envelope_cfg():
+    return {"rechargeRand": [10, 100, 300, 1000, 3000],
+            "YBBackPercent": [[10, 20], [10, 30], [15, 30], [20, 40], [20, 50]]}
+
+
+def day_pack_cfg():
+    items = [23, 33, 301, 600, 24, 303, 2552]
+    return {"PackAward": [{"needYB": 100 * d, "award": [_award(items[d - 1], d), _award(33, 5 * d), _award(30, 10)]}
+                          for d in range(1, 8)]}
+
+
+def question_bank_cfg():
+    return {"onceValue": 100, "clientShowAward": [_award(i) for i in (2552, 2551, 310, 308, 301, 600)]}
+
+
+def charge_rebate_cfg():
+    ratios = [0.5, 0.8, 1, 1.2, 1.5, 2, 0.5, 0.8, 1.2, 3]
+    return {"needVip": 1, "needYB": 100,
+            "Awardlib": [{"lib": [[{"index": k, "desc": 1} for k in range(1, 11)]]},
+                         {"lib": [[{"index": k, "desc": r} for k, r in enumerate(ratios, start=1)]]}]}
+
+
+DRAW5_CONTENT = {
+    "BackstageActSixteenConfig": {"dayRedpack": red_envelope_cfg()},
+    "YuanDanActConfig": {"dayRedpack": red_envelope_cfg()},
+    "NewYearCelebrationCfg": {"dayPackCfg": day_pack_cfg()},
+    "TeacherDayConfig": {"rechargeTurntableCfg": question_bank_cfg()},
+    "BackStageNineTeenConfig": {"YBRebateTwoCfg": charge_rebate_cfg()},
+}
+
+for _table, _lists in DRAW5_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The dragon-boat staking of view 17: four races a day, a stake of 10 at most, the course on
+# scene 317 at a spot by its gate.
+DRAGON_CONTENT = {
+    "DuanWuFesConfig": {"dragonBoatCfg": {"timeTip": [[10, 0], [14, 0], [18, 0], [21, 30]], "maxInput": 10, "sceneId": 317,
+                                          "coordition": [52, 40]}},
+}
+
+for _table, _lists in DRAGON_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)

@@ -120,17 +120,18 @@ void CommonNewActivityCtrl::DoRemindZhenBaoCome() {
 }
 
 void CommonNewActivityCtrl::OnDrawWarehouseChanged() {
-  const int type = CommonNewActivityData::CommonTabType::QiXiXunbao;
-  for (int view = 1; view <= kFestivalHostViews; ++view) {
-    const std::string_view name = FestivalViewName(view);
-    if (const CommonNewActivityData::Entry* e = data->GetEntry(name, type)) {
-      // Copies: the recount may not read through the entry it replaces.
-      const CommonNewActivityData::Entry entry = *e;
-      data->SetCommonNewActivityRemindNum(name, type, entry.actData, entry.sever_config);
-      if (RemindManager::Instance && IsFestivalRemindName(view, type))
-        RemindManager::Instance->DoRemind(FormatText("%s_%d", name, type));
+  // The pages whose red dot counts the draw warehouse: the Qixi hunt and the treasure arrival.
+  for (const int type : {CommonNewActivityData::CommonTabType::QiXiXunbao, CommonNewActivityData::CommonTabType::ZhenBaoCome})
+    for (int view = 1; view <= kFestivalHostViews; ++view) {
+      const std::string_view name = FestivalViewName(view);
+      if (const CommonNewActivityData::Entry* e = data->GetEntry(name, type)) {
+        // Copies: the recount may not read through the entry it replaces.
+        const CommonNewActivityData::Entry entry = *e;
+        data->SetCommonNewActivityRemindNum(name, type, entry.actData, entry.sever_config);
+        if (RemindManager::Instance && IsFestivalRemindName(view, type))
+          RemindManager::Instance->DoRemind(FormatText("%s_%d", name, type));
+      }
     }
-  }
   DoRemindZhenBaoCome();
   FlushView();
 }

@@ -74,6 +74,10 @@ struct ChargeRebatePageRecord {
   int32_t nLeftTimes = 0;
   int32_t nSelectIndex = 0;
   std::vector<FestivalRebateLog> tRecords;
+  // The record answers a spin (its slot may be 0: the server did not spin), and the number of
+  // the stored entry it was built from, which tells a new answer from one the page has seen.
+  bool answers_spin = false;
+  uint64_t entry = 0;
 };
 
 // A ratio as a percent text: at most two decimals, no trailing zeros (0.5 -> "50%", 1.2 -> "120%",

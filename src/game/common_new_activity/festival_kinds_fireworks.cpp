@@ -12,12 +12,15 @@ std::vector<FireworksRankRow> WalkRanks(const std::vector<FestivalCeremonyBuyer>
   out.reserve(kRanks);
   size_t next = 0;
   for (int i = 1; i <= kRanks; ++i) {
-    const CeremonyRankAward cfg = static_cast<size_t>(i) <= ranks.size() ? ranks[i - 1] : CeremonyRankAward{};
+    // A rank the config has no row for stays empty (no reward, a threshold of 0) and takes
+    // nobody: its threshold of 0 would otherwise seat any buyer there.
+    const bool configured = static_cast<size_t>(i) <= ranks.size();
+    const CeremonyRankAward cfg = configured ? ranks[i - 1] : CeremonyRankAward{};
     FireworksRankRow row;
     row.rankIndex = i;
     row.rankReward = cfg.award;
     row.rankLimitNum = cfg.needNum;
-    if (next < buyers.size() && buyers[next].buyCount >= cfg.needNum) {
+    if (configured && next < buyers.size() && buyers[next].buyCount >= cfg.needNum) {
       const FestivalCeremonyBuyer& b = buyers[next++];
       row.rankValue = i;
       row.name = b.name.value_or("");

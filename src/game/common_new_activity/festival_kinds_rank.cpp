@@ -26,11 +26,21 @@ std::map<int, FestivalRankEntry> PlaceRanks(const std::vector<FestivalRankEntry>
   return placed;
 }
 
-int OwnPlace(const std::vector<FestivalRankEntry>& entries, size_t rows, const std::string& own_name) {
-  int place = 0;
-  for (size_t i = 0; i < entries.size() && i < rows; ++i)
-    if (entries[i].name && *entries[i].name == own_name) place = static_cast<int>(i + 1);
-  return place;
+int OwnPlace(const std::vector<FestivalRankEntry>& entries, size_t rows, const std::string& own_name, int64_t own_id) {
+  // An entry that names its role is the player's only by that id, so another player of the same
+  // name (from a merged server) is never taken for them; an entry without an id falls back to
+  // the name, the last match winning.
+  int by_id = 0;
+  int by_name = 0;
+  for (size_t i = 0; i < entries.size() && i < rows; ++i) {
+    const FestivalRankEntry& e = entries[i];
+    if (e.roleId) {
+      if (by_id == 0 && own_id != 0 && *e.roleId == own_id) by_id = static_cast<int>(i + 1);
+    } else if (e.name && *e.name == own_name) {
+      by_name = static_cast<int>(i + 1);
+    }
+  }
+  return by_id != 0 ? by_id : by_name;
 }
 
 bool PartakeClaimable(const RankPageRecord& r) {
@@ -40,6 +50,7 @@ bool PartakeClaimable(const RankPageRecord& r) {
 namespace {
 
 std::string MainRoleName() { return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : std::string(); }
+int64_t MainRoleId() { return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().role_id : 0; }
 
 template <class Row>
 RankAwardTable RankTable(const std::vector<Row>& rows, int64_t Row::*need, int64_t partake_need,
@@ -72,7 +83,7 @@ FestivalPageRecord ConsumeRank(const FestivalCall&, const FestivalRankRecord* r,
   if (!r || !c) return KindValuePtr::Make(RankPageRecord{});
   RankPageRecord out =
       BaseRecord(*r, RankTable(c->rankAward, &ConsumeRankRow::needYb, c->partakeAwards.needYb, c->partakeAwards.award));
-  out.nMyRankNum = r->myReCount < c->rankNeedYb ? 0 : OwnPlace(r->tRankData, c->rankAward.size(), MainRoleName());
+  out.nMyRankNum = r->myReCount < c->rankNeedYb ? 0 : OwnPlace(r->tRankData, c->rankAward.size(), MainRoleName(), MainRoleId());
   return KindValuePtr::Make(std::move(out));
 }
 int ConsumeRankCount(const FestivalCall&, const FestivalRankRecord* r, const ConsumeRankConfig* c) {

@@ -36,16 +36,18 @@ std::string ChargeRebatePercent(double ratio) {
   return text + "%";
 }
 
-FestivalPageRecord CommonNewActivityData::GetCommonChargeRebate(const FestivalCall&, const FestivalChargeRebateRecord* r,
+FestivalPageRecord CommonNewActivityData::GetCommonChargeRebate(const FestivalCall& call, const FestivalChargeRebateRecord* r,
                                                                const ChargeRebateConfig* c) {
   ChargeRebatePageRecord out;
   if (!r || !c) return KindValuePtr::Make(std::move(out));
+  out.entry = call.entry;
   out.nNeedVip = c->needVip;
   out.nNeedYB = c->needYB;
   if (c->Awardlib.size() >= 2 && !c->Awardlib[1].lib.empty()) out.tAwards = c->Awardlib[1].lib.front();
   out.nLeftTimes = r->nLeftTimes;
   const std::optional<int> spin = ChargeRebateSpinType();
-  if (spin && r->nParam == *spin) out.nSelectIndex = r->nSelectIndex;
+  out.answers_spin = spin && r->nParam == *spin;
+  if (out.answers_spin) out.nSelectIndex = r->nSelectIndex;
   else out.tRecords = r->tYBRebateLog;
   return KindValuePtr::Make(std::move(out));
 }

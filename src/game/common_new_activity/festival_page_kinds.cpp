@@ -51,6 +51,9 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterShopPages(kinds);
   RegisterFireworksPages(kinds);
   RegisterPageClasses(kinds);
+  RegisterShopShowKinds(kinds);
+  RegisterEnvelopeRebatePages(kinds);
+  RegisterDragonBoatPage(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

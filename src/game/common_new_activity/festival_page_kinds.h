@@ -227,5 +227,13 @@ void RegisterFireworksPages(FestivalPageKinds& kinds);
 // The monster invasions, the cold dungeon, the Teachers' Day flag and the snowflakes
 // (festival_kinds_event.cpp).
 void RegisterEventKinds(FestivalPageKinds& kinds);
+// The brocade shop, the food boxes, the word collection and the two showcases
+// (festival_kinds_shop_show.cpp).
+void RegisterShopShowKinds(FestivalPageKinds& kinds);
+// The red envelope, envelope-per-day, question-bank and recharge rebate pages
+// (festival_envelope_rebate_pages.cpp).
+void RegisterEnvelopeRebatePages(FestivalPageKinds& kinds);
+// The dragon-boat staking page (festival_dragon_boat_page.cpp).
+void RegisterDragonBoatPage(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -84,9 +84,10 @@ namespace festival_ranks {
 // or the rank after the last one taken when that rank is taken already; an entry reaching no
 // rank is not placed. `needs` are the ranks' least totals in rank order.
 std::map<int, FestivalRankEntry> PlaceRanks(const std::vector<FestivalRankEntry>& entries, const std::vector<int64_t>& needs);
-// The player's place (from 1) in the server's first `rows` entries, matched by name (the last
-// match); 0 when not among them.
-int OwnPlace(const std::vector<FestivalRankEntry>& entries, size_t rows, const std::string& own_name);
+// The player's place (from 1) in the server's first `rows` entries: the entry of the player's
+// role id, else (among the entries without an id) the last of the player's name; 0 when not
+// among them.
+int OwnPlace(const std::vector<FestivalRankEntry>& entries, size_t rows, const std::string& own_name, int64_t own_id);
 // The participation reward can be claimed now.
 bool PartakeClaimable(const RankPageRecord& r);
 

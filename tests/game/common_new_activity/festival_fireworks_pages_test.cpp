@@ -124,11 +124,16 @@ TEST_F(FireworksPages, BuyersKeepTheServersOrderAndMoveDownToARankTheyReach) {
   }
   // The 20th rank of 25 buyers is the 20th buyer; the rest are not shown.
   EXPECT_EQ(festival_fireworks::WalkRanks(many, Needs(std::vector<int64_t>(20, 10))).back().name, "P20");
-  // A config of fewer than 20 rows: the rows past it need 0 and give nothing.
-  const std::vector<FireworksRankRow> short_cfg = festival_fireworks::WalkRanks({}, Needs({30, 20}));
+  // A config of fewer than 20 rows: the rows past it need 0, give nothing and seat nobody, not
+  // even the buyers the configured ranks left over.
+  const std::vector<FireworksRankRow> short_cfg =
+      festival_fireworks::WalkRanks({B("A", 50), B("B", 40), B("C", 5)}, Needs({30, 20}));
   ASSERT_EQ(short_cfg.size(), 20u);
+  EXPECT_EQ(short_cfg[1].name, "B");
   EXPECT_EQ(short_cfg[2].rankLimitNum, 0);
   EXPECT_TRUE(short_cfg[2].rankReward.empty());
+  EXPECT_EQ(short_cfg[2].rankValue, -1) << "C reaches no configured rank";
+  EXPECT_EQ(short_cfg[2].name, "");
 }
 
 TEST_F(FireworksPages, TheFireworksCountShowsItsViewsPaintingAndTheRewardsOnShow) {

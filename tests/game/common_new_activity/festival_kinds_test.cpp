@@ -174,12 +174,12 @@ TEST_F(FestivalKinds, TheDrawKindsTurnAndPopUpAsTheHostWindowsListsSayAndTheTabR
     EXPECT_EQ(k.takes_trun_table, c.trun_table);
     EXPECT_EQ(k.takes_open_turn_table, c.open_turn_table);
     // The wheel pages, the marble board, the limited hunt, the consumption ranking, the eggs, the
-    // fishing page, the rebate wheel and the fireworks count are built; the other pages here have
-    // no page class yet.
+    // fishing page, the rebate wheel, the fireworks count and the question bank are built; the
+    // other pages here have no page class yet.
     const bool built = c.type == Tab::ChargeTurnTable || c.type == Tab::LoveBento || c.type == Tab::ConsumeTurnTable ||
                        c.type == Tab::Lantern || c.type == Tab::Marble || c.type == Tab::LimitXunbao ||
                        c.type == Tab::ConsumeRank || c.type == Tab::SmashedTgg || c.type == Tab::GoFishing ||
-                       c.type == Tab::YuanbaoRebate || c.type == Tab::Fireworks;
+                       c.type == Tab::YuanbaoRebate || c.type == Tab::Fireworks || c.type == Tab::QuestionBankLucky;
     EXPECT_EQ(static_cast<bool>(k.make_page), built);
   }
   EXPECT_TRUE(kinds.Find(Tab::Fireworks)->after_store);
