@@ -72,6 +72,7 @@
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_gift_pack.h"
+#include "role_recharge_acts.h"
 #include "role_invest.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
@@ -153,6 +154,9 @@ struct GameWorld {
   std::map<int64_t, RoleArtifact> role_artifact;
   // Each role's appearance event (the scenario's "be_god_cloth" or the default).
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
+  // Each role's continuous recharge and first-charge red packet (the scenario's
+  // "continu_recharge" and "conscience_charge", or the defaults).
+  std::map<int64_t, RoleRechargeActs> role_recharge_acts;
   // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
   std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
   // Each role's card book levels and soul gear tasks (the scenario's "hand_book" and
@@ -483,6 +487,7 @@ class GameServer {
   RoleCollection& CollectionOf(int64_t role_id);
   RoleArtifact& ArtifactOf(int64_t role_id);
   RoleBeGodCloth& BeGodClothOf(int64_t role_id);
+  RoleRechargeActs& RechargeActsOf(int64_t role_id);
   void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
   bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The magic-key treasures (game_server_magic_weapon.cpp): a role's state, its frames after the

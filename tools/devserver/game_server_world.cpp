@@ -253,6 +253,10 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (msg == "SCFengShenFashionInfo")
     for (const auto& s : sessions)
       if (s->role_id != 0) BeGodClothOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
+  // The continuous recharge's state sent to a role is the one its claims change.
+  if (msg == "SCContinuReChargeInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) RechargeActsOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
   // A holy awakening state sent to a role is the one its claims change.
   if (msg == "SCHolyAwakenInfo")
     for (const auto& s : sessions)

@@ -103,6 +103,9 @@
 // development records for /dev/festival).
 // "be_god_cloth": {"task_state", "award_state", "left_s"} every role's appearance event
 // (role_be_god_cloth.h; absent: running three days with tab 2's two tasks done).
+// "continu_recharge": {"draw_flag", "left_s", "today"} every role's continuous recharge and
+// "conscience_charge": the fields of every role's first-charge red packet (role_recharge_acts.h;
+// absent: three grades of two days for three days, and no red packet sent).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 // "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
@@ -221,6 +224,8 @@ struct Scenario {
   std::optional<nlohmann::json> operation;
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> be_god_cloth;
+  std::optional<nlohmann::json> continu_recharge;
+  std::optional<nlohmann::json> conscience_charge;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;

@@ -233,6 +233,8 @@ MIDDLE_ICONS = [
     ("371", "top2", 3, "BrightFireworkView", None, None, {}),
     # The tower treasure's purchase offer (a row of ours): shown while the gate allows its window.
     ("500", "top1", None, "MagicWeaponBuy", None, None, {}),
+    # The continuous recharge activity (a row of ours): shown while it runs with a day unclaimed.
+    ("570", "top2", 3, "ContinuRechargeView", None, "ContinuRechargeGroup", {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'

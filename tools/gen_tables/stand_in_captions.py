@@ -51,6 +51,7 @@ WINDOW_NAMES = {
     "LuckyTurntableView": "幸运转盘",
     "MagicWeaponBuy": "法宝礼包",
     "BossIllustratedView": "首领图鉴",
+    "ContinuRechargeView": "连续充值",
 }
 
 # The operation host views' names (their titles and HUD icons).
