@@ -11,13 +11,17 @@
 // gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
 // packs at level 10 with nothing claimed (packs 1 and 2 claimable); the open-server limited
 // offers with their three tabs running as the devserver starts them (tab 1 with three rows); the
-// change-name gift on sale, not bought (the devserver's server is past its open day).
+// change-name gift on sale, not bought (the devserver's server is past its open day); the
+// continuous recharge with a claimable day; the first-charge red packet, claimable.
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/change_name_gift/change_name_gift_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
+#include "game/conscience_charge/conscience_charge_ctrl.h"
+#include "game/conscience_charge/conscience_charge_view.h"
+#include "game/continu_recharge/continu_recharge_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
@@ -217,6 +221,28 @@ void AddRechargeStages(GalleryStages& stages) {
         const KFHDSpecialData* m = Offers();
         return m && m->IsLimitGiftOver() && m->IsLimitBuyShopOpen() && m->GetLimitShopList().size() == 3 &&
                !m->GetDiscountMoneyList().empty();
+      }};
+  // The continuous recharge with grade 1's first day claimable and three days left.
+  stages[ViewName::ContinuRechargeView] = {
+      .controls = {SendControl("SCContinuReChargeInfo",
+                               R"({"draw_flag":[[1,0,2],[0,0],[0,0]],"remain_time":259200,"today_charge_count":600})")},
+      .ready = [] {
+        const ContinuRechargeCtrl* c = ContinuRechargeCtrl::Instance;
+        return c && c->GetContinuRechargeIconOpen() && c->data->GetCanDrawAwardByGrade(1);
+      }};
+  // The first-charge red packet, claimable with its amount told; the gate refuses the popup
+  // always, so the gallery opens it by call.
+  stages[ViewName::ConscienceChargeView] = {
+      .controls = {SendControl("SCConscienceCharge", R"({"awardFlag":1,"icon":1,"conscienceCharge":888})")},
+      .ready = [] {
+        const ConscienceChargeCtrl* c = ConscienceChargeCtrl::Instance;
+        return c && c->data->GetConscienceRecords() == 1 && c->data->GetConscienceCharge().has_value();
+      },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!ConscienceChargeCtrl::Instance || !ConscienceChargeCtrl::Instance->GetView()) return false;
+        ConscienceChargeCtrl::Instance->GetView()->Open();
+        return true;
       }};
 }
 
