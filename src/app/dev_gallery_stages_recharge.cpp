@@ -243,7 +243,8 @@ void AddRechargeStages(GalleryStages& stages) {
         if (!ConscienceChargeCtrl::Instance || !ConscienceChargeCtrl::Instance->GetView()) return false;
         ConscienceChargeCtrl::Instance->GetView()->Open();
         return true;
-      }};
+      },
+      .past_gate = true};
 }
 
 }  // namespace dev_gallery_stages

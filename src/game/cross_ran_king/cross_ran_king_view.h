@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/server/server_rows.h"
 #include "game/common/common_cells.h"
@@ -76,6 +77,26 @@ class CrossRanLivenessListRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
+// One reward row of the ranking from row 2 on {CrossRanKingRankPlace}: its background, awards and,
+// for the second and third places, the badge and the holder's name or the threshold; for the
+// bands below, the rank range and the threshold.
+class CrossRanKingRankingRender : public BaseRender {
+ public:
+  CrossRanKingRankingRender();
+  ~CrossRanKingRankingRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
+struct CrossRanKingRankPlace;
+
 class CrossRanKingView : public XuiBaseView {
  public:
   static constexpr int kTabs = 10;
@@ -95,6 +116,9 @@ class CrossRanKingView : public XuiBaseView {
   ListView* GetContinueChargeList() const { return continue_list_.get(); }
   ListView* GetTotalChargeList() const { return total_list_.get(); }
   ListView* GetLivenessList() const { return liveness_list_.get(); }
+  ListView* GetRankFirstList() const { return rank_first_list_.get(); }
+  ListView* GetRankList() const { return rank_list_.get(); }
+  const std::vector<std::unique_ptr<BaseCell>>& GetRankShowCells() const { return rank_show_cells_; }
 
   // The strip's callback: shows the tab and, for the ranking tab, asks for the ranking.
   void SelectTabCallback(int index);
@@ -151,13 +175,17 @@ class CrossRanKingView : public XuiBaseView {
   void InitLivenessView();
   void FlushLivenessView();
   void ReleaseLivenessView();
-  // The showcase, ranking, wishing-tree and shop pages come with their own work: their layouts
+  // The showcase, wishing-tree and shop pages come with their own work: their layouts
   // load and their steps do nothing yet.
   void InitShowRewardView() {}
   void ReleaseShowRewardCallBack() {}
-  void InitConsumerRank() {}
-  void FlushRechargeRank() {}
-  void ReleaseConsumerRank() {}
+  void InitConsumerRank();
+  void FlushRechargeRank();
+  void ReleaseConsumerRank();
+  void UpdateRankingFirstView(const std::vector<CrossRanKingRankPlace>& places);
+  void UpdateRankingOtherView(const std::vector<CrossRanKingRankPlace>& places);
+  void UpdateRankingLabView();
+  void UpdateRankingAwardView();
   void InitChristmasView() {}
   void FlushChristmas() {}
   void ReleaseChristmasView() {}
@@ -182,4 +210,8 @@ class CrossRanKingView : public XuiBaseView {
   std::unique_ptr<ListView> continue_list_;
   std::unique_ptr<ListView> total_list_;
   std::unique_ptr<ListView> liveness_list_;
+  std::unique_ptr<ListView> rank_first_list_;
+  std::unique_ptr<ListView> rank_list_;
+  std::vector<std::unique_ptr<BaseCell>> rank_show_cells_;
+  NodeRef rank_link_;
 };

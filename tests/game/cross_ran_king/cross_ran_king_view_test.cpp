@@ -303,3 +303,84 @@ TEST_F(CarnivalWindow, LivenessTasksByTheirFlags) {
 }
 
 }  // namespace
+
+// The ranking page: the first place, the places and bands below, the own lines and the showcase
+// items, for an empty ranking, a held one with a crafted name, and tables of one and four rows.
+class CarnivalRankingPage : public CarnivalWindow {
+ protected:
+  void Table(std::vector<CrossRankRow> rows) {
+    CrossGoldRankActTable t = SmallTable();
+    t.CrossChargeRankCfg.rankList = std::move(rows);
+    CrossGoldRankActConfig = std::make_shared<const CrossGoldRankActTable>(std::move(t));
+  }
+  void Ranking(std::vector<CrossRanKingRankEntry> ranked, int64_t mine) {
+    SCCrossRanKingInfo m;
+    m.nType = 5;
+    m.consume_rank_list = {std::move(ranked), mine, 0};
+    Push(m);
+  }
+  std::string Own(const char* name) { return RichOf(view().GetWidget(name)); }
+  CrossRanKingRankingRender* Row(int item) {
+    ListView* list = view().GetRankList();
+    RunUntil([&] { return list->GetItemAt(item) != nullptr; }, 5);
+    return dynamic_cast<CrossRanKingRankingRender*>(list->GetItemAt(item));
+  }
+  static const std::vector<CrossRankRow> kFourRows;
+};
+
+const std::vector<CrossRankRow> CarnivalRankingPage::kFourRows = {
+    {1000, 1, 1, Awards({501, 511})}, {500, 2, 2, Awards({502})}, {400, 3, 3, Awards({503})}, {100, 4, 10, Awards({504})}};
+
+TEST_F(CarnivalRankingPage, AnEmptyRankingShowsThresholdsBandsAndUnranked) {
+  Table(kFourRows);
+  OpenAt(TabIndex::cross_ran_king_charge_rank);
+  Ranking({}, 0);
+  EXPECT_FALSE(Shown("img_head"));
+  EXPECT_NE(RichOf(view().GetWidget("rich_first_name")).find("虚位以待"), std::string::npos);
+  EXPECT_NE(RichOf(view().GetWidget("rich_first_hint")).find("1000"), std::string::npos);
+  EXPECT_FLOAT_EQ(view().GetWidget("rich_first_name")->getPosition().y, 232) << "the name line makes room for the hint";
+  EXPECT_EQ(view().GetRankFirstList()->GetCount(), 2) << "row 1's awards";
+  ASSERT_EQ(view().GetRankList()->GetCount(), 3);
+  struct Case {
+    int item;
+    const char* shown;
+    const char* hidden;
+    std::string text;
+  } cases[] = {
+      {1, "rich_hint", "rich_name", "500"},
+      {2, "rich_hint", "rich_four_name", "400"},
+      {3, "rich_four_name", "img_ranking", "第4-10名"},
+  };
+  for (const Case& c : cases) {
+    CrossRanKingRankingRender* r = Row(c.item);
+    ASSERT_TRUE(r) << c.item;
+    EXPECT_TRUE(Visible(In(r, c.shown))) << c.item;
+    EXPECT_FALSE(Visible(In(r, c.hidden))) << c.item;
+    EXPECT_NE(RichOf(In(r, c.shown)).find(c.text), std::string::npos) << c.item << ": " << RichOf(In(r, c.shown));
+    EXPECT_EQ(r->GetAwardList()->GetCount(), 1) << c.item;
+  }
+  EXPECT_EQ(Own("rich_myRank"), "未上榜");
+  EXPECT_EQ(Own("rich_rank_total_num"), "0");
+  EXPECT_EQ(view().GetRankShowCells().size(), 2u) << "the two showcase items";
+}
+
+TEST_F(CarnivalRankingPage, AHeldPlaceShowsItsHolderAsTextAndAnUnrankedAmountStillShows) {
+  Table(kFourRows);
+  OpenAt(TabIndex::cross_ran_king_charge_rank);
+  const std::string crafted = "{link;1;x}甲";
+  Ranking({{7, crafted, 1500, 1, 2}, {8, "乙", 600, 0, 1}}, 300);
+  EXPECT_TRUE(Shown("img_head"));
+  EXPECT_EQ(RichOf(view().GetWidget("rich_first_name")), crafted) << "the name's markup shows as text";
+  EXPECT_EQ(RichOf(view().GetWidget("rich_first_hint")), "");
+  CrossRanKingRankingRender* second = Row(1);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Visible(In(second, "rich_name")));
+  EXPECT_EQ(RichOf(In(second, "rich_name")), "乙");
+  EXPECT_EQ(Own("rich_rank_total_num"), "300");
+  EXPECT_EQ(Own("rich_myRank"), "未上榜") << "recharged, but not among the ranked";
+
+  Table({kFourRows.front()});
+  Ranking({}, 0);
+  EXPECT_EQ(view().GetRankList()->GetCount(), 0) << "a table of one row has no rows below";
+  EXPECT_EQ(view().GetRankFirstList()->GetCount(), 2);
+}
