@@ -47,8 +47,11 @@ std::string RankHintLine(int64_t target) {
   return Language::Instance ? Language::Instance->Format("ServerRevelryTwo", "RankHint", target) : std::string();
 }
 
-void RankRich(Node* node, const std::string& text, float size) {
-  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, size);
+void RankRich(Node* node, const std::string& text, float size, bool centred = false) {
+  auto* rich = dynamic_cast<RichText*>(node);
+  if (!rich) return;
+  RichTextUtil::ParseRichText(rich, text, size);
+  if (centred) XUI::RichTextSetCenter(rich);
 }
 
 void RankRich(const BaseRender& r, const char* name, const std::string& text, float size) {
@@ -173,7 +176,7 @@ void CrossRanKingView::UpdateRankingFirstView(const std::vector<CrossRanKingRank
   std::string hint;
   if (!first.occupant) {
     if (head) head->setVisible(false);
-    RankRich(name, RankNameLine(RankText("Common", "NoPost")), kRankNameFont);
+    RankRich(name, RankNameLine(RankText("Common", "NoPost")), kRankNameFont, true);
     hint = RankHintLine(first.row.targetVal);
     if (name) name->setPositionY(kRankFirstNameEmptyY);
   } else {
@@ -181,10 +184,10 @@ void CrossRanKingView::UpdateRankingFirstView(const std::vector<CrossRanKingRank
       head->setVisible(true);
       RankImage(head, AvatarManager::GetDefAvatar(first.occupant->job, true, first.occupant->sex));
     }
-    RankRich(name, RankNameLine(first.occupant->name), kRankNameFont);
+    RankRich(name, RankNameLine(first.occupant->name), kRankNameFont, true);
     if (name) name->setPositionY(kRankFirstNameY);
   }
-  RankRich(GetWidget("rich_first_hint"), hint, kRankHintFont);
+  RankRich(GetWidget("rich_first_hint"), hint, kRankHintFont, true);
 }
 
 void CrossRanKingView::UpdateRankingOtherView(const std::vector<CrossRanKingRankPlace>& places) {
@@ -215,11 +218,13 @@ void CrossRanKingView::UpdateRankingAwardView() {
     auto ph = ph_list.find("ph_show_award_" + std::to_string(k));
     if (ph == ph_list.end()) continue;
     CommonFunc::AwardData item;
-    item.id = static_cast<int>(Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", static_cast<int64_t>(k - 1), "id"}));
-    item.count = Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", static_cast<int64_t>(k - 1), "count"});
+    item.id = static_cast<int>(Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", static_cast<int64_t>(k), "id"}));
+    item.count = Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", static_cast<int64_t>(k), "count"});
     auto cell = std::make_unique<BaseCell>();
     cell->SetCellBg(ResPath::GetYueLing("yue_ling_bg"));
     cell->AddTo(own, kRankListZ);
+    // The cell fills its place: the places are smaller than a cell.
+    if (Node* v = cell->GetView()) v->setScale(ph->second.size.width / BaseCell::kSize);
     cell->SetPosition(ph->second.origin.x, ph->second.origin.y);
     cell->SetData(ViewValue::Object(item));
     rank_show_cells_.push_back(std::move(cell));

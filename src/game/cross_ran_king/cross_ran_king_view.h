@@ -22,6 +22,7 @@
 #include "runtime/ui/base_render.h"
 
 class ListView;
+class RoleDisplay;
 class ScrollTabbar;
 
 // One continuous-recharge day {ContinueChargeRow}: the amount, the day picture, the awards and
@@ -116,6 +117,8 @@ class CrossRanKingView : public XuiBaseView {
   ListView* GetContinueChargeList() const { return continue_list_.get(); }
   ListView* GetTotalChargeList() const { return total_list_.get(); }
   ListView* GetLivenessList() const { return liveness_list_.get(); }
+  ListView* GetShowList() const { return show_list_.get(); }
+  RoleDisplay* GetShowRole() const { return show_role_.get(); }
   ListView* GetRankFirstList() const { return rank_first_list_.get(); }
   ListView* GetRankList() const { return rank_list_.get(); }
   const std::vector<std::unique_ptr<BaseCell>>& GetRankShowCells() const { return rank_show_cells_; }
@@ -175,10 +178,11 @@ class CrossRanKingView : public XuiBaseView {
   void InitLivenessView();
   void FlushLivenessView();
   void ReleaseLivenessView();
-  // The showcase, wishing-tree and shop pages come with their own work: their layouts
-  // load and their steps do nothing yet.
-  void InitShowRewardView() {}
-  void ReleaseShowRewardCallBack() {}
+  void InitShowRewardView();
+  void ReleaseShowRewardCallBack();
+  void CreateRolePanel();
+  // The wishing-tree and shop pages come with their own work: their layouts load and their steps
+  // do nothing yet.
   void InitConsumerRank();
   void FlushRechargeRank();
   void ReleaseConsumerRank();
@@ -210,6 +214,8 @@ class CrossRanKingView : public XuiBaseView {
   std::unique_ptr<ListView> continue_list_;
   std::unique_ptr<ListView> total_list_;
   std::unique_ptr<ListView> liveness_list_;
+  std::unique_ptr<ListView> show_list_;
+  std::unique_ptr<RoleDisplay> show_role_;
   std::unique_ptr<ListView> rank_first_list_;
   std::unique_ptr<ListView> rank_list_;
   std::vector<std::unique_ptr<BaseCell>> rank_show_cells_;

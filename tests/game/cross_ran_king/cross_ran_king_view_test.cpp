@@ -14,6 +14,7 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
@@ -361,7 +362,11 @@ TEST_F(CarnivalRankingPage, AnEmptyRankingShowsThresholdsBandsAndUnranked) {
   }
   EXPECT_EQ(Own("rich_myRank"), "未上榜");
   EXPECT_EQ(Own("rich_rank_total_num"), "0");
-  EXPECT_EQ(view().GetRankShowCells().size(), 2u) << "the two showcase items";
+  ASSERT_EQ(view().GetRankShowCells().size(), 2u) << "the two showcase items";
+  for (int k = 1; k <= 2; ++k)
+    EXPECT_EQ(view().GetRankShowCells()[static_cast<size_t>(k - 1)]->GetCellItem().item_id,
+              Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", k, "id"}))
+        << k;
 }
 
 TEST_F(CarnivalRankingPage, AHeldPlaceShowsItsHolderAsTextAndAnUnrankedAmountStillShows) {
@@ -383,4 +388,27 @@ TEST_F(CarnivalRankingPage, AHeldPlaceShowsItsHolderAsTextAndAnUnrankedAmountSti
   Ranking({}, 0);
   EXPECT_EQ(view().GetRankList()->GetCount(), 0) << "a table of one row has no rows below";
   EXPECT_EQ(view().GetRankFirstList()->GetCount(), 2);
+}
+
+// The showcase page: the showcase awards once, the drum button hidden, and the character in the
+// showcase look by the role's sex (the look's lists hold one entry per sex).
+TEST_F(CarnivalWindow, TheShowcaseDressesTheCharacterByTheRolesSex) {
+  for (int sex : {0, 1}) {
+    role().SetAttr(OBJ_ATTR::ACTOR_SEX, sex);
+    OpenAt(TabIndex::cross_ran_king_show_reward);
+    EXPECT_FALSE(Shown("btn_show_drum"));
+    ASSERT_TRUE(view().GetShowList());
+    EXPECT_EQ(view().GetShowList()->GetCount(),
+              static_cast<int>(Language::Instance->CountAt({"CrossRanKing", "ClientShow", "roleClintShow"})));
+    RoleDisplay* figure = view().GetShowRole();
+    ASSERT_TRUE(figure);
+    const int entry = sex + 1;
+    ASSERT_TRUE(figure->GetWeapon());
+    EXPECT_EQ(figure->GetWeapon()->GetModelId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "wuqi", entry})) << sex;
+    EXPECT_EQ(figure->GetBody()->GetModelId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "role", entry})) << sex;
+    EXPECT_EQ(figure->GetTitle()->GetTitleId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "title"}));
+    view().Close();
+    view().Release();
+    RunFrames(2);
+  }
 }
