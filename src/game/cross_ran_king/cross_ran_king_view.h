@@ -21,6 +21,7 @@
 #include "runtime/timer_quest.h"
 #include "runtime/ui/base_render.h"
 
+class GridScroll;
 class ListView;
 class RoleDisplay;
 class ScrollTabbar;
@@ -98,6 +99,42 @@ class CrossRanKingRankingRender : public BaseRender {
 
 struct CrossRanKingRankPlace;
 
+// One gift slot of the day's discounts {the slot's tiers}; its position is its slot number: the
+// tier it offers next (or the last, sold out) with its awards and price, and the buy button.
+class CrossRanKingViewShopRender : public BaseRender {
+ public:
+  CrossRanKingViewShopRender();
+  ~CrossRanKingViewShopRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickBuy();
+  std::unique_ptr<ListView> awards_;
+};
+
+// One mystery-shop good {CrossRanKingBought}: its item, name, price and currency, the count left
+// of a limited good, and the buy button.
+class CrossRanKingSendShopItemRender : public BaseRender {
+ public:
+  CrossRanKingSendShopItemRender();
+  ~CrossRanKingSendShopItemRender() override;
+  BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickBuy();
+  std::unique_ptr<BaseCell> cell_;
+};
+
 class CrossRanKingView : public XuiBaseView {
  public:
   static constexpr int kTabs = 10;
@@ -118,6 +155,8 @@ class CrossRanKingView : public XuiBaseView {
   ListView* GetTotalChargeList() const { return total_list_.get(); }
   ListView* GetLivenessList() const { return liveness_list_.get(); }
   ListView* GetShowList() const { return show_list_.get(); }
+  ListView* GetDiscountsList() const { return discounts_list_.get(); }
+  GridScroll* GetLimitShopGrid() const { return limit_shop_grid_.get(); }
   RoleDisplay* GetShowRole() const { return show_role_.get(); }
   ListView* GetRankFirstList() const { return rank_first_list_.get(); }
   ListView* GetRankList() const { return rank_list_.get(); }
@@ -181,8 +220,17 @@ class CrossRanKingView : public XuiBaseView {
   void InitShowRewardView();
   void ReleaseShowRewardCallBack();
   void CreateRolePanel();
-  // The wishing-tree and shop pages come with their own work: their layouts load and their steps
-  // do nothing yet.
+  void InitQuickBuyView();
+  void FlushQuickBuyView();
+  void ReleaseQuickBuyView();
+  void CreateLimitShopList();
+  void SetLimitShopList();
+  void InitDiscountsView();
+  void FlushDiscountsView();
+  void ReleaseDiscountsView();
+  void CreateDiscountsShopList();
+  void SetDiscountsShopList();
+  // The wishing-tree page comes with its own work: its layout loads and its steps do nothing yet.
   void InitConsumerRank();
   void FlushRechargeRank();
   void ReleaseConsumerRank();
@@ -194,12 +242,6 @@ class CrossRanKingView : public XuiBaseView {
   void FlushChristmas() {}
   void ReleaseChristmasView() {}
   void UpdateChristmasTimeLab(int64_t /*remain*/) {}
-  void InitQuickBuyView() {}
-  void FlushQuickBuyView() {}
-  void ReleaseQuickBuyView() {}
-  void InitDiscountsView() {}
-  void FlushDiscountsView() {}
-  void ReleaseDiscountsView() {}
   void NoStep() {}
 
   NodeRef frame_title_;
@@ -216,6 +258,8 @@ class CrossRanKingView : public XuiBaseView {
   std::unique_ptr<ListView> liveness_list_;
   std::unique_ptr<ListView> show_list_;
   std::unique_ptr<RoleDisplay> show_role_;
+  std::unique_ptr<ListView> discounts_list_;
+  std::unique_ptr<GridScroll> limit_shop_grid_;
   std::unique_ptr<ListView> rank_first_list_;
   std::unique_ptr<ListView> rank_list_;
   std::vector<std::unique_ptr<BaseCell>> rank_show_cells_;

@@ -412,3 +412,99 @@ TEST_F(CarnivalWindow, TheShowcaseDressesTheCharacterByTheRolesSex) {
     RunFrames(2);
   }
 }
+
+// The two shop pages: the day's gift slots with the tier each offers, and the mystery shop's goods
+// with their count left, over a small table of day ranges and goods.
+class CarnivalShopPages : public CarnivalWindow {
+ protected:
+  CarnivalShopPages() {
+    CrossGoldRankActTable t = SmallTable();
+    auto tier = [](int price, int item) { return SurpriseTier{price, Awards({item})}; };
+    t.DailySurprisedCfg = {{1, 3, {{tier(6, 901), tier(30, 902), tier(68, 903)}, {tier(98, 911)}}},
+                           {3, 5, {{tier(1, 921)}, {tier(2, 922)}, {tier(3, 923)}}}};
+    ShenMiShopRow unlimited;
+    unlimited.index = 3;
+    unlimited.item = Awards({703});
+    unlimited.price = 30;
+    t.ShenMiShopCfg.push_back(unlimited);
+    CrossGoldRankActConfig = std::make_shared<const CrossGoldRankActTable>(std::move(t));
+  }
+  void State(int32_t day, std::vector<CrossRanKingBought> discounts, std::vector<CrossRanKingBought> goods) {
+    SCCrossRanKingInfo m;
+    m.nType = 0;
+    m.nOpenDay = day;
+    m.discounts_count_list = std::move(discounts);
+    m.limit_shop_list = std::move(goods);
+    Push(m);
+  }
+  template <class R>
+  R* Item(ListView* list, int i) {
+    RunUntil([&] { return list->GetItemAt(i) != nullptr; }, 5);
+    return dynamic_cast<R*>(list->GetItemAt(i));
+  }
+  static int FirstAward(CrossRanKingViewShopRender* r) {
+    const auto& cells = r->GetAwardList()->GetDataList();
+    const auto* a = cells.empty() ? nullptr : cells.front().AsObject<CommonFunc::AwardData>();
+    return a ? a->id : 0;
+  }
+};
+
+TEST_F(CarnivalShopPages, TheDaysSlotsOfferTheirNextTierUntilSoldOut) {
+  State(2, {{1, 3}}, {});
+  OpenAt(TabIndex::cross_ran_king_discounts);
+  ListView* list = view().GetDiscountsList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 2) << "the 1-3 row's slots on day 2";
+  struct Case {
+    int slot;
+    int award;
+    std::string price;
+    bool sold_out;
+  } cases[] = {{1, 903, "68", true}, {2, 911, "98", false}};  // slot 2 has no purchase record: tier 1
+  for (const Case& c : cases) {
+    auto* r = Item<CrossRanKingViewShopRender>(list, c.slot);
+    ASSERT_TRUE(r) << c.slot;
+    EXPECT_EQ(FirstAward(r), c.award) << c.slot;
+    EXPECT_EQ(RichOf(In(r, "rich_price")), c.price) << c.slot;
+    EXPECT_EQ(Visible(In(r, "img_no")), c.sold_out) << c.slot;
+    EXPECT_EQ(Visible(In(r, "btn_buy")), !c.sold_out) << c.slot;
+  }
+  sink().ClearSent();
+  XUI::SimulateClick(In(Item<CrossRanKingViewShopRender>(list, 2), "btn_buy"));
+  EXPECT_EQ(Asked(8, 2), 1u) << "the slot's number";
+
+  State(3, {}, {});
+  EXPECT_EQ(list->GetCount(), 3) << "day 3: the later row wins";
+  EXPECT_EQ(FirstAward(Item<CrossRanKingViewShopRender>(list, 1)), 921);
+  State(9, {}, {});
+  EXPECT_EQ(list->GetCount(), 0) << "a day outside every range";
+}
+
+TEST_F(CarnivalShopPages, TheGoodsShowTheirCountLeftAndAlwaysBuy) {
+  State(1, {}, {{1, 5}, {2, 1}, {3, 0}, {77, 0}});
+  OpenAt(TabIndex::cross_ran_king_quick_buy);
+  GridScroll* grid = view().GetLimitShopGrid();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 4);
+  struct Case {
+    int item;
+    bool left_shown;
+    std::string left;
+  } cases[] = {{1, true, "已售罄"}, {2, true, "剩余：4"}, {3, false, ""}};
+  for (const Case& c : cases) {
+    auto* r = Item<CrossRanKingSendShopItemRender>(grid, c.item);
+    ASSERT_TRUE(r) << c.item;
+    EXPECT_EQ(Visible(In(r, "rich_left_count")), c.left_shown) << c.item;
+    if (c.left_shown) EXPECT_EQ(RichOf(In(r, "rich_left_count")), c.left) << c.item;
+    EXPECT_TRUE(Visible(In(r, "btn_limit_buy"))) << c.item;
+    EXPECT_EQ(r->GetCell()->GetCellItem().item_id, 700 + c.item);
+  }
+  auto* stray = Item<CrossRanKingSendShopItemRender>(grid, 4);
+  ASSERT_TRUE(stray);
+  EXPECT_FALSE(Visible(In(stray, "btn_limit_buy"))) << "a record naming no row";
+  EXPECT_FALSE(Visible(In(stray, "rich_new_price")));
+  EXPECT_EQ(stray->GetCell()->GetCellItem().item_id, 0);
+  sink().ClearSent();
+  XUI::SimulateClick(In(Item<CrossRanKingSendShopItemRender>(grid, 1), "btn_limit_buy"));
+  EXPECT_EQ(Asked(7, 1), 1u) << "sold out, still asked: the server refuses";
+}
