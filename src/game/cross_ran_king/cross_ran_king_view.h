@@ -21,8 +21,11 @@
 #include "runtime/timer_quest.h"
 #include "runtime/ui/base_render.h"
 
+class BaseGrid;
 class GridScroll;
 class ListView;
+class NumberBar;
+class ProgressBar;
 class RoleDisplay;
 class ScrollTabbar;
 
@@ -99,6 +102,26 @@ class CrossRanKingRankingRender : public BaseRender {
 
 struct CrossRanKingRankPlace;
 
+// One wishing-tree milestone {CrossRanKingMilestone}: its draw count in digits, the button with
+// its first award's icon, glowing while the milestone is reached and unclaimed (a click claims
+// it; otherwise the click opens the award's tip), and the claimed image.
+class CrossRanKingChristmasRewardRender : public BaseRender {
+ public:
+  CrossRanKingChristmasRewardRender();
+  ~CrossRanKingChristmasRewardRender() override;
+  bool CanGetReward() const { return can_get_reward_; }
+  void OnClickGet();
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<NumberBar> number_;
+  bool can_get_reward_ = false;
+};
+
 // One gift slot of the day's discounts {the slot's tiers}; its position is its slot number: the
 // tier it offers next (or the last, sold out) with its awards and price, and the buy button.
 class CrossRanKingViewShopRender : public BaseRender {
@@ -156,6 +179,13 @@ class CrossRanKingView : public XuiBaseView {
   ListView* GetLivenessList() const { return liveness_list_.get(); }
   ListView* GetShowList() const { return show_list_.get(); }
   ListView* GetDiscountsList() const { return discounts_list_.get(); }
+  BaseGrid* GetWishGrid() const { return wish_grid_.get(); }
+  const std::vector<std::unique_ptr<BaseCell>>& GetWishCells() const { return wish_cells_; }
+  ProgressBar* GetWishBar() const { return wish_bar_.get(); }
+  // The wishing tree's draw k (1: one draw, 2: ten), and the fly points it stores.
+  void OnClickTreasure(int k);
+  static Vec2 GetStartPos(int k);
+  Vec2 GetEndPos();
   GridScroll* GetLimitShopGrid() const { return limit_shop_grid_.get(); }
   RoleDisplay* GetShowRole() const { return show_role_.get(); }
   ListView* GetRankFirstList() const { return rank_first_list_.get(); }
@@ -230,7 +260,14 @@ class CrossRanKingView : public XuiBaseView {
   void ReleaseDiscountsView();
   void CreateDiscountsShopList();
   void SetDiscountsShopList();
-  // The wishing-tree page comes with its own work: its layout loads and its steps do nothing yet.
+  void InitChristmasView();
+  void FlushChristmas();
+  void ReleaseChristmasView();
+  void UpdateChristmasTimeLab(int64_t remain);
+  void UpdateTurnTableItems();
+  void UpdateTreasureBtns();
+  void UpdateRewardList();
+  void OnClickOpenStore();
   void InitConsumerRank();
   void FlushRechargeRank();
   void ReleaseConsumerRank();
@@ -238,10 +275,6 @@ class CrossRanKingView : public XuiBaseView {
   void UpdateRankingOtherView(const std::vector<CrossRanKingRankPlace>& places);
   void UpdateRankingLabView();
   void UpdateRankingAwardView();
-  void InitChristmasView() {}
-  void FlushChristmas() {}
-  void ReleaseChristmasView() {}
-  void UpdateChristmasTimeLab(int64_t /*remain*/) {}
   void NoStep() {}
 
   NodeRef frame_title_;
@@ -260,6 +293,9 @@ class CrossRanKingView : public XuiBaseView {
   std::unique_ptr<RoleDisplay> show_role_;
   std::unique_ptr<ListView> discounts_list_;
   std::unique_ptr<GridScroll> limit_shop_grid_;
+  std::vector<std::unique_ptr<BaseCell>> wish_cells_;
+  std::unique_ptr<BaseGrid> wish_grid_;
+  std::unique_ptr<ProgressBar> wish_bar_;
   std::unique_ptr<ListView> rank_first_list_;
   std::unique_ptr<ListView> rank_list_;
   std::vector<std::unique_ptr<BaseCell>> rank_show_cells_;

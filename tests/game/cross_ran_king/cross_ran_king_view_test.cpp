@@ -13,6 +13,8 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "core/render_unit.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar.h"
@@ -507,4 +509,64 @@ TEST_F(CarnivalShopPages, TheGoodsShowTheirCountLeftAndAlwaysBuy) {
   sink().ClearSent();
   XUI::SimulateClick(In(Item<CrossRanKingSendShopItemRender>(grid, 1), "btn_limit_buy"));
   EXPECT_EQ(Asked(7, 1), 1u) << "sold out, still asked: the server refuses";
+}
+
+// The wishing tree: milestones that claim once reached or open their award's tip, draws sent
+// whatever is left, and the fly points each draw stores for the server's result.
+class CarnivalWishingTree : public CarnivalWindow {
+ protected:
+  void Tree(int64_t draws, std::vector<int32_t> claimed, int64_t left) {
+    SCCrossRanKingInfo m = AllTypes();
+    m.christmas_list = CrossRanKingChristmas{draws, std::move(claimed), left, 0};
+    Push(m);
+  }
+  CrossRanKingChristmasRewardRender* Milestone(int i) {
+    BaseGrid* grid = view().GetWishGrid();
+    return grid ? dynamic_cast<CrossRanKingChristmasRewardRender*>(grid->GetCell(i)) : nullptr;
+  }
+  size_t Sent(int32_t index, int32_t parm) {
+    size_t n = 0;
+    for (const CSCrossRanKingAct& a : sink().Sent<CSCrossRanKingAct>()) n += a.n_type == 6 && a.n_index == index && a.n_parm == parm;
+    return n;
+  }
+};
+
+TEST_F(CarnivalWishingTree, MilestonesClaimOnceReachedAndDrawsAlwaysSend) {
+  Tree(25, {1}, 0);  // milestone 1 (10) claimed, 2 (20) reached, 3 (30) not yet
+  OpenAt(TabIndex::cross_ran_king_christmas);
+  ASSERT_TRUE(view().GetWishGrid());
+  EXPECT_EQ(view().GetWishCells().size(), 1u) << "one showcase entry, one cell";
+  struct Case {
+    int cell;
+    bool claims, claimed_image;
+  } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}};
+  sink().ClearSent();
+  for (const Case& c : cases) {
+    CrossRanKingChristmasRewardRender* r = Milestone(c.cell);
+    ASSERT_TRUE(r) << c.cell;
+    EXPECT_EQ(r->CanGetReward(), c.claims) << c.cell;
+    EXPECT_EQ(Visible(In(r, "img_has_get")), c.claimed_image) << c.cell;
+    EXPECT_EQ(XUI::HasButtonEffect(In(r, "btn_get_1")), c.claims) << c.cell;
+    r->OnClickGet();
+  }
+  EXPECT_EQ(sink().Sent<CSCrossRanKingAct>().size(), 1u) << "only the reached milestone claims";
+  EXPECT_EQ(Sent(1, 2), 1u) << "milestone 2 by its index";
+
+  // No draws left: both buttons still ask; the stage size unknown, the points stay at 0.
+  sink().ClearSent();
+  XUI::SimulateClick(view().GetWidget("btn_search_1"));
+  XUI::SimulateClick(view().GetWidget("btn_search_2"));
+  EXPECT_EQ(Sent(2, 1), 1u);
+  EXPECT_EQ(Sent(2, 10), 1u);
+  EXPECT_EQ(scratch().GetCurIndex(), 2) << "the last draw's button";
+  EXPECT_EQ(scratch().GetXunbaoEffectPos().first, Vec2(0, 0));
+}
+
+TEST_F(CarnivalWishingTree, TheFlyPointsOnAKnownStage) {
+  SetStageSize(1136, 640);
+  RenderUnit unit;
+  unit.UpdateViewSize();
+  if (unit.GetWidth() != 1136) GTEST_SKIP() << "the host's stage has another size";
+  EXPECT_EQ(CrossRanKingView::GetStartPos(1), Vec2(568 + 120 - 10, 320 - 100));
+  EXPECT_EQ(CrossRanKingView::GetStartPos(2), Vec2(568 + 240 - 10, 320 - 100));
 }
