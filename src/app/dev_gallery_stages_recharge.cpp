@@ -6,8 +6,9 @@
 // purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
 // 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
 // charge ranking carnival as the devserver opens it, with the login gift claimable, the daily
-// gift earned, two continuous days reached, a cumulative row claimed and one reached, and two
-// liveness tasks, the first claimable; the month cards with card 1 bought a month ahead and its
+// gift earned, two continuous days reached, a cumulative row claimed and one reached, two
+// liveness tasks, the first claimable, a ranking whose first name holds markup, the wishing tree
+// with two milestones reached (the first claimed), a discount slot bought once and four goods; the month cards with card 1 bought a month ahead and its
 // gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
 // packs at level 10 with nothing claimed (packs 1 and 2 claimable); the open-server limited
 // offers with their three tabs running as the devserver starts them (tab 1 with three rows); the
@@ -77,7 +78,13 @@ std::string CarnivalInfo(int daily_flag, int first_task_value) {
   return SendControl("SCCrossRanKingInfo", R"({"nType":0,"nOpenDay":2,"login_gift_fetch_flag":0,"daily_recharge_fetch_flag":)" +
                                                std::to_string(daily_flag) +
                                                R"(,"cur_get_day":0,"cur_charge_day":2,"data_recharge":{"nowValue":30000,"ary":[1]},)"
-                                               R"("christmas_list":{"nActorCount":0,"tAwardsTag":[],"nRestCnt":0,"nStoreFlag":0},)"
+                                               R"("christmas_list":{"nActorCount":60,"tAwardsTag":[1],"nRestCnt":3,"nStoreFlag":1},)"
+                                               R"("consume_rank_list":{"rankAry":[{"roleId":7,"name":"{color;ff0000;红名}","totalVal":320000,)"
+                                               R"("sex":1,"job":2},{"roleId":8,"name":"乙","totalVal":210000,"sex":0,"job":1}],)"
+                                               R"("myRankVal":0,"flag":0},)"
+                                               R"("discounts_count_list":[{"index":1,"count":1}],)"
+                                               R"("limit_shop_list":[{"index":1,"count":0},{"index":2,"count":1},{"index":3,"count":0},)"
+                                               R"({"index":4,"count":0}],)"
                                                R"("data_liveness":[{"type":1,"value":)" +
                                                std::to_string(first_task_value) + R"(,"flag":0},{"type":2,"value":20,"flag":0}]})");
 }

@@ -156,12 +156,11 @@ void CrossRanKingView::UpdateRewardList() {
   if (!page || wish_grid_) return;
   const Rect r = PlaceholderRect("ph_christmas_reward_list", Rect(20, 20, 700, 100));
   const std::optional<LayoutRecord> item = ListItemRecord("ph_christmas_reward_item");
-  const float w = item ? static_cast<float>(item->w) : r.size.width / kWishMilestones;
-  const float h = item ? static_cast<float>(item->h) : r.size.height;
+  // Five places side by side across the grid.
   std::vector<Vec2> places;
-  for (int i = 0; i < kWishMilestones; ++i) places.push_back({i * r.size.width / kWishMilestones, 0});
+  for (int i = 0; i < kWishMilestones; ++i) places.push_back({static_cast<float>(i) * r.size.width / kWishMilestones, 0});
   wish_grid_ = std::make_unique<BaseGrid>();
-  wish_grid_->CreateCellsByPos(w, h, places, [] { return std::make_unique<CrossRanKingChristmasRewardRender>(); },
+  wish_grid_->CreateCellsByPos(r.size.width, r.size.height, places, [] { return std::make_unique<CrossRanKingChristmasRewardRender>(); },
                                item ? &*item : nullptr);
   wish_grid_->AddTo(page, r.origin.x, r.origin.y, kWishZ);
 }

@@ -10,6 +10,8 @@
 #include "config/text/text_tables.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/cross_ran_king/cross_ran_king_view.h"
+#include "game/effect/effect_ctrl.h"
+#include "game/effect/effect_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
@@ -113,6 +115,37 @@ TEST_F(CrossRanKingWorld, TheCarnivalOpenedFromItsIconAndClaimedOn) {
   // Closing: the window closes and the icon goes.
   ASSERT_TRUE(SendMsg("SCCrossRanKingState", {{"nState", 0}, {"nEndTime", 0}}));
   ASSERT_TRUE(RunUntil([] { return !Window()->IsOpen() && CarnivalIcon() == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The wishing tree on the devserver: the ten-draw button, tapped, sends (6, 2, 10); the answer
+// raises the count and the warehouse flag, and the draw's operation result flies three particles
+// from the button towards the warehouse.
+TEST_F(CrossRanKingWorld, AWishingTreeDrawFliesItsPrizesToTheWarehouse) {
+  ASSERT_TRUE(EnterWorld({.account = "carnival_wish"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return CarnivalIcon() && ShownOnStage(CarnivalIcon()->GetTextureNode()); })) << "icon 304";
+  Tap(CarnivalIcon()->GetTextureNode());
+  ASSERT_TRUE(TabShown(TabIndex::cross_ran_king_show_reward));
+  TapTab(TabIndex::cross_ran_king_christmas);
+  ASSERT_TRUE(RunUntil([] { return ButtonOf("btn_search_2") && ShownOnStage(ButtonOf("btn_search_2")); }));
+  ASSERT_TRUE(Sync());
+  Tap(ButtonOf("btn_search_2"));
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& r : Received("CSCrossRanKingAct"))
+      if (r["fields"]["n_type"] == 6 && r["fields"]["n_index"] == 2 && r["fields"]["n_parm"] == 10) return true;
+    return false;
+  }));
+  ASSERT_TRUE(RunUntil([] { return Data().GetChristmasRecord() && Data().GetChristmasRecord()->nStoreFlag > 0; }))
+      << "the answer fills the warehouse";
+  EXPECT_EQ(Data().GetChristmasRecord()->nActorCount, 10);
+  ASSERT_TRUE(EffectCtrl::Instance && EffectCtrl::Instance->GetView());
+  ASSERT_TRUE(RunUntil([] { return !EffectCtrl::Instance->GetView()->GetFlights().empty(); })) << "the prizes fly";
+  EXPECT_EQ(EffectCtrl::Instance->GetView()->GetParticleCount(), 3u) << "a ten-draw flies three";
 }
 
 }  // namespace
