@@ -487,7 +487,8 @@ void DevGallery::Stage() {
 void DevGallery::OpenShot() {
   const Shot& shot = shots_[next_];
   ViewManager* vm = ViewManager::Instance;
-  const CanShowResult gate = Nameless(shot.view_name) ? CanShowResult{} : vm->CanShowUi(shot.view_name, shot.tab);
+  const bool ungated = Nameless(shot.view_name) || (stage_ && stage_->past_gate && stage_->open == GalleryStage::Open::ByCall);
+  const CanShowResult gate = ungated ? CanShowResult{} : vm->CanShowUi(shot.view_name, shot.tab);
   if (!gate.allowed) {
     EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
     return;

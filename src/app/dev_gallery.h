@@ -103,6 +103,9 @@ struct GalleryStage {
   // A window that draws itself in steps after its flush (the tournament's gold lines): the
   // picture waits until this holds, at most kLoadSeconds of real time.
   std::function<bool()> settled;
+  // A window the function-opening gate refuses always (no player ever sees it): its stage opens
+  // it by call all the same, so that it is pictured.
+  bool past_gate = false;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();

@@ -6,18 +6,23 @@
 // purchases with daily row 1 bought and the free gift claimed; the break-shield gift with stage
 // 1 bought (stage 2 for sale); the must-buy gift with its icon bit set and stage 1 bought; the
 // charge ranking carnival as the devserver opens it, with the login gift claimable, the daily
-// gift earned, two continuous days reached, a cumulative row claimed and one reached, and two
-// liveness tasks, the first claimable; the month cards with card 1 bought a month ahead and its
+// gift earned, two continuous days reached, a cumulative row claimed and one reached, two
+// liveness tasks, the first claimable, a ranking whose first name holds markup, the wishing tree
+// with two milestones reached (the first claimed), a discount slot bought once and four goods; the month cards with card 1 bought a month ahead and its
 // gift unclaimed (its remaining time, glow and renew image), the bundle still offered; the level
 // packs at level 10 with nothing claimed (packs 1 and 2 claimable); the open-server limited
 // offers with their three tabs running as the devserver starts them (tab 1 with three rows); the
-// change-name gift on sale, not bought (the devserver's server is past its open day).
+// change-name gift on sale, not bought (the devserver's server is past its open day); the
+// continuous recharge with a claimable day; the first-charge red packet, claimable.
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/change_name_gift/change_name_gift_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
+#include "game/conscience_charge/conscience_charge_ctrl.h"
+#include "game/conscience_charge/conscience_charge_view.h"
+#include "game/continu_recharge/continu_recharge_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
@@ -73,7 +78,13 @@ std::string CarnivalInfo(int daily_flag, int first_task_value) {
   return SendControl("SCCrossRanKingInfo", R"({"nType":0,"nOpenDay":2,"login_gift_fetch_flag":0,"daily_recharge_fetch_flag":)" +
                                                std::to_string(daily_flag) +
                                                R"(,"cur_get_day":0,"cur_charge_day":2,"data_recharge":{"nowValue":30000,"ary":[1]},)"
-                                               R"("christmas_list":{"nActorCount":0,"tAwardsTag":[],"nRestCnt":0,"nStoreFlag":0},)"
+                                               R"("christmas_list":{"nActorCount":60,"tAwardsTag":[1],"nRestCnt":3,"nStoreFlag":1},)"
+                                               R"("consume_rank_list":{"rankAry":[{"roleId":7,"name":"{color;ff0000;红名}","totalVal":320000,)"
+                                               R"("sex":1,"job":2},{"roleId":8,"name":"乙","totalVal":210000,"sex":0,"job":1}],)"
+                                               R"("myRankVal":0,"flag":0},)"
+                                               R"("discounts_count_list":[{"index":1,"count":1}],)"
+                                               R"("limit_shop_list":[{"index":1,"count":0},{"index":2,"count":1},{"index":3,"count":0},)"
+                                               R"({"index":4,"count":0}],)"
                                                R"("data_liveness":[{"type":1,"value":)" +
                                                std::to_string(first_task_value) + R"(,"flag":0},{"type":2,"value":20,"flag":0}]})");
 }
@@ -218,6 +229,29 @@ void AddRechargeStages(GalleryStages& stages) {
         return m && m->IsLimitGiftOver() && m->IsLimitBuyShopOpen() && m->GetLimitShopList().size() == 3 &&
                !m->GetDiscountMoneyList().empty();
       }};
+  // The continuous recharge with grade 1's first day claimable and three days left.
+  stages[ViewName::ContinuRechargeView] = {
+      .controls = {SendControl("SCContinuReChargeInfo",
+                               R"({"draw_flag":[[1,0,2],[0,0],[0,0]],"remain_time":259200,"today_charge_count":600})")},
+      .ready = [] {
+        const ContinuRechargeCtrl* c = ContinuRechargeCtrl::Instance;
+        return c && c->GetContinuRechargeIconOpen() && c->data->GetCanDrawAwardByGrade(1);
+      }};
+  // The first-charge red packet, claimable with its amount told; the gate refuses the popup
+  // always, so the gallery opens it by call.
+  stages[ViewName::ConscienceChargeView] = {
+      .controls = {SendControl("SCConscienceCharge", R"({"awardFlag":1,"icon":1,"conscienceCharge":888})")},
+      .ready = [] {
+        const ConscienceChargeCtrl* c = ConscienceChargeCtrl::Instance;
+        return c && c->data->GetConscienceRecords() == 1 && c->data->GetConscienceCharge().has_value();
+      },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!ConscienceChargeCtrl::Instance || !ConscienceChargeCtrl::Instance->GetView()) return false;
+        ConscienceChargeCtrl::Instance->GetView()->Open();
+        return true;
+      },
+      .past_gate = true};
 }
 
 }  // namespace dev_gallery_stages

@@ -1,6 +1,7 @@
 #pragma once
 // Recharge activities: the cross-server charge ranking carnival's state of its nine
-// sub-activities and its one request.
+// sub-activities and its one request; the continuous recharge activity's state and requests; the
+// first-charge red packet's state and the red-packet request that claims it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@ enum : uint16_t {
   // recharge activities (requests from 7501, server messages from 7551)
   CSCrossRanKingAct = 7501,
   SCCrossRanKingInfo = 7551,
+  // the continuous recharge activity and the first-charge red packet
+  CSReqContinuRechargeInfo = 7570,
+  CSReqContinuRechargeDraw = 7571,
+  CSRedPacketReq = 7572,
+  SCContinuReChargeInfo = 7575,
+  SCConscienceCharge = 7576,
 };
 }  // namespace msg_type
 
@@ -117,5 +124,50 @@ struct CSCrossRanKingAct {
 // The messages of this header, each named once: recharge_activity_msg.cpp registers them and
 // recharge_activity_msg_codec.cpp compiles their codec, which every other user of this header
 // only calls.
-#define RECHARGE_ACTIVITY_MESSAGES(X) X(SCCrossRanKingInfo) X(CSCrossRanKingAct)
+// The continuous recharge activity's state: draw_flag one list per grade (from 1), each one draw
+// state per day entry of that grade (0 not yet claimable, 1 claimable, 2 claimed); remain_time
+// the activity's seconds left; today_charge_count the role's recharge of the day.
+struct SCContinuReChargeInfo {
+  MSG_CLASS(SCContinuReChargeInfo)
+  std::vector<std::vector<int32_t>> draw_flag;
+  int64_t remain_time = 0;
+  int64_t today_charge_count = 0;
+  FIELDS(draw_flag, remain_time, today_charge_count)
+};
+
+// Asks for the continuous recharge's state.
+struct CSReqContinuRechargeInfo {
+  MSG_CLASS(CSReqContinuRechargeInfo)
+  NO_FIELDS()
+};
+
+// Claims day entry day_index of grade grade_index (both from 1).
+struct CSReqContinuRechargeDraw {
+  MSG_CLASS(CSReqContinuRechargeDraw)
+  int32_t grade_index = 0;
+  int32_t day_index = 0;
+  FIELDS(grade_index, day_index)
+};
+
+// The first-charge red packet: awardFlag 1 claimable, 2 claimed, else not yet earned; icon the
+// server's icon state; conscienceCharge the amount the packet holds. Each is absent until the
+// server has one.
+struct SCConscienceCharge {
+  MSG_CLASS(SCConscienceCharge)
+  std::optional<int32_t> awardFlag;
+  std::optional<int32_t> icon;
+  std::optional<int64_t> conscienceCharge;
+  FIELDS(awardFlag, icon, conscienceCharge)
+};
+
+// A red-packet operation: opType 2 claims the first-charge red packet.
+struct CSRedPacketReq {
+  MSG_CLASS(CSRedPacketReq)
+  int32_t opType = 0;
+  FIELDS(opType)
+};
+
+#define RECHARGE_ACTIVITY_MESSAGES(X)                                                                              \
+  X(SCCrossRanKingInfo) X(CSCrossRanKingAct) X(SCContinuReChargeInfo) X(CSReqContinuRechargeInfo)                  \
+  X(CSReqContinuRechargeDraw) X(SCConscienceCharge) X(CSRedPacketReq)
 RECHARGE_ACTIVITY_MESSAGES(MSG_CODEC_EXTERN)

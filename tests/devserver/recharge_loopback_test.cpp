@@ -13,6 +13,7 @@
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/offer_state_msg.h"
+#include "protocol/chop_kill_msg.h"
 #include "protocol/recharge_activity_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -156,9 +157,25 @@ TEST(DevserverCarnival, TheStateAndInfoAfterTheRoleAndEachClaimAnsweredWithItsTy
   ASSERT_TRUE(liveness.data_liveness);
   EXPECT_EQ((*liveness.data_liveness)[0].flag, 0);
   EXPECT_EQ((*liveness.data_liveness)[1].flag, 1);
-  // A draw is left to scenario replies: the next answer is the login's.
-  const size_t before = peer.Received<SCCrossRanKingInfo>().size();
-  ASSERT_TRUE(peer.Send(CSCrossRanKingAct{6, 2, 1}));
-  EXPECT_EQ(answer(1, 0).nType, 1);
-  EXPECT_EQ(peer.Received<SCCrossRanKingInfo>().size(), before + 1);
+  // A ten-draw of the wishing tree: the count and the warehouse flag up, the draws left down to
+  // 0, and the operation result of the draw after the info; a milestone claim marks it.
+  const size_t results = peer.Received<SCOpResult>().size();
+  ASSERT_TRUE(peer.Send(CSCrossRanKingAct{6, 2, 10}));
+  ASSERT_TRUE(peer.WaitFor([&] { return peer.Received<SCOpResult>().size() == results + 1; }));
+  EXPECT_EQ(peer.Received<SCOpResult>().back().opType, 22);
+  EXPECT_EQ(peer.Received<SCOpResult>().back().nResult, 1);
+  const SCCrossRanKingInfo drawn = peer.Received<SCCrossRanKingInfo>().back();
+  EXPECT_EQ(drawn.nType, 6);
+  ASSERT_TRUE(drawn.christmas_list);
+  EXPECT_EQ(drawn.christmas_list->nStoreFlag, 1);
+  EXPECT_EQ(drawn.christmas_list->nRestCnt, 0);
+  const size_t infos = peer.Received<SCCrossRanKingInfo>().size();
+  ASSERT_TRUE(peer.Send(CSCrossRanKingAct{6, 1, 2}));
+  ASSERT_TRUE(peer.WaitFor([&] { return peer.Received<SCCrossRanKingInfo>().size() == infos + 1; }));
+  const SCCrossRanKingInfo claimed = peer.Received<SCCrossRanKingInfo>().back();
+  ASSERT_TRUE(claimed.christmas_list);
+  EXPECT_EQ(claimed.christmas_list->tAwardsTag, (std::vector<int32_t>{0, 1}));
+  // Purchases count one more of the good or the slot.
+  EXPECT_EQ(answer(7, 3).limit_shop_list.back().index, 3);
+  EXPECT_EQ(answer(8, 2).discounts_count_list.back().count, 1);
 }

@@ -153,8 +153,9 @@ void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::str
                         type == msg_type::SCNewRechargeGiftInfo || type == msg_type::SCMultiStageChargeInfo ||
                         type == msg_type::SCCrossRanKingState || type == msg_type::SCCrossRanKingInfo;
   const bool be_god_cloth = type == msg_type::SCFengShenFashionInfo;
+  const bool continu_recharge = type == msg_type::SCContinuReChargeInfo;
   if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo && !recharge &&
-      !be_god_cloth)
+      !be_god_cloth && !continu_recharge)
     return;
   const MsgCodecEntry* e = table_.ByType(type);
   std::string reason;
@@ -162,6 +163,10 @@ void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::str
   if (!fields) return;
   if (be_god_cloth) {
     BeGodClothOf(s->role_id).Keep(*fields, NowUnix());
+    return;
+  }
+  if (continu_recharge) {
+    RechargeActsOf(s->role_id).Keep(*fields, NowUnix());
     return;
   }
   if (recharge) {

@@ -73,6 +73,7 @@
 #include "role_ot_activity.h"
 #include "role_store.h"
 #include "role_gift_pack.h"
+#include "role_recharge_acts.h"
 #include "role_invest.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
@@ -157,6 +158,9 @@ struct GameWorld {
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
   // Each role's lantern celebration (the scenario's "lantern" or the development set).
   std::map<int64_t, RoleLantern> role_lantern;
+  // Each role's continuous recharge and first-charge red packet (the scenario's
+  // "continu_recharge" and "conscience_charge", or the defaults).
+  std::map<int64_t, RoleRechargeActs> role_recharge_acts;
   // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
   std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
   // Each role's card book levels and soul gear tasks (the scenario's "hand_book" and
@@ -493,6 +497,7 @@ class GameServer {
   RoleArtifact& ArtifactOf(int64_t role_id);
   RoleBeGodCloth& BeGodClothOf(int64_t role_id);
   RoleLantern& LanternOf(int64_t role_id);
+  RoleRechargeActs& RechargeActsOf(int64_t role_id);
   void SendCollectionLoginFrames(const std::shared_ptr<Session>& s);
   bool CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The magic-key treasures (game_server_magic_weapon.cpp): a role's state, its frames after the

@@ -42,11 +42,20 @@ RoleBeGodCloth& GameServer::BeGodClothOf(int64_t role_id) {
   return it->second;
 }
 
+RoleRechargeActs& GameServer::RechargeActsOf(int64_t role_id) {
+  auto it = world_.role_recharge_acts.find(role_id);
+  if (it == world_.role_recharge_acts.end())
+    it = world_.role_recharge_acts.emplace(role_id, RoleRechargeActs::Starting(scenario_.continu_recharge, scenario_.conscience_charge))
+             .first;
+  return it->second;
+}
+
 void GameServer::SendCollectionLoginFrames(const std::shared_ptr<Session>& s) {
   for (auto& out : CollectionOf(s->role_id).LoginFrames()) s->Send(std::move(out));
   for (auto& out : ArtifactOf(s->role_id).LoginFrames(NowMiniTime())) s->Send(std::move(out));
   s->Send(BeGodClothOf(s->role_id).InfoFrame(NowUnix()));
   for (auto& out : LanternOf(s->role_id).LoginFrames()) s->Send(std::move(out));
+  for (auto& out : RechargeActsOf(s->role_id).LoginFrames(NowUnix())) s->Send(std::move(out));
 }
 
 bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
@@ -59,6 +68,10 @@ bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std:
     return true;
   }
   if (auto answer = LanternOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
+  if (auto answer = RechargeActsOf(s->role_id).Handle(name, f, NowUnix())) {
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }

@@ -254,6 +254,15 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (msg == "SCFengShenFashionInfo")
     for (const auto& s : sessions)
       if (s->role_id != 0) BeGodClothOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
+  // A carnival message sent to a role becomes its state, so the answers to its requests go on
+  // from it.
+  if (msg == "SCCrossRanKingInfo" || msg == "SCCrossRanKingState")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) RechargeOf(s->role_id).Keep(msg, fields.is_null() ? nlohmann::json::object() : fields);
+  // The continuous recharge's state sent to a role is the one its claims change.
+  if (msg == "SCContinuReChargeInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) RechargeActsOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
   // A holy awakening state sent to a role is the one its claims change.
   if (msg == "SCHolyAwakenInfo")
     for (const auto& s : sessions)

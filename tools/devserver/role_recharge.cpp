@@ -1,7 +1,10 @@
 #include "role_recharge.h"
 
+#include "protocol/chop_kill_msg.h"
+
 #include "activity_section.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -311,6 +314,35 @@ std::vector<std::string> RoleRecharge::CarnivalAct(const nlohmann::json& fields)
       break;
     }
     case 5: break;
+    case 6: {
+      // The wishing tree: (6, 2, n) draws n times (the count rises, the draws left fall, the
+      // warehouse holds the prizes) and reports success as operation result 22; (6, 1, i) marks
+      // milestone i claimed.
+      const int32_t parm = fields.value("n_parm", 0);
+      CrossRanKingChristmas& tree = carnival.christmas_list ? *carnival.christmas_list : carnival.christmas_list.emplace();
+      if (index == 2 && parm > 0) {
+        tree.nActorCount += parm;
+        tree.nRestCnt = std::max<int64_t>(0, tree.nRestCnt - parm);
+        tree.nStoreFlag = 1;
+        SCOpResult result;
+        result.opType = kWishTreeOpType;
+        result.nResult = 1;
+        return {CarnivalInfoFrame(type), Frame(result)};
+      }
+      if (index != 1 || parm < 1 || parm > 64) return {};
+      if (tree.tAwardsTag.size() < static_cast<size_t>(parm)) tree.tAwardsTag.resize(static_cast<size_t>(parm), 0);
+      tree.tAwardsTag[static_cast<size_t>(parm - 1)] = 1;
+      break;
+    }
+    case 7:
+    case 8: {
+      // A purchase: the good's (7) or the slot's (8) bought count rises by one.
+      std::vector<CrossRanKingBought>& list = type == 7 ? carnival.limit_shop_list : carnival.discounts_count_list;
+      auto it = std::find_if(list.begin(), list.end(), [index](const CrossRanKingBought& b) { return b.index == index; });
+      if (it == list.end()) list.push_back({index, 1});
+      else ++it->count;
+      break;
+    }
     case 9:
       if (carnival.data_liveness)
         for (CrossRanKingLivenessTask& task : *carnival.data_liveness)

@@ -45,7 +45,10 @@
 // {nState, nEndTime} and SCCrossRanKingInfo with nType 0. CSCrossRanKingAct answers with an info
 // of its type: (1) login flag 1; (2) daily flag 1 becomes 2; (3) cur_get_day = cur_charge_day;
 // (4, i) entry i of the cumulative ary 1; (5) the info's ranking as it stands; (9, t) the
-// liveness task of type t flag 1. Other types are left to scenario replies. A carnival message
+// liveness task of type t flag 1; (6, 2, n) n wishing-tree draws (the count up, the draws left
+// down, the warehouse flag 1) with SCOpResult {22, 1} after the info, (6, 1, i) milestone i
+// claimed; (7, i) and (8, s) one more of good i or slot s bought. Other types are left to
+// scenario replies. A carnival message
 // the devserver sends later (on_charge, /dev/send) becomes the role's state: an info replaces the
 // parts of its type, a state replaces the state.
 #include <cstdint>
@@ -68,6 +71,8 @@ struct RoleRecharge {
   static constexpr int64_t kRmbToZsRate = 100;
   static constexpr int64_t kMaxYuan = 100000;
   static constexpr int kDays = 3;
+  // The operation-result kind of a wishing-tree draw (OpTypeResult::CrossGoldRankWishTree).
+  static constexpr int32_t kWishTreeOpType = 22;
 
   // The three-day family's act type in the shipped RechargeHaoLiConfig.
   static constexpr int32_t kThreeDayActType = 1;

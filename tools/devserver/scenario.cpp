@@ -14,6 +14,7 @@
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
 #include "role_lantern.h"
+#include "role_recharge_acts.h"
 #include "role_magic_weapon.h"
 #include "role_hand_book.h"
 #include "role_holy_clothes.h"
@@ -245,6 +246,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("be_god_cloth")) {
       RoleBeGodCloth::Starting(j["be_god_cloth"]);  // checked whole at load
       be_god_cloth = j["be_god_cloth"];
+    }
+    if (j.contains("continu_recharge") || j.contains("conscience_charge")) {
+      if (j.contains("continu_recharge")) continu_recharge = j["continu_recharge"];
+      if (j.contains("conscience_charge")) conscience_charge = j["conscience_charge"];
+      RoleRechargeActs::Starting(continu_recharge, conscience_charge);  // checked whole at load
     }
     if (j.contains("artifact")) {
       RoleArtifact::Starting(j["artifact"]);  // checked whole at load

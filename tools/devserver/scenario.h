@@ -108,6 +108,9 @@
 // "lantern": {"nState", "openDay", "records", "replies", "once_value", "draw_script"} every
 // role's lantern celebration (role_lantern.h; absent: held closed with a development record set
 // that /dev/lantern opens).
+// "continu_recharge": {"draw_flag", "left_s", "today"} every role's continuous recharge and
+// "conscience_charge": the fields of every role's first-charge red packet (role_recharge_acts.h;
+// absent: three grades of two days for three days, and no red packet sent).
 // "store": {"products", "answer"} the store the channel kit's payments land in (role_store.h).
 // "director": {"words", "prices"} every role's director-gift words and the luxury gifts' gold
 // prices; "daily_charge": {"every_day", "gift", "three_day", "single_gear", "multi_stage"} every
@@ -229,6 +232,8 @@ struct Scenario {
   std::optional<nlohmann::json> festival;
   std::optional<nlohmann::json> be_god_cloth;
   std::optional<nlohmann::json> lantern;
+  std::optional<nlohmann::json> continu_recharge;
+  std::optional<nlohmann::json> conscience_charge;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;

@@ -921,7 +921,7 @@ def gen_cross_gold_rank():
              (50000, 11, 20, "360×100/45, 44×10/45")]
     milestones = [(10, "360×10/45"), (50, "29×20/45"), (100, "118×2/45"), (200, "2552×1/44"), (500, "716×1/44")]
     shop = [(1, "2551×1/44", 1880, 2, 2), (2, "118×1/45", 288, 10, 2), (3, "29×10/45", 98, 20, 1),
-            (4, "361×1/46", 5000, 5, 0)]
+            (4, "361×1/46", 5000, None, 0)]
 
     def tiers(prices, awards):
         return [{"price": p, "awards": gifts(a)} for p, a in zip(prices, awards)]
@@ -951,7 +951,9 @@ def gen_cross_gold_rank():
             "drawCost": [res(3, 100), res(3, 900)],
             "addDrawCnt": {"consumeCnt": 600},
         },
-        "ShenMiShopCfg": [{"index": i, "item": gifts(a), "price": p, "limitCount": n, "type": t}
+        # A row without a limit leaves limitCount out.
+        "ShenMiShopCfg": [{k: v for k, v in (("index", i), ("item", gifts(a)), ("price", p), ("limitCount", n), ("type", t))
+                           if v is not None}
                           for i, a, p, n, t in shop],
         "DailySurprisedCfg": surprise,
         "HuoYueDaLiCfg": {"list": [{"value": v, "awards": gifts(a)}

@@ -235,6 +235,8 @@ MIDDLE_ICONS = [
     ("500", "top1", None, "MagicWeaponBuy", None, None, {}),
     # The merged-server special-offer shop, shown while its gate allows it (no reminder of its own).
     ("1601", "top2", 3, "MergeServerTeHuiView", None, None, {}),
+    # The continuous recharge activity (a row of ours): shown while it runs with a day unclaimed.
+    ("570", "top2", 3, "ContinuRechargeView", None, "ContinuRechargeGroup", {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'

@@ -52,6 +52,7 @@ WINDOW_NAMES = {
     "MagicWeaponBuy": "法宝礼包",
     "BossIllustratedView": "首领图鉴",
     "MergeServerTeHuiView": "合服特惠",
+    "ContinuRechargeView": "连续充值",
 }
 
 # The operation host views' names (their titles and HUD icons).

@@ -92,7 +92,7 @@ SurpriseTierShown DailySurpriseTier(const std::vector<SurpriseTier>& group, int3
   return {&group[static_cast<size_t>(bought)], false};
 }
 
-int32_t ShenMiShopLeft(const ShenMiShopRow& row, int32_t bought) { return std::max(0, row.limitCount - bought); }
+int32_t ShenMiShopLeft(const ShenMiShopRow& row, int32_t bought) { return std::max(0, row.limitCount.value_or(0) - bought); }
 
 int32_t ShenMiShopCurrencyIcon(const ShenMiShopRow& row) { return row.type == 0 || row.type == 1 ? 1 : 3; }
 

@@ -67,7 +67,7 @@ struct ShenMiShopRow {
   int32_t index = 0;
   AwardList item;  // the first entry is the goods
   int32_t price = 0;
-  int32_t limitCount = 0;
+  std::optional<int32_t> limitCount;  // the purchase limit; none for goods without one
   int32_t type = 0;  // currency of the price
   FIELDS(index, item, price, limitCount, type)
 };
@@ -147,6 +147,7 @@ struct SurpriseTierShown {
   bool sold_out = false;
 };
 SurpriseTierShown DailySurpriseTier(const std::vector<SurpriseTier>& group, int32_t bought);
+// The purchases left of a limited row (a row without a limit has no count left to show).
 int32_t ShenMiShopLeft(const ShenMiShopRow& row, int32_t bought);
 // 1: the first currency icon (types 0 and 1); 3: the third.
 int32_t ShenMiShopCurrencyIcon(const ShenMiShopRow& row);

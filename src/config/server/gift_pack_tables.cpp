@@ -1,6 +1,7 @@
 #include "config/server/gift_pack_tables.h"
 
 #include "config/server/change_name_gift_table.h"
+#include "config/server/conscience_charge_table.h"
 #include "config/server/level_gift_table.h"
 
 #include <memory>
@@ -17,9 +18,14 @@ TableGlobal<KFHDOfferTable> LimitedBuyShopConfig{ServerModule(server_path::kLimi
 TableGlobal<KFHDOfferTable> LimitedBuyShopCombineConfig{ServerModule(server_path::kLimitedBuyShopCombineConfig)};
 TableGlobal<ChangeNameGiftTable> ChangeNameGiftCfg{ServerModule(server_path::kChangeNameGiftCfg)};
 TableGlobal<PopLevelGiftTable> PopLevelGiftCfg{ServerModule(server_path::kPopLevelGiftCfg)};
+TableGlobal<OpenServerRedPacketTable> openServerRedPacket{ServerModule(server_path::kOpenServerRedPacket)};
 
 namespace {
 
+struct OpenServerRedPacketFile {
+  OpenServerRedPacketTable openServerRedPacket;
+  FIELDS(openServerRedPacket)
+};
 struct VipConcFile {
   VipConcTable VipConcCfg;
   FIELDS(VipConcCfg)
@@ -77,4 +83,9 @@ void RegisterGiftPackTables(ModuleRegistry& registry) {
   RegisterGlobals<PopLevelGiftFile>(registry, ServerModule(server_path::kPopLevelGiftCfg), [](const std::string&, PopLevelGiftFile&& f) {
     PopLevelGiftCfg = std::make_shared<const PopLevelGiftTable>(std::move(f.PopLevelGiftCfg));
   });
+  RegisterGlobals<OpenServerRedPacketFile>(registry, ServerModule(server_path::kOpenServerRedPacket),
+                                           [](const std::string&, OpenServerRedPacketFile&& f) {
+                                             openServerRedPacket = std::make_shared<const OpenServerRedPacketTable>(
+                                                 std::move(f.openServerRedPacket));
+                                           });
 }

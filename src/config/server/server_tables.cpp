@@ -29,6 +29,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/change_name_gift_table.h"
 #include "config/server/level_gift_table.h"
+#include "config/server/conscience_charge_table.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
 #include "config/server/relive_tables.h"
@@ -322,6 +323,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kLimitedBuyShopCombineConfig,
              server_path::kChangeNameGiftCfg,
              server_path::kPopLevelGiftCfg,
+             server_path::kOpenServerRedPacket,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

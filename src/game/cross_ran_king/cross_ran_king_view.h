@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/server/server_rows.h"
 #include "game/common/common_cells.h"
@@ -20,7 +21,12 @@
 #include "runtime/timer_quest.h"
 #include "runtime/ui/base_render.h"
 
+class BaseGrid;
+class GridScroll;
 class ListView;
+class NumberBar;
+class ProgressBar;
+class RoleDisplay;
 class ScrollTabbar;
 
 // One continuous-recharge day {ContinueChargeRow}: the amount, the day picture, the awards and
@@ -76,6 +82,82 @@ class CrossRanLivenessListRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
+// One reward row of the ranking from row 2 on {CrossRanKingRankPlace}: its background, awards and,
+// for the second and third places, the badge and the holder's name or the threshold; for the
+// bands below, the rank range and the threshold.
+class CrossRanKingRankingRender : public BaseRender {
+ public:
+  CrossRanKingRankingRender();
+  ~CrossRanKingRankingRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
+struct CrossRanKingRankPlace;
+
+// One wishing-tree milestone {CrossRanKingMilestone}: its draw count in digits, the button with
+// its first award's icon, glowing while the milestone is reached and unclaimed (a click claims
+// it; otherwise the click opens the award's tip), and the claimed image.
+class CrossRanKingChristmasRewardRender : public BaseRender {
+ public:
+  CrossRanKingChristmasRewardRender();
+  ~CrossRanKingChristmasRewardRender() override;
+  bool CanGetReward() const { return can_get_reward_; }
+  void OnClickGet();
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<NumberBar> number_;
+  bool can_get_reward_ = false;
+};
+
+// One gift slot of the day's discounts {the slot's tiers}; its position is its slot number: the
+// tier it offers next (or the last, sold out) with its awards and price, and the buy button.
+class CrossRanKingViewShopRender : public BaseRender {
+ public:
+  CrossRanKingViewShopRender();
+  ~CrossRanKingViewShopRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickBuy();
+  std::unique_ptr<ListView> awards_;
+};
+
+// One mystery-shop good {CrossRanKingBought}: its item, name, price and currency, the count left
+// of a limited good, and the buy button.
+class CrossRanKingSendShopItemRender : public BaseRender {
+ public:
+  CrossRanKingSendShopItemRender();
+  ~CrossRanKingSendShopItemRender() override;
+  BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void OnClickBuy();
+  std::unique_ptr<BaseCell> cell_;
+};
+
 class CrossRanKingView : public XuiBaseView {
  public:
   static constexpr int kTabs = 10;
@@ -95,6 +177,20 @@ class CrossRanKingView : public XuiBaseView {
   ListView* GetContinueChargeList() const { return continue_list_.get(); }
   ListView* GetTotalChargeList() const { return total_list_.get(); }
   ListView* GetLivenessList() const { return liveness_list_.get(); }
+  ListView* GetShowList() const { return show_list_.get(); }
+  ListView* GetDiscountsList() const { return discounts_list_.get(); }
+  BaseGrid* GetWishGrid() const { return wish_grid_.get(); }
+  const std::vector<std::unique_ptr<BaseCell>>& GetWishCells() const { return wish_cells_; }
+  ProgressBar* GetWishBar() const { return wish_bar_.get(); }
+  // The wishing tree's draw k (1: one draw, 2: ten), and the fly points it stores.
+  void OnClickTreasure(int k);
+  static Vec2 GetStartPos(int k);
+  Vec2 GetEndPos();
+  GridScroll* GetLimitShopGrid() const { return limit_shop_grid_.get(); }
+  RoleDisplay* GetShowRole() const { return show_role_.get(); }
+  ListView* GetRankFirstList() const { return rank_first_list_.get(); }
+  ListView* GetRankList() const { return rank_list_.get(); }
+  const std::vector<std::unique_ptr<BaseCell>>& GetRankShowCells() const { return rank_show_cells_; }
 
   // The strip's callback: shows the tab and, for the ranking tab, asks for the ranking.
   void SelectTabCallback(int index);
@@ -151,23 +247,34 @@ class CrossRanKingView : public XuiBaseView {
   void InitLivenessView();
   void FlushLivenessView();
   void ReleaseLivenessView();
-  // The showcase, ranking, wishing-tree and shop pages come with their own work: their layouts
-  // load and their steps do nothing yet.
-  void InitShowRewardView() {}
-  void ReleaseShowRewardCallBack() {}
-  void InitConsumerRank() {}
-  void FlushRechargeRank() {}
-  void ReleaseConsumerRank() {}
-  void InitChristmasView() {}
-  void FlushChristmas() {}
-  void ReleaseChristmasView() {}
-  void UpdateChristmasTimeLab(int64_t /*remain*/) {}
-  void InitQuickBuyView() {}
-  void FlushQuickBuyView() {}
-  void ReleaseQuickBuyView() {}
-  void InitDiscountsView() {}
-  void FlushDiscountsView() {}
-  void ReleaseDiscountsView() {}
+  void InitShowRewardView();
+  void ReleaseShowRewardCallBack();
+  void CreateRolePanel();
+  void InitQuickBuyView();
+  void FlushQuickBuyView();
+  void ReleaseQuickBuyView();
+  void CreateLimitShopList();
+  void SetLimitShopList();
+  void InitDiscountsView();
+  void FlushDiscountsView();
+  void ReleaseDiscountsView();
+  void CreateDiscountsShopList();
+  void SetDiscountsShopList();
+  void InitChristmasView();
+  void FlushChristmas();
+  void ReleaseChristmasView();
+  void UpdateChristmasTimeLab(int64_t remain);
+  void UpdateTurnTableItems();
+  void UpdateTreasureBtns();
+  void UpdateRewardList();
+  void OnClickOpenStore();
+  void InitConsumerRank();
+  void FlushRechargeRank();
+  void ReleaseConsumerRank();
+  void UpdateRankingFirstView(const std::vector<CrossRanKingRankPlace>& places);
+  void UpdateRankingOtherView(const std::vector<CrossRanKingRankPlace>& places);
+  void UpdateRankingLabView();
+  void UpdateRankingAwardView();
   void NoStep() {}
 
   NodeRef frame_title_;
@@ -182,4 +289,15 @@ class CrossRanKingView : public XuiBaseView {
   std::unique_ptr<ListView> continue_list_;
   std::unique_ptr<ListView> total_list_;
   std::unique_ptr<ListView> liveness_list_;
+  std::unique_ptr<ListView> show_list_;
+  std::unique_ptr<RoleDisplay> show_role_;
+  std::unique_ptr<ListView> discounts_list_;
+  std::unique_ptr<GridScroll> limit_shop_grid_;
+  std::vector<std::unique_ptr<BaseCell>> wish_cells_;
+  std::unique_ptr<BaseGrid> wish_grid_;
+  std::unique_ptr<ProgressBar> wish_bar_;
+  std::unique_ptr<ListView> rank_first_list_;
+  std::unique_ptr<ListView> rank_list_;
+  std::vector<std::unique_ptr<BaseCell>> rank_show_cells_;
+  NodeRef rank_link_;
 };

@@ -132,8 +132,10 @@ TEST_F(CrossGoldRankTableTest, SurpriseShopAndLiveness) {
   EXPECT_EQ(DailySurpriseTier({}, 0).tier, nullptr);
 
   const ShenMiShopRow& goods = t().ShenMiShopCfg[0];
-  EXPECT_EQ(ShenMiShopLeft(goods, 1), goods.limitCount - 1);
-  EXPECT_EQ(ShenMiShopLeft(goods, goods.limitCount + 4), 0);
+  ASSERT_TRUE(goods.limitCount);
+  EXPECT_EQ(ShenMiShopLeft(goods, 1), *goods.limitCount - 1);
+  EXPECT_EQ(ShenMiShopLeft(goods, *goods.limitCount + 4), 0);
+  EXPECT_FALSE(t().ShenMiShopCfg.back().limitCount) << "the shipped table holds goods without a limit";
   const std::pair<int32_t, int32_t> icons[] = {{0, 1}, {1, 1}, {2, 3}, {5, 3}};
   for (auto [type, icon] : icons) {
     ShenMiShopRow r;

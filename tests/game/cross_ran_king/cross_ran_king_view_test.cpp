@@ -13,7 +13,10 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "core/render_unit.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
@@ -303,3 +306,267 @@ TEST_F(CarnivalWindow, LivenessTasksByTheirFlags) {
 }
 
 }  // namespace
+
+// The ranking page: the first place, the places and bands below, the own lines and the showcase
+// items, for an empty ranking, a held one with a crafted name, and tables of one and four rows.
+class CarnivalRankingPage : public CarnivalWindow {
+ protected:
+  void Table(std::vector<CrossRankRow> rows) {
+    CrossGoldRankActTable t = SmallTable();
+    t.CrossChargeRankCfg.rankList = std::move(rows);
+    CrossGoldRankActConfig = std::make_shared<const CrossGoldRankActTable>(std::move(t));
+  }
+  void Ranking(std::vector<CrossRanKingRankEntry> ranked, int64_t mine) {
+    SCCrossRanKingInfo m;
+    m.nType = 5;
+    m.consume_rank_list = {std::move(ranked), mine, 0};
+    Push(m);
+  }
+  std::string Own(const char* name) { return RichOf(view().GetWidget(name)); }
+  CrossRanKingRankingRender* Row(int item) {
+    ListView* list = view().GetRankList();
+    RunUntil([&] { return list->GetItemAt(item) != nullptr; }, 5);
+    return dynamic_cast<CrossRanKingRankingRender*>(list->GetItemAt(item));
+  }
+  static const std::vector<CrossRankRow> kFourRows;
+};
+
+const std::vector<CrossRankRow> CarnivalRankingPage::kFourRows = {
+    {1000, 1, 1, Awards({501, 511})}, {500, 2, 2, Awards({502})}, {400, 3, 3, Awards({503})}, {100, 4, 10, Awards({504})}};
+
+TEST_F(CarnivalRankingPage, AnEmptyRankingShowsThresholdsBandsAndUnranked) {
+  Table(kFourRows);
+  OpenAt(TabIndex::cross_ran_king_charge_rank);
+  Ranking({}, 0);
+  EXPECT_FALSE(Shown("img_head"));
+  EXPECT_NE(RichOf(view().GetWidget("rich_first_name")).find("虚位以待"), std::string::npos);
+  EXPECT_NE(RichOf(view().GetWidget("rich_first_hint")).find("1000"), std::string::npos);
+  EXPECT_FLOAT_EQ(view().GetWidget("rich_first_name")->getPosition().y, 232) << "the name line makes room for the hint";
+  EXPECT_EQ(view().GetRankFirstList()->GetCount(), 2) << "row 1's awards";
+  ASSERT_EQ(view().GetRankList()->GetCount(), 3);
+  struct Case {
+    int item;
+    const char* shown;
+    const char* hidden;
+    std::string text;
+  } cases[] = {
+      {1, "rich_hint", "rich_name", "500"},
+      {2, "rich_hint", "rich_four_name", "400"},
+      {3, "rich_four_name", "img_ranking", "第4-10名"},
+  };
+  for (const Case& c : cases) {
+    CrossRanKingRankingRender* r = Row(c.item);
+    ASSERT_TRUE(r) << c.item;
+    EXPECT_TRUE(Visible(In(r, c.shown))) << c.item;
+    EXPECT_FALSE(Visible(In(r, c.hidden))) << c.item;
+    EXPECT_NE(RichOf(In(r, c.shown)).find(c.text), std::string::npos) << c.item << ": " << RichOf(In(r, c.shown));
+    EXPECT_EQ(r->GetAwardList()->GetCount(), 1) << c.item;
+  }
+  EXPECT_EQ(Own("rich_myRank"), "未上榜");
+  EXPECT_EQ(Own("rich_rank_total_num"), "0");
+  ASSERT_EQ(view().GetRankShowCells().size(), 2u) << "the two showcase items";
+  for (int k = 1; k <= 2; ++k)
+    EXPECT_EQ(view().GetRankShowCells()[static_cast<size_t>(k - 1)]->GetCellItem().item_id,
+              Language::Instance->IntAt({"CrossRanKing", "RankShowItemId", k, "id"}))
+        << k;
+}
+
+TEST_F(CarnivalRankingPage, AHeldPlaceShowsItsHolderAsTextAndAnUnrankedAmountStillShows) {
+  Table(kFourRows);
+  OpenAt(TabIndex::cross_ran_king_charge_rank);
+  const std::string crafted = "{link;1;x}甲";
+  Ranking({{7, crafted, 1500, 1, 2}, {8, "乙", 600, 0, 1}}, 300);
+  EXPECT_TRUE(Shown("img_head"));
+  EXPECT_EQ(RichOf(view().GetWidget("rich_first_name")), crafted) << "the name's markup shows as text";
+  EXPECT_EQ(RichOf(view().GetWidget("rich_first_hint")), "");
+  CrossRanKingRankingRender* second = Row(1);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Visible(In(second, "rich_name")));
+  EXPECT_EQ(RichOf(In(second, "rich_name")), "乙");
+  EXPECT_EQ(Own("rich_rank_total_num"), "300");
+  EXPECT_EQ(Own("rich_myRank"), "未上榜") << "recharged, but not among the ranked";
+
+  Table({kFourRows.front()});
+  Ranking({}, 0);
+  EXPECT_EQ(view().GetRankList()->GetCount(), 0) << "a table of one row has no rows below";
+  EXPECT_EQ(view().GetRankFirstList()->GetCount(), 2);
+}
+
+// The showcase page: the showcase awards once, the drum button hidden, and the character in the
+// showcase look by the role's sex (the look's lists hold one entry per sex).
+TEST_F(CarnivalWindow, TheShowcaseDressesTheCharacterByTheRolesSex) {
+  for (int sex : {0, 1}) {
+    role().SetAttr(OBJ_ATTR::ACTOR_SEX, sex);
+    OpenAt(TabIndex::cross_ran_king_show_reward);
+    EXPECT_FALSE(Shown("btn_show_drum"));
+    ASSERT_TRUE(view().GetShowList());
+    EXPECT_EQ(view().GetShowList()->GetCount(),
+              static_cast<int>(Language::Instance->CountAt({"CrossRanKing", "ClientShow", "roleClintShow"})));
+    RoleDisplay* figure = view().GetShowRole();
+    ASSERT_TRUE(figure);
+    const int entry = sex + 1;
+    ASSERT_TRUE(figure->GetWeapon());
+    EXPECT_EQ(figure->GetWeapon()->GetModelId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "wuqi", entry})) << sex;
+    EXPECT_EQ(figure->GetBody()->GetModelId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "role", entry})) << sex;
+    EXPECT_EQ(figure->GetTitle()->GetTitleId(), Language::Instance->IntAt({"CrossRanKing", "ClientShow", "title"}));
+    view().Close();
+    view().Release();
+    RunFrames(2);
+  }
+}
+
+// The two shop pages: the day's gift slots with the tier each offers, and the mystery shop's goods
+// with their count left, over a small table of day ranges and goods.
+class CarnivalShopPages : public CarnivalWindow {
+ protected:
+  CarnivalShopPages() {
+    CrossGoldRankActTable t = SmallTable();
+    auto tier = [](int price, int item) { return SurpriseTier{price, Awards({item})}; };
+    t.DailySurprisedCfg = {{1, 3, {{tier(6, 901), tier(30, 902), tier(68, 903)}, {tier(98, 911)}}},
+                           {3, 5, {{tier(1, 921)}, {tier(2, 922)}, {tier(3, 923)}}}};
+    ShenMiShopRow unlimited;
+    unlimited.index = 3;
+    unlimited.item = Awards({703});
+    unlimited.price = 30;
+    t.ShenMiShopCfg.push_back(unlimited);
+    CrossGoldRankActConfig = std::make_shared<const CrossGoldRankActTable>(std::move(t));
+  }
+  void State(int32_t day, std::vector<CrossRanKingBought> discounts, std::vector<CrossRanKingBought> goods) {
+    SCCrossRanKingInfo m;
+    m.nType = 0;
+    m.nOpenDay = day;
+    m.discounts_count_list = std::move(discounts);
+    m.limit_shop_list = std::move(goods);
+    Push(m);
+  }
+  template <class R>
+  R* Item(ListView* list, int i) {
+    RunUntil([&] { return list->GetItemAt(i) != nullptr; }, 5);
+    return dynamic_cast<R*>(list->GetItemAt(i));
+  }
+  static int FirstAward(CrossRanKingViewShopRender* r) {
+    const auto& cells = r->GetAwardList()->GetDataList();
+    const auto* a = cells.empty() ? nullptr : cells.front().AsObject<CommonFunc::AwardData>();
+    return a ? a->id : 0;
+  }
+};
+
+TEST_F(CarnivalShopPages, TheDaysSlotsOfferTheirNextTierUntilSoldOut) {
+  State(2, {{1, 3}}, {});
+  OpenAt(TabIndex::cross_ran_king_discounts);
+  ListView* list = view().GetDiscountsList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 2) << "the 1-3 row's slots on day 2";
+  struct Case {
+    int slot;
+    int award;
+    std::string price;
+    bool sold_out;
+  } cases[] = {{1, 903, "68", true}, {2, 911, "98", false}};  // slot 2 has no purchase record: tier 1
+  for (const Case& c : cases) {
+    auto* r = Item<CrossRanKingViewShopRender>(list, c.slot);
+    ASSERT_TRUE(r) << c.slot;
+    EXPECT_EQ(FirstAward(r), c.award) << c.slot;
+    EXPECT_EQ(RichOf(In(r, "rich_price")), c.price) << c.slot;
+    EXPECT_EQ(Visible(In(r, "img_no")), c.sold_out) << c.slot;
+    EXPECT_EQ(Visible(In(r, "btn_buy")), !c.sold_out) << c.slot;
+  }
+  sink().ClearSent();
+  XUI::SimulateClick(In(Item<CrossRanKingViewShopRender>(list, 2), "btn_buy"));
+  EXPECT_EQ(Asked(8, 2), 1u) << "the slot's number";
+
+  State(3, {}, {});
+  EXPECT_EQ(list->GetCount(), 3) << "day 3: the later row wins";
+  EXPECT_EQ(FirstAward(Item<CrossRanKingViewShopRender>(list, 1)), 921);
+  State(9, {}, {});
+  EXPECT_EQ(list->GetCount(), 0) << "a day outside every range";
+}
+
+TEST_F(CarnivalShopPages, TheGoodsShowTheirCountLeftAndAlwaysBuy) {
+  State(1, {}, {{1, 5}, {2, 1}, {3, 0}, {77, 0}});
+  OpenAt(TabIndex::cross_ran_king_quick_buy);
+  GridScroll* grid = view().GetLimitShopGrid();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 4);
+  struct Case {
+    int item;
+    bool left_shown;
+    std::string left;
+  } cases[] = {{1, true, "已售罄"}, {2, true, "剩余：4"}, {3, false, ""}};
+  for (const Case& c : cases) {
+    auto* r = Item<CrossRanKingSendShopItemRender>(grid, c.item);
+    ASSERT_TRUE(r) << c.item;
+    EXPECT_EQ(Visible(In(r, "rich_left_count")), c.left_shown) << c.item;
+    if (c.left_shown) EXPECT_EQ(RichOf(In(r, "rich_left_count")), c.left) << c.item;
+    EXPECT_TRUE(Visible(In(r, "btn_limit_buy"))) << c.item;
+    EXPECT_EQ(r->GetCell()->GetCellItem().item_id, 700 + c.item);
+  }
+  auto* stray = Item<CrossRanKingSendShopItemRender>(grid, 4);
+  ASSERT_TRUE(stray);
+  EXPECT_FALSE(Visible(In(stray, "btn_limit_buy"))) << "a record naming no row";
+  EXPECT_FALSE(Visible(In(stray, "rich_new_price")));
+  EXPECT_EQ(stray->GetCell()->GetCellItem().item_id, 0);
+  sink().ClearSent();
+  XUI::SimulateClick(In(Item<CrossRanKingSendShopItemRender>(grid, 1), "btn_limit_buy"));
+  EXPECT_EQ(Asked(7, 1), 1u) << "sold out, still asked: the server refuses";
+}
+
+// The wishing tree: milestones that claim once reached or open their award's tip, draws sent
+// whatever is left, and the fly points each draw stores for the server's result.
+class CarnivalWishingTree : public CarnivalWindow {
+ protected:
+  void Tree(int64_t draws, std::vector<int32_t> claimed, int64_t left) {
+    SCCrossRanKingInfo m = AllTypes();
+    m.christmas_list = CrossRanKingChristmas{draws, std::move(claimed), left, 0};
+    Push(m);
+  }
+  CrossRanKingChristmasRewardRender* Milestone(int i) {
+    BaseGrid* grid = view().GetWishGrid();
+    return grid ? dynamic_cast<CrossRanKingChristmasRewardRender*>(grid->GetCell(i)) : nullptr;
+  }
+  size_t Sent(int32_t index, int32_t parm) {
+    size_t n = 0;
+    for (const CSCrossRanKingAct& a : sink().Sent<CSCrossRanKingAct>()) n += a.n_type == 6 && a.n_index == index && a.n_parm == parm;
+    return n;
+  }
+};
+
+TEST_F(CarnivalWishingTree, MilestonesClaimOnceReachedAndDrawsAlwaysSend) {
+  Tree(25, {1}, 0);  // milestone 1 (10) claimed, 2 (20) reached, 3 (30) not yet
+  OpenAt(TabIndex::cross_ran_king_christmas);
+  ASSERT_TRUE(view().GetWishGrid());
+  EXPECT_EQ(view().GetWishCells().size(), 1u) << "one showcase entry, one cell";
+  struct Case {
+    int cell;
+    bool claims, claimed_image;
+  } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}};
+  sink().ClearSent();
+  for (const Case& c : cases) {
+    CrossRanKingChristmasRewardRender* r = Milestone(c.cell);
+    ASSERT_TRUE(r) << c.cell;
+    EXPECT_EQ(r->CanGetReward(), c.claims) << c.cell;
+    EXPECT_EQ(Visible(In(r, "img_has_get")), c.claimed_image) << c.cell;
+    EXPECT_EQ(XUI::HasButtonEffect(In(r, "btn_get_1")), c.claims) << c.cell;
+    r->OnClickGet();
+  }
+  EXPECT_EQ(sink().Sent<CSCrossRanKingAct>().size(), 1u) << "only the reached milestone claims";
+  EXPECT_EQ(Sent(1, 2), 1u) << "milestone 2 by its index";
+
+  // No draws left: both buttons still ask; the stage size unknown, the points stay at 0.
+  sink().ClearSent();
+  XUI::SimulateClick(view().GetWidget("btn_search_1"));
+  XUI::SimulateClick(view().GetWidget("btn_search_2"));
+  EXPECT_EQ(Sent(2, 1), 1u);
+  EXPECT_EQ(Sent(2, 10), 1u);
+  EXPECT_EQ(scratch().GetCurIndex(), 2) << "the last draw's button";
+  EXPECT_EQ(scratch().GetXunbaoEffectPos().first, Vec2(0, 0));
+}
+
+TEST_F(CarnivalWishingTree, TheFlyPointsOnAKnownStage) {
+  SetStageSize(1136, 640);
+  RenderUnit unit;
+  unit.UpdateViewSize();
+  if (unit.GetWidth() != 1136) GTEST_SKIP() << "the host's stage has another size";
+  EXPECT_EQ(CrossRanKingView::GetStartPos(1), Vec2(568 + 120 - 10, 320 - 100));
+  EXPECT_EQ(CrossRanKingView::GetStartPos(2), Vec2(568 + 240 - 10, 320 - 100));
+}

@@ -10,11 +10,16 @@
 #include "config/text/text_tables.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
 #include "game/cross_ran_king/cross_ran_king_view.h"
+#include "game/effect/effect_ctrl.h"
+#include "game/effect/effect_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "support/world/world_fixture.h"
@@ -113,6 +118,87 @@ TEST_F(CrossRanKingWorld, TheCarnivalOpenedFromItsIconAndClaimedOn) {
   // Closing: the window closes and the icon goes.
   ASSERT_TRUE(SendMsg("SCCrossRanKingState", {{"nState", 0}, {"nEndTime", 0}}));
   ASSERT_TRUE(RunUntil([] { return !Window()->IsOpen() && CarnivalIcon() == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The carnival's pages on the devserver: the ranking shows the scenario's first name, markup and
+// all, as plain text; the ten-draw button, tapped, sends (6, 2, 10), and the draw's operation
+// result flies three particles towards the warehouse while the info raises the count; the first
+// milestone, reached, then glows and claims (6, 1, 1); a discount buy sends (8, 1, 0) and the slot
+// shows its next tier.
+constexpr const char* kPagesScenario = R"({"carnival": {"info": {"nOpenDay": 1, "cur_charge_day": 1,
+  "christmas_list": {"nActorCount": 0, "tAwardsTag": [], "nRestCnt": 0, "nStoreFlag": 0},
+  "consume_rank_list": {"rankAry": [{"roleId": 7, "name": "{color;ff0000;红名}", "totalVal": 320000, "sex": 1, "job": 2}],
+                        "myRankVal": 0, "flag": 0}}}})";
+
+std::string RichRuns(Node* node) {
+  std::string out;
+  if (auto* r = dynamic_cast<RichText*>(node))
+    for (const auto& e : r->getElements()) out += e.text;
+  return out;
+}
+
+Node* RenderNode(BaseRender* r, const char* name) {
+  if (!r) return nullptr;
+  auto it = r->node_t_list.find(name);
+  return it == r->node_t_list.end() ? nullptr : it->second.get();
+}
+
+TEST_F(CrossRanKingWorld, TheRankingWishingTreeAndDiscountPagesOnTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "carnival_wish", .scenario = kPagesScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return CarnivalIcon() && ShownOnStage(CarnivalIcon()->GetTextureNode()); })) << "icon 304";
+  Tap(CarnivalIcon()->GetTextureNode());
+  ASSERT_TRUE(TabShown(TabIndex::cross_ran_king_show_reward));
+
+  TapTab(TabIndex::cross_ran_king_charge_rank);
+  ASSERT_TRUE(RunUntil([] { return RichRuns(Window()->GetWidget("rich_first_name")) == "{color;ff0000;红名}"; }))
+      << RichRuns(Window()->GetWidget("rich_first_name"));
+
+  TapTab(TabIndex::cross_ran_king_christmas);
+  ASSERT_TRUE(RunUntil([] { return ButtonOf("btn_search_2") && ShownOnStage(ButtonOf("btn_search_2")); }));
+  ASSERT_TRUE(Sync());
+  Tap(ButtonOf("btn_search_2"));
+  auto sent = [this](int type, int index, int parm) {
+    for (const auto& r : Received("CSCrossRanKingAct"))
+      if (r["fields"]["n_type"] == type && r["fields"]["n_index"] == index && r["fields"]["n_parm"] == parm) return true;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil([&] { return sent(6, 2, 10); }));
+  ASSERT_TRUE(RunUntil([] { return Data().GetChristmasRecord() && Data().GetChristmasRecord()->nStoreFlag > 0; }))
+      << "the answer fills the warehouse";
+  EXPECT_EQ(Data().GetChristmasRecord()->nActorCount, 10);
+  ASSERT_TRUE(EffectCtrl::Instance && EffectCtrl::Instance->GetView());
+  ASSERT_TRUE(RunUntil([] { return !EffectCtrl::Instance->GetView()->GetFlights().empty(); })) << "the prizes fly";
+  EXPECT_EQ(EffectCtrl::Instance->GetView()->GetParticleCount(), 3u) << "a ten-draw flies three";
+
+  // The first milestone (10 draws) is reached: it glows and claims.
+  auto first = [] {
+    BaseGrid* grid = Window()->GetWishGrid();
+    return grid ? dynamic_cast<CrossRanKingChristmasRewardRender*>(grid->GetCell(0)) : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return first() && first()->CanGetReward(); }));
+  ASSERT_TRUE(Sync());
+  Tap(RenderNode(first(), "btn_get_1"));
+  ASSERT_TRUE(RunUntil([&] { return sent(6, 1, 1); }));
+  ASSERT_TRUE(RunUntil([&] { return first() && !first()->CanGetReward(); })) << "claimed on the answer";
+
+  // A discount slot bought once offers its next tier.
+  TapTab(TabIndex::cross_ran_king_discounts);
+  auto slot = [] {
+    ListView* list = Window()->GetDiscountsList();
+    return list ? list->GetItemAt(1) : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return slot() && ShownOnStage(RenderNode(slot(), "btn_buy")); }));
+  const std::string before = RichRuns(RenderNode(slot(), "rich_price"));
+  ASSERT_TRUE(Sync());
+  Tap(RenderNode(slot(), "btn_buy"));
+  ASSERT_TRUE(RunUntil([&] { return sent(8, 1, 0); }));
+  ASSERT_TRUE(RunUntil([&] { return slot() && RichRuns(RenderNode(slot(), "rich_price")) != before; })) << "the next tier";
 }
 
 }  // namespace
