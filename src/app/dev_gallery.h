@@ -122,7 +122,7 @@ class DevGallery : public RunObj {
   // window, and after a stage's restore (once what its controls made the devserver send has been
   // handled), before the next: a window the restored state makes the world open comes up within
   // it and is closed before the next window.
-  static constexpr double kSettleSeconds = 0.2;
+  static constexpr double kSettleSeconds = 0.5;
 
   struct Entry {
     std::string view_name;

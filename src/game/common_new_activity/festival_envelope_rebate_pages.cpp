@@ -284,7 +284,7 @@ void YBRebateRender::CreateChild() {
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setPosition(kSize / 2, 10);
   label->setFontSize(18);
-  label->setTextColor(Color4B(255, 233, 185, 255));
+  label->setTextColor(Color4B{255, 233, 185, 255});
   label_ = root->addChild(std::move(label), 2);
 }
 
