@@ -365,8 +365,8 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                 {"fields", {{"nActorCount", 20}, {"tAwardsTag", {2, 1, 1, 1}}}},
                                 {"slots", nlohmann::json::array({{{"id", 2552}, {"count", 1}}, {{"id", 303}, {"count", 1}}})}}}}}},
              "festival default", out.views["CommonNewActivityView20"]);
-    // The recharge and consumption target pages: view 1's daily recharge (type 6: day 1 done,
-    // day 2 reached today) and daily consumption (type 3: rows 1 and 3 reached, row 2 claimed);
+    // The recharge and consumption target pages: view 1's daily recharge (type 6: day 1 not
+    // claimed, today's recharge equal to its 60) and daily consumption (type 3: rows 1 and 3 reached, row 2 claimed);
     // the koi blessing of 7 (type 4, two blessings); the daily recharge (type 1) and the
     // accumulated recharge of 16 (type 3: one row claimed, one claimable); the buy-gift cards of
     // 18 (type 2: the first bought 1 of 2, the second out of stock) and its consumption (type 1);
@@ -375,7 +375,7 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     const auto rec = [](const char* kind, nlohmann::json fields) {
       return nlohmann::json{{"kind", kind}, {"fields", std::move(fields)}};
     };
-    ReadView({{"records", {{"6", rec("DailyRecharge", {{"tFlagList", {2, 0, 0}}, {"nTodayRecharge", 100}})},
+    ReadView({{"records", {{"6", rec("DailyRecharge", {{"tFlagList", {0, 0, 0}}, {"nTodayRecharge", 60}})},
                            {"3", rec("DailyConsume", {{"total_recharge", 650}, {"flag_list", {0, 2, 0}}})}}}},
              "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"4", rec("KoiSendBless", {{"nGetCount", 2}, {"nRechargeNum", 260}})},
