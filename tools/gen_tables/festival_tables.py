@@ -110,7 +110,7 @@ FIRST_PAGE_LAYOUT = 4
 
 
 # The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_,
-# _flip_, _shop_, _draw4_, _fireworks_; the marble board is the operation pages' board, with their
+# _flip_, _shop_, _draw4_, _fireworks_, _level_; the marble board is the operation pages' board, with their
 # layout): they keep the record numbers the others are counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
@@ -134,7 +134,10 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "GoFishing": ("festival_draw4_ui_cfg", 1), "YuanbaoRebate": ("festival_draw4_ui_cfg", 2),
                "Christmas": ("festival_draw4_ui_cfg", 3), "Halloween": ("festival_draw4_ui_cfg", 5),
                "Fireworks": ("festival_fireworks_ui_cfg", 1), "FireworksCeremony": ("festival_fireworks_ui_cfg", 2),
-               "RiverLamp": ("festival_fireworks_ui_cfg", 3)}
+               "RiverLamp": ("festival_fireworks_ui_cfg", 3),
+               "HuaShenLevelReward": ("festival_level_ui_cfg", 1), "babyLevel": ("festival_level_ui_cfg", 1),
+               "babyZiZhi": ("festival_level_ui_cfg", 1), "QiXiCharming": ("festival_level_ui_cfg", 3),
+               "babyFairyland": ("festival_level_ui_cfg", 5)}
 
 
 def snake(name):

@@ -50,6 +50,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterRankPages(kinds);
   RegisterShopPages(kinds);
   RegisterFireworksPages(kinds);
+  RegisterLevelPages(kinds);
   RegisterPageClasses(kinds);
 }
 

@@ -227,5 +227,7 @@ void RegisterFireworksPages(FestivalPageKinds& kinds);
 // The monster invasions, the cold dungeon, the Teachers' Day flag and the snowflakes
 // (festival_kinds_event.cpp).
 void RegisterEventKinds(FestivalPageKinds& kinds);
+// The level reward, charm and fairyland pages (festival_level_pages.cpp).
+void RegisterLevelPages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
