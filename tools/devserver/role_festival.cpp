@@ -493,8 +493,8 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     // The level and milestone pages: view 18's transformation level (type 5: level 25, the first
     // row claimed, the second claimable), view 25's baby level (type 3, raw flags: the first claimed,
     // the second reached), aptitude (type 4) and fairyland (type 6: 12 kills, the first milestone
-    // claimed), view 27's baby monsters (type 9) and view 20's charm (type 5: 100 points, the first
-    // milestone claimed, the second claimable).
+    // claimed), view 27's baby monsters (type 9) and view 20's charm (type 5: 200 points of gifts at
+    // 100, 300 and 600, the first claimable).
     ReadView({{"records", {{"5", rec("HuaShenLevelReward", {{"tFlagList", {2, 0, 0, 0}}, {"nCurLevel", 25}})}}}},
              "festival default", out.views["CommonNewActivityView18"]);
     ReadView({{"records", {{"3", rec("babyLevel", {{"tFlagList", {1, 0, 0}}, {"nCurLevel", 30}})},
@@ -503,7 +503,7 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView25"]);
     ReadView({{"records", {{"9", rec("babyFairyland", {{"kill_number", 60}, {"stateAry", {1, 1, 0}}})}}}}, "festival default",
              out.views["CommonNewActivityView27"]);
-    ReadView({{"records", {{"5", rec("QiXiCharming", {{"nPoint", 100}, {"tGiftStatusList", {1, 0, 0}}})}}}}, "festival default",
+    ReadView({{"records", {{"5", rec("QiXiCharming", {{"nPoint", 200}, {"tGiftStatusList", {0, 0, 0}}})}}}}, "festival default",
              out.views["CommonNewActivityView20"]);
     // The shop pages: view 6's flash sale (type 5: four offers of the pool, the first bought out)
     // and discount packs (type 8), view 1's discount packs (type 4: the first a stage in, the

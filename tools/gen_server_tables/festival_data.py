@@ -425,7 +425,7 @@ LEVEL_CONTENT = {
     "BabyActConfig": {"BabyLevelAwardCfg": _levels("needLevel", (10, 30, 50)), "BabyZiZhiAwardCfg": _levels("needLevel", (100, 300, 600)),
                       "BabyHuanJingKillMonCfg": _kills((10, 20, 30))},
     "XianBaoCompeteConfig": {"KillBabyMonsterCfg": _kills((20, 50, 100))},
-    "QixiFestivaConfig": {"QixiCharmCfg": [{"count": n, "awards": [_award(i)]} for n, i in ((50, 23), (100, 301), (200, 2552))]},
+    "QixiFestivaConfig": {"QixiCharmCfg": [{"count": n, "awards": [_award(i)]} for n, i in ((100, 23), (300, 301), (600, 2552))]},
 }
 
 

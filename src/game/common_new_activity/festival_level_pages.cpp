@@ -18,6 +18,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in_kind.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/rich_text_util.h"
@@ -248,6 +249,9 @@ void FairylandRender::InitView() {
     fill->setAnchorPoint(Vec2(0, 0.5f));
     fill->setPosition(box.origin.x, box.origin.y + box.size.height / 2);
     fill->setScaleX(0);
+    // The picture is the filled part itself: without its art it stands in as a plain fill, never
+    // as an empty bar track.
+    fill->setStandIn(StandIn::Unknown);
   }
   XUI::AddClickEventListener(KitNode(node_t_list, "btn_go"), [this] { OnClickGo(); }, true);
   if (const FairylandPageRecord* r = GetRecord()) BuildBoxes(*r);

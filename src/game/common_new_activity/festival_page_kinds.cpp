@@ -51,6 +51,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterShopPages(kinds);
   RegisterFireworksPages(kinds);
   RegisterLevelPages(kinds);
+  RegisterTaskPages(kinds);
   RegisterPageClasses(kinds);
 }
 

@@ -229,5 +229,7 @@ void RegisterFireworksPages(FestivalPageKinds& kinds);
 void RegisterEventKinds(FestivalPageKinds& kinds);
 // The level reward, charm and fairyland pages (festival_level_pages.cpp).
 void RegisterLevelPages(FestivalPageKinds& kinds);
+// The liveness, daily task, happy achievement and task reward pages (festival_task_pages.cpp).
+void RegisterTaskPages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
