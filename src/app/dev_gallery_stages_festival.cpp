@@ -23,6 +23,7 @@
 #include "game/common_new_activity/festival_fireworks_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "game/common_new_activity/festival_level_pages.h"
 #include "game/common_new_activity/festival_shop_pages.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "config/text/text_tables.h"
@@ -317,6 +318,12 @@ void AddFestivalStages(GalleryStages& stages) {
                  return w && w->IsOpen() ? w->GetWidget("btn_show_reward") : nullptr;
                }}}};
   for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view);
+  // The charm tab of view 20 presses its second gift, not reached: the reward preview over it.
+  stages[ViewName::CommonNewActivityView20].pages.push_back(
+      {.tab = 5, .name = "preview", .show = [] {
+         if (auto* page = FestivalPageAt<QixiCharmingRender>(20, 5)) page->OnClickCell(2);
+       },
+       .window = "LivenessPrizeView"});
   // The reward popup with the wheel's slots, its one and ten buttons named as the page names them.
   stages["TipsRewardView"] = WheelWindowStage(
       [](ChargeTurnTableRender& page) {

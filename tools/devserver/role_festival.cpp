@@ -468,11 +468,14 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView5"]);
     ReadView({{"records", {{"4", online}}}}, "festival default", out.views["CommonNewActivityView22"]);
-    // The task target pages' records: view 8's liveness (type 3, every aim met), view 18's task
+    // The task target pages' records: view 8's liveness (type 3, every aim met), view 19's (type
+    // 2, the second aim at 2 of 5), view 18's task
     // reward (type 3: 7 done, 1 taken) and daily task (type 4), view 23's happy achievement (type
     // 6) and view 14's thanking (type 1, both quests met).
     ReadView({{"records", {{"3", rec("Liveness", {{"tCurrentAmisList", {3, 6, 1}}, {"nFlag", 0}})}}}}, "festival default",
              out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"2", rec("Liveness", {{"tCurrentAmisList", {3, 2, 1}}, {"nFlag", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView19"]);
     ReadView({{"records", {{"3", rec("TaskReward", {{"nFinishTimes", 7}, {"nGetCount", 1}})},
                            {"4", rec("DailyTask", {{"nkillCount", 30}, {"nRechargeNum", 200}})}}}},
              "festival default", out.views["CommonNewActivityView18"]);

@@ -279,7 +279,8 @@ def liveness_cfg():
 
 
 def happy_achievement_cfg():
-    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [_award(2551), _award(33, 5)]}
+    # The first reward's effect is the title on show.
+    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [dict(_award(2551), effect=22), _award(33, 5)]}
 
 
 TARGET_CONTENT = {
