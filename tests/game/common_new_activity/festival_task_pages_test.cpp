@@ -11,6 +11,11 @@
 #include "base/log.h"
 #include "festival_page_fixture.h"
 #include "config/tables/client_tables.h"
+#include "config/server/std_activity_table.h"
+#include "config/tables/map_config_table.h"
+#include "config/tables/open_link_table.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/liveness/liveness_view.h"
 #include "game/activity/activity_data.h"
 #include "game/common/res_path.h"
 #include "game/common/title_display.h"
@@ -237,6 +242,72 @@ TEST_F(TaskPages, HappyAchievementAimsLeadByViewAndPosition) {
   ASSERT_EQ(own_rows.size(), 3u);
   EXPECT_NE(Plain(Find<RichText>(own_rows[0]->node_t_list, "rich_aims_count")).find("化神"), std::string::npos);
   EXPECT_FALSE(own_rows[0]->GetLink()->isVisible()) << "a met aim shows the mark and no link";
+}
+
+// ------------------------------------------------------------------------------ the neighbours
+
+// The jump runner the aims use runs its fixed forms only, and the reward preview takes awards, a
+// title and its offsets; the map's quick transmission rows the aims name are shipped.
+TEST_F(TaskPages, TheJumpRunnerThePreviewAndTheQuickTransmissionRows) {
+  const struct {
+    const char* text;
+    bool boss_opens;
+    size_t teleports;
+  } jumps[] = {
+      {"OpenView,2", true, 0},   {"OpenView,99", false, 0}, {"moveto,10,2", false, 1},
+      {"jumpFunc,nothing", false, 0}, {"whatever,2", false, 0}, {"", false, 0},
+  };
+  for (const auto& j : jumps) {
+    boss_->opened_tabs.clear();
+    size_t before = 0;
+    for (const auto& f : sink().sent()) before += f.type == msg_type::CSCommonTelePort ? 1 : 0;
+    ActivityData::Instance->JoinJump(j.text);
+    RunFrames(1);
+    size_t after = 0;
+    for (const auto& f : sink().sent()) after += f.type == msg_type::CSCommonTelePort ? 1 : 0;
+    EXPECT_EQ(!boss_->opened_tabs.empty(), j.boss_opens) << j.text;
+    EXPECT_EQ(after - before, j.teleports) << j.text;
+  }
+  auto preview = std::make_unique<AchieveCtrl>();
+  preview->liveness_prize_view->ShowData(Awards(3), "魅力奖励", 160, 120);
+  EXPECT_EQ(preview->liveness_prize_view->GetRewards().size(), 3u);
+  EXPECT_EQ(preview->liveness_prize_view->GetTitle(), "魅力奖励");
+  EXPECT_EQ(preview->liveness_prize_view->GetOffset(), Vec2(160, 120));
+
+  auto map = GetMapConfig();
+  ASSERT_NE(map, nullptr);
+  const struct {
+    const std::vector<QuickTransmissionRow>* list;
+    size_t row;
+    int npc, scene;
+  } rows[] = {{&map->QuickTransmissionTwo, 1, 10, 2}, {&map->QuickTransmission, 15, 101, 16}, {&map->QuickTransmission, 25, 14, 2}};
+  for (const auto& r : rows) {
+    ASSERT_GE(r.list->size(), r.row);
+    const QuickTransmissionRow& row = (*r.list)[r.row - 1];
+    EXPECT_EQ(row.npc_id, r.npc) << r.row;
+    EXPECT_EQ(row.scene_id, r.scene) << r.row;
+  }
+}
+
+// Every shipped jump text of the aims is one of the runner's fixed forms, never a named join
+// operation, and an open link it names leads to a window.
+TEST_F(TaskPages, TheShippedJumpTextsAreFixedForms) {
+  std::vector<std::string> texts = {Language::Instance->Text("CommonActivityTab", "DailyTaskDelivery")};
+  for (const char* list : {"Deliverys", "HuaShenDeliverys", "HappyDeliverys"})
+    for (const std::string& t : Language::Instance->List("CommonActivityTab", list)) texts.push_back(t);
+  auto links = GetOpenLinkConfig();
+  ASSERT_NE(links, nullptr);
+  for (const std::string& t : texts) {
+    if (t.empty()) continue;  // an aim without a way out
+    const std::optional<ActivityDelivery> d = ParseActivityDelivery(t);
+    ASSERT_TRUE(d) << t;
+    EXPECT_NE(d->form, ActivityDelivery::Form::JumpFunc) << t;
+    if (d->form == ActivityDelivery::Form::OpenView) {
+      const OpenLinkRow* link = GetOpenLinkCfg(*links, d->numbers[0]);
+      ASSERT_NE(link, nullptr) << t;
+      EXPECT_FALSE(link->view_name.empty()) << t;
+    }
+  }
 }
 
 TEST_F(TaskPages, WithoutARecordThePagesDrawTheirLayoutOnly) {
