@@ -52,6 +52,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterFireworksPages(kinds);
   RegisterLevelPages(kinds);
   RegisterTaskPages(kinds);
+  RegisterInvasionPages(kinds);
   RegisterPageClasses(kinds);
 }
 

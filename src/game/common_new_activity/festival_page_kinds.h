@@ -231,5 +231,7 @@ void RegisterEventKinds(FestivalPageKinds& kinds);
 void RegisterLevelPages(FestivalPageKinds& kinds);
 // The liveness, daily task, happy achievement and task reward pages (festival_task_pages.cpp).
 void RegisterTaskPages(FestivalPageKinds& kinds);
+// The monster invasion pages (festival_invasion_pages.cpp).
+void RegisterInvasionPages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
