@@ -616,3 +616,28 @@ TARGET_FILL = {
 for _table, _lists in TARGET_FILL.items():
     for _key, _rows in _lists.items():
         CONTENT.setdefault(_table, {}).setdefault(_key, _rows)
+
+
+# The monster invasions: the rewards each invasion page shows, the kills per entry and the most
+# entries of the transformation festival's, and the ghost night's kill reward.
+def _invasion_show(*items):
+    return [_award(i, c) for i, c in items]
+
+
+INVASION_CONTENT = {
+    "MidAutumnConfig": {"monsterInvade": {"showAward": _invasion_show((2552, 1), (301, 1), (33, 5))}},
+    "TwentyNineActConfig": {"monsterInvade": {"showAward": _invasion_show((301, 1), (600, 2), (23, 3))}},
+    "NewYearCelebrationCfg": {"monsterInvade": {"showAward": _invasion_show((2552, 1), (303, 1), (33, 5))}},
+    "ElementActConfig": {"monsterInvade": {"showAward": _invasion_show((2551, 1), (310, 1), (30, 10)), "needMons": 10, "maxMon": 3}},
+    "YuanDanActConfig": {"monsterInvade": {"clientShowAward": _invasion_show((2552, 1), (301, 1), (33, 5), (24, 2))}},
+    "ChildDayActConfig": {"monsterInvade": {"clientShowAward": _invasion_show((301, 1), (600, 2), (23, 3))}},
+    "TeacherDayConfig": {"monsterInvadeCfg": {"clientShowAward": _invasion_show((2552, 1), (30, 5), (24, 1))}},
+    "ChrismasActConfig": {"ghostsNightCfg": {"clientShowAward": _invasion_show((2552, 1), (303, 1), (33, 5), (30, 10))}},
+    "TombDayConfig": {"ghostsNightCfg": {"clinetShow": _invasion_show((301, 1), (24, 2), (600, 1))}},
+    "HalloweenActConfig": {"ghostsNightCfg": {"clientShowAward": _invasion_show((2552, 1), (310, 1), (33, 5))}},
+    "GhostFestivalConfig": {"ghostNightCfg": {"awards": _invasion_show((2552, 1), (301, 1), (30, 5)), "killNum": 10, "maxAward": 5}},
+}
+
+for _table, _lists in INVASION_CONTENT.items():
+    for _key, _rows in _lists.items():
+        CONTENT.setdefault(_table, {}).setdefault(_key, _rows)

@@ -141,8 +141,9 @@ void MonsterComeRender::OnFlush() {
   if (rewards_) rewards_->SetDataList(RewardValuesAsIs(r->tRewardList));
   Node* btn = KitNode(node_t_list, "btn_goto");
   if (IsKillCountForm()) {
+    // Entries left never read below 0: a server count past the most shows none left.
     FivRich(node_t_list, "rich_monster_desc", FivText("CommonActivityTab", "RuneMonsterTips", r->nKillCount, r->nNeedMons), 18, true);
-    FivRich(node_t_list, "rich_monster_desc_2", FivText("CommonActivityTab", "RuneMonsterTips2", r->nMaxMon - r->nFlag), 18, true);
+    FivRich(node_t_list, "rich_monster_desc_2", FivText("CommonActivityTab", "RuneMonsterTips2", std::max<int64_t>(r->nMaxMon - r->nFlag, 0)), 18, true);
     for (const char* name : {"rich_monster_desc", "rich_monster_desc_2"})
       if (Node* n = KitNode(node_t_list, name)) n->setVisible(true);
     XUI::SetButtonEffect(btn, r->nFlag < EntriesEarned(*r), festival_looks::kActNowEffect);
