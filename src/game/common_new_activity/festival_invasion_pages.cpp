@@ -189,9 +189,15 @@ void MonsterComeRender::ReleaseCallBack() { rewards_.reset(); }
 // ------------------------------------------------------------------ the count pages
 
 void FestivalCountPage::InitView() {
-  if (const Rect* r = FivPh(ph_list, "ph_hc_dust_list"))
-    rewards_ = MakeRewardStrip(GetView(), *r, [] { return std::make_unique<OperateActTwoCell>(); },
-                               {.gap = 5, .centred = true, .item_width = kItemWidth, .item_height = kItemHeight});
+  const Rect* r = FivPh(ph_list, "ph_hc_dust_list");
+  if (!r || !GetView()) return;
+  rewards_ = MakeRewardStrip(GetView(), *r, [] { return std::make_unique<OperateActTwoCell>(); },
+                             {.gap = kGap, .item_width = kItemWidth - kGap, .item_height = kItemHeight});
+  // Anchored at the placeholder's centre: the strip, sized to its rewards at each redraw, stays there.
+  if (ScrollView* v = rewards_->GetView()) {
+    v->setAnchorPoint(Vec2(0.5f, 0.5f));
+    v->setPosition(r->origin.x + r->size.width / 2, r->origin.y + r->size.height / 2);
+  }
 }
 
 void FestivalCountPage::FillRewards(const std::vector<AwardEntry>& awards) {

@@ -64,7 +64,8 @@ class MonsterComeRender : public FestivalPage<MonsterComePageRecord> {
 class FestivalCountPage : public CommonActivityRender {
  public:
   using CommonActivityRender::CommonActivityRender;
-  static constexpr float kItemWidth = 76, kItemHeight = 85;
+  // A reward's place in the strip (its cell and the gap after it) and the strip's height.
+  static constexpr float kItemWidth = 76, kItemHeight = 85, kGap = 5;
   ListView* GetRewards() const { return rewards_.get(); }
 
  protected:
