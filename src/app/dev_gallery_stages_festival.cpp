@@ -26,6 +26,7 @@
 #include "game/common_new_activity/festival_fireworks_pages.h"
 #include "game/common_new_activity/festival_flip_egg_tree_pages.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "game/common_new_activity/festival_level_pages.h"
 #include "game/common_new_activity/festival_shop_pages.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
 #include "config/text/text_tables.h"
@@ -366,6 +367,24 @@ void AddFestivalStages(GalleryStages& stages) {
                  return w && w->IsOpen() ? w->GetWidget("btn_show_reward") : nullptr;
                }}}};
   for (int view = 1; view <= 27; ++view) stages[std::string(FestivalViewName(view))] = FestivalStage(view);
+  // The charm tab of view 20 presses its second gift, not reached: the reward preview over it.
+  stages[ViewName::CommonNewActivityView20].pages.push_back(
+      {.tab = 0, .name = "5.preview", .show = [] {
+         CommonNewActivityCtrl* ctrl = CommonNewActivityCtrl::Instance;
+         CommonNewActivityView* window = ctrl ? ctrl->GetView() : nullptr;
+         if (window && window->GetTabbar()) window->GetTabbar()->SelectIndex(5);
+         static QuestHandle waiting = 0;
+         GlobalTimerQuest::CancelQuest(waiting);
+         waiting = GlobalTimerQuest::AddRunQuest(
+             [] {
+               auto* page = FestivalPageAt<QixiCharmingRender>(20, 5);
+               if (!page || page->GetCells().empty()) return;
+               GlobalTimerQuest::CancelQuest(waiting);
+               page->OnClickCell(2);
+             },
+             0.1);
+       },
+       .window = "LivenessPrizeView"});
   // The reward popup with the wheel's slots, its one and ten buttons named as the page names them.
   stages["TipsRewardView"] = WheelWindowStage(
       [](ChargeTurnTableRender& page) {

@@ -365,8 +365,8 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
                                 {"fields", {{"nActorCount", 20}, {"tAwardsTag", {2, 1, 1, 1}}}},
                                 {"slots", nlohmann::json::array({{{"id", 2552}, {"count", 1}}, {{"id", 303}, {"count", 1}}})}}}}}},
              "festival default", out.views["CommonNewActivityView20"]);
-    // The recharge and consumption target pages: view 1's daily recharge (type 6: day 1 done,
-    // day 2 reached today) and daily consumption (type 3: rows 1 and 3 reached, row 2 claimed);
+    // The recharge and consumption target pages: view 1's daily recharge (type 6: day 1 not
+    // claimed, today's recharge equal to its 60) and daily consumption (type 3: rows 1 and 3 reached, row 2 claimed);
     // the koi blessing of 7 (type 4, two blessings); the daily recharge (type 1) and the
     // accumulated recharge of 16 (type 3: one row claimed, one claimable); the buy-gift cards of
     // 18 (type 2: the first bought 1 of 2, the second out of stock) and its consumption (type 1);
@@ -375,7 +375,7 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     const auto rec = [](const char* kind, nlohmann::json fields) {
       return nlohmann::json{{"kind", kind}, {"fields", std::move(fields)}};
     };
-    ReadView({{"records", {{"6", rec("DailyRecharge", {{"tFlagList", {2, 0, 0}}, {"nTodayRecharge", 100}})},
+    ReadView({{"records", {{"6", rec("DailyRecharge", {{"tFlagList", {0, 0, 0}}, {"nTodayRecharge", 60}})},
                            {"3", rec("DailyConsume", {{"total_recharge", 650}, {"flag_list", {0, 2, 0}}})}}}},
              "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"4", rec("KoiSendBless", {{"nGetCount", 2}, {"nRechargeNum", 260}})},
@@ -468,11 +468,14 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView1"]);
     ReadView({{"records", {{"5", online}}}}, "festival default", out.views["CommonNewActivityView5"]);
     ReadView({{"records", {{"4", online}}}}, "festival default", out.views["CommonNewActivityView22"]);
-    // The task target pages' records: view 8's liveness (type 3, every aim met), view 18's task
+    // The task target pages' records: view 8's liveness (type 3, every aim met), view 19's (type
+    // 2, the second aim at 2 of 5), view 18's task
     // reward (type 3: 7 done, 1 taken) and daily task (type 4), view 23's happy achievement (type
     // 6) and view 14's thanking (type 1, both quests met).
     ReadView({{"records", {{"3", rec("Liveness", {{"tCurrentAmisList", {3, 6, 1}}, {"nFlag", 0}})}}}}, "festival default",
              out.views["CommonNewActivityView8"]);
+    ReadView({{"records", {{"2", rec("Liveness", {{"tCurrentAmisList", {3, 2, 1}}, {"nFlag", 0}})}}}}, "festival default",
+             out.views["CommonNewActivityView19"]);
     ReadView({{"records", {{"3", rec("TaskReward", {{"nFinishTimes", 7}, {"nGetCount", 1}})},
                            {"4", rec("DailyTask", {{"nkillCount", 30}, {"nRechargeNum", 200}})}}}},
              "festival default", out.views["CommonNewActivityView18"]);
@@ -493,8 +496,8 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     // The level and milestone pages: view 18's transformation level (type 5: level 25, the first
     // row claimed, the second claimable), view 25's baby level (type 3, raw flags: the first claimed,
     // the second reached), aptitude (type 4) and fairyland (type 6: 12 kills, the first milestone
-    // claimed), view 27's baby monsters (type 9) and view 20's charm (type 5: 100 points, the first
-    // milestone claimed, the second claimable).
+    // claimed), view 27's baby monsters (type 9) and view 20's charm (type 5: 200 points of gifts at
+    // 100, 300 and 600, the first claimable).
     ReadView({{"records", {{"5", rec("HuaShenLevelReward", {{"tFlagList", {2, 0, 0, 0}}, {"nCurLevel", 25}})}}}},
              "festival default", out.views["CommonNewActivityView18"]);
     ReadView({{"records", {{"3", rec("babyLevel", {{"tFlagList", {1, 0, 0}}, {"nCurLevel", 30}})},
@@ -503,7 +506,7 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
              "festival default", out.views["CommonNewActivityView25"]);
     ReadView({{"records", {{"9", rec("babyFairyland", {{"kill_number", 60}, {"stateAry", {1, 1, 0}}})}}}}, "festival default",
              out.views["CommonNewActivityView27"]);
-    ReadView({{"records", {{"5", rec("QiXiCharming", {{"nPoint", 100}, {"tGiftStatusList", {1, 0, 0}}})}}}}, "festival default",
+    ReadView({{"records", {{"5", rec("QiXiCharming", {{"nPoint", 200}, {"tGiftStatusList", {0, 0, 0}}})}}}}, "festival default",
              out.views["CommonNewActivityView20"]);
     // The shop pages: view 6's flash sale (type 5: four offers of the pool, the first bought out)
     // and discount packs (type 8), view 1's discount packs (type 4: the first a stage in, the

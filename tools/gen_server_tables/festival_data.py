@@ -279,7 +279,8 @@ def liveness_cfg():
 
 
 def happy_achievement_cfg():
-    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [_award(2551), _award(33, 5)]}
+    # The first reward's effect is the title on show.
+    return {"Cons": [100, 300, 10], "MaxPoint": 100, "ActivityReward": [dict(_award(2551), effect=22), _award(33, 5)]}
 
 
 TARGET_CONTENT = {
@@ -425,7 +426,7 @@ LEVEL_CONTENT = {
     "BabyActConfig": {"BabyLevelAwardCfg": _levels("needLevel", (10, 30, 50)), "BabyZiZhiAwardCfg": _levels("needLevel", (100, 300, 600)),
                       "BabyHuanJingKillMonCfg": _kills((10, 20, 30))},
     "XianBaoCompeteConfig": {"KillBabyMonsterCfg": _kills((20, 50, 100))},
-    "QixiFestivaConfig": {"QixiCharmCfg": [{"count": n, "awards": [_award(i)]} for n, i in ((50, 23), (100, 301), (200, 2552))]},
+    "QixiFestivaConfig": {"QixiCharmCfg": [{"count": n, "awards": [_award(i)]} for n, i in ((100, 23), (300, 301), (600, 2552))]},
 }
 
 
@@ -687,3 +688,87 @@ DRAGON_CONTENT = {
 
 for _table, _lists in DRAGON_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+# The showcases of the host windows that carry one (the figure by the role's sex value 0 and 1,
+# its wing, title and offsets, the second display's model, the prize row); host window 15's
+# holds a second figure, and the lantern window's also the lantern tab's spelling and scale.
+def client_show(role, wuqi, chibang, title, mount, prizes, pos=None, title_pos=None):
+    out = {"role": {"0": role[0], "1": role[1]}, "wuqi": {"0": wuqi[0], "1": wuqi[1]}, "chibang": chibang,
+           "title": title, "titlePos": title_pos or {"x": 0, "y": 20}, "mount": mount,
+           "roleClintShow": [_award(i) for i in prizes]}
+    if pos:
+        out["pos"] = pos
+    return out
+
+
+SHOWCASE_CONTENT = {
+    "BackStageActTenConfig": {"clientShow": client_show((5101, 5102), (6101, 6102), 3001, 12, 4001, (2552, 301, 33, 23))},
+    "MidAutumnConfig": {"clientShow": client_show((5103, 5104), (6103, 6104), 3002, 13, 4002, (2552, 303, 24), {"x": -20, "y": 0})},
+    "BackstageActSixteenConfig": {"clientShow": client_show((5105, 5106), (6105, 6106), 3003, 12, 4003, (2552, 310, 308, 33))},
+    "BackstageActTwentyConfig": {"clientShow": client_show((5107, 5108), (6107, 6108), 3001, 14, 0, (301, 600, 24), {"x": 10, "y": -10})},
+    "BackSatgeTwentyOneConfig": {"clientShow": client_show((5101, 5102), (6101, 6102), 3004, 15, 0, (2552, 23, 301), {"x": 0, "y": 10})},
+    "ChrismasActConfig": {"clientShow": client_show((5109, 5110), (6109, 6110), 3002, 16, 7001, (2552, 303, 33, 30))},
+    "YuanDanActConfig": {"clientShow": client_show((0, 0), (6111, 6112), 3001, 12, 0, (2552, 301, 600))},
+    "NewYearCelebrationCfg": {"clientShow": client_show((5111, 5112), (6111, 6112), 3003, 13, 4001, (2552, 24, 33), {"x": -30, "y": 0})},
+    "LanternFestivalConfig": {"clientShow": dict(client_show((5113, 5114), (6113, 6114), 3004, 14, 4004, (2552, 310, 308), {"x": 0, "y": -20}),
+                                                 roleClientShow=[_award(i) for i in (2552, 310, 308)], model_scale=0.8)},
+    "TombDayConfig": {"clientShow": client_show((5115, 5116), (6115, 6116), 3002, 15, 4002, (2552, 301, 23), {"x": 20, "y": 0})},
+    "TwentyNineActConfig": {"clientShow": client_show((5101, 5102), (6101, 6102), 3001, 16, 4005, (2552, 33, 600), {"x": 0, "y": 0})},
+    "HalloweenActConfig": {"clientShow": client_show((5117, 5118), (6117, 6118), 3003, 12, 0, (2552, 303, 30), {"x": -10, "y": 10})},
+    "ChildDayActConfig": {"clientShow": dict(client_show((5119, 5120), (6119, 6120), 0, 13, 0, (2552, 24)),
+                                             role2={"0": 5121, "1": 5122}, wuqi2={"0": 6121, "1": 6122}, title2=14)},
+}
+
+for _table, _lists in SHOWCASE_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
+
+
+# The recharge and consumption targets of the other host windows that carry those pages: the
+# daily recharge days, the accumulated recharge rows and the consumption rows, flat (these
+# windows count no activity days).
+TARGET_FILL = {
+    "MidAutumnConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalConsume": _targets("needYb", (100, 300, 600))},
+    "BackstageActTwentyConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalConsumeCfg": _targets("needYb", (200, 500, 1000))},
+    "BackStageNineTeenConfig": {"totalConsume": _targets("needYb", (100, 300, 600, 1000))},
+    "YunJinRepayConfig": {"totalConsume": _targets("needYb", (100, 300, 600))},
+    "ChrismasActConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000))},
+    "YuanDanActConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000))},
+    "TombDayConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalRechargeCfg": _targets("needYB", (100, 500, 1000)),
+                      "totalConsume": _targets("needYb", (100, 300, 600))},
+    "DuanWuFesConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000))},
+    "BackstageActThirtyConfig": {"TotalRechargeConfig": _targets("needYB", (100, 300, 600, 1000, 2000))},
+    "BackstageActThirtyOneConfig": {"TotalRechargeConfig": _targets("needYB", (100, 300, 600, 1000))},
+    "GhostFestivalConfig": {"totalConsumeCfg": _targets("needYb", (100, 300, 600))},
+    "TeacherDayConfig": {"totalRechargeCfg": _targets("needYB", (100, 300, 600))},
+    "BabyActConfig": {"totalRechargeCfg": _targets("needYB", (100, 300, 600, 1000))},
+    "HalloweenActConfig": {"dailyRechargeCfg": daily_recharge_cfg(), "totalRechargeCfg": _targets("needYB", (100, 300, 600))},
+    "XianBaoCompeteConfig": {"TotalRechargeCfg": _targets("needYB", (100, 300, 600, 1000))},
+}
+
+for _table, _lists in TARGET_FILL.items():
+    for _key, _rows in _lists.items():
+        CONTENT.setdefault(_table, {}).setdefault(_key, _rows)
+
+
+# The monster invasions: the rewards each invasion page shows, the kills per entry and the most
+# entries of the transformation festival's, and the ghost night's kill reward.
+def _invasion_show(*items):
+    return [_award(i, c) for i, c in items]
+
+
+INVASION_CONTENT = {
+    "MidAutumnConfig": {"monsterInvade": {"showAward": _invasion_show((2552, 1), (301, 1), (33, 5))}},
+    "TwentyNineActConfig": {"monsterInvade": {"showAward": _invasion_show((301, 1), (600, 2), (23, 3))}},
+    "NewYearCelebrationCfg": {"monsterInvade": {"showAward": _invasion_show((2552, 1), (303, 1), (33, 5))}},
+    "ElementActConfig": {"monsterInvade": {"showAward": _invasion_show((2551, 1), (310, 1), (30, 10)), "needMons": 10, "maxMon": 3}},
+    "YuanDanActConfig": {"monsterInvade": {"clientShowAward": _invasion_show((2552, 1), (301, 1), (33, 5), (24, 2))}},
+    "ChildDayActConfig": {"monsterInvade": {"clientShowAward": _invasion_show((301, 1), (600, 2), (23, 3))}},
+    "TeacherDayConfig": {"monsterInvadeCfg": {"clientShowAward": _invasion_show((2552, 1), (30, 5), (24, 1))}},
+    "ChrismasActConfig": {"ghostsNightCfg": {"clientShowAward": _invasion_show((2552, 1), (303, 1), (33, 5), (30, 10))}},
+    "TombDayConfig": {"ghostsNightCfg": {"clinetShow": _invasion_show((301, 1), (24, 2), (600, 1))}},
+    "HalloweenActConfig": {"ghostsNightCfg": {"clientShowAward": _invasion_show((2552, 1), (310, 1), (33, 5))}},
+    "GhostFestivalConfig": {"ghostNightCfg": {"awards": _invasion_show((2552, 1), (301, 1), (30, 5)), "killNum": 10, "maxAward": 5}},
+}
+
+for _table, _lists in INVASION_CONTENT.items():
+    for _key, _rows in _lists.items():
+        CONTENT.setdefault(_table, {}).setdefault(_key, _rows)

@@ -110,7 +110,7 @@ FIRST_PAGE_LAYOUT = 4
 
 
 # The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_,
-# _flip_, _shop_, _draw4_, _draw5_, _fireworks_; the marble board is the operation pages' board, with their
+# _flip_, _shop_, _draw4_, _draw5_, _fireworks_, _level_, _task_, _invasion_; the marble board is the operation pages' board, with their
 # layout): they keep the record numbers the others are counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
@@ -137,7 +137,15 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "RiverLamp": ("festival_fireworks_ui_cfg", 3),
                "ChargeRebate": ("festival_draw5_ui_cfg", 1), "RedEnvelope": ("festival_draw5_ui_cfg", 2),
                "RedEnvelopeTwo": ("festival_draw5_ui_cfg", 3), "QuestionBankLucky": ("festival_draw5_ui_cfg", 4),
-               "DragonBattle": ("festival_draw5_ui_cfg", 5)}
+               "DragonBattle": ("festival_draw5_ui_cfg", 5),
+               "HuaShenLevelReward": ("festival_level_ui_cfg", 1), "babyLevel": ("festival_level_ui_cfg", 1),
+               "babyZiZhi": ("festival_level_ui_cfg", 1), "QiXiCharming": ("festival_level_ui_cfg", 3),
+               "babyFairyland": ("festival_level_ui_cfg", 5),
+               "Liveness": ("festival_task_ui_cfg", 1), "DailyTask": ("festival_task_ui_cfg", 3),
+               "HappyAchievement": ("festival_task_ui_cfg", 5), "TaskReward": ("festival_task_ui_cfg", 7),
+               "MonsterCome": ("festival_invasion_ui_cfg", 1), "MonsterComeTwo": ("festival_invasion_ui_cfg", 2),
+               "FarmPest": ("festival_invasion_ui_cfg", 3), "VeryManyMonster": ("festival_invasion_ui_cfg", 4),
+               "VeryQmlwMonster": ("festival_invasion_ui_cfg", 5)}
 
 
 def snake(name):

@@ -812,10 +812,11 @@ QUICK_TRANSMISSION = [
     (2, 3, 121, None, 12, None),       # the lucky dungeon
     (1, 12, 2, None, None, None),      # 23: the main city's storage keeper
     (4, None, None, 34, None, None),
-    (1, 14, 2, None, None, None),      # 25: the main city's smith
+    (1, 14, 2, 555, None, None),       # 25: the main city's smith (the festival transfer scroll)
     (1, 234, 565, None, None, "转生神殿"),  # 26: the rebirth temple's hall, by its first tier's envoy
 ]
-QUICK_TRANSMISSION_TWO = [(1, 10, 2, None, None, None), (3, None, None, 602, None, None)]
+# Row 1 names the festival invasions' transfer scroll, which their go buttons use.
+QUICK_TRANSMISSION_TWO = [(1, 10, 2, 555, None, None), (3, None, None, 602, None, None)]
 
 
 # How the scene map draws some NPCs of the main city (scene, [(npc id, style)]), and the name

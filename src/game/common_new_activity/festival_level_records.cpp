@@ -68,9 +68,9 @@ int HuaShenLevelRewardCount(const FestivalCall& call, const FestivalLevelRewardR
 FestivalPageRecord Fairyland(const FestivalCall& call, const FestivalFairylandRecord* r, const FairylandConfig* c) {
   FairylandPageRecord out;
   if (!c) return KindValuePtr::Make(std::move(out));
-  std::vector<FairylandItem> rows;
+  std::vector<FairylandMilestone> rows;
   for (size_t k = 0; k < c->size(); ++k) {
-    FairylandItem item{(*c)[k], std::nullopt, std::nullopt};
+    FairylandMilestone item{(*c)[k], std::nullopt, std::nullopt};
     if (r) {
       item.flag = RawFlagState(LevelFlagAt(r->stateAry, k, 0), r->kill_number >= item.row.killMon);
       item.viewname = std::string(call.view_name);

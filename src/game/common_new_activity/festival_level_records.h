@@ -58,13 +58,13 @@ struct LevelRewardPageRecord {
 };
 
 // A fairyland milestone; its flag and host view only with a server record.
-struct FairylandItem {
+struct FairylandMilestone {
   FairylandRow row;
   std::optional<int32_t> flag;
   std::optional<std::string> viewname;
 };
 struct FairylandPageRecord {
-  std::optional<std::vector<FairylandItem>> config;  // in config order
+  std::optional<std::vector<FairylandMilestone>> config;  // in config order
   std::optional<FestivalFairylandRecord> actData;
 };
 

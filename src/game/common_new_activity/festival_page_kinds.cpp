@@ -50,6 +50,9 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterRankPages(kinds);
   RegisterShopPages(kinds);
   RegisterFireworksPages(kinds);
+  RegisterLevelPages(kinds);
+  RegisterTaskPages(kinds);
+  RegisterInvasionPages(kinds);
   RegisterPageClasses(kinds);
   RegisterShopShowKinds(kinds);
   RegisterEnvelopeRebatePages(kinds);

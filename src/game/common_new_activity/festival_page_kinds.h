@@ -235,5 +235,11 @@ void RegisterShopShowKinds(FestivalPageKinds& kinds);
 void RegisterEnvelopeRebatePages(FestivalPageKinds& kinds);
 // The dragon-boat staking page (festival_dragon_boat_page.cpp).
 void RegisterDragonBoatPage(FestivalPageKinds& kinds);
+// The level reward, charm and fairyland pages (festival_level_pages.cpp).
+void RegisterLevelPages(FestivalPageKinds& kinds);
+// The liveness, daily task, happy achievement and task reward pages (festival_task_pages.cpp).
+void RegisterTaskPages(FestivalPageKinds& kinds);
+// The monster invasion pages (festival_invasion_pages.cpp).
+void RegisterInvasionPages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -402,3 +402,20 @@ void RefreshConfirm::Release() {
   if (alert_) alert_->DeleteMe();
   alert_.reset();
 }
+
+// ---------------------------------------------------------------------------- milestone bars
+
+float MilestoneFill(const std::vector<int64_t>& targets, int64_t value) {
+  if (targets.empty()) return 0;
+  const double segment = 1.0 / static_cast<double>(targets.size());
+  double filled = 0;
+  int64_t previous = 0;
+  for (int64_t target : targets) {
+    if (value >= target)
+      filled += segment;
+    else if (value > previous)  // then target > previous: no division by zero
+      filled += segment * static_cast<double>(value - previous) / static_cast<double>(target - previous);
+    previous = target;
+  }
+  return static_cast<float>(std::min(filled, 1.0));
+}

@@ -5,6 +5,7 @@
 //                    (shown, enabled, image, title, glow, mark), applied by one function;
 //   reach colours    the green and red of a count against its target, by the pair a page uses;
 //   reward strips    a horizontal list of award cells over a placeholder, filled from awards;
+//   milestone bars   how far a bar of milestones is filled by a value, and where they stand;
 //   six cells        the 3 x 2 award grid's placement of a card's awards;
 //   card strips      where a horizontal strip of cards stands by the number of cards;
 //   inner tabs       a tab bar inside a page, from the names of its record, with red dots;
@@ -105,6 +106,18 @@ std::vector<ViewValue> RewardValues(const std::vector<AwardEntry>& awards, bool 
 std::vector<ViewValue> RewardValuesAsIs(const std::vector<AwardEntry>& awards);
 // Makes the strip exactly as wide as its items (count x width) and `height` high.
 void SizeStripToItems(ListView& list, float width_per_item, float height);
+
+// ---------------------------------------------------------------------------- milestone bars
+
+// The filled part (0 .. 1) of a bar cut into one equal segment per milestone, in config order:
+// each milestone whose target the value reaches fills its whole segment; inside a segment the
+// fill grows linearly from the previous target (0 before the first) to this one. A segment
+// whose target equals the previous one is whole once reached and empty before.
+float MilestoneFill(const std::vector<int64_t>& targets, int64_t value);
+// Where milestone i (from 1) of `count` stands along a bar `length` long: the end of segment i.
+inline float MilestoneAt(int i, int count, float length) {
+  return count > 0 ? length * static_cast<float>(i) / static_cast<float>(count) : 0;
+}
 
 // ---------------------------------------------------------------------------- six cells
 

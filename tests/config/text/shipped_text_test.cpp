@@ -218,6 +218,127 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
     EXPECT_EQ(Conversions(L().Text("Common", k)), "") << k;
 }
 
+// The festival pages' texts and lists: each key their pages read, with the values they fill in
+// order ("%s" for a colour text, "%d" for numbers); every entry of a list carries the same ones.
+TEST_F(ShippedText, FestivalPageTextsCarryTheirValues) {
+  struct Case {
+    const char* group;
+    const char* key;
+    const char* conversions;
+  };
+  const Case texts[] = {
+      {"CommonActivityTab", "HuaShenCurLevel", "%d"},
+      {"CommonActivityTab", "babyzizhiLevel", "%d"},
+      {"CommonActivityTab", "HuaShenTargetLvl", "%d"},
+      {"CommonActivityTab", "babyzizhiMbLevel", "%d"},
+      {"CommonActivityTab", "CharmPoint", "%d"},
+      {"CommonActivityTab", "XunbaoTimes1", "%d"},
+      {"CommonActivityTab", "babyhjSkillAll", "%d"},
+      {"CommonActivityTab", "babyhjSkill", "%d"},
+      {"CommonActivityTab", "CharmReward", ""},
+      {"CommonActivityTab", "HappyGoTo", ""},
+      {"CommonActivityTab", "HappyFinish", ""},
+      {"CommonActivityTab", "DailyTaskTips", ""},
+      {"CommonActivityTab", "HappyAchieveTips", ""},
+      {"CommonActivityTab", "DailyTask", ""},
+      {"CommonActivityTab", "HappyAchieveProg", "%d%d"},
+      {"CommonActivityTab", "TaskDesc", "%s%d%d%d%d"},
+      {"CommonActivityTab", "MyBossExchangeCount", "%d"},
+      {"CommonActivityTab", "MyYunJinCount", "%d"},
+      {"CommonActivityTab", "MyLanternCount", "%d"},
+      {"CommonActivityTab", "ShopConsume", "%d"},
+      {"CommonActivityTab", "LimitBuy", "%d%d"},
+      {"CommonActivityTab", "levelCountTwo2", "%d%d"},
+      {"CommonActivityTab", "levelCountTwo3", "%d%d"},
+      {"CommonActivityTab", "HasRefreshCount", "%d"},
+      {"CommonActivityTab", "GiveFlowerTips", "%d%d"},
+      {"CommonActivityTab", "GiveFlowerTipsCom", ""},
+      {"CommonActivityTab", "GiftOldPrice", "%d"},
+      {"CommonActivityTab", "GiftNewPrice", "%d"},
+      {"CommonActivityTab", "XuehuaCount", "%d%d"},
+      {"CommonActivityTab", "XuehuaPro", "%d%d"},
+      {"CommonActivityTab", "XuehuaProTips", ""},
+      {"CommonActivityTab", "RuneMonsterTips", "%d%d"},
+      {"CommonActivityTab", "RuneMonsterTips2", "%d"},
+      {"CommonActivityTab", "RuneMonsterNoTimes", ""},
+      {"CommonActivityTab", "RuneMonsterNoMons", ""},
+      {"CommonActivityTab", "MonsterNotGoto", ""},
+      {"CommonActivityTab", "consumesTip", "%d%s%s%d%d"},
+      {"CommonActivityTab", "SlmbDes1", "%d"},
+      {"CommonActivityTab", "SlmbDes2", "%s%d%d"},
+      {"CommonActivityTab", "SlmbDes3", "%d"},
+      {"CommonActivityTab", "gqygdes", ""},
+      {"CommonActivityTab", "qwtip", ""},
+      {"CommonActivityTab", "ThankMotherTips1", "%d%d"},
+      {"CommonActivityTab", "ThankMotherTips1Com", ""},
+      {"CommonActivityTab", "ThankMotherTips2", "%d%d"},
+      {"CommonActivityTab", "ThankMotherTips2Com", ""},
+      {"CommonActivityTab", "LanternConsume", "%d%d"},
+      {"CommonActivityTab", "LanternTitle1", "%d%d%d%d%d%d"},
+      {"CommonActivityTab", "LanternCountTips", ""},
+      {"CommonActivityTab", "AwardTitle", ""},
+      {"MergeServer", "ActivityOpenLab", "%d%d%d%d"},
+      {"MergeServer", "NewPrice", "%d"},
+      {"MergeServer", "levelCount", "%d"},
+      {"MergeServer", "levelCount0", ""},
+      {"MergeServer", "DustNum", "%d"},
+      {"MergeServer", "DustNum1", "%d%d"},
+      {"MergeServer", "DustNum2", "%d"},
+      {"SevenChallenge", "Consume", "%s%d%d"},
+      {"GiftSend2", "DiscountsTime", "%d%d%d%d"},
+      {"OTActivity", "limitRefreshTip", "%d"},
+      {"Richtext", "Enough", "%d%d"},
+      {"Richtext", "NotEnough", "%d%d"},
+      {"LaBorDayLanInfo", "MoneyTreeNotGoto", ""},
+      {"Map", "TransmitFail", ""},
+      {"BeGodCloth", "leftTime", ""},
+      {"BrightFire", "TipsTitle", ""},
+      {"CelebrateLantern", "ActTotalChargeNeedCountLab", "%d"},
+      {"CelebrateLantern", "MidAutumnDesc", ""},
+      {"CelebrateLantern", "MidAutumnTytle", ""},
+      {"CelebrateLantern", "XunBaoTime", "%d%d%d%d"},
+  };
+  for (const Case& c : texts) {
+    auto e = L().Get(c.group, c.key);
+    ASSERT_TRUE(e && e->IsText()) << c.group << "." << c.key;
+    EXPECT_EQ(Conversions(e->text()), c.conversions) << c.group << "." << c.key;
+  }
+  // Lists by aim position or tab: at least the entries their pages index.
+  struct List {
+    std::vector<std::string> path;
+    size_t least;
+    const char* conversions;  // null: the entries' values differ (an aim name holds its target or not)
+  };
+  const List lists[] = {
+      {{"CommonActivityTab", "ActivityAmis"}, 2, nullptr},
+      {{"CommonActivityTab", "HuaShenTask"}, 2, "%s%d%d"},
+      {{"CommonActivityTab", "HappyConsume"}, 3, "%s%d%d"},
+      {{"CommonActivityTab", "Deliverys"}, 2, ""},
+      {{"CommonActivityTab", "HuaShenDeliverys"}, 2, ""},
+      {{"CommonActivityTab", "HappyDeliverys"}, 3, ""},
+      {{"CommonActivityTab", "TeacherDayTask", "CommonNewActivityView23"}, 2, "%d"},
+      {{"CommonActivityTab", "BtnTxt"}, 2, ""},
+      {{"BeGodCloth", "TabName"}, 5, nullptr},
+      {{"CelebrateLantern", "TabGroup"}, 7, ""},
+      {{"CelebrateLantern", "ActivTips"}, 7, nullptr},
+  };
+  for (const List& l : lists) {
+    TextNode::Ptr n = L().FindAt({l.path[0]});
+    for (size_t i = 1; n && i < l.path.size(); ++i) n = n->Child(l.path[i]);
+    ASSERT_TRUE(n && n->IsMap()) << l.path.back();
+    ASSERT_GE(n->Count(), l.least) << l.path.back();
+    size_t i = 0;
+    for (const TextNode::Ptr& e : n->Items()) {
+      ++i;
+      ASSERT_TRUE(e && e->IsText()) << l.path.back() << "[" << i << "]";
+      if (l.conversions) EXPECT_EQ(Conversions(e->text()), l.conversions) << l.path.back() << "[" << i << "]";
+    }
+  }
+  for (const std::string& name : L().List("CommonActivityTab", "ActivityAmis"))
+    EXPECT_TRUE(Conversions(name).empty() || Conversions(name) == "%d") << name;
+  EXPECT_FALSE(L().Text("CommonActivityTab", "DailyTaskDelivery").empty());
+}
+
 TEST_F(ShippedText, CommonEntriesWithAForm) {
   // The group gives MinValue twice; the later one, the template, holds.
   EXPECT_EQ(L().Format("Common", "MinValue", 5), "{wordcolor;ff2828;最少为5}");

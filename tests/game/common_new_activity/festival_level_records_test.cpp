@@ -95,7 +95,7 @@ TEST(FestivalLevelRecords, FairylandFlagsFollowTheKillsAndItsConfigStandsWithout
   const auto built = As<FairylandPageRecord>(fv::Fairyland(call, &r, &cfg));
   ASSERT_TRUE(built.config);
   std::vector<int> flags;
-  for (const FairylandItem& row : *built.config) flags.push_back(row.flag.value_or(-1));
+  for (const FairylandMilestone& row : *built.config) flags.push_back(row.flag.value_or(-1));
   EXPECT_EQ(flags, (std::vector<int>{A, U, U}));
   EXPECT_EQ((*built.config)[0].viewname, ViewName::CommonNewActivityView25);
   EXPECT_EQ(fv::FairylandCount(call, &r, &cfg), 0);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -492,6 +493,106 @@ TEST_F(FestivalMessages, EveryShippedTableLoadsAndHoldsTheKeysOfItsWindowsRows) 
   ClearLog();
   EXPECT_EQ(ctrl().GetActConfigSpid("NoSuchConfig"), nullptr);
   EXPECT_TRUE(logging::Captured().empty());
+}
+
+// The shipped rows of the target pages' lists hold every field their pages and builders read
+// (a row list may be one list or one list per activity day); the showcases hold their figure,
+// offsets and prizes.
+TEST_F(FestivalMessages, TheShippedRowsHoldTheFieldsTheirPagesRead) {
+  MakeCtrl();
+  using Fields = std::vector<const char*>;
+  const Fields accumulated = {"needYB", "awards"}, daily = {"limitCount", "yaunbao", "awards"},
+               tiers = {"needRecharge", "awards"}, consume = {"needYb", "awards"},
+               packs = {"needYb", "showYb", "buyneedYb", "awards", "limit"}, online = {"onlineTime", "award"},
+               logins = {"awardItem"};
+  const struct {
+    const char* table;
+    const char* list;
+    const Fields& fields;
+  } cases[] = {
+      {"TwentyNineActConfig", "totalRechargeCfg", accumulated},
+      {"ChrismasActConfig", "totalRechargeCfg", accumulated},
+      {"YuanDanActConfig", "totalRechargeCfg", accumulated},
+      {"TombDayConfig", "totalRechargeCfg", accumulated},
+      {"DuanWuFesConfig", "totalRechargeCfg", accumulated},
+      {"TeacherDayConfig", "totalRechargeCfg", accumulated},
+      {"BabyActConfig", "totalRechargeCfg", accumulated},
+      {"HalloweenActConfig", "totalRechargeCfg", accumulated},
+      {"BackstageActThirtyConfig", "TotalRechargeConfig", accumulated},
+      {"BackstageActThirtyOneConfig", "TotalRechargeConfig", accumulated},
+      {"XianBaoCompeteConfig", "TotalRechargeCfg", accumulated},
+      {"BackStageActTenConfig", "dailyRechargeCfg", daily},
+      {"MidAutumnConfig", "dailyRechargeCfg", daily},
+      {"BackstageActTwentyConfig", "dailyRechargeCfg", daily},
+      {"ChrismasActConfig", "dailyRechargeCfg", daily},
+      {"YuanDanActConfig", "dailyRechargeCfg", daily},
+      {"TombDayConfig", "dailyRechargeCfg", daily},
+      {"TwentyNineActConfig", "dailyRechargeCfg", daily},
+      {"DuanWuFesConfig", "dailyRechargeCfg", daily},
+      {"HalloweenActConfig", "dailyRechargeCfg", daily},
+      {"BackStageActTenConfig", "contRechargeCfg", tiers},
+      {"BackstageActSixteenConfig", "contRechargeCfg", tiers},
+      {"NewYearCelebrationCfg", "sevenDayConCfg", tiers},
+      {"BackStageActTenConfig", "totalConsume", consume},
+      {"MidAutumnConfig", "totalConsume", consume},
+      {"BackStageNineTeenConfig", "totalConsume", consume},
+      {"YunJinRepayConfig", "totalConsume", consume},
+      {"TombDayConfig", "totalConsume", consume},
+      {"QixiFestivaConfig", "totalConsume", consume},
+      {"BackstageActTwentyConfig", "totalConsumeCfg", consume},
+      {"BackSatgeTwentyOneConfig", "totalConsumeCfg", consume},
+      {"ElementActConfig", "totalConsumeCfg", consume},
+      {"GhostFestivalConfig", "totalConsumeCfg", consume},
+      {"ElementActConfig", "totalConsume", packs},
+      {"BackstageActThirtyOneConfig", "TotalRechargeBuy", packs},
+      {"BabyActConfig", "TotalRechargeBuy", packs},
+      {"XianBaoCompeteConfig", "TotalRechargeBuyCfg", packs},
+      {"BackStageActTenConfig", "onlineGift", online},
+      {"BackStageNineTeenConfig", "onlineGift", online},
+      {"ChildDayActConfig", "onlineGift", online},
+      {"TwentyNineActConfig", "onlineGift", online},
+      {"GhostFestivalConfig", "onlineGiftCfg", online},
+      {"BackstageActSixteenConfig", "accumulateLoginCfg", logins},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.list);
+    auto table = ctrl().GetActConfigSpid(c.table);
+    ASSERT_NE(table, nullptr);
+    const std::optional<std::string> text = table->ListText(c.list);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json rows = nlohmann::json::parse(*text);
+    ASSERT_TRUE(rows.is_array());
+    std::vector<nlohmann::json> flat;
+    for (const auto& r : rows)
+      if (r.is_array())
+        flat.insert(flat.end(), r.begin(), r.end());
+      else
+        flat.push_back(r);
+    EXPECT_FALSE(flat.empty());
+    for (const auto& row : flat)
+      for (const char* f : c.fields) EXPECT_TRUE(row.is_object() && row.contains(f)) << f << " in " << row.dump();
+  }
+  // The showcases: the figure by sex, wing, title and its offset, the second display's model and
+  // the prize row; view 15's second figure.
+  for (const char* table : {"BackStageActTenConfig", "MidAutumnConfig", "BackstageActSixteenConfig",
+                            "BackstageActTwentyConfig", "BackSatgeTwentyOneConfig", "ChrismasActConfig",
+                            "YuanDanActConfig", "NewYearCelebrationCfg", "LanternFestivalConfig", "TombDayConfig",
+                            "TwentyNineActConfig", "HalloweenActConfig", "ChildDayActConfig"}) {
+    SCOPED_TRACE(table);
+    auto t = ctrl().GetActConfigSpid(table);
+    ASSERT_NE(t, nullptr);
+    const std::optional<std::string> text = t->ListText("clientShow");
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json show = nlohmann::json::parse(*text);
+    for (const char* f : {"role", "wuqi", "chibang", "title", "titlePos", "mount", "roleClintShow"})
+      EXPECT_TRUE(show.contains(f)) << f;
+    EXPECT_TRUE(show["role"].contains("0") && show["role"].contains("1"));
+    EXPECT_FALSE(show["roleClintShow"].empty());
+  }
+  const nlohmann::json child = nlohmann::json::parse(*ctrl().GetActConfigSpid("ChildDayActConfig")->ListText("clientShow"));
+  for (const char* f : {"role2", "wuqi2", "title2"}) EXPECT_TRUE(child.contains(f)) << f;
+  const nlohmann::json lantern = nlohmann::json::parse(*ctrl().GetActConfigSpid("LanternFestivalConfig")->ListText("clientShow"));
+  for (const char* f : {"roleClientShow", "model_scale", "pos"}) EXPECT_TRUE(lantern.contains(f)) << f;
 }
 
 TEST_F(FestivalMessages, TheRecordKindsListAgreesWithTheKindsTable) {

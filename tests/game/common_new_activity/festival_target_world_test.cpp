@@ -1,11 +1,11 @@
-// The recharge and consumption target pages against the devserver's development records: host
-// view 16 opens from its HUD icon, a tap on its accumulated recharge tab shows the rows, a tap on
-// the claimable row's button sends its claim and the scripted answer moves it below the unclaimed
-// rows with the claimed mark, a tap on a row below its target asks for the recharge store; on
-// host view 1 a tap on the daily consumption tab writes today's consumption into the host's total
-// line and a tap on another tab empties it; a record lowering today's recharge redraws the shown
-// daily recharge page; on host view 21 a tap on a recharge buy-gift card buys it and the record
-// of the purchase shows the bought-out mark.
+// The recharge and consumption target pages on the devserver with the festival_targets
+// scenario: host view 16 opens from its HUD icon, a tap on its accumulated recharge tab shows the
+// rows, a tap on the claimable row's button sends its claim and the scripted answer moves it below
+// the unclaimed rows with the claimed mark, a tap on a row below its target asks for the recharge
+// store; on host view 1 a tap on the daily consumption tab writes today's consumption into the
+// host's total line and a tap on another tab empties it; the daily recharge is claimed and a
+// record raising today's recharge enables the next day's claim; on host view 18 a tap on a
+// buy-gift card buys it and the scripted answer shows the bought-out mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
@@ -52,12 +53,8 @@ class FestivalTargetWorld : public WorldFixture {
       if (m["fields"] == nlohmann::json{{"n_type", n_type}, {"n_parm_1", p1}, {"n_parm_2", p2}}) return true;
     return false;
   }
-  std::string Festival(const std::string& account, const nlohmann::json& fields) {
-    return Control("/dev/festival?account=" + account + "&fields=" + HttpClient::UrlEncode(fields.dump()));
-  }
-  // Opens host view `view` from its HUD icon as a player does.
-  CommonNewActivityView* OpenFromHud(const std::string& account, const char* view) {
-    if (Festival(account, {{view, {{"nState", 1}}}}) != "ok 1") return nullptr;
+  // Opens host view `view`, which the scenario's State opened, from its HUD icon.
+  CommonNewActivityView* OpenFromHud(const char* view) {
     if (!RunUntil([&] { return CommonNewActivityData::Instance->GetIsOpen(view); })) return nullptr;
     ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
     if (!RunUntil([&] { return TargetIconOf(view) != nullptr; })) return nullptr;
@@ -78,36 +75,29 @@ class FestivalTargetWorld : public WorldFixture {
   }
 };
 
-TEST_F(FestivalTargetWorld, AccumulatedRechargeClaimsFromTheHudAndTheDailyPagesWriteTheirLines) {
+TEST_F(FestivalTargetWorld, TargetPagesClaimAndBuyFromTheHud) {
   const std::string account = "ftarget1";
-  ASSERT_TRUE(EnterWorld({.account = account})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = account, .scenario = test_paths::DevserverScenario("festival_targets")})) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_TRUE(PassBetterHelmet()) << failure();
 
-  // Host view 16: its accumulated recharge at tab 3 (server type 3) with row 2 claimable.
+  // Host view 16: its accumulated recharge at tab 3 (server type 3), 450 recharged, row 1
+  // claimed, row 2 (300) claimable.
   const char* v16 = ViewName::CommonNewActivityView16;
-  CommonNewActivityView* window = OpenFromHud(account, v16);
+  CommonNewActivityView* window = OpenFromHud(v16);
   ASSERT_NE(window, nullptr) << failure();
   auto* page = ShowTab<DailyTotalRechargeRender>(*window, v16, 3);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(window->GetTabbar()->GetRemindByIndex(3), true);
   ListView* list = page->GetList();
   ASSERT_TRUE(RunUntil([&] { return list->GetCount() == 5 && list->GetItemAt(5); }));
+  EXPECT_TRUE(window->GetTabbar()->GetRemindByIndex(3));
   auto* first = dynamic_cast<DailyTotalRechargeItemRender*>(list->GetItemAt(1));
   ASSERT_EQ(first->GetData().AsObject<RechargeTargetItem>()->index, 2);
   ASSERT_TRUE(RunUntil([&] { return first->GetView()->isVisible(); }));
   Tap(first->node_t_list.at("btn_draw").get());
   ASSERT_TRUE(RunUntil([&] { return Sent("CSDragonTreasureReq", 3, 2, 0); }));
 
-  // No reply is scripted: the devserver answers with the held record; a record with row 2
-  // claimed is the scripted state a claim brings.
-  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCDragonTreasureInfo&fields=" +
-                    HttpClient::UrlEncode(nlohmann::json{{"nType", 3},
-                                                         {"tData", {{"3", {{"kind", "DailyTotalRecharge"},
-                                                                           {"fields", {{"total_recharge", 450},
-                                                                                       {"flag_list", {2, 2, 0, 0, 0}}}}}}}}}
-                                              .dump())),
-            "ok 1");
+  // The scripted answer: row 2 claimed; it moves below every unclaimed row with the mark.
   ASSERT_TRUE(RunUntil([&] {
     const auto* r = page->GetRecord();
     return r && !r->tAwardList.empty() && r->tAwardList.back().index == 2 && list->GetItemAt(5);
@@ -122,6 +112,7 @@ TEST_F(FestivalTargetWorld, AccumulatedRechargeClaimsFromTheHudAndTheDailyPagesW
   auto* below = dynamic_cast<DailyTotalRechargeItemRender*>(list->GetItemAt(1));
   const size_t sent = Received("CSDragonTreasureReq").size();
   Tap(below->node_t_list.at("btn_draw").get());
+  ASSERT_TRUE(RunUntil([&] { return LogHas("ViewManager:Open view not registered: Vip"); }));
   ASSERT_TRUE(Sync());
   EXPECT_EQ(Received("CSDragonTreasureReq").size(), sent) << "nothing is sent for a row below its target";
   ViewManager::Instance->Close(v16);
@@ -130,59 +121,59 @@ TEST_F(FestivalTargetWorld, AccumulatedRechargeClaimsFromTheHudAndTheDailyPagesW
   // Host view 1: the daily consumption at tab 3 writes today's consumption into the host's line;
   // another tab empties it.
   const char* v1 = ViewName::CommonNewActivityView1;
-  window = OpenFromHud(account, v1);
+  window = OpenFromHud(v1);
   ASSERT_NE(window, nullptr) << failure();
   auto* consume = ShowTab<DailyConsumeRender>(*window, v1, 3);
   ASSERT_NE(consume, nullptr);
   Node* line = consume->GetParentNodeTree()->at("rich_total_num").get();
   ASSERT_TRUE(RunUntil([&] { return TargetShown(line).find("650") != std::string::npos; }));
+  EXPECT_TRUE(window->GetTabbar()->GetRemindByIndex(3)) << "rows 1 and 3 are reached and unclaimed";
+
+  // The daily recharge at tab 6: day 1's 60 recharged today, claimable.
   auto* daily = ShowTab<DailyChargeRender>(*window, v1, 6);
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ(TargetShown(line).find("650"), std::string::npos) << "the switch emptied the consumption line";
-  EXPECT_EQ(daily->GetRecord()->nStatus, GameEnum::SERVER_CANRECEIVED);
-  EXPECT_NE(TargetShown(line).find("100"), std::string::npos) << "today's recharge";
+  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord()->nStatus == GameEnum::SERVER_CANRECEIVED; }));
+  EXPECT_NE(TargetShown(line).find("60"), std::string::npos) << "today's recharge";
+  Tap(daily->GetNodeList().at("btn_recharge_draw").get());
+  ASSERT_TRUE(RunUntil([&] { return Sent("CSReqBackstageActTenOp", 6, 0, 0); }));
+  // The answer claims day 1: day 2 (100) is shown, not reached, and the button leads to recharging.
+  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord()->nRechargeNum == 100; }));
+  EXPECT_EQ(daily->GetRecord()->nStatus, GameEnum::SERVER_UNRECEIVED);
+  EXPECT_FALSE(window->GetTabbar()->GetRemindByIndex(6));
 
-  // A record lowering today's recharge below day 2's amount turns the button back to
-  // recharging.
+  // A recharge stands in as an Info raising today's recharge to day 2's amount: the shown page
+  // redraws with its claim enabled.
   ASSERT_TRUE(Sync());
   ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCBackStageActTenInfo&fields=" +
                     HttpClient::UrlEncode(nlohmann::json{{"nType", 6},
                                                          {"tData", {{"6", {{"kind", "DailyRecharge"},
                                                                            {"fields", {{"tFlagList", {2, 0, 0}},
-                                                                                       {"nTodayRecharge", 40}}}}}}}}
+                                                                                       {"nTodayRecharge", 100}}}}}}}}
                                               .dump())),
             "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord()->nTodayCharge == 40; }));
-  EXPECT_EQ(daily->GetRecord()->nStatus, GameEnum::SERVER_UNRECEIVED);
-  Tap(daily->GetNodeList().at("btn_recharge_draw").get());
-  ASSERT_TRUE(Sync());
-  EXPECT_FALSE(Sent("CSReqBackstageActTenOp", 6, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return daily->GetRecord()->nStatus == GameEnum::SERVER_CANRECEIVED; }));
+  EXPECT_TRUE(window->GetTabbar()->GetRemindByIndex(6));
+  auto* claim = dynamic_cast<Button*>(daily->GetNodeList().at("btn_recharge_draw").get());
+  ASSERT_NE(claim, nullptr);
+  EXPECT_TRUE(claim->isEnabled());
   ViewManager::Instance->Close(v1);
   ASSERT_TRUE(RunUntil([&] { return !window->IsOpen(); }));
 
-  // Host view 21: the recharge buy-gift at tab 2 (server type 2); the first card, bought 1 of 2,
-  // is bought at a tap; the record with its second purchase shows the bought-out mark.
-  const char* v21 = ViewName::CommonNewActivityView21;
-  window = OpenFromHud(account, v21);
+  // Host view 18: the consumption buy-gift at tab 2 (server type 2); the first card of four
+  // awards, bought 1 of 2, is bought at a tap; the scripted answer shows the bought-out mark.
+  const char* v18 = ViewName::CommonNewActivityView18;
+  window = OpenFromHud(v18);
   ASSERT_NE(window, nullptr) << failure();
-  auto* gifts = ShowTab<TotalRechargeBuyGiftRender>(*window, v21, 2);
+  auto* gifts = ShowTab<TotalConsumeBuyGiftRender>(*window, v18, 2);
   ASSERT_NE(gifts, nullptr);
   ListView* cards = gifts->GetList();
-  ASSERT_TRUE(RunUntil([&] { return cards->GetCount() == 3 && cards->GetItemAt(3); }));
-  auto* first_card = dynamic_cast<TotalRechargeBuyGiftItemRender*>(cards->GetItemAt(1));
+  ASSERT_TRUE(RunUntil([&] { return cards->GetCount() == 3 && cards->GetItemAt(1); }));
+  auto* first_card = dynamic_cast<ConsumeItemRender*>(cards->GetItemAt(1));
   ASSERT_NE(first_card, nullptr);
-  EXPECT_TRUE(cards->GetItemAt(2)->node_t_list.at("img_draw")->isVisible()) << "the second card is bought out";
   ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("btn_draw_btn")->isVisible(); }));
   Tap(first_card->node_t_list.at("btn_draw_btn").get());
-  ASSERT_TRUE(RunUntil([&] { return Sent("CSSlmbActReq", 2, 1, 0); }));
-  ASSERT_TRUE(Sync());
-  ASSERT_EQ(Control("/dev/send?account=" + account + "&msg=SCBackstageActInfo&fields=" +
-                    HttpClient::UrlEncode(nlohmann::json{{"nType", 2},
-                                                         {"tData", {{"2", {{"kind", "TotalRechargeBuyGift"},
-                                                                           {"fields", {{"tBuyTimeList", {2, 1}},
-                                                                                       {"nConsumeNum", 800}}}}}}}}
-                                              .dump())),
-            "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return Sent("CSHuaShenActReq", 2, 1, 0); }));
   ASSERT_TRUE(RunUntil([&] { return first_card->node_t_list.at("img_draw")->isVisible(); }));
   EXPECT_FALSE(first_card->node_t_list.at("btn_draw_btn")->isVisible());
 }
