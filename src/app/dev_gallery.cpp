@@ -11,6 +11,7 @@
 #include "base/log_errors.h"
 #include "base/settings.h"
 #include "core/gamemap_helper.h"
+#include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
@@ -420,6 +421,7 @@ void DevGallery::StartShot() {
   const bool first_tab = next_ == 0 || shots_[next_ - 1].view_name != shot.view_name;
   stage_ = stage != stages_.end() ? &stage->second : nullptr;
   if (stage_ && stage_->keep_open) current_was_open_ = true;
+  if (first_tab) bag_at_stage_ = BagRecords();
   if (stage_ && first_tab) {
     control_next_ = 0;
     control_waiting_ = false;
@@ -802,8 +804,18 @@ void DevGallery::Restore() {
   // next window, so no stage leaves it to the pictures after or to the end.
   if (Status::NowTime < settle_until_) return;
   CloseOthers();
+  NoteBagGrowth(shots_[next_ - 1].view_name);
   stage_ = nullptr;
   state_ = State::Next;
+}
+
+size_t DevGallery::BagRecords() { return ItemData::Instance ? ItemData::Instance->GetBagItemDataList().size() : 0; }
+
+// A stage that leaves the bag fuller than it found it fills it for every stage after: with the
+// bag full, later stages' items are refused.
+void DevGallery::NoteBagGrowth(const std::string& view_name) const {
+  const size_t now = BagRecords();
+  if (now > bag_at_stage_) Log("[DevGallery] ", view_name, " left ", now - bag_at_stage_, " more records in the bag (", now, ")");
 }
 
 void DevGallery::WaitLoaded() {
@@ -951,6 +963,7 @@ void DevGallery::EndShot(std::string reason) {
     StartWait();
     state_ = State::Restoring;
   } else if (shot.last_of_view) {
+    NoteBagGrowth(shot.view_name);
     stage_ = nullptr;
   }
 }

@@ -238,6 +238,8 @@ class DevGallery : public RunObj {
   void EndShot(std::string reason = {});
   void CloseOthers();
   void Finish();
+  static size_t BagRecords();
+  void NoteBagGrowth(const std::string& view_name) const;
   bool WriteIndex() const;
   std::string NewErrors() const;
 
@@ -299,4 +301,6 @@ class DevGallery : public RunObj {
   std::chrono::steady_clock::time_point last_update_ = created_;
   // The same by window (a window's restore counts as its own): the slowest are named at the end.
   std::map<std::string, std::array<double, static_cast<size_t>(State::Done) + 1>> view_seconds_;
+  // The bag's records when the current window's stage began.
+  size_t bag_at_stage_ = 0;
 };
