@@ -40,6 +40,7 @@
 #include "role_achieve.h"
 #include "role_equipment.h"
 #include "role_huashen.h"
+#include "role_element_avatar.h"
 #include "role_jinglian.h"
 #include "role_heaven_treasure.h"
 #include "role_ling_long_explore.h"
@@ -128,6 +129,8 @@ struct GameWorld {
   // Each role's equipment workshop lines (the scenario's or none).
   std::map<int64_t, RoleEquipment> role_equipment;
   std::map<int64_t, RoleHuaShen> role_huashen;
+  // Each role's element avatar (the scenario's "element_avatar" or level 0).
+  std::map<int64_t, RoleElementAvatar> role_element_avatar;
   // Each role's rebirth refine levels (the scenario's or all 0).
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's heaven-treasure draw and activity storage (the scenario's "heaven").
@@ -304,6 +307,9 @@ class GameServer {
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
+  // Replaces the account's role's element avatar with the fields (a scenario's
+  // "element_avatar"; a malformed one throws, changing nothing) and sends it; the connections told.
+  int ElementAvatarControl(const std::string& account, const nlohmann::json& fields);
   // Replaces the account's role's ghost equipment state with the fields (a scenario's
   // "ghost_equipment", checked whole; throws naming the member that does not fit, changing
   // nothing) and sends its ghost levels, beast souls and vessels; the connections told.
@@ -575,6 +581,8 @@ class GameServer {
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.
   void SendGuideEntry(const std::shared_ptr<Session>& s);
+  // The element avatar's requests (role_element_avatar.h); false when `name` is none of them.
+  bool ElementAvatarRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

@@ -591,6 +591,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : golden->frames) s->Send(std::move(out));
     if (golden->level)
       ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOLD_BODY_LEVEL), *golden->level}}, {});
+  } else if (ElementAvatarRequest(s, name, f)) {
   } else if (GuanWeiRequest(s, name, f)) {
   } else if (CollectionRequest(s, name, f)) {
   } else if (MagicWeaponRequest(s, name, f)) {

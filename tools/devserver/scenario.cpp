@@ -10,6 +10,7 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_element_avatar.h"
 #include "role_ghost_equipment.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
@@ -300,6 +301,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
+    }
+    if (j.contains("element_avatar")) {
+      RoleElementAvatar::Starting(j["element_avatar"]);  // checked whole at load
+      element_avatar = j["element_avatar"];
     }
     if (j.contains("auction")) {
       AuctionHouse::Starting(j["auction"], 0, 1, "");  // checked whole at load

@@ -53,6 +53,8 @@
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
 // "mounts": {...} every role's older-mount state starts with (role_mounts.h).
+// "element_avatar": {level, state, worn, skins, magic} every role's element avatar starts with
+// (role_element_avatar.h).
 // "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history, ShanHai,
 // treasure and divine-beast kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
@@ -228,6 +230,8 @@ struct Scenario {
   std::optional<nlohmann::json> kfhd_special;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
+  // Every role's element avatar (role_element_avatar.h).
+  std::optional<nlohmann::json> element_avatar;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -319,6 +319,8 @@ SEAL_FIRST, SEAL_SLOT = 4001, 35
 SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
 
 
+# The element avatar's suit type (RoleRuleTipsView::EquipSuit).
+ELEMENT_AVATAR_SUIT_TYPE = 490
 # The collection suit's pieces (tools/gen_tables/item_tables.py) and its suit type and first suit id.
 COLLECTION_FIRST, COLLECTION_SUIT_START, COLLECTION_SUIT_TYPE = 7700, 234, 231
 
@@ -352,6 +354,13 @@ def gen_suits():
               "attrs": [{"type": 5, "value": 2000 * lv, "job": 8}],
               "skillInfo": {"skillID": 90, "condVal": 100 * lv}}
              for lv in range(1, 11)]
+    # the element avatar's equipment suits (suit type ELEMENT_AVATAR_SUIT_TYPE), suit ids 1 to 3:
+    # the eight plain pieces of grade g (tools/gen_tables/item_tables.py, id 11000 + 10 g + pos)
+    # and the first-circle bracelet and ring of that grade, ten items each
+    rows += [{"suitId": g, "suitType": ELEMENT_AVATAR_SUIT_TYPE, "name": "%s阶化神套装" % "一二三"[g - 1],
+              "items": [11000 + 10 * g + p for p in range(1, 9)] + [12000 + 10 * g + 5, 12000 + 10 * g + 6],
+              "attrs": [{"type": 5, "value": 1500 * g, "job": 10}, {"type": 9, "value": 60 * g, "job": 10}]}
+             for g in range(1, 4)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],
@@ -1598,6 +1607,38 @@ def gen_golden_body():
     write("GoldenBody/GoldBodySysConfig", {"GoldBodySysConfig": {
         "upgrade": [row(n) for n in range(1, GOLDEN_BODY_LEVELS + 1)],
         "openLevel": [2],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# ElementAvatar/ElementAvatarConfig and ElementAvatar/WordrobeConfig: modules of ours for the
+# element avatar. Five levels; level n gives the role hp 1000 n and attack 50 n and the avatar
+# hp 2000 n and defence 80 n. Levels 1 to 3 cost n advance stones (107) a step, 4 and 5 cost
+# 5 each; level 3 is a breakthrough level with two rows (the first, an empty cost, decides).
+# The inheritance ratio is 10% to level 2, then 20%. Skin kinds 1 and 2 need wardrobe level 0,
+# kind 3 level 2. The avatar is drawn as monster 1001.
+ELEMENT_AVATAR_LEVELS = 5
+ELEMENT_AVATAR_STONE = 107
+ELEMENT_AVATAR_MONSTER = 1001
+
+
+def gen_element_avatar():
+    write("ElementAvatar/ElementAvatarConfig", {"ElementAvatarConfig": {
+        "avatarMonId": ELEMENT_AVATAR_MONSTER,
+        "maxAvatarLevel": ELEMENT_AVATAR_LEVELS,
+        "avatarActorAttr": [attr_list([(5, 1000 * n), (9, 50 * n)]) for n in range(1, ELEMENT_AVATAR_LEVELS + 1)],
+        "avatarSelfAttr": [attr_list([(5, 2000 * n), (21, 80 * n)]) for n in range(1, ELEMENT_AVATAR_LEVELS + 1)],
+        "upLevelCfg": [{"max": 1, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 1}]},
+                       {"max": 2, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 2}]},
+                       {"max": 3, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 3}]},
+                       {"max": ELEMENT_AVATAR_LEVELS, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 5}]}],
+        "breakthCfg": [{"maxCanUpLv": 2, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 4}]},
+                       {"maxCanUpLv": 3, "upConsume": []},
+                       {"maxCanUpLv": 3, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 9}]}],
+        "InherPropInfo": [{"bigRuneLv": 2, "inherVal": 1000}, {"bigRuneLv": ELEMENT_AVATAR_LEVELS, "inherVal": 2000}],
+    }})
+    write("ElementAvatar/WordrobeConfig", {"WordrobeConfig": {
+        "ElAvatarWordrobe": [{"nType": 1, "nLevel": 0}, {"nType": 2, "nLevel": 0}, {"nType": 3, "nLevel": 2}],
     }})
 
 
@@ -4258,6 +4299,7 @@ def main():
     gen_four_images()
     gen_golden_body()
     gen_consignment()
+    gen_element_avatar()
     gen_lilian()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"

@@ -6,6 +6,7 @@
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
 #include "config/server/golden_body_table.h"
+#include "config/server/element_avatar_tables.h"
 #include "config/server/official_post_table.h"
 #include "config/server/rebirth_equip_strong_table.h"
 #include "config/server/workshop_compose_tables.h"
@@ -240,6 +241,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterStarPalaceTable(registry);
   RegisterEquipValuationTable(registry);
   RegisterConsignmentTables(registry);
+  RegisterElementAvatarTables(registry);
   RegisterLilianTables(registry);
   RegisterInvestTables(registry);
 }
@@ -385,6 +387,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kGoldBodySysConfig));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
+    m.push_back(ServerModule(server_path::kElementAvatarConfig));
+    m.push_back(ServerModule(server_path::kWordrobeConfig));
     m.push_back(ServerModule(server_path::kExperienceConfig));
     m.push_back(ServerModule(server_path::kWounts));
     m.push_back(ServerModule(server_path::kMembershipConfig));
