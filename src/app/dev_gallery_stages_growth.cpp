@@ -246,7 +246,7 @@ bool DropHuaShen() {
   return true;
 }
 std::vector<std::string> AvatarControls() {
-  const char* state = R"({"level":2,"worn":[{"pos":3,"item_id":11014},{"pos":6,"item_id":11017}],)"
+  const char* state = R"({"level":2,"worn":[{"pos":3,"item_id":11014},{"pos":6,"item_id":11016}],)"
                       R"("skins":[{"index":6,"group":2,"show_id":4101}],"magic":[{"group":2,"show_id":4101}]})";
   std::vector<std::string> c = {CircleLevelControl(2, 60), "element_avatar?fields=" + HttpClient::UrlEncode(state)};
   for (int id : kAvatarBagPieces) c.push_back("give?item=" + std::to_string(id) + "&num=1");
@@ -551,7 +551,7 @@ void AddGrowthStages(GalleryStages& stages) {
   // The avatar's wear pop-up (no view name): a piece worn while the window is closed.
   stages["HuaShenWearTipsView"] = {
       .controls = {"element_avatar?fields=" + HttpClient::UrlEncode(R"({"level":2,"worn":[{"pos":3,"item_id":11014}]})"),
-                   SendControl("SCHuaShenWearOneEquip", R"({"equip":{"item_id":11017,"num":1,"series":29002,"hand_pos":6}})")},
+                   SendControl("SCHuaShenWearOneEquip", R"({"equip":{"item_id":11016,"num":1,"series":29002,"hand_pos":6}})")},
       .restored = DropHuaShen,
       .open = GalleryStage::Open::Itself,
       .window = []() -> XuiBaseView* {

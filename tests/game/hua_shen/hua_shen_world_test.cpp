@@ -1,6 +1,6 @@
 // The element avatar against the devserver, with the controller made by the test in the running
 // client (the client does not make it at start) and the scenario element_avatar (circle 2 at
-// level 60 on open-server day 7, what the function-opening row asks; a necklace 11014, a ring
+// level 60 on open-server day 7, what the function-opening row asks; a necklace 11014, a girdle
 // 11017 and ten advance stones 107 in the bag; an owned clothes skin, wardrobe index 6):
 // - the HUD icon "25" appears once the controller exists and opens the window on its common tab;
 //   the upgrade taps activate the avatar and raise it with the stone in the bag;
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kNecklace = 11014, kRing = 11017, kStone = 107;
+constexpr int kNecklace = 11014, kGirdle = 11017, kStone = 107;
 constexpr int kOwnedIndex = 6, kOwnedShow = 4101, kOwnedItem = 9302;
 
 class HuaShenWorld : public WorldFixture {
@@ -43,7 +43,7 @@ class HuaShenWorld : public WorldFixture {
   bool Enter(const char* account) {
     if (!EnterWorld({.account = account, .scenario = test_paths::DevserverScenario("element_avatar")})) return false;
     if (!PassWelcome() || !PassBetterHelmet()) return false;
-    if (!RunUntil([] { return InBag(kNecklace) && InBag(kRing) && Count(kStone) == 10; })) return false;
+    if (!RunUntil([] { return InBag(kNecklace) && InBag(kGirdle) && Count(kStone) == 10; })) return false;
     ViewManager::Instance->Close("BossBountyView");
     // The controller, as a build that starts the avatar would make it; the HUD lays its icons
     // out again.
@@ -114,13 +114,13 @@ TEST_F(HuaShenWorld, RaisedWornAndDressedFromTheHudIcon) {
   // Closed: a wear answered by the devserver opens the pop-up, which closes by itself.
   view().Close();
   ASSERT_TRUE(RunUntil([&] { return !view().IsOpen(); }));
-  const ItemRecord* ring = ItemData::Instance->GetItem(kRing);
-  ASSERT_TRUE(ring);
-  HuaShenCtrl::SendHuaShenEquipWearReq(ring->series, EquipIndex::Ring);
+  const ItemRecord* girdle = ItemData::Instance->GetItem(kGirdle);
+  ASSERT_TRUE(girdle);
+  HuaShenCtrl::SendHuaShenEquipWearReq(girdle->series, EquipIndex::Girdle);
   HuaShenWearTipsView* pop = ctrl_->wear_tips();
-  ASSERT_TRUE(RunInStep([&] { return pop->IsOpen() && pop->GetCell(EquipIndex::Ring) != nullptr; }));
+  ASSERT_TRUE(RunInStep([&] { return pop->IsOpen() && pop->GetCell(EquipIndex::Girdle) != nullptr; }));
   Step();
-  EXPECT_EQ(pop->GetCell(EquipIndex::Ring)->GetQualityEffect(), HuaShenWearTipsView::kMarkEffect);
+  EXPECT_EQ(pop->GetCell(EquipIndex::Girdle)->GetQualityEffect(), HuaShenWearTipsView::kMarkEffect);
   Advance(3.1);
   EXPECT_FALSE(pop->IsOpen()) << "closed three seconds after opening";
 
