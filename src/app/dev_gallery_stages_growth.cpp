@@ -227,6 +227,7 @@ bool RoleCircleIs(int circle) {
 // base pieces in the bag.
 constexpr int kAvatarBagPieces[] = {11015, 11018};
 constexpr int kAvatarSkinItem = 9302, kAvatarSkinShow = 4101;
+constexpr int kAvatarWearPiece = 11017;  // a girdle
 std::unique_ptr<HuaShenCtrl>& GalleryHuaShen() {
   static std::unique_ptr<HuaShenCtrl> ctrl;
   return ctrl;
@@ -548,16 +549,21 @@ void AddGrowthStages(GalleryStages& stages) {
                                  .open = GalleryStage::Open::ByCall,
                                  .call = FillConsign};
   }
-  // The avatar's wear pop-up (no view name): a piece worn while the window is closed.
+  // The avatar's wear pop-up (no view name): a piece worn while the window is closed, asked of
+  // the devserver by the stage's call once the (gallery-made) controller exists.
   stages["HuaShenWearTipsView"] = {
-      .controls = {"element_avatar?fields=" + HttpClient::UrlEncode(R"({"level":2,"worn":[{"pos":3,"item_id":11014}]})"),
-                   SendControl("SCHuaShenWearOneEquip", R"({"equip":{"item_id":11016,"num":1,"series":29002,"hand_pos":6}})")},
+      .controls = {"give?item=" + std::to_string(kAvatarWearPiece) + "&num=1"},
+      .ready = [] { return BagItem(kAvatarWearPiece) != nullptr; },
       .restored = DropHuaShen,
-      .open = GalleryStage::Open::Itself,
-      .window = []() -> XuiBaseView* {
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
         MakeHuaShen();
-        return HuaShenCtrl::Instance ? HuaShenCtrl::Instance->wear_tips() : nullptr;
-      }};
+        const ItemRecord* piece = BagItem(kAvatarWearPiece);
+        if (!piece) return false;
+        HuaShenCtrl::SendHuaShenEquipWearReq(piece->series, EquipIndex::Girdle);
+        return true;
+      },
+      .window = []() -> XuiBaseView* { return HuaShenCtrl::Instance ? HuaShenCtrl::Instance->wear_tips() : nullptr; }};
 }
 
 }  // namespace dev_gallery_stages
