@@ -113,7 +113,8 @@ HuaShenView::~HuaShenView() {
 }
 
 void HuaShenView::LoadCallBack(int index, int loaded_times) {
-  if (loaded_times <= 1) CreateTabbar();
+  (void)loaded_times;
+  CreateTabbar();  // once per build: it keeps the one it made
   if (index == TabIndex::hua_shen_com) InitComTab();
   else if (index == TabIndex::hua_shen_equip) InitEquipTab();
   else if (index == TabIndex::hua_shen_magic) InitMagicTab();
@@ -121,6 +122,7 @@ void HuaShenView::LoadCallBack(int index, int loaded_times) {
 }
 
 void HuaShenView::ShowIndexCallBack(int index) {
+  CreateTabbar();
   if (tabbar_) tabbar_->ChangeToIndex(index);
   Flush(index);
 }

@@ -18,18 +18,18 @@
 
 namespace {
 
-constexpr int kSword = 9907, kCircleRing = 9908;
+constexpr int kSaleSword = 9907, kSaleRing = 9908;
 
 class ConsignWindow : public EquipmentHost {
  protected:
   ConsignWindow() {
     BagHost::Tables t = BagHost::Current();
-    ItemConfigRecord sword = Row(kSword, 1, "寄售剑", 2);
+    ItemConfigRecord sword = Row(kSaleSword, 1, "寄售剑", 2);
     sword.conds = std::vector<ItemUseCond>{{UseCondition::ucLevel, 10}};
-    t.items[kSword] = sword;
-    ItemConfigRecord ring = Row(kCircleRing, 1, "转生戒", 3);
+    t.items[kSaleSword] = sword;
+    ItemConfigRecord ring = Row(kSaleRing, 1, "转生戒", 3);
     ring.conds = std::vector<ItemUseCond>{{UseCondition::ucMinCircle, 2}, {UseCondition::ucLevel, 60}};
-    t.items[kCircleRing] = ring;
+    t.items[kSaleRing] = ring;
     BagHost::InstallTables(std::move(t));
     ConsignmentTypeTable types;
     types.typeList = {{"全部", {}, 0}, {"装备", {1}, 1}};
@@ -71,7 +71,7 @@ class ConsignWindow : public EquipmentHost {
     ConsignItemList list;
     for (int k = 0; k < count; ++k) {
       ConsignItemRecord r;
-      r.item_data = Rec(kSword, 1, 0, 900 + k);
+      r.item_data = Rec(kSaleSword, 1, 0, 900 + k);
       r.item_handle = 50 + k;
       r.item_price = 1000;
       r.seller_name = "卖家";
@@ -88,7 +88,7 @@ class ConsignWindow : public EquipmentHost {
 };
 
 TEST_F(ConsignWindow, SellTabBagGridPriceAndRefusals) {
-  items().SetDataList({Rec(kSword, 1, 1, 701), Rec(kSword, 1, 0, 702), Rec(kCircleRing, 1, 0, 703)});
+  items().SetDataList({Rec(kSaleSword, 1, 1, 701), Rec(kSaleSword, 1, 0, 702), Rec(kSaleRing, 1, 0, 703)});
   Open(TabIndex::consign_my_item);
   BaseGrid* grid = view().GetBagGrid();
   ASSERT_TRUE(grid);
@@ -129,7 +129,7 @@ TEST_F(ConsignWindow, SellTabBagGridPriceAndRefusals) {
   put_on[0].action(grid->GetCell(1)->GetData(), ViewValue());
   Frame();
   ASSERT_TRUE(view().GetSaleItem());
-  EXPECT_EQ(view().GetSaleItem()->item_id, kCircleRing);
+  EXPECT_EQ(view().GetSaleItem()->item_id, kSaleRing);
   Listings(true, 10, 3600);
   view().OnClickShelvesItemHandler();
   EXPECT_EQ(LastRemind(), Language::Instance->Format("Consign", "ConsignMax", 10));
@@ -149,10 +149,10 @@ TEST_F(ConsignWindow, SellTabBagGridPriceAndRefusals) {
 TEST_F(ConsignWindow, LevelAndTimeTexts) {
   role().SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
   role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
-  const auto [ring, ring_red] = ConsignView::LevelText(*ItemData::Config(kCircleRing));
+  const auto [ring, ring_red] = ConsignView::LevelText(*ItemData::Config(kSaleRing));
   EXPECT_EQ(ring, Language::Instance->Format("Consign", "ItemLevelZhuan", 2, 60));
   EXPECT_TRUE(ring_red) << "circle 2 above the role's 1";
-  const auto [sword, sword_red] = ConsignView::LevelText(*ItemData::Config(kSword));
+  const auto [sword, sword_red] = ConsignView::LevelText(*ItemData::Config(kSaleSword));
   EXPECT_EQ(sword, "10");
   EXPECT_FALSE(sword_red);
   const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());

@@ -26,6 +26,7 @@ namespace {
 class ConsignWorld : public WorldFixture {
  protected:
   static ConsignView& view() { return *ConsignCtrl::Instance->view(); }
+  static bool Ready() { return ConsignCtrl::Instance && ConsignCtrl::Instance->view(); }
   static std::string Text(Node* n) {
     auto* l = dynamic_cast<Label*>(n);
     return l ? l->getString() : "";
@@ -36,6 +37,7 @@ TEST_F(ConsignWorld, MarketFiltersAndTheSellPanelOnTheClientAlone) {
   ASSERT_TRUE(EnterWorld({.account = "consign1"})) << failure();
   ASSERT_TRUE(PassWelcome() && PassBetterHelmet()) << failure();
   ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(Ready()) << "the controller of the module list";
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
   ASSERT_TRUE(RunUntil([] { return view().IsLoadedIndex(TabIndex::consign_buy_item) && view().GetChoiceList(); }));
   EXPECT_EQ(Text(view().BuyWidget("txt_type")), "全部");

@@ -62,6 +62,8 @@ class HuaShenWindows : public HuaShenHost {
 
 TEST_F(HuaShenWindows, CommonTabCostAndUpgradeAct) {
   Open(TabIndex::hua_shen_com);
+  ASSERT_TRUE(view().GetTabbar());
+  EXPECT_TRUE(view().GetTabbar()->GetToggleOfTab(TabIndex::hua_shen_info));
   // Level 0, no breakthrough row for it: no cost, the activate image lit, act 1.
   EXPECT_EQ(Rich(view().ComWidget("rich_hua_shen_consume")), "");
   EXPECT_NE(Upgrade()->getNormalTexturePath().find("087"), std::string::npos);
@@ -147,7 +149,9 @@ TEST_F(HuaShenWindows, CompanionSkillServicesByType) {
   for (const Case& c : cases) {
     const MarsSkillEntry* e = MarsData::Instance->GetPetSkillList(c.type);
     EXPECT_EQ(e != nullptr, c.entry) << c.type;
-    if (e) EXPECT_EQ(e->isActive.value_or(false), c.active) << c.type;
+    if (e) {
+      EXPECT_EQ(e->isActive.value_or(false), c.active) << c.type;
+    }
     tips.SetSkillTips(c.type);
     tips.Open();
     ASSERT_TRUE(RunUntil([&] { return tips.GetWidget("skill_name") != nullptr; }, 5));

@@ -34,9 +34,10 @@ namespace {
 constexpr int kNecklace = 11014, kGirdle = 11017, kStone = 107;
 constexpr int kOwnedIndex = 6, kOwnedShow = 4101, kOwnedItem = 9302;
 
-class HuaShenWorld : public WorldFixture {
+class ElementAvatarWorld : public WorldFixture {
  protected:
-  ~HuaShenWorld() override { ctrl_.reset(); }
+  // The controller goes before the client does.
+  ~ElementAvatarWorld() override { ctrl_.reset(); }
   HuaShenView& view() { return *ctrl_->view(); }
   static bool InBag(int item_id) { return ItemData::Instance && ItemData::Instance->GetItem(item_id) != nullptr; }
   static int64_t Count(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
@@ -52,15 +53,16 @@ class HuaShenWorld : public WorldFixture {
     return true;
   }
   void TapTab(int tab) {
-    RadioButton::Toggle* t = view().GetTabbar() ? view().GetTabbar()->GetToggleOfTab(tab) : nullptr;
-    ASSERT_TRUE(t);
+    ASSERT_TRUE(view().GetTabbar()) << "the tab bar; open " << view().IsOpen() << " root " << (view().GetRootNode() != nullptr) << " show " << view().GetShowIndex();
+    RadioButton::Toggle* t = view().GetTabbar()->GetToggleOfTab(tab);
+    ASSERT_TRUE(t) << "tab " << tab;
     Tap(t->view.get());
     ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(tab) && view().GetShowIndex() == tab; }));
   }
   std::unique_ptr<HuaShenCtrl> ctrl_;
 };
 
-TEST_F(HuaShenWorld, RaisedWornAndDressedFromTheHudIcon) {
+TEST_F(ElementAvatarWorld, RaisedWornAndDressedFromTheHudIcon) {
   ASSERT_TRUE(Enter("huashen1")) << failure();
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::HuanShenView)) << "the HUD icon 25";
   ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::hua_shen_com); }));
@@ -83,6 +85,7 @@ TEST_F(HuaShenWorld, RaisedWornAndDressedFromTheHudIcon) {
 
   // The equipment tab: a double tap on the necklace wears it in its slot.
   TapTab(TabIndex::hua_shen_equip);
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(RunUntil([&] {
     const auto& list = view().GetEquipTab().bag_list;
     return list && !list->empty();
@@ -131,6 +134,7 @@ TEST_F(HuaShenWorld, RaisedWornAndDressedFromTheHudIcon) {
   cloth.SetFashionRows({{kOwnedItem, RoleClothRow{{kOwnedShow, kOwnedShow}, 0, "霓裳", WordrobeType::Clothes}}});
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::HuanShenView));
   TapTab(TabIndex::hua_shen_magic);
+  ASSERT_FALSE(HasFatalFailure());
   RadioButton::Toggle* clothes = view().GetMagicTab().sub_tabs->GetToggleOfTab(WordrobeType::Clothes);
   ASSERT_TRUE(clothes);
   Tap(clothes->view.get());
