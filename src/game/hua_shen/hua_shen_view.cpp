@@ -1,6 +1,7 @@
 // The element avatar window's frame, common tab and info tab.
 #include "game/hua_shen/hua_shen_view.h"
 
+
 #include "config/server/companion_tables.h"
 #include "config/tables/map_config_table.h"
 #include "config/text/text_tables.h"
@@ -128,6 +129,7 @@ void HuaShenView::ShowIndexCallBack(int index) {
 }
 
 void HuaShenView::OnFlush(const XuiFlushParam& param_t, int index) {
+  CreateTabbar();  // a window built again after a release gets its bar back
   if (!param_t.count("all")) return;
   if (index == TabIndex::hua_shen_com) FlushComTab();
   else if (index == TabIndex::hua_shen_equip) FlushEquipTab();

@@ -53,7 +53,7 @@ class ElementAvatarWorld : public WorldFixture {
     return true;
   }
   void TapTab(int tab) {
-    ASSERT_TRUE(view().GetTabbar()) << "the tab bar; open " << view().IsOpen() << " root " << (view().GetRootNode() != nullptr) << " show " << view().GetShowIndex();
+    ASSERT_TRUE(view().GetTabbar()) << "the tab bar";
     RadioButton::Toggle* t = view().GetTabbar()->GetToggleOfTab(tab);
     ASSERT_TRUE(t) << "tab " << tab;
     Tap(t->view.get());
