@@ -586,6 +586,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddGrowthStages(stages);
   AddHuntStages(stages);
   AddIdleStages(stages);
+  AddCardStages(stages);
   AddWayStages(stages);
   return stages;
 }

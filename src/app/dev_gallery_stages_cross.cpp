@@ -31,6 +31,8 @@
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/cross_king_battle/three_vs_battle_view.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_expedition/cross_totem_tips_view.h"
+#include "runtime/ui/progress_bar2.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
 #include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
@@ -438,6 +440,30 @@ void AddCrossStages(GalleryStages& stages) {
         if (!CrossExpeditionCtrl::Instance) return false;
         CrossExpeditionCtrl::Instance->GetStormcityLeftView()->OpenView();
         return true;
+      }};
+
+  // The totem hold strip (no view name) over the devserver's record of a fight before its start,
+  // opened by the hub's handler over a record of a totem that server 1001 attacks while 1002
+  // holds it (a record the devserver pushed would open it before the stage could call), with its
+  // bar shown as at a totem.
+  stages["CrossTotemTipsView"] = {
+      .controls = {send("SCCrossTotemInfo", R"({"msgType":1,"actEndStamp":)" + Ahead(1790) + "}")},
+      .ready = [] { return CrossExpeditionCtrl::Instance && CrossExpeditionCtrl::Instance->data->GetCrossTotemEndStamp() > 0; },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        CrossExpeditionCtrl* hub = CrossExpeditionCtrl::Instance;
+        if (!hub) return false;
+        SCCrossTotemInfo area;
+        area.msgType = 3;
+        area.totemAreaInfo = MsgTotemAreaInfo{1001, 12, 1002};
+        hub->OnSCCrossTotemInfo(area);
+        hub->SetTotemLoadBarVisible(true);
+        return true;
+      },
+      .window = [] { return CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetTotemTipsView() : nullptr; },
+      .settled = [] {
+        CrossTotemTipsView* v = CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetTotemTipsView() : nullptr;
+        return !v || !v->GetHoldBar() || (v->GetHoldBar()->GetCurPercent() > 0 && !v->GetHoldBar()->IsTweening());
       }};
 
   // The demon-boss instance's entry window: one door per shipped layer, each with its area row's

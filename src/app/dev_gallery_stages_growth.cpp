@@ -11,12 +11,20 @@
 #include "game/chop_kill/chop_kill_view.h"
 #include "game/collection/collection_ctrl.h"
 #include "game/collection/collection_data.h"
+#include "game/collection/collection_view.h"
+#include "game/equipment/decompose_screen.h"
+#include "game/god_equip/god_equip_ctrl.h"
+#include "game/god_equip/god_equip_view.h"
+#include "game/three_countries/three_countries_data.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/fabao_gift/fabao_gift_ctrl.h"
 #include "game/four_inages/four_inages_data.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_recycle.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/god_equip/god_equip_data.h"
 #include "game/golden_body/golden_body_ctrl.h"
@@ -29,6 +37,8 @@
 #include "game/consign/consign_view.h"
 #include "game/time/time_ctrl.h"
 #include "game/guan_wei/guan_wei_data.h"
+#include "game/handbook/hand_book_ctrl.h"
+#include "game/holy_clothes/holy_clothes_ctrl.h"
 #include "game/magic_weapon/magic_weapon_ctrl.h"
 #include "game/magic_weapon/magic_weapon_view.h"
 #include "game/tips/special_ring_skill_tips.h"
@@ -147,6 +157,45 @@ void SetGiftUsed(bool used) {
   if (FabaoGiftCtrl::Instance && FabaoGiftCtrl::Instance->data) FabaoGiftCtrl::Instance->data->nUseCount = used ? 1 : 0;
 }
 
+// The three countries open with page 1's score met: the three-kingdoms tab's treasure 1 can be
+// activated.
+constexpr const char* kCountriesOpen = R"({"is_open":true,"open_tabs":[1,2,3,4],"equip_score":{"1":20000}})";
+constexpr const char* kCountriesClosed = R"({"is_open":false})";
+bool CountriesOpen(bool open) {
+  return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsOpenSys() == open &&
+         (!open || ThreeCountriesData::Instance->GetEquipScore(1) == 20000);
+}
+
+// The god equipment window's decompose tab: two god pieces in the bag.
+constexpr int kGodDecomposePiece = 2416;
+// The beast-soul pieces of levels 1 and 3, the exchange points and one purchase of market row 1.
+constexpr int kBeastPieces[] = {6510, 6530, 6531};
+constexpr const char* kBeastShopState = R"({"points":500,"bought":{"1":1}})";
+// Ghost pieces no slot can use, shown by the recovery window: a green weapon under the scenario's
+// blue one and a purple piece of group 3; they arrive on the client only.
+constexpr const char* kRecoverGreen = R"({"equip":{"item_id":6102,"num":1,"series":990601,"quality":2},"reason":0})";
+constexpr const char* kRecoverBlue = R"({"equip":{"item_id":6103,"num":1,"series":990602,"quality":3},"reason":0})";
+constexpr const char* kRecoverPurple = R"({"equip":{"item_id":6304,"num":1,"series":990603,"quality":4},"reason":0})";
+constexpr const char* kRecoverOrange = R"({"equip":{"item_id":6305,"num":1,"series":990604,"quality":5},"reason":0})";
+std::string DeleteSeries(int64_t series) { return SendControl("SCDeleteOneItem", "{\"series\":" + std::to_string(series) + "}"); }
+// The dragon-soul shop's six materials, some of each.
+constexpr int kGragonMaterials[] = {5307, 5308, 5309, 5310, 5311, 5312};
+
+CollectionView* OpenCollectionView() {
+  CollectionView* v = CollectionCtrl::Instance ? CollectionCtrl::Instance->GetView() : nullptr;
+  return v && v->IsOpen() ? v : nullptr;
+}
+// The dragon-soul tab's way: the HUD icon, then the tab's toggle.
+std::vector<GalleryStage::Tap> GragonSoulTabWay() {
+  return {{.hud = ViewName::CollectionView},
+          {.node = []() -> Node* {
+             CollectionView* v = OpenCollectionView();
+             Tabbar* bar = v ? v->GetTabbar() : nullptr;
+             RadioButton::Toggle* t = bar ? bar->GetToggleOfTab(TabIndex::collect_gragon_soul_view) : nullptr;
+             return t ? t->view.get() : nullptr;
+           }}};
+}
+
 void SetFreeVip(int level) {
   if (VipFreeCtrl::Instance && VipFreeCtrl::Instance->vip_free_data) VipFreeCtrl::Instance->vip_free_data->SetFreeVipLevel(level);
 }
@@ -222,30 +271,27 @@ bool RoleCircleIs(int circle) {
 
 
 // The element avatar: its controller is not on the module list, so the gallery makes one for
-// its pictures (registering the window) and each stage's restore lets it go. The avatar stands
-// at level 2 (a breakthrough level) with a necklace and a ring worn, a clothes skin owned, and
-// base pieces in the bag.
+// its pictures. It is made with the stage table (the gallery pictures the windows registered
+// when it starts, and the window registers with its controller), kept through the window's
+// stage and the wear pop-up's, and let go after the pop-up's picture (or with the table). The
+// avatar stands at level 2 (a breakthrough level) with a necklace and a ring worn, a clothes
+// skin owned, and base pieces in the bag.
 constexpr int kAvatarBagPieces[] = {11015, 11018};
 constexpr int kAvatarSkinItem = 9302, kAvatarSkinShow = 4101;
 constexpr int kAvatarWearPiece = 11017;  // a girdle
-std::unique_ptr<HuaShenCtrl>& GalleryHuaShen() {
-  static std::unique_ptr<HuaShenCtrl> ctrl;
-  return ctrl;
-}
-void MakeHuaShen() {
-  if (!HuaShenCtrl::Instance) GalleryHuaShen() = std::make_unique<HuaShenCtrl>();
-  if (RoleClothData* cloth = RoleClothData::Instance) {
-    cloth->SetArmsAndClothesList(WordrobeType::Arms, {{1, WordrobeType::Arms, 11011, 11011, {3001, 3002}, "赤焰"}});
-    cloth->SetArmsAndClothesList(WordrobeType::Clothes,
-                                 {{1, WordrobeType::Clothes, kAvatarSkinItem, 11012, {kAvatarSkinShow, kAvatarSkinShow}, "霓裳"}});
-    cloth->SetFashionData({{1, WordrobeType::Clothes, {kAvatarSkinItem, 6}}});
-    cloth->SetFashionRows({{kAvatarSkinItem, RoleClothRow{{kAvatarSkinShow, kAvatarSkinShow}, 0, "霓裳", WordrobeType::Clothes}}});
+struct GalleryAvatar {
+  GalleryAvatar() {
+    if (!HuaShenCtrl::Instance) ctrl = std::make_unique<HuaShenCtrl>();
+    if (RoleClothData* cloth = RoleClothData::Instance) {
+      cloth->SetArmsAndClothesList(WordrobeType::Arms, {{1, WordrobeType::Arms, 11011, 11011, {3001, 3002}, "赤焰"}});
+      cloth->SetArmsAndClothesList(WordrobeType::Clothes,
+                                   {{1, WordrobeType::Clothes, kAvatarSkinItem, 11012, {kAvatarSkinShow, kAvatarSkinShow}, "霓裳"}});
+      cloth->SetFashionData({{1, WordrobeType::Clothes, {kAvatarSkinItem, 6}}});
+      cloth->SetFashionRows({{kAvatarSkinItem, RoleClothRow{{kAvatarSkinShow, kAvatarSkinShow}, 0, "霓裳", WordrobeType::Clothes}}});
+    }
   }
-}
-bool DropHuaShen() {
-  GalleryHuaShen().reset();
-  return true;
-}
+  std::unique_ptr<HuaShenCtrl> ctrl;
+};
 std::vector<std::string> AvatarControls() {
   const char* state = R"({"level":2,"worn":[{"pos":3,"item_id":11014},{"pos":6,"item_id":11016}],)"
                       R"("skins":[{"index":6,"group":2,"show_id":4101}],"magic":[{"group":2,"show_id":4101}]})";
@@ -295,6 +341,76 @@ bool AvatarReady() {
 
 }  // namespace
 
+// The card book on the server's eighth day with the circle and level its opening row asks: type
+// 1's first suit complete (its quality effects), card 4 at level 0 with its card item in the bag
+// (a dot) and card 5 at 13 (the upgrade window's star colours). The soul gear: the attack piece
+// worn at its third step with 150 of its 300 soul points, three of the defence item's five; the
+// tasks: the third done, the second short of pieces, the first exchangeable.
+constexpr long long kCardBookDays = 7LL * 86400;
+constexpr const char* kCardLevels = R"({"levels":{"1":[1,1,1,0,13,0,0,0,0]}})";
+constexpr const char* kNoCardLevels = R"({"levels":{}})";
+constexpr int kCardItem = 9404, kSoulPiece = 9483, kDefenceItem = 1326;
+constexpr int kTaskPieces[] = {11021, 11022, 12011};
+static std::string CardLevels(const char* levels) { return "hand_book?fields=" + HttpClient::UrlEncode(levels); }
+static std::string SoulPoints(int64_t points) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOD_SOUL)) + "\":" + std::to_string(points) + "}");
+}
+static std::string CoinControl(int64_t coins) {
+  return "attr?attrs=" +
+         HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN)) + "\":" + std::to_string(coins) + "}");
+}
+static bool CardLevelIs(int index, int level) {
+  return HandBookData::Instance && HandBookData::Instance->GetCardLevel(1, index) == level;
+}
+
+static void AddCardAndSoulGearStages(GalleryStages& stages) {
+  const std::vector<std::string> book_controls = {"time?offset=" + std::to_string(kCardBookDays), CircleLevelControl(1, 60),
+                                                  CardLevels(kCardLevels), CoinControl(5000),
+                                                  "give?item=" + std::to_string(kCardItem) + "&num=1"};
+  const std::vector<std::string> book_restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel), CardLevels(kNoCardLevels),
+                                                 CoinControl(0), "take?item=" + std::to_string(kCardItem)};
+  auto book_ready = [] {
+    return CardLevelIs(5, 13) && BagItem(kCardItem) && RoleData::Instance &&
+           RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == 5000 && ViewManager::Instance &&
+           ViewManager::Instance->CanShowUi(ViewName::HandBookView).allowed;
+  };
+  auto book_restored = [] { return CardLevelIs(5, 0) && !BagItem(kCardItem); };
+  stages[ViewName::HandBookView] = {.controls = book_controls, .restore = book_restore, .ready = book_ready,
+                                    .restored = book_restored};
+  stages[ViewName::HandBookCardUpView] = {.controls = book_controls,
+                                          .restore = book_restore,
+                                          .ready = book_ready,
+                                          .restored = book_restored,
+                                          .open = GalleryStage::Open::ByCall,
+                                          .call = [] {
+                                            HandBookData* data = HandBookData::Instance;
+                                            std::optional<HandBookCardInfo> card = data ? data->GetCardCfg(1, 5, 13) : std::nullopt;
+                                            if (!card || !HandBookCtrl::Instance) return false;
+                                            HandBookCtrl::Instance->OpenCard(*card);
+                                            return true;
+                                          }};
+  stages[ViewName::HolyClothesView] = {
+      .controls = {WearPieceControl(EquipIndex::MindAtack, kSoulPiece, 990481), SoulPoints(150),
+                   "give?item=" + std::to_string(kDefenceItem) + "&num=3"},
+      .restore = {TakeOffControl(EquipIndex::MindAtack), SoulPoints(0), "take?item=" + std::to_string(kDefenceItem)},
+      .ready = [] { return HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && BagItem(kDefenceItem); },
+      .restored = [] { return !HolyClothesData::GetMindIsActivityByType(MindType::AttackMind) && !BagItem(kDefenceItem); }};
+  std::vector<std::string> task_controls = {SendControl("SCMindTaskInfo", R"({"mind_task_info":{"3":1}})")};
+  std::vector<std::string> task_restore = {SendControl("SCMindTaskInfo", R"({"mind_task_info":{}})")};
+  for (int id : kTaskPieces) {
+    task_controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+    task_restore.push_back("take?item=" + std::to_string(id));
+  }
+  stages[ViewName::HolyClothesTask] = {
+      .controls = task_controls,
+      .restore = task_restore,
+      .ready = [] {
+        return HolyClothesTaskData::Instance && HolyClothesTaskData::Instance->GetTaskInfoByIndex(3) == 1 && BagItem(kTaskPieces[2]);
+      },
+      .restored = [] { return !BagItem(kTaskPieces[2]); }};
+}
+
 void AddGrowthStages(GalleryStages& stages) {
   // The god equipment window on its god-cast tab: the scenario's worn god pieces and levels, and
   // the bag holding slot 1's next materials.
@@ -317,6 +433,17 @@ void AddGrowthStages(GalleryStages& stages) {
     god.controls.push_back(WearPieceControl(p.position, p.item_id, series++));
     god.restore.push_back(TakeOffControl(p.position));
   }
+  // The decompose tab: two god pieces in the bag, and a page with the first put in.
+  for (int k = 0; k < 2; ++k) {
+    god.controls.push_back("give?item=" + std::to_string(kGodDecomposePiece));
+    god.restore.push_back("take?item=" + std::to_string(kGodDecomposePiece));
+  }
+  god.ready = [ready = god.ready] { return ready() && ItemData::Instance && ItemData::Instance->GetItemNumInBagById(kGodDecomposePiece) == 2; };
+  god.pages = {{.tab = TabIndex::godequip_decompose, .name = "chosen", .show = [] {
+                  GodEquipView* v = GodEquipCtrl::Instance ? GodEquipCtrl::Instance->GetView() : nullptr;
+                  DecomposeScreen* s = v ? v->GetDecomposeScreen() : nullptr;
+                  if (s && s->GetBag()) DecomposeScreen::OpenPutIn(s->GetBag()->GetCell(0), CLICK_TYPE::DOUBLE);
+                }}};
   stages[ViewName::GodEquip] = std::move(god);
 
   // The ghost equipment window: on its slot-group tab group 1's worn pieces, the bag's better
@@ -407,15 +534,17 @@ void AddGrowthStages(GalleryStages& stages) {
   stages[ViewName::CollectionView] = std::move(collection);
   // The artifact window on its artifact tab: artifact 1 counting its award down, artifact 2
   // activatable (chosen by its dot, its button glowing).
-  stages[ViewName::ArtifactView] = {.controls = {ArtifactState(kArtifactState)},
-                                    .restore = {ArtifactState("{}")},
+  // Its three-kingdoms tab on page 1 with treasure 1 activatable (the countries open with the
+  // page's score).
+  stages[ViewName::ArtifactView] = {.controls = {ArtifactState(kArtifactState), SendControl("SCThreeCountriesState", kCountriesOpen)},
+                                    .restore = {ArtifactState("{}"), SendControl("SCThreeCountriesState", kCountriesClosed)},
                                     .ready = [] {
                                       SetFreeVip(kArtifactFreeVip);
-                                      return ArtifactActive(1);
+                                      return ArtifactActive(1) && CountriesOpen(true);
                                     },
                                     .restored = [] {
                                       SetFreeVip(0);
-                                      return ArtifactData::Instance && !ArtifactActive(1);
+                                      return ArtifactData::Instance && !ArtifactActive(1) && CountriesOpen(false);
                                     }};
   // The chop-kill window on each of its tabs: the tracks in the middle of their tables, short of
   // coins for the eliminate, the star palace's price met, a role past both tracks' gates (the
@@ -532,9 +661,8 @@ void AddGrowthStages(GalleryStages& stages) {
                                             .window = skill_tips};
   // The element avatar window on its four tabs, from the HUD icon "25" that its (gallery-made)
   // controller brings.
-  MakeHuaShen();
-  stages[ViewName::HuanShenView] = {.controls = AvatarControls(), .restore = AvatarRestore(), .ready = AvatarReady,
-                                    .restored = DropHuaShen};
+  auto avatar = std::make_shared<GalleryAvatar>();
+  stages[ViewName::HuanShenView] = {.controls = AvatarControls(), .restore = AvatarRestore(), .ready = AvatarReady};
   // The older consignment window: its market with listings and its sell tab with the bag's
   // unbound pieces; no screen opens it, so its stage does.
   {
@@ -550,20 +678,94 @@ void AddGrowthStages(GalleryStages& stages) {
                                  .call = FillConsign};
   }
   // The avatar's wear pop-up (no view name): a piece worn while the window is closed, asked of
-  // the devserver by the stage's call once the (gallery-made) controller exists.
+  // the devserver by the stage's call; the gallery's avatar goes after this picture.
   stages["HuaShenWearTipsView"] = {
       .controls = {"give?item=" + std::to_string(kAvatarWearPiece) + "&num=1"},
-      .ready = [] { return BagItem(kAvatarWearPiece) != nullptr; },
-      .restored = DropHuaShen,
+      .ready = [] { return HuaShenCtrl::Instance && BagItem(kAvatarWearPiece) != nullptr; },
+      .restored = [avatar] {
+        avatar->ctrl.reset();
+        return true;
+      },
       .open = GalleryStage::Open::ByCall,
       .call = [] {
-        MakeHuaShen();
         const ItemRecord* piece = BagItem(kAvatarWearPiece);
-        if (!piece) return false;
+        if (!piece || !HuaShenCtrl::Instance) return false;
         HuaShenCtrl::SendHuaShenEquipWearReq(piece->series, EquipIndex::Girdle);
         return true;
       },
       .window = []() -> XuiBaseView* { return HuaShenCtrl::Instance ? HuaShenCtrl::Instance->wear_tips() : nullptr; }};
+  AddCardAndSoulGearStages(stages);
+
+  // The beast-soul recycle window (opened by its name, as its NPC's line does): levels 1 and 3
+  // holding pieces.
+  {
+    GalleryStage recycle{.ready = [] { return BagItem(kBeastPieces[2]) != nullptr; },
+                         .restored = [] { return BagItem(kBeastPieces[2]) == nullptr; }};
+    for (int id : kBeastPieces) {
+      recycle.controls.push_back("give?item=" + std::to_string(id));
+      recycle.restore.push_back("take?item=" + std::to_string(id));
+    }
+    stages[ViewName::GhostEquipmentRecycle] = std::move(recycle);
+  }
+  // Its exchange shop, from the recycle window's link: a limited row with one bought, an
+  // unlimited one, and the points held.
+  stages[ViewName::GhostEquipmentExChange] = {
+      .controls = {GhostState(kBeastShopState)},
+      .restore = {GhostState("{}")},
+      .ready = [] { return GhostEquipmentData::Instance != nullptr; },
+      .restored = [] { return GhostEquipmentData::Instance != nullptr; },
+      .way = {{.node = []() -> Node* {
+                 if (ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::GhostEquipmentRecycle))
+                   ViewManager::Instance->Open(ViewName::GhostEquipmentRecycle);
+                 GhostEquipmentRecycle* r = GhostEquipmentCtrl::Instance ? GhostEquipmentCtrl::Instance->GetRecycleView() : nullptr;
+                 Node* at = r && r->IsOpen() ? r->GetWidget("rich_open_exchange") : nullptr;
+                 return at ? at->getChildByName("link_exchange") : nullptr;
+               }}}};
+  // The recovery window from the slot-group tab's button: a green and a purple piece no slot can
+  // use (qualities 2 and 4, the second unticked).
+  stages[ViewName::GhostEquipRecoveryView] = {
+      .controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel), SendControl("SCAddOneItemToBag", kRecoverGreen),
+                   SendControl("SCAddOneItemToBag", kRecoverBlue), SendControl("SCAddOneItemToBag", kRecoverPurple),
+                   SendControl("SCAddOneItemToBag", kRecoverOrange)},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), DeleteSeries(990601), DeleteSeries(990602),
+                  DeleteSeries(990603), DeleteSeries(990604)},
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && BagItem(6305) != nullptr; },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle) && BagItem(6305) == nullptr; },
+      .way = {{.hud = ViewName::GhostEquipment},
+              {.node = []() -> Node* {
+                 GhostEquipmentView* v = OpenGhostView();
+                 return v && v->GetShowIndex() == TabIndex::ghost_equipment_one ? v->GroupsWidget("btn_recovery") : nullptr;
+               }}}};
+  // The dragon-soul decompose and exchange windows from the dragon-soul tab's two links; the shop
+  // with some of each material and its status asked on its first load.
+  {
+    GalleryStage gragon_decompose{.way = GragonSoulTabWay()};
+    gragon_decompose.way.push_back({.node = []() -> Node* {
+      CollectionView* v = OpenCollectionView();
+      return v && v->GetShowIndex() == TabIndex::collect_gragon_soul_view ? v->GetSoulTab().decompose_link.get() : nullptr;
+    }});
+    stages[ViewName::GragonSoulDecomposeView] = std::move(gragon_decompose);
+    GalleryStage gragon_shop{.ready = [] { return BagItem(kGragonMaterials[5]) != nullptr; },
+                             .restored = [] { return BagItem(kGragonMaterials[5]) == nullptr; },
+                             .way = GragonSoulTabWay()};
+    for (int k = 0; k < 6; ++k) {
+      gragon_shop.controls.push_back("give?item=" + std::to_string(kGragonMaterials[k]) + "&num=" + std::to_string(20 * (k + 1)));
+      gragon_shop.restore.push_back("take?item=" + std::to_string(kGragonMaterials[k]) + "&num=" + std::to_string(20 * (k + 1)));
+    }
+    gragon_shop.way.push_back({.node = []() -> Node* {
+      CollectionView* v = OpenCollectionView();
+      return v && v->GetShowIndex() == TabIndex::collect_gragon_soul_view ? v->GetSoulTab().exchange_link.get() : nullptr;
+    }});
+    stages[ViewName::GragonSoulExchangeView] = std::move(gragon_shop);
+  }
+  // The tower treasure's purchase window while its offer is open (the tower not bought, the role
+  // past its open level), from its HUD icon.
+  stages[ViewName::MagicWeaponBuy] = {
+      .controls = {CircleLevelControl(kGodEquipCircle, kGodEquipLevel), MagicState(R"({"tower":[0,0]})")},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), MagicState("{}")},
+      .ready = [] { return RoleCircleIs(kGodEquipCircle) && MagicWeaponData::Instance && MagicWeaponData::Instance->GetIsOpenBuy(); },
+      .restored = [] { return RoleCircleIs(kNewRoleCircle); },
+      .way = {{.hud = ViewName::MagicWeaponBuy}}};
 }
 
 }  // namespace dev_gallery_stages

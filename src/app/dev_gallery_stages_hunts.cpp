@@ -52,6 +52,15 @@
 #include "runtime/view/view_manager.h"
 #include "game/hundred_activity/hund_red_activity_ctrl.h"
 #include "game/merge_server/merge_server_ctrl.h"
+#include "game/lucky_turntable/lucky_turntable_ctrl.h"
+#include "game/lucky_turntable/lucky_turntable_view.h"
+#include "game/help/help_window.h"
+#include "game/holy_awaken/holy_awaken_ctrl.h"
+#include "game/holy_awaken/holy_awaken_view.h"
+#include "game/jifenequipment/ji_fen_equipment_ctrl.h"
+#include "game/jifenequipment/ji_fen_equipment_view.h"
+#include "runtime/ui/list_view.h"
+#include "protocol/offer_state_msg.h"
 
 namespace dev_gallery_stages {
 
@@ -228,6 +237,99 @@ GalleryStage LingLongHuntStage(bool two) {
 
 }  // namespace
 
+namespace {
+
+LuckyTurntableData* Lucky() { return LuckyTurntableCtrl::Instance ? LuckyTurntableCtrl::Instance->data.get() : nullptr; }
+
+// The lucky turntable open on term 1 with cells 1 and 3 taken, 500 score and a recharge amount;
+// the devserver's default opening (three days back) leaves days of the term to count down. The
+// record window is opened by a personal-record message of three items handed to the controller.
+void AddLuckyTurntableStages(GalleryStages& stages) {
+  stages[ViewName::LuckyTurntableView] = {
+      .controls = {SendControl("SCLuckyTurntableInfo",
+                               R"({"openFlag":1,"msgType":1,"randIdx":0,"resetCount":0,"score":500,"awardFlag":5,"charge":328,"nTerm":1})")},
+      .restore = {SendControl("SCLuckyTurntableInfo", R"({"openFlag":0,"msgType":1,"randIdx":0})")},
+      .ready = [] { return Lucky() && Lucky()->GetActOpenState() && Lucky()->awardFlag == 5; },
+      .restored = [] { return Lucky() && !Lucky()->GetActOpenState(); }};
+  stages["LuckyTurntableRecordView"] = {
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            if (!LuckyTurntableCtrl::Instance) return false;
+            SCLuckyTurntableInfo m;
+            m.openFlag = Lucky()->openFlag;
+            m.msgType = 3;
+            m.personalRecord = {{703, ""}, {610, ""}, {634, ""}};
+            LuckyTurntableCtrl::Instance->OnSCLuckyTurntableInfo(m);
+            return true;
+          },
+      .window = []() -> XuiBaseView* {
+        return LuckyTurntableCtrl::Instance ? LuckyTurntableCtrl::Instance->GetRecordView() : nullptr;
+      }};
+}
+
+// The help window's row whose title reads `title`, once it shows.
+Node* HelpRowButton(const std::string& title) {
+  auto* help = dynamic_cast<HelpWindow*>(ViewManager::Instance ? ViewManager::Instance->GetView(ViewName::Help) : nullptr);
+  if (!help || !help->IsOpen() || !help->IsLoaded()) return nullptr;
+  for (Node* row : help->rows()) {
+    auto* t = dynamic_cast<RichText*>(row->getChildByName("rich_title"));
+    std::string words;
+    if (t)
+      for (const auto& e : t->getElements()) words += e.text;
+    if (words.find(title) != std::string::npos) return row->getChildByName("btn_go");
+  }
+  return nullptr;
+}
+
+// The points exchange, reached as a player reaches it: the HUD's help icon, the treasure topic,
+// its "积分兑换" entry. The devserver's development announcements hold a link and a crafted name.
+void AddJiFenEquipmentStage(GalleryStages& stages) {
+  stages[ViewName::JiFenEquipment] = {
+      .way = {{.hud = ViewName::Help},
+              {.node = []() -> Node* {
+                 auto* help = dynamic_cast<HelpWindow*>(ViewManager::Instance ? ViewManager::Instance->GetView(ViewName::Help) : nullptr);
+                 return help && help->IsOpen() && help->IsLoaded() && help->tab_buttons().size() >= 4 ? help->tab_buttons()[3].get()
+                                                                                                        : nullptr;
+               }},
+              {.node = [] { return HelpRowButton("积分兑换"); }}},
+      .settled = [] {
+        const JiFenEquipmentView* v = JiFenEquipmentCtrl::Instance ? JiFenEquipmentCtrl::Instance->GetView() : nullptr;
+        return v && v->GetAnnouncementList() && v->GetAnnouncementList()->GetCount() > 0 && BaseRender::StepPoolCount() == 0;
+      }};
+}
+
+HolyAwakenData* Holy() { return HolyAwakenCtrl::Instance ? HolyAwakenCtrl::Instance->data.get() : nullptr; }
+
+// The holy awakening's development state (three ranks with one vacant, step 100 taken, 250 own
+// contribution, 12000000 of the server-wide target) on a role at circle 1, level 100, which the
+// event row asks for. The task window is pictured as the event window's task button opens it,
+// on both its lists.
+std::string HolyState(bool open) {
+  return SendControl("SCHolyAwakenInfo", open ? R"({"isOpen":1,"login_open":0,"taskList":[1,3,1,0,2,0,1,0,5,0,2,0,0,1,0,0],)"
+                                                R"("rankList":["天下无双","","路人甲"],"mineGx":250,"getFlagValue":1,"totalGx":12000000})"
+                                              : R"({"isOpen":0})");
+}
+
+void AddHolyAwakenStages(GalleryStages& stages) {
+  auto press_task = [](bool steps) {
+    HolyAwakenView* v = HolyAwakenCtrl::Instance ? HolyAwakenCtrl::Instance->GetView() : nullptr;
+    if (!v) return;
+    v->OnClickTask();
+    if (steps && v->GetTaskView()) v->GetTaskView()->SelectPage(HolyAwakenTaskView::kPersonPage);
+  };
+  stages[ViewName::HolyAwakenView] = {
+      .controls = {CircleLevelControl(1, 100), HolyState(true)},
+      .restore = {HolyState(false), CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready = [] { return Holy() && Holy()->IsOpen() && Holy()->GetHolyAwakenData()->msg.mineGx == 250; },
+      .restored = [] { return Holy() && !Holy()->IsOpen() && RoleLevel() == kNewRoleLevel; },
+      .pages = {{0, "task", [press_task] { press_task(false); }, ViewName::HolyAwakenTaskView},
+                {0, "steps", [press_task] { press_task(true); }, ViewName::HolyAwakenTaskView}},
+      .settled = [] { return BaseRender::StepPoolCount() == 0; }};
+}
+
+}  // namespace
+
 void AddHuntStages(GalleryStages& stages) {
   stages[ViewName::Explore] = {.controls = {LevelControl(kHuntLevel)},
                                .restore = {LevelControl(kNewRoleLevel)},
@@ -313,6 +415,9 @@ void AddHuntStages(GalleryStages& stages) {
         return m && m->GetMergeServerDay() == 2 && !m->GetLimitShopList().empty() && m->GetServerCount() == 2;
       },
       .restored = [] { return Merge() && Merge()->GetMergeServerDay() == 0; }};
+  AddLuckyTurntableStages(stages);
+  AddJiFenEquipmentStage(stages);
+  AddHolyAwakenStages(stages);
 }
 
 }  // namespace dev_gallery_stages

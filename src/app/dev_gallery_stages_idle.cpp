@@ -10,10 +10,13 @@
 #include "game/common/view_def.h"
 #include "game/lilian/lilian_ctrl.h"
 #include "game/lilian/lilian_tips_view.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_view.h"
 #include "game/tips/fail_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/role_data.h"
+#include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
 
@@ -25,6 +28,23 @@ constexpr int kPictureLayers = 13;
 std::string TrialControl(int layers, int accrual_s, int boost_s) {
   return "lilian?fields=" + HttpClient::UrlEncode("{\"layers\":" + std::to_string(layers) + ",\"accrual_s\":" +
                                                   std::to_string(accrual_s) + ",\"boost_s\":" + std::to_string(boost_s) + "}");
+}
+
+// The idle map window at a level between two maps (35: maps at 1, 10, 20 and 30, the last
+// two points of the default map above the role) with liveness to idle on.
+constexpr int kIdleMapLevel = 35;
+constexpr int kIdleLiveness = 100;
+
+std::string LivenessControl(int64_t level, int64_t liveness) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":" +
+                                               std::to_string(level) + ",\"" +
+                                               std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_TOTAL_ACTIVITY)) + "\":" +
+                                               std::to_string(liveness) + "}");
+}
+
+bool RoleIs(int64_t level, int64_t liveness) {
+  return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level &&
+         RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_TOTAL_ACTIVITY) == liveness;
 }
 
 bool TrialPictured() {
@@ -58,6 +78,25 @@ void AddIdleStages(GalleryStages& stages) {
                           return true;
                         },
                         .window = []() -> XuiBaseView* { return TipsCtrl::Instance ? TipsCtrl::Instance->GetFailView() : nullptr; }};
+  stages[ViewName::MultiGuaJiView] = {
+      .controls = {LivenessControl(kIdleMapLevel, kIdleLiveness)},
+      .restore = {LivenessControl(kNewRoleLevel, 0)},
+      .ready = [] { return RoleIs(kIdleMapLevel, kIdleLiveness); },
+      .restored = [] { return RoleIs(kNewRoleLevel, 0); }};
+  // The summary of a finished period, as the server's end of the period opens it.
+  stages[ViewName::GuaJiBackCityView] = {
+      .controls = {SendControl("SCMultiGuaJiInfo", R"({"protoType": 3, "totalExp": 1234567, "guajiTime": 3725})")},
+      .open = GalleryStage::Open::Itself,
+      .window = []() -> XuiBaseView* { return MultiGuaJiCtrl::Instance ? MultiGuaJiCtrl::Instance->GetBackCityView() : nullptr; }};
+  // The dialog that takes the idle map window's place while the role has no liveness.
+  // The dialog that takes the idle map window's place while the role has no liveness: the HUD's
+  // idle icon leads to it.
+  stages[ViewName::GoToLiveness] = {
+      .controls = {LivenessControl(kNewRoleLevel, 0)},
+      .ready = [] { return RoleIs(kNewRoleLevel, 0); },
+      .way = {{.node = []() -> Node* {
+        return ViewManager::Instance ? ViewManager::Instance->GetUiNode(ViewName::MainUi, ViewName::MultiGuaJiView).first : nullptr;
+      }}}};
 }
 
 }  // namespace dev_gallery_stages

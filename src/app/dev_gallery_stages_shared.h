@@ -25,6 +25,7 @@ void AddTradeStages(GalleryStages& stages);
 void AddGrowthStages(GalleryStages& stages);
 void AddHuntStages(GalleryStages& stages);
 void AddIdleStages(GalleryStages& stages);
+void AddCardStages(GalleryStages& stages);
 // Last: the player's ways to windows the HUD's guide lookup does not name, added to their stages.
 void AddWayStages(GalleryStages& stages);
 

@@ -10,6 +10,7 @@
 
 #include "app/dev_gallery_stages_shared.h"
 #include "config/server/boss_scene_tables.h"
+#include "game/cross_expedition/cross_activity_pop_up_view.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/lilian/lilian_data.h"
@@ -32,6 +33,7 @@
 #include "runtime/models/task_types.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
@@ -276,6 +278,36 @@ void AddWayStages(GalleryStages& stages) {
   stages[ViewName::CrossKillBossEnterView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_go");
   stages[ViewName::CrossActivityPopUpView].way = ExpeditionWay(TabIndex::crossexpedition_activity, "btn_ca_week_award");
   stages[ViewName::CrossActivityPopUpView2].way = ExpeditionWay(TabIndex::crossexpedition_stormcity, "btn_sc_reward");
+  // The pop-up level gift comes up as the role reaches level 21, whose row waits to be claimed;
+  // it claims by itself after its picture, and the level goes back.
+  stages[ViewName::LevelGift] = {.controls = {LevelControl(21)},
+                                 .restore = {LevelControl(kNewRoleLevel)},
+                                 .open = GalleryStage::Open::Itself};
+  // The weekly popup is pictured once the personal ranking's answer has drawn its rows, then on
+  // its personal award table, then opened on the rank awards at the second layer; the siege's
+  // popup on its first city, then on the point awards.
+  auto rank_popup = [] { return CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetPopUpView() : nullptr; };
+  auto siege_popup = [] { return CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->GetPopUpViewEx() : nullptr; };
+  GalleryStage& rank = stages[ViewName::CrossActivityPopUpView];
+  rank.settled = [rank_popup] {
+    CrossActivityPopUpView* v = rank_popup();
+    return !v || !v->IsOpen() || (v->GetRankList() && v->GetRankList()->GetCount() > 0);
+  };
+  rank.pages = {{.tab = 0, .name = "awards", .show = [rank_popup] {
+                   if (CrossActivityPopUpView* v = rank_popup()) v->SelectTab(3);
+                 }},
+                {.tab = 0, .name = "layers", .show = [rank_popup] {
+                   if (CrossExpeditionCtrl::Instance) CrossExpeditionCtrl::Instance->OpenPopUpView(CrossActivityAwardType::Rank);
+                   if (CrossActivityPopUpView* v = rank_popup()) v->SelectLayer(2);
+                 }}};
+  GalleryStage& siege = stages[ViewName::CrossActivityPopUpView2];
+  siege.settled = [siege_popup] {
+    CrossActivityPopUpViewEx* v = siege_popup();
+    return !v || !v->IsOpen() || (v->GetRewardList() && v->GetRewardList()->GetCount() > 0);
+  };
+  siege.pages = {{.tab = 0, .name = "points", .show = [siege_popup] {
+    if (CrossActivityPopUpViewEx* v = siege_popup()) v->SelectTab(CrossExpeditionData::GetStormcityRewardTabNum());
+  }}};
 
   // The equipment guide from the trial window's fight button, when the next layer asks for an
   // equipment grade the role lacks.

@@ -16,6 +16,7 @@ enum : uint16_t {
   CSKFHDSpecialReq = 7203,
   CSSpecialDiscountMoneyReq = 7204,
   CSReqLimitBuyShop = 7205,
+  CSLevelGiftAward = 7206,
 
   SCMonthCardState = 7251,
   SCMonthCardGift = 7252,
@@ -23,6 +24,7 @@ enum : uint16_t {
   SCKFHDSpecialData = 7254,
   SCSpecialDiscountMoneyData = 7255,
   SCLimitBuyShopInfo = 7256,
+  SCFetchLevelGiftSucc = 7257,
 };
 }  // namespace msg_type
 
@@ -134,10 +136,24 @@ struct CSReqLimitBuyShop {
   FIELDS(index)
 };
 
+// The pop-up level gift's claim states, one a row of the level-gift table in row order: 0 not
+// yet claimed, any other value claimed.
+struct SCFetchLevelGiftSucc {
+  MSG_CLASS(SCFetchLevelGiftSucc)
+  std::vector<int32_t> award_flag;
+  FIELDS(award_flag)
+};
+
+// The level gift claimed: the server decides which row it gives.
+struct CSLevelGiftAward {
+  MSG_CLASS(CSLevelGiftAward)
+  NO_FIELDS()
+};
+
 // The messages of this header, each named once: gift_pack_msg.cpp registers them and
 // gift_pack_msg_codec.cpp compiles their codec, which every other user of this header only calls.
 #define GIFT_PACK_MESSAGES(X) \
   X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp) X(SCGodPacketInfo) X(CSGetGodPacketReward) \
   X(SCKFHDSpecialData) X(SCSpecialDiscountMoneyData) X(SCLimitBuyShopInfo) X(CSKFHDSpecialReq) \
-  X(CSSpecialDiscountMoneyReq) X(CSReqLimitBuyShop)
+  X(CSSpecialDiscountMoneyReq) X(CSReqLimitBuyShop) X(SCFetchLevelGiftSucc) X(CSLevelGiftAward)
 GIFT_PACK_MESSAGES(MSG_CODEC_EXTERN)

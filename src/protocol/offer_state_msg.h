@@ -3,6 +3,9 @@
 // message carries the state its feature's window shows or hides by. Further fields of these
 // messages come with their features (fields are only appended).
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/fields.h"
 #include "protocol/msg_types.h"
@@ -77,11 +80,22 @@ struct SCChangeNameGiftInfo {
   FIELDS(buy_flag)
 };
 
-// The holy awakening event: isOpen 1 while it runs.
+// The holy awakening event, pushed whenever the contribution moves: isOpen 1 while it runs (any
+// other value: closed); login_open 1 asks the client to open the event window; taskList the
+// player's progress by task row; rankList the top contributors' names by rank (an empty name: a
+// vacant rank); mineGx the player's contribution; getFlagValue the taken steps (bit i - 1 for
+// step i); totalGx the server-wide contribution. The fields after isOpen came later, so on the
+// wire they follow it.
 struct SCHolyAwakenInfo {
   MSG_CLASS(SCHolyAwakenInfo)
   int32_t isOpen = 0;
-  FIELDS(isOpen)
+  int32_t login_open = 0;
+  std::vector<int32_t> taskList;
+  std::vector<std::string> rankList;
+  int64_t mineGx = 0;
+  int64_t getFlagValue = 0;
+  int64_t totalGx = 0;
+  FIELDS(isOpen, login_open, taskList, rankList, mineGx, getFlagValue, totalGx)
 };
 
 // The cross-server charge ranking carnival: nState 0 while it is closed, any other value while
@@ -93,11 +107,35 @@ struct SCCrossRanKingState {
   FIELDS(nState, nEndTime)
 };
 
-// The lucky turntable: openFlag 1 while it runs.
+// A lucky turntable draw record: the item drawn (the server-wide records also name the player,
+// which nothing shows).
+struct MsgLuckyTurntableRecord {
+  int32_t itemId = 0;
+  std::string roleName;
+  FIELDS(itemId, roleName)
+};
+
+// The lucky turntable. `msgType` tells the kind: 1 the state (absent reads as 1, so the first
+// form, openFlag alone, keeps its meaning), 2 the server-wide draw records, 3 the player's own
+// records; the fields of the other kinds may be left out. The kind and its fields came after
+// openFlag, so on the wire they follow it.
+// State: openFlag 1 while the activity runs; randIdx the cell (1 - 8) drawn and not yet claimed,
+// 0 or less none; resetCount the wheel's reset count; score the turntable score; awardFlag the
+// taken cells (bit i - 1 for cell i); charge the recharge amount shown; nTerm the term, which
+// picks the table's rows.
 struct SCLuckyTurntableInfo {
   MSG_CLASS(SCLuckyTurntableInfo)
   int32_t openFlag = 0;
-  FIELDS(openFlag)
+  std::optional<int32_t> msgType;
+  std::optional<int32_t> randIdx;
+  std::optional<int32_t> resetCount;
+  std::optional<int64_t> score;
+  std::optional<int64_t> awardFlag;
+  std::optional<double> charge;
+  std::optional<int32_t> nTerm;
+  std::vector<MsgLuckyTurntableRecord> serverRecord;
+  std::vector<MsgLuckyTurntableRecord> personalRecord;
+  FIELDS(openFlag, msgType, randIdx, resetCount, score, awardFlag, charge, nTerm, serverRecord, personalRecord)
 };
 
 // The first library hunt: nState non-zero while it runs; nEndTime when it ends, in the server's

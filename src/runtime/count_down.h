@@ -28,6 +28,8 @@ class CountDownManager : public Singleton<CountDownManager> {
 
   void AddCountDown(const std::string& key, UpdateFn update_fn, CompleteFn complete_fn, double end_time,
                     double total_time, double interval_s = 1);
+  // The clock a countdown started now runs on: the server's once known, else the frame clock.
+  static double ClockNow() { return Now(ServerClockKnown()); }
   // Stops without calling the completion.
   void RemoveCountDown(const std::string& key);
   // Keeps storage for one more countdown running at once under `key` (or a key no longer than

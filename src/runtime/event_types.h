@@ -63,6 +63,8 @@ inline constexpr EventId<int> MAIN_ROLE_USE_SKILL{"MAIN_ROLE_USE_SKILL"};
 }  // namespace ObjectEventType
 
 namespace OtherEventType {
+// The main role's level changed: the new level.
+inline constexpr EventId<int> MIAN_ROLE_LEVEL_CHANGE{"MIAN_ROLE_LEVEL_CHANGE"};
 // The full package's download: bytes done, bytes in all.
 inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};

@@ -76,9 +76,6 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"BubblePoint", "draws nothing in this state"},
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
-    // The artifact window's three-kingdoms treasure tab shows only while the three-countries
-    // system is open, which the gallery's role does not reach.
-    {"ArtifactView.2", "function-opening gate says no"},
 };
 
 // The festival host views that no server message reaches (3, 11, 12 and 15): nothing opens

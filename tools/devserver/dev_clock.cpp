@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+DevClock::DevClock(bool stepped) : stepped_(stepped), unix_origin_(MachineUnixNow()) { now_origin_ = Now(); }
+
+double DevClock::MachineUnixNow() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double DevClock::UnixNow() const { return unix_origin_ + (Now() - now_origin_); }
+
 double DevClock::Now() const {
   if (stepped_) return now_;
   using namespace std::chrono;

@@ -21,12 +21,17 @@ class DevClock {
  public:
   // Made before the game thread's io_context and gone after it: the sessions' timers, which that
   // context may still hold at the end, reach back to the clock.
-  explicit DevClock(bool stepped) : stepped_(stepped) {}
+  explicit DevClock(bool stepped);
   DevClock(const DevClock&) = delete;
   DevClock& operator=(const DevClock&) = delete;
 
   bool stepped() const { return stepped_; }
   double Now() const;
+  // The machine's Unix time when the clock was made, moved on by the clock since: stepped, the
+  // servers' time then runs with the client's frames, as its own clock does in a test, and a
+  // time message arriving mid-step never sets the client's countdowns back.
+  double UnixNow() const;
+  static double MachineUnixNow();
   // Stepped only: moves the clock on by `seconds` (0 or more), running the timers that come
   // due on the way, including those they start.
   void Step(double seconds);
@@ -51,6 +56,8 @@ class DevClock {
 
  private:
   const bool stepped_;
+  double unix_origin_ = 0;  // the machine's Unix time at construction
+  double now_origin_ = 0;   // Now() at construction
   double now_ = 0;  // stepped
   uint64_t next_id_ = 1;
   // Stepped: the pending callbacks by (due, start order).

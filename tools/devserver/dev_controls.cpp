@@ -156,6 +156,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
       if (action == "store") return game->StoreControl(params);
       if (action == "time") {
         world.clock_offset = offset ? *offset : world.start_clock_offset;
+        if (world.clock) world.clock_drift = DevClock::MachineUnixNow() - world.clock->UnixNow();
         if (!offset) world.combind_sent.reset();
         return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
       }
@@ -247,6 +248,24 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
           return std::string("error: ") + e.what();
         }
       }
+      if (action == "hand_book") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->HandBookControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
+      if (action == "medal") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->MedalControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
       if (action == "magic_weapon") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
         if (!j.is_object()) return "error: the fields are not an object";
@@ -283,6 +302,11 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";
         return "ok " + std::to_string(game->LilianControl(account, j));
+      }
+      if (action == "boss_illustrated") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+        if (!j.is_object()) return "error: the fields are not an object";
+        return "ok " + std::to_string(game->BossIllustratedControl(account, j));
       }
       if (action == "mars") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);

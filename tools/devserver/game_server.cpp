@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -230,10 +231,9 @@ std::string GameServer::RoleListFrame(const std::string& account) {
 }
 
 std::string GameServer::ServerTimeFrame() const {
-  using namespace std::chrono;
   const auto& c = scenario_.clock;
   SCServerTime t;
-  t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
+  t.server_time_ms = static_cast<int64_t>(std::llround(NowUnixExact() * 1000));
   t.server_time = t.server_time_ms / 1000;
   t.open_server_time = OpenServerTime();
   t.combind_server_time = CombindServerTime();

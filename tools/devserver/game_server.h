@@ -5,7 +5,8 @@
 // with their roles, each role's attributes and items (role_items.h), and the server clock. It
 // holds no game rules beyond that.
 //
-// The clock: the machine's clock shifted by a development offset. A role that enters the world
+// The clock: the machine's clock at start, run on by the pacing clock and shifted by a development
+// offset. A role that enters the world
 // gets the time message right after its information, then every 60 s (the scenario may
 // choose another period) of the pacing clock (dev_clock.h), which also paces the scene.
 #include <cstdint>
@@ -43,6 +44,9 @@
 #include "role_element_avatar.h"
 #include "role_jinglian.h"
 #include "role_heaven_treasure.h"
+#include "role_lucky_turntable.h"
+#include "role_jifen_equipment.h"
+#include "role_holy_awaken.h"
 #include "role_ling_long_explore.h"
 #include "role_ghost_equipment.h"
 #include "role_chop_kill.h"
@@ -51,6 +55,8 @@
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
 #include "role_magic_weapon.h"
+#include "role_hand_book.h"
+#include "role_holy_clothes.h"
 #include "role_god_equip.h"
 #include "role_merge_server.h"
 #include "role_mars.h"
@@ -76,6 +82,9 @@
 #include "role_exchange.h"
 #include "role_feng_mo_ta.h"
 #include "role_lilian.h"
+#include "role_boss_illustrated.h"
+#include "role_medal.h"
+#include "role_multi_guaji.h"
 #include "role_scene_activity.h"
 #include "role_god_domain.h"
 #include "role_soul_rebuild.h"
@@ -150,6 +159,10 @@ struct GameWorld {
   std::map<int64_t, RoleBeGodCloth> role_be_god_cloth;
   // Each role's magic-key treasures (the scenario's "magic_weapon" or none).
   std::map<int64_t, RoleMagicWeapon> role_magic_weapon;
+  // Each role's card book levels and soul gear tasks (the scenario's "hand_book" and
+  // "holy_clothes", or none).
+  std::map<int64_t, RoleHandBook> role_hand_book;
+  std::map<int64_t, RoleHolyClothes> role_holy_clothes;
   // Each role's ghost equipment (the scenario's "ghost_equipment" or none).
   std::map<int64_t, RoleGhostEquipment> role_ghost_equipment;
   // Each role's merged-server celebration (the scenario's "merge" section; none without it).
@@ -180,6 +193,9 @@ struct GameWorld {
   // Seconds added to the machine's clock in what the servers report, and the offset they started
   // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  // The machine's clock minus the pacing clock's Unix time when the offset was last set: an
+  // offset counts from the machine's clock, whatever the stepped clock has run ahead of it.
+  double clock_drift = 0;
   // The merge time of a server time message sent by /dev/send: the later time messages (the
   // clock's, the heartbeat's answers) carry it too, until the bare /dev/time puts the
   // scenario's back.
@@ -217,6 +233,9 @@ struct GameWorld {
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
   // Each role's experience trial (the scenario's "lilian" or the defaults).
   std::map<int64_t, RoleLilian> role_lilian;
+  // Each role's boss card manual (the scenario's "boss_illustrated" or none).
+  std::map<int64_t, RoleBossIllustrated> role_boss_illustrated;
+  std::map<int64_t, RoleMedal> role_medal;
   // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
@@ -244,6 +263,14 @@ struct GameWorld {
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // The face-to-face trades running and the trade requests waiting for an answer.
   RoleExchanges exchanges;
+  // Each role's lucky turntable (the scenario's "turntable") and the shipped draw prices, read
+  // at first use.
+  std::map<int64_t, RoleLuckyTurntable> role_lucky_turntable;
+  std::optional<std::vector<int32_t>> lucky_turntable_prices;
+  // The shipped points-exchange rows, read at first use.
+  std::optional<std::vector<RoleJiFenEquipment::Row>> jifen_rows;
+  // Each role's holy awakening (the scenario's "holy").
+  std::map<int64_t, RoleHolyAwaken> role_holy_awaken;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
   DevClock* clock = nullptr;
 };
@@ -320,6 +347,12 @@ class GameServer {
   // The account's roles' magic-key treasures become `fields` (the scenario's "magic_weapon"
   // form) and their three infos go out; the number of sessions told.
   int MagicWeaponControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' card levels become `fields` (the scenario's "hand_book" form) and their
+  // SCHandBookInfo goes out; the number of sessions told.
+  int HandBookControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' medal levels become `fields` (the scenario's "medal" form) and their
+  // SCMedalInfo goes out; the number of sessions told.
+  int MedalControl(const std::string& account, const nlohmann::json& fields);
   // The account's roles' collection state becomes `fields` (the scenario's "collection" form) and
   // its infos go out; the number of sessions told.
   int CollectionControl(const std::string& account, const nlohmann::json& fields);
@@ -429,8 +462,9 @@ class GameServer {
   // A points-shop purchase: the points lowered by the row's price, the goods into the bag.
   void ExploreShopBuy(const std::shared_ptr<Session>& s, int index, int count);
   RoleHundRedActivity& HundredOf(int64_t role_id);
-  // The server's clock in Unix seconds (the machine's, moved by /dev/time).
+  // The server's clock in Unix seconds (the pacing clock's, moved by /dev/time), whole and exact.
   int64_t NowUnix() const;
+  double NowUnixExact() const;
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once
@@ -467,6 +501,12 @@ class GameServer {
   RoleMagicWeapon& MagicWeaponOf(int64_t role_id);
   void SendMagicWeaponLoginFrames(const std::shared_ptr<Session>& s);
   bool MagicWeaponRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The card book (game_server_hand_book.cpp) and the soul gear (game_server_holy_clothes.cpp): a
+  // role's state and its requests (false when the request is none of them).
+  RoleHandBook& HandBookOf(int64_t role_id);
+  bool HandBookRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  RoleHolyClothes& HolyClothesOf(int64_t role_id);
+  bool HolyClothesRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   RoleGodEquip& GodEquipOf(int64_t role_id);
   bool GodEquipRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The ghost equipment (game_server_ghost_equipment.cpp), alike.
@@ -519,11 +559,26 @@ class GameServer {
   RoleLilian& LilianOf(int64_t role_id);
   bool LilianRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendLilianLoginFrames(const std::shared_ptr<Session>& s);
+  // The multi-player idle map (game_server_multi_guaji.cpp): its request (false when `name` is
+  // another), the scripted period's next experience tick or its end, and the end itself.
+  bool MultiGuaJiRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void MultiGuaJiTick(const std::shared_ptr<Session>& s);
+  void EndMultiGuaJi(const std::shared_ptr<Session>& s);
+  // The boss card manual (game_server_boss_illustrated.cpp): a role's manual, what it hears after
+  // its main role's information, and the info request (false when `name` is another).
+  RoleBossIllustrated& BossIllustratedOf(int64_t role_id);
+  void SendBossIllustratedLoginFrames(const std::shared_ptr<Session>& s);
+  bool BossIllustratedRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The medal book (game_server_medal.cpp): a role's levels and the upgrade request (false when
+  // `name` is not it).
+  RoleMedal& MedalOf(int64_t role_id);
+  bool MedalRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
  public:
   // The /dev/lilian control: the fields of the account's trial that `fields` names ("layers",
   // "accrual_s", "boost_s", "lose", "fight_s") change, and the role is told its trial again.
   // The number of connections told.
   int LilianControl(const std::string& account, const nlohmann::json& fields);
+  int BossIllustratedControl(const std::string& account, const nlohmann::json& fields);
  private:
   // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);
@@ -581,6 +636,21 @@ class GameServer {
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.
   void SendGuideEntry(const std::shared_ptr<Session>& s);
+  // The lucky turntable (game_server_lucky.cpp): a role's state, the shipped draw prices, its
+  // requests (false when `name` is none of them) and its state after the main role's information.
+  RoleLuckyTurntable& LuckyTurntableOf(int64_t role_id);
+  const std::vector<int32_t>& LuckyTurntablePrices();
+  bool LuckyRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendLuckyLoginFrames(const std::shared_ptr<Session>& s);
+  // The points exchange for equipment (game_server_jifen.cpp): the shipped rows, and its
+  // requests (false when `name` is none of them, or an exchange of the hunt's points shop).
+  const std::vector<RoleJiFenEquipment::Row>& JiFenRows();
+  bool JiFenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The holy awakening (game_server_holy.cpp): a role's state, its step claims (false when
+  // `name` is none of them) and its state after the main role's information.
+  RoleHolyAwaken& HolyAwakenOf(int64_t role_id);
+  bool HolyRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendHolyLoginFrames(const std::shared_ptr<Session>& s);
   // The element avatar's requests (role_element_avatar.h); false when `name` is none of them.
   bool ElementAvatarRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
 

@@ -12,6 +12,7 @@
 
 #include "dungeon_list.h"
 #include "frame.h"
+#include "server_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <set>
 
 #include "base/fields_json.h"
+#include "config/server/level_gift_table.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
@@ -50,6 +52,18 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
+
+// The role level of each row of the shipped level-gift table, in row order (none without it).
+const std::vector<int32_t>& LevelGiftRowLevels(const std::string& assets_dir) {
+  static const std::vector<int32_t> levels = [&] {
+    PopLevelGiftTable table;
+    devserver::ReadServerTable(assets_dir, server_path::kPopLevelGiftCfg, "PopLevelGiftCfg", table);
+    std::vector<int32_t> out;
+    for (const LevelGiftRow& row : table.Awards) out.push_back(row.nLevel);
+    return out;
+  }();
+  return levels;
+}
 
 // The festival windows' requests and the treasure hunt's front page, which every festival window
 // asks for: decoded and kept in the received list. The festival section (role_festival.h) answers
@@ -124,7 +138,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id && name == "CSRuneRewardReq") {
     s->Send(RuneOf(s->role_id).ClaimReward(f.value("nIndex", 0), ServerDayEnd()));
   } else if (s->role_id && name == "CSIntegralExchangeBagReq") {
-    ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
+    if (!JiFenRequest(s, name, f)) ExploreShopBuy(s, f.value("index", 0), f.value("count", 0));
   } else if (s->role_id && (name == "CSReqHunRedActInfo" || name == "CSHunRedActReq")) {
     if (auto answer = HundredOf(s->role_id).Handle(name, f))
       for (auto& out : *answer) s->Send(std::move(out));
@@ -201,6 +215,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(it->role_id).CarnivalFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
       s->Send(std::move(out));
     for (auto& out : GiftPackOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // One claim state a row of the shipped table; a later login keeps those already claimed.
+    RoleGiftPack& packs = GiftPackOf(it->role_id);
+    packs.level_gift_flag.resize(LevelGiftRowLevels(world_.assets_dir).size(), 0);
+    s->Send(packs.LevelGiftFrame());
     // The first heaven-gift offer of the role, once (a later login finds it sent).
     if (RoleInvest& invest = InvestOf(it->role_id); invest.heaven_next == 0 && !invest.heaven.empty())
       s->Send(invest.NextHeavenOffer(NowMiniTime(), scenario_.clock.mini_time_scale));
@@ -210,6 +228,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
     SendLilianLoginFrames(s);
+    SendBossIllustratedLoginFrames(s);
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
@@ -226,6 +245,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ChopKillOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     SendCollectionLoginFrames(s);
     SendMagicWeaponLoginFrames(s);
+    s->Send(HandBookOf(it->role_id).InfoFrame());
+    s->Send(MedalOf(it->role_id).InfoFrame());
+    s->Send(HolyClothesOf(it->role_id).TaskFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -263,6 +285,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(RuneOf(it->role_id).RewardInfoFrame(ServerDayEnd()));
     SendWorldEntry(s);
     SendGuideEntry(s);
+    SendLuckyLoginFrames(s);
+    SendHolyLoginFrames(s);
     // What the role sees, then its skills; respawns follow on the scene's own tick.
     for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
     StartSceneTick(s);
@@ -288,7 +312,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (LilianRequest(s, name, f) || ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
+  } else if (MultiGuaJiRequest(s, name, f) || BossIllustratedRequest(s, name, f) || LilianRequest(s, name, f) ||
+             ExpeditionRequest(s, name, f) || MilitaryRequest(s, name, f) || MapRequest(s, name, f) || GuideRequest(s, name, f) ||
+             CrossRequest(s, name, f) || LuckyRequest(s, name, f) || JiFenRequest(s, name, f) || HolyRequest(s, name, f)) {
     return;
   } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection(), NowMiniTime(), scenario_.clock.mini_time_scale)) {
     for (auto& out : *ot) s->Send(std::move(out));
@@ -379,6 +405,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
   } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {
     for (auto& out : GiftPackOf(s->role_id).OfferBuy(name, f, NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
+  } else if (name == "CSLevelGiftAward") {
+    const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+    s->Send(GiftPackOf(s->role_id).LevelGiftClaim(LevelGiftRowLevels(world_.assets_dir), level));
   } else if (name == "CSGetGodPacketReward") {
     RoleGiftPack::Answer a = GiftPackOf(s->role_id).GodPacketReward(f);
     const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
@@ -595,6 +624,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (GuanWeiRequest(s, name, f)) {
   } else if (CollectionRequest(s, name, f)) {
   } else if (MagicWeaponRequest(s, name, f)) {
+  } else if (HandBookRequest(s, name, f)) {
+  } else if (MedalRequest(s, name, f)) {
+  } else if (HolyClothesRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
   } else if (MergeServerRequest(s, name, f)) {
   } else if (MountsRequest(s, name, f)) {

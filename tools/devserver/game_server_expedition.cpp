@@ -98,7 +98,10 @@ bool GameServer::ExpeditionRequest(const std::shared_ptr<Session>& s, const std:
   if (name == "CSCrossGuildHcWarReq") {
     RoleCrossExpedition& hub = CrossExpeditionOf(s->role_id);
     const int type = f.value("nType", 0);
-    if (type == 1) s->Send(hub.ViewFrame());
+    if (type == 1) {
+      s->Send(hub.ViewFrame());
+      s->Send(hub.InfoFrame());
+    }
     else if (type == 2) s->Send(hub.ClaimFrame(f.value("nParam1", 0)));
     return true;
   }
@@ -116,6 +119,7 @@ bool GameServer::ExpeditionRequest(const std::shared_ptr<Session>& s, const std:
       s->Send(hub.DemonBossFrame(2));
     } else if (op == 3 || op == 4) {
       s->Send(hub.DemonBossFrame(op));
+      s->Send(hub.TotemRankFrame());
     } else {
       std::fprintf(stderr, "devserver: demon-boss request %d (%d) of role %lld logged\n", op, param, static_cast<long long>(s->role_id));
     }

@@ -47,9 +47,7 @@ using game_server_places::kShenWeiHuanJingViewType;
 
 namespace {
 // The server's time in the unit of the client's mini time, as SCServerTime tells it.
-double MiniNow(const Scenario& scenario, int64_t clock_offset) {
-  using namespace std::chrono;
-  const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + clock_offset;
+double MiniNow(const Scenario& scenario, double unix_now) {
   return (unix_now - scenario.clock.mini_time_epoch) * scenario.clock.mini_time_scale;
 }
 }  // namespace
@@ -105,7 +103,7 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   if (other_scene && place.scene_id == RoleFuben::kCampWarScene) s->Send(RoleFuben::CampWarFrame(true));
   if (other_scene)
     for (auto& out : world_.role_scene_activity[s->role_id].EnterFrames(place.scene_id, s->role_name, world_.clock->Now(),
-                                                                        MiniNow(scenario_, world_.clock_offset)))
+                                                                        MiniNow(scenario_, NowUnixExact())))
       s->Send(std::move(out));
 }
 
@@ -327,7 +325,7 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
   // The dice board, the Yuanshu battle, the baby-home field and the camp flag battle; leaving
   // the Yuanshu or camp flag scene takes the role back to the first scene.
   bool leave = false;
-  if (auto answer = world_.role_scene_activity[s->role_id].Handle(name, f, MiniNow(scenario_, world_.clock_offset), &leave)) {
+  if (auto answer = world_.role_scene_activity[s->role_id].Handle(name, f, MiniNow(scenario_, NowUnixExact()), &leave)) {
     for (auto& out : *answer) s->Send(std::move(out));
     if (leave) {
       const DevScene* first = SceneTable(RoleScene::kStartScene);

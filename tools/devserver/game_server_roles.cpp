@@ -260,10 +260,7 @@ RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
 
 RoleHeavenTreasure& GameServer::HeavenOf(int64_t role_id) {
   return StateOf(world_.role_heaven, role_id, [&] {
-    using namespace std::chrono;
-    const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 +
-                            static_cast<double>(world_.clock_offset);
-    const double mini_now = (unix_now - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
+    const double mini_now = (NowUnixExact() - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
     return RoleHeavenTreasure::Starting(scenario_.heaven ? RoleHeavenTreasure::Read(*scenario_.heaven) : RoleHeavenTreasure::Section{},
                                         mini_now, scenario_.clock.mini_time_scale);
   });
@@ -271,10 +268,7 @@ RoleHeavenTreasure& GameServer::HeavenOf(int64_t role_id) {
 
 RoleLingLongExplore& GameServer::LingLongOf(int64_t role_id) {
   return StateOf(world_.role_ling_long, role_id, [&] {
-    using namespace std::chrono;
-    const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 +
-                            static_cast<double>(world_.clock_offset);
-    const double mini_now = (unix_now - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
+    const double mini_now = (NowUnixExact() - scenario_.clock.mini_time_epoch) * scenario_.clock.mini_time_scale;
     return RoleLingLongExplore::Starting(
         scenario_.linglong ? RoleLingLongExplore::Read(*scenario_.linglong) : RoleLingLongExplore::Section{}, mini_now,
         scenario_.clock.mini_time_scale);
@@ -301,9 +295,7 @@ RoleAchieve& GameServer::AchieveOf(int64_t role_id) {
 }
 
 int64_t GameServer::NowMiniTime() const {
-  using namespace std::chrono;
-  const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
-  return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
+  return static_cast<int64_t>((NowUnixExact() - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
 }
 
 const RoleOtActivity::Section& GameServer::OtSection() {
@@ -356,10 +348,11 @@ RoleHundRedActivity& GameServer::HundredOf(int64_t role_id) {
   return StateOf(world_.role_hundred, role_id, [&] { return RoleHundRedActivity::Starting(*world_.hundred_section); });
 }
 
-int64_t GameServer::NowUnix() const {
-  using namespace std::chrono;
-  const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
-  return static_cast<int64_t>(std::floor(now));
+int64_t GameServer::NowUnix() const { return static_cast<int64_t>(std::floor(NowUnixExact())); }
+
+double GameServer::NowUnixExact() const {
+  const double machine = world_.clock ? world_.clock->UnixNow() : DevClock::MachineUnixNow();
+  return machine + world_.clock_drift + static_cast<double>(world_.clock_offset);
 }
 
 int GameServer::ExploreControl(const std::string& account, const nlohmann::json& fields) {
@@ -432,9 +425,8 @@ int64_t GameServer::OpenServerTime() const {
 }
 
 int GameServer::OpenServerDay() const {
-  using namespace std::chrono;
   const auto& c = scenario_.clock;
-  const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset;
+  const int64_t now = NowUnix();
   const int64_t open = OpenServerTime();
   auto day = [&](int64_t t) { return static_cast<int64_t>(std::floor((static_cast<double>(t) + c.zone_offset) / 86400.0)); };
   if (open <= 0 || now < open) return 0;

@@ -29,6 +29,8 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::unique_ptr<DevClock::Timer> arena_timer;
   std::unique_ptr<DevClock::Timer> lilian_timer;  // the trial fight's scripted end  // the scripted arena fight's end
   std::unique_ptr<DevClock::Timer> match_timer;  // the arena queue's wait before the hop
+  std::unique_ptr<DevClock::Timer> multi_guaji_timer;  // the idle period's next experience tick or its end
+  RoleMultiGuaJi multi_guaji;  // the role's idle period on the multi-player idle map
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;

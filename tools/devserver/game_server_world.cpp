@@ -125,7 +125,9 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
       else std::fprintf(stderr, "devserver: activity teleport to scene %d without a table\n", siege_scene);
       return true;
     }
-    if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
+    // The soul gear's way to its task NPC goes as the teleport to an NPC.
+    const int transmit = f.value("transmit_type", 0);
+    if (transmit != TelePort::enTpToNpcAtSameScene && transmit != MapTransmiType::offer_task) return true;
     const int npc_id = f.value("param_value_1", 0), scene_id = f.value("param_value_2", 0);
     const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;
     if (scene)
@@ -251,6 +253,14 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (msg == "SCFengShenFashionInfo")
     for (const auto& s : sessions)
       if (s->role_id != 0) BeGodClothOf(s->role_id).Keep(fields.is_null() ? nlohmann::json::object() : fields, NowUnix());
+  // A holy awakening state sent to a role is the one its claims change.
+  if (msg == "SCHolyAwakenInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) HolyAwakenOf(s->role_id).Keep(fields);
+  // A lucky turntable state sent to a role is the one its draws go on from.
+  if (msg == "SCLuckyTurntableInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) LuckyTurntableOf(s->role_id).Keep(fields);
   // A contribution event's state sent to a role is the one its claims change.
   if (msg == "SCGodFieldActInfo" || msg == "SCGodEraInfo")
     for (const auto& s : sessions)

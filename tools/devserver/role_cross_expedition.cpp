@@ -19,7 +19,10 @@ RoleCrossExpedition RoleCrossExpedition::Starting(const std::optional<nlohmann::
   RoleCrossExpedition r;
   r.demon_panel.personal = {3, 125000, {{1001, "魔王杀手", 320000, 3}, {1002, "破军", 180000, 2}}};
   r.demon_panel.server = {2, 5, {{1001, 8}, {1002, 5}}};
-  r.demon_rank = {{1001, "魔王杀手", 320000}, {1002, "破军", 180000}};
+  r.demon_rank = {{1001, "魔王杀手", 320000}, {1002, "破军", 180000}, {1003, "夜行者", 150000}, {1001, "青锋", 96000}, {1002, "落日", 71000}};
+  r.demon_server_rank = {{1001, std::nullopt, 12}, {1002, std::nullopt, 9}, {1003, std::nullopt, 6}, {1004, std::nullopt, 2}};
+  r.totem_personal = {2, {{1001, "图腾守卫", 860}, {1002, "破军", 720}, {1001, "青锋", 610}, {1003, "夜行者", 400}, {1002, "落日", 260}}};
+  r.totem_server = {1, {{1001, 2400}, {1002, 1800}, {1003, 1200}, {1004, 300}}};
   if (!scenario) return r;
   const nlohmann::json& j = *scenario;
   if (!j.is_object()) throw std::runtime_error("expedition is not an object");
@@ -48,6 +51,11 @@ RoleCrossExpedition RoleCrossExpedition::Starting(const std::optional<nlohmann::
     r.demon_rank.clear();
     refl::FromJson(j["demon_rank"], r.demon_rank, "expedition.demon_rank");
   }
+  if (j.contains("demon_server_rank")) {
+    if (!j["demon_server_rank"].is_array()) throw std::runtime_error("expedition.demon_server_rank is no list");
+    r.demon_server_rank.clear();
+    refl::FromJson(j["demon_server_rank"], r.demon_server_rank, "expedition.demon_server_rank");
+  }
   if (j.contains("holder")) {
     const nlohmann::json& h = j["holder"];
     if (!h.is_object()) throw std::runtime_error("expedition.holder is not an object");
@@ -68,9 +76,19 @@ std::string RoleCrossExpedition::MatchFrame() const { return Frame(SCDemonBossMa
 
 std::string RoleCrossExpedition::ViewFrame() const { return Frame(view); }
 
+std::string RoleCrossExpedition::InfoFrame() const { return Frame(SCCrossGuildHcWarInfo{award_flag, points}); }
+
 std::string RoleCrossExpedition::ClaimFrame(int row) {
   if (row >= 1 && row < 63) award_flag |= int64_t{1} << row;
-  return Frame(SCCrossGuildHcWarInfo{award_flag, points});
+  return InfoFrame();
+}
+
+std::string RoleCrossExpedition::TotemRankFrame() const {
+  SCCrossTotemInfo msg;
+  msg.msgType = 2;
+  msg.personalRankInfo = totem_personal;
+  msg.serverRankInfo = totem_server;
+  return Frame(msg);
 }
 
 std::string RoleCrossExpedition::DemonBossFrame(int op) const {
@@ -82,7 +100,8 @@ std::string RoleCrossExpedition::DemonBossFrame(int op) const {
     info.count1 = inspire_gold;
     info.count2 = inspire_coin;
   }
-  if (op == 3 || op == 4) info.rankList = demon_rank;
+  if (op == 3) info.rankList = demon_rank;
+  if (op == 4) info.rankList = demon_server_rank;
   msg.infoList = std::move(info);
   return Frame(msg);
 }

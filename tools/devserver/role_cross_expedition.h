@@ -14,8 +14,12 @@
 //   "demon_panel"  the demon-boss side panel sent on entering a layer (a SCDemonBossHandleResp
 //                  infoList: personal {rank, myHurt, list}, server {rank, myStar, list}); a
 //                  panel of two servers without it
-//   "demon_rank"   the demon-boss weekly ranking's rows (serverId, playerName, point) answering
-//                  ops 3 and 4 (two rows without it)
+//   "demon_rank"   the demon-boss weekly personal ranking's rows (serverId, playerName, point)
+//                  answering op 3 (five rows without it)
+//   "demon_server_rank"  the weekly server ranking's rows (serverId, point) answering op 4 (four
+//                  rows without it)
+// The totem fight's rankings (personal and server, five and four rows) go out with the answers
+// to ops 3 and 4, which the rank popup sends for the totem's ranking tabs too.
 // A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
 #include <optional>
@@ -37,6 +41,9 @@ struct RoleCrossExpedition {
   // coin), which the layer's scene keeps.
   MsgDemonBossLeftInfo demon_panel;
   std::vector<MsgDemonBossRankRow> demon_rank;
+  std::vector<MsgDemonBossRankRow> demon_server_rank;
+  MsgTotemPersonalRank totem_personal;
+  MsgTotemServerRank totem_server;
   int inspire_gold = 0, inspire_coin = 0;
 
   static RoleCrossExpedition Starting(const std::optional<nlohmann::json>& scenario);
@@ -44,6 +51,10 @@ struct RoleCrossExpedition {
   std::vector<std::string> LoginFrames() const;
   std::string MatchFrame() const;
   std::string ViewFrame() const;
+  // The player's siege points and claimed point awards.
+  std::string InfoFrame() const;
+  // SCCrossTotemInfo 2: the totem fight's rankings.
+  std::string TotemRankFrame() const;
   // Claims point-award row `row` (from 1): its bit is set; the info answer.
   std::string ClaimFrame(int row);
   // SCDemonBossHandleResp of an op: 5 the side panel, 2 the inspire counts, 3 and 4 the ranking.

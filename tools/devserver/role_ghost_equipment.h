@@ -10,7 +10,9 @@
 // beast-soul info; CSGhostEquipUpgrade {g} raises group g's level, sets its experience to 0 and
 // answers the ghost levels; CSGhostEquipBloodReq {1} answers the vessel info and {2, v} raises
 // vessel v one level and answers it; CSBeastSoulActReq
-// UpgradeSys {soul} raises that soul one level and answers the beast-soul info. The wash requests
+// UpgradeSys {soul} raises that soul one level and answers the beast-soul info, MarketInfoReq
+// answers the exchange state; ExchangePoint and BuyMarketItem move bag records and are the game
+// server's (game_server_ghost_equipment.cpp). The wash requests
 // change worn records and are the game server's (game_server_ghost_equipment.cpp). One-key wear moves
 // bag records and is the game server's (game_server_ghost_equipment.cpp). No game rules: no cost
 // or condition is checked.

@@ -91,6 +91,18 @@ RoleGiftPack RoleGiftPack::Starting(const std::optional<nlohmann::json>& month_c
 
 std::vector<std::string> RoleGiftPack::LoginFrames() const { return {GiftPackFrame(card_state), GiftPackFrame(card_gift)}; }
 
+std::string RoleGiftPack::LevelGiftFrame() const { return GiftPackFrame(SCFetchLevelGiftSucc{level_gift_flag}); }
+
+std::string RoleGiftPack::LevelGiftClaim(const std::vector<int32_t>& row_levels, int64_t level) {
+  level_gift_flag.resize(row_levels.size(), 0);
+  for (size_t i = 0; i < row_levels.size(); ++i)
+    if (row_levels[i] == level && level_gift_flag[i] == 0) {
+      level_gift_flag[i] = 1;
+      break;
+    }
+  return LevelGiftFrame();
+}
+
 namespace {
 
 // Seconds from now to an end in the message time unit; 0 once passed.

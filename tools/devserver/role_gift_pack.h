@@ -25,6 +25,10 @@
 // tab that does not run. CSKFHDSpecialReq {p} and CSSpecialDiscountMoneyReq {p} raise the count
 // of the row at position p of their list, CSReqLimitBuyShop {i} the count of shop row index i;
 // each answers with its tab's message. Nothing checks a price, a limit or the gold.
+//
+// The pop-up level gift: a claim state per row of the shipped level-gift table (none claimed),
+// sent after the main role's information. CSLevelGiftAward claims the first unclaimed row of the
+// role's level (none when it has no such row) and answers with the states.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -75,6 +79,10 @@ struct RoleGiftPack {
   }();
   // The tabs' ends in the message time unit, fixed at the first login (0: not running).
   std::optional<int64_t> limit_end, discount_end, shop_end;
+
+  std::vector<int32_t> level_gift_flag;
+  std::string LevelGiftFrame() const;
+  std::string LevelGiftClaim(const std::vector<int32_t>& row_levels, int64_t level);
 
   // The scenario's object when it has one; throws std::runtime_error for one that does not fit.
   static RoleGiftPack Starting(const std::optional<nlohmann::json>& month_card,

@@ -55,9 +55,10 @@ struct RoleItems {
   // The item-equipment list: the item id in each item-equipment slot (seals and the other
   // families), slot s at element s (0: empty). Sent whole after the main role's information;
   // /dev/send changes one slot (SCItemEquipList), and so do the official post's put-on and
-  // take-off requests. A new role's list reaches every item-equipment slot (up to the moon elf's
-  // special slot, 213), as a server's does: the client changes only slots its stored list reaches.
-  static constexpr size_t kSealSlots = 214;
+  // take-off requests. A new role's list reaches every item-equipment slot (up to the third myth
+  // season's last position, 258), as a server's does: the client changes only slots its stored
+  // list reaches.
+  static constexpr size_t kSealSlots = 259;
   std::vector<int32_t> seal_list = std::vector<int32_t>(kSealSlots, 0);
   // Puts the item into the seal slot, growing the list to reach it (0 empties the slot).
   void SetSeal(int slot, int32_t item_id);

@@ -131,6 +131,10 @@ std::optional<std::vector<std::string>> RoleMagicWeapon::Handle(const std::strin
       show = shown >= 0 && shown <= 3 ? shown : 0;
       return std::vector<std::string>{InfoFrame(kLight)};
     }
+    case 6:
+      // The tower treasure's purchase: bought, whatever was paid.
+      gift_flag = 1;
+      break;
     default: return std::vector<std::string>{};
   }
   return std::vector<std::string>{InfoFrame(treasure)};

@@ -8,7 +8,8 @@
 // CSMagicWeaponUpgrade {mg_type, op_type, param1} answers that treasure's info: op 0 as it is,
 // op 1 at level 1 with no experience, op 2 with the experience raised by half the level's bar
 // (at most the bar), op 3 with the bar full, op 4 at the next level with no experience, op 5
-// (mg_type 2) the light's info with param1 displayed. No cost or condition is checked.
+// (mg_type 2) the light's info with param1 displayed, op 6 (the purchase) with the purchase flag
+// set. No cost or condition is checked.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -15,6 +15,9 @@
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
 #include "role_magic_weapon.h"
+#include "role_hand_book.h"
+#include "role_medal.h"
+#include "role_holy_clothes.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
 #include "role_collection.h"
@@ -22,6 +25,8 @@
 #include "role_merge_server.h"
 #include "role_cross_king_battle.h"
 #include "role_lilian.h"
+#include "role_boss_illustrated.h"
+#include "role_multi_guaji.h"
 #include "role_martial_convention.h"
 #include "role_cross_expedition.h"
 #include "role_military.h"
@@ -30,6 +35,9 @@
 #include "role_explore.h"
 #include "role_explore_rune.h"
 #include "role_heaven_treasure.h"
+#include "role_lucky_turntable.h"
+#include "role_jifen_equipment.h"
+#include "role_holy_awaken.h"
 #include "role_ling_long_explore.h"
 #include "role_festival.h"
 #include "role_hund_red_activity.h"
@@ -242,6 +250,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleMagicWeapon::Starting(j["magic_weapon"]);  // checked whole at load
       magic_weapon = j["magic_weapon"];
     }
+    if (j.contains("hand_book")) {
+      RoleHandBook::Starting(j["hand_book"]);  // checked whole at load
+      hand_book = j["hand_book"];
+    }
+    if (j.contains("medal")) {
+      RoleMedal::Check(j["medal"]);  // checked whole at load
+      medal = j["medal"];
+    }
+    if (j.contains("holy_clothes")) {
+      RoleHolyClothes::Starting(j["holy_clothes"]);  // checked whole at load
+      holy_clothes = j["holy_clothes"];
+    }
     if (j.contains("ghost_equipment")) {
       RoleGhostEquipment::Starting(j["ghost_equipment"]);
       ghost_equipment = j["ghost_equipment"];
@@ -259,6 +279,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (j.contains("lilian")) lilian = j["lilian"];
       if (j.contains("zhan_ling")) zhan_ling = j["zhan_ling"];
       RoleLilian::Check(lilian, zhan_ling);
+    }
+    if (j.contains("multi_guaji")) {
+      multi_guaji = j["multi_guaji"];
+      RoleMultiGuaJi::Read(multi_guaji);
+    }
+    if (j.contains("boss_illustrated")) {
+      boss_illustrated = j["boss_illustrated"];
+      RoleBossIllustrated::Check(boss_illustrated);
     }
     if (j.contains("tournament")) {
       RoleMartialConvention::Starting(j["tournament"]);
@@ -386,6 +414,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("linglong")) {
       RoleLingLongExplore::Read(j["linglong"]);  // checked whole at load
       linglong = j["linglong"];
+    }
+    if (j.contains("turntable")) {
+      RoleLuckyTurntable::Read(j["turntable"]);  // checked whole at load
+      turntable = j["turntable"];
+    }
+    if (j.contains("jifen")) {
+      RoleJiFenEquipment::Read(&j["jifen"]);  // checked whole at load
+      jifen = j["jifen"];
+    }
+    if (j.contains("holy")) {
+      RoleHolyAwaken::Read(j["holy"]);  // checked whole at load
+      holy = j["holy"];
     }
     if (j.contains("hundred")) {
       RoleHundRedActivity::Read(j["hundred"], "");  // checked whole at load (the table at first use)

@@ -39,6 +39,9 @@
 // treasures start with (role_collection.h); "artifact": {...} its artifacts, online award and
 // three-kingdoms treasure levels (role_artifact.h); "magic_weapon": {...} its magic-key
 // treasures (role_magic_weapon.h).
+// "hand_book": {"levels": {...}} every role's card levels (role_hand_book.h); "holy_clothes":
+// {"done": [...]} its soul gear tasks done (role_holy_clothes.h); "medal": {"levels": {...}} its
+// medal levels (role_medal.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
@@ -71,6 +74,10 @@
 // "tournament": {...} every role's elimination tournament bracket (role_martial_convention.h).
 // "lilian": {...} every new role's experience trial; "zhan_ling": {...} the season pass every role
 //   is told after its main role's information (role_lilian.h).
+// "multi_guaji": {"period_s", "exp_every_s", "exp_step", "refuse"} the multi-player idle map's
+//   scripted period (role_multi_guaji.h).
+// "boss_illustrated": {"cards", "n_limit_exp", "bag"} every new role's boss card manual and the
+//   cards given into its bag (role_boss_illustrated.h).
 // "expedition": {...} every role's expedition hub: match list, siege, village (role_cross_expedition.h).
 // "military": {...} every role's military track: worn pieces, amplify levels, shop, tokens (role_military.h).
 // "wheel": {...} every role's military points wheel: spins, points, tasks, gifts, stops (role_military.h).
@@ -171,6 +178,11 @@ struct Scenario {
   std::optional<nlohmann::json> artifact;
   // Every role's magic-key treasures (role_magic_weapon.h).
   std::optional<nlohmann::json> magic_weapon;
+  // Every role's card book and soul gear tasks (role_hand_book.h, role_holy_clothes.h).
+  std::optional<nlohmann::json> hand_book;
+  // Every role's medal levels (role_medal.h; absent: every medal at level 0).
+  std::optional<nlohmann::json> medal;
+  std::optional<nlohmann::json> holy_clothes;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
   // The merged-server celebration every role is on (role_merge_server.h); absent: never merged.
@@ -187,6 +199,10 @@ struct Scenario {
   // Every new role's experience trial and the season pass every role is told (role_lilian.h).
   std::optional<nlohmann::json> lilian;
   std::optional<nlohmann::json> zhan_ling;
+  // The multi-player idle map's scripted period (role_multi_guaji.h) and every new role's boss
+  // card manual (role_boss_illustrated.h).
+  std::optional<nlohmann::json> multi_guaji;
+  std::optional<nlohmann::json> boss_illustrated;
   std::optional<nlohmann::json> expedition;
   std::optional<nlohmann::json> military;
   std::optional<nlohmann::json> wheel;
@@ -230,6 +246,13 @@ struct Scenario {
   std::optional<nlohmann::json> kfhd_special;
   // The development control's trade partner: {"partner": name, "item": the item it offers}.
   std::optional<nlohmann::json> exchange;
+  // Every role's lucky turntable (role_lucky_turntable.h; absent: no state after the main role's
+  // information, the requests answered from the development defaults).
+  std::optional<nlohmann::json> turntable;
+  // The points exchange's announcements (role_jifen_equipment.h; absent: the development lines).
+  std::optional<nlohmann::json> jifen;
+  // Every role's holy awakening (role_holy_awaken.h; absent: no state is sent).
+  std::optional<nlohmann::json> holy;
   // Every role's element avatar (role_element_avatar.h).
   std::optional<nlohmann::json> element_avatar;
 

@@ -320,7 +320,7 @@ SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
 
 
 # The element avatar's suit type (RoleRuleTipsView::EquipSuit).
-ELEMENT_AVATAR_SUIT_TYPE = 490
+ELEMENT_AVATAR_SUIT_TYPE = 520
 # The collection suit's pieces (tools/gen_tables/item_tables.py) and its suit type and first suit id.
 COLLECTION_FIRST, COLLECTION_SUIT_START, COLLECTION_SUIT_TYPE = 7700, 234, 231
 
@@ -354,6 +354,13 @@ def gen_suits():
               "attrs": [{"type": 5, "value": 2000 * lv, "job": 8}],
               "skillInfo": {"skillID": 90, "condVal": 100 * lv}}
              for lv in range(1, 11)]
+    # the myth season suits (suit types 141 to 143, one per season, family 1): three grades of the
+    # season's ten suit positions
+    rows += [{"suitId": 14000 + 10 * s + g, "suitType": MYTH_SUIT_TYPE + s - 1,
+              "name": "%s阶赛季%s" % ("一二三"[g - 1], "一二三"[s - 1]),
+              "items": [myth_season_equip(s, g, k) for k in range(1, 11)],
+              "attrs": [{"type": 5, "value": 2000 * g * s, "job": 0}, {"type": 21, "value": 120 * g * s, "job": 0}]}
+             for s in range(1, MYTH_SEASONS + 1) for g in (1, 2, 3)]
     # the element avatar's equipment suits (suit type ELEMENT_AVATAR_SUIT_TYPE), suit ids 1 to 3:
     # the eight plain pieces of grade g (tools/gen_tables/item_tables.py, id 11000 + 10 g + pos)
     # and the first-circle bracelet and ring of that grade, ten items each
@@ -1246,6 +1253,26 @@ def gen_heaven_treasure():
 
 
 # --------------------------------------------------------------------------------------------
+# activity/LuckyTurntableActConfig: the lucky turntable's eight cells per term, the score price
+# of each draw of a wheel (its length is the draws per wheel) and each term's open-server days
+# (the second number is the term's last day)
+
+
+def gen_lucky_turntable():
+    def term(prizes):
+        return [{"awards": [item(i, c, bind=1)]} for i, c in prizes]
+
+    write("activity/LuckyTurntableActConfig", {"LuckyTurntableActConfig": {
+        "turntableCfg": [
+            term(((703, 1), (610, 2), (634, 3), (713, 1), (605, 10), (632, 5), (12041, 1), (11041, 1))),
+            term(((713, 2), (605, 20), (610, 3), (703, 2), (634, 5), (632, 8), (12042, 1), (11042, 1))),
+        ],
+        "consumeScore": [50, 80, 120, 160, 200, 260, 320, 400],
+        "actTimeCfg": [[1, 7], [8, 14]],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # activity/LingLongTreasureConfig and activity/LingLongTreasureSecConfig: the two library hunts'
 # keys, draw costs, server-wide cap, cumulative awards, prize libraries and recycle rows
 
@@ -1611,6 +1638,96 @@ def gen_golden_body():
 
 
 # --------------------------------------------------------------------------------------------
+# BossImageCard/BossImageCardConfig: a module of ours for the card book
+
+HAND_BOOK_CARDS = 9401      # card i of type t: HAND_BOOK_CARDS + (t - 1) * 10 + i - 1 (item_tables.py)
+HAND_BOOK_TYPES = 7
+HAND_BOOK_LOCKS = [5, 10, 15]
+# The suits of every type: cards 1-3 give flat attributes, 4-5 percentages on their cards, 6-9
+# flat attributes again.
+HAND_BOOK_SUITS = ([1, 2, 3], [4, 5], [6, 7, 8, 9])
+
+
+def gen_hand_book():
+    # Level n of a card costs the card's own item (1 to activate, then n // 2 + 1) and 500 n
+    # coin; it gives 200 n t life, 10 n attack and 8 n defence (t the type). From level 5, 10
+    # and 15 the rows carry one, two and three 5 % bonuses (life, attack, defence), 10 % from
+    # level 20. Cards top at level 20, the last card of a type at 30.
+    def suit_of(i):
+        return next(k for k, s in enumerate(HAND_BOOK_SUITS, 1) if i in s)
+
+    def row(t, i, n):
+        bonus = 10 if n >= 20 else 5
+        kinds = [5, 9, 21][:sum(1 for lv in HAND_BOOK_LOCKS if n >= lv)]
+        r = {"consume": [{"type": 0, "id": HAND_BOOK_CARDS + (t - 1) * 10 + i - 1, "count": 1 if n == 1 else n // 2 + 1},
+                         {"type": 4, "id": 0, "count": 500 * n}],
+             "attr": attr_list([(5, 200 * n * t), (9, 10 * n), (21, 8 * n)]),
+             "suitIndex": suit_of(i), "indexList": HAND_BOOK_SUITS[suit_of(i) - 1]}
+        if kinds:
+            r["attrAdd"] = attr_list([(k, bonus) for k in kinds])
+        return r
+
+    cfg = {}
+    for t in range(1, HAND_BOOK_TYPES + 1):
+        cards = {}
+        for i in range(1, 10):
+            top = 30 if i == 9 else 20
+            for n in range(1, top + 1):
+                cards[str(i * 10000 + n)] = row(t, i, n)
+        cfg["imageCard%d" % t] = cards
+        cfg["suitCfg%d" % t] = [
+            {"indexList": HAND_BOOK_SUITS[0], "attr": attr_list([(5, 1000 * t), (9, 100 * t)]), "suitIndex": 1},
+            {"indexList": HAND_BOOK_SUITS[1], "attrAdd": attr_list([(5, 10), (9, 10)]), "suitIndex": 2},
+            {"indexList": HAND_BOOK_SUITS[2], "attr": attr_list([(5, 3000 * t), (21, 300 * t)]), "suitIndex": 3},
+        ]
+    cfg["lockLevel"] = HAND_BOOK_LOCKS
+    cfg["indexToCard"] = list(range(1, HAND_BOOK_TYPES + 1))
+    write("BossImageCard/BossImageCardConfig", {"BossImageCardConfig": cfg})
+
+
+# --------------------------------------------------------------------------------------------
+# GodSoul/GodSoulAwakeCfg and GodSoul/EquipRecoveryTaskConfig: modules of ours for the soul gear
+
+SOUL_GEAR_ATTACK, SOUL_GEAR_DEFENCE = 9481, 9491   # the chains' first items (item_tables.py)
+
+
+def gen_soul_gear():
+    # Every profession and sex walks the same six-step chain of a kind: stage 1, stars 0 to 5,
+    # the next upgrade costing 100 (k + 1) soul points (step 3's written as a text, as the
+    # exported sheets sometimes do); the last step names no cost.
+    def chain(first):
+        steps = []
+        for k in range(6):
+            s = {"nowId": first + k, "order": 1, "star": k}
+            if k == 0:
+                s["firstID"] = first
+            if k < 5:
+                s["nextLevelId"] = first + k + 1
+                s["consume"] = [{"count": str(100 * (k + 1)) if k == 2 else 100 * (k + 1)}]
+            steps.append(s)
+        return steps
+
+    def by_prof_sex(first):
+        return [[chain(first) for _sex in range(2)] for _prof in range(3)]
+
+    write("GodSoul/GodSoulAwakeCfg", {"GodSoulAwakeCfg": {
+        "WuSoul": by_prof_sex(SOUL_GEAR_ATTACK),
+        "DefenseSoul": by_prof_sex(SOUL_GEAR_DEFENCE),
+        "activationConfig": [{"needItemID": 1463, "needNum": 1}, {"needItemID": 1464, "needNum": 1},
+                             {"needItemID": 1325, "needNum": 1}, {"needItemID": 1326, "needNum": 5}],
+        "TaskInfo": [
+            {"index": 1, "desc": "上交20级装备", "consumeLevel": [0, 20], "consumeType": [1], "consumeNum": 2,
+             "award": [{"type": 0, "id": 0, "count": 100}]},
+            {"index": 2, "desc": "上交一转装备", "consumeLevel": [1, 0], "consumeType": ["2"], "consumeNum": 2,
+             "award": [{"type": 0, "id": 0, "count": 200}]},
+            {"index": 3, "desc": "上交40级装备", "consumeLevel": [0, 40], "consumeType": [1], "consumeNum": 3,
+             "award": [{"type": 0, "id": 0, "count": 300}]},
+        ],
+    }})
+    # The task NPC: the main city's NPC 92 in scene 2, offered from level 50.
+    write("GodSoul/EquipRecoveryTaskConfig", {"EquipRecoveryTaskConfig": {"openLevel": 50, "npcId": 92, "sceneId": 2}})
+
+
 # ElementAvatar/ElementAvatarConfig and ElementAvatar/WordrobeConfig: modules of ours for the
 # element avatar. Five levels; level n gives the role hp 1000 n and attack 50 n and the avatar
 # hp 2000 n and defence 80 n. Levels 1 to 3 cost n advance stones (107) a step, 4 and 5 cost
@@ -1719,6 +1836,57 @@ def gen_lilian():
     write("wing/Wounts", {"Wounts": {"Levels": [
         {"wingname": "%d阶翅膀" % ((lv - 1) // 3 + 1), "star": (lv - 1) % 3} for lv in range(1, 13)]}})
     write("vip/MembershipConfig", {"MembershipConfig": {"exerciseExpRate": 20}})
+
+
+# shenhua: the myth's growth tables. The season equipment (tools/gen_tables/item_tables.py): id
+# 100041 + 15 (3 (season - 1) + grade - 1) + position - 1; the position numbers of season s lie at
+# MYTH_MOON_ELF_SPE_POS + 15 (s - 1) + k (k 1 to 15; 11 to 15 the special ones, awakened). The
+# materials: awakening stones 3127 to 3129 by season, the attach-soul stone 3130 and the swords'
+# essences 3131 to 3133 by season.
+MYTH_SEASONS = 3
+MYTH_MOON_ELF_SPE_POS = 213
+MYTH_SUIT_TYPE = 141  # the suit type of season 1 (RoleRuleTipsView's MythEraSeason1Suit1); 2 and 3 follow
+
+
+def myth_season_equip(season, grade, pos):
+    return 100041 + 15 * (3 * (season - 1) + grade - 1) + pos - 1
+
+
+def myth_pos(season, k):
+    return MYTH_MOON_ELF_SPE_POS + 15 * (season - 1) + k
+
+
+def gen_myth():
+    swords = [(s, i, (s - 1) * 4 + i) for s in range(1, MYTH_SEASONS + 1) for i in range(1, 5)]
+    sword_names = ["青冥", "赤霄", "紫电", "白虹"]
+    active = {}
+    for s, i, n in swords:
+        if i == 1:
+            active[str(n)] = {"activeCond": {"season": s, "towerLayer": 10 * s}}
+        elif i == 2:
+            active[str(n)] = {"activeCond": {"season": s, "shEquipPoint": 20 * s}}
+    write("shenhua/ShenHuaXianJianConfig", {"ShenHuaXianJianConfig": {
+        "ModelSkillCfg": [{"index": n, "season": s, "name": "赛季%s·%s" % ("一二三"[s - 1], sword_names[i - 1]),
+                           "modelId": 9300 + n} for s, i, n in swords],
+        # ten levels each; the first row is the sword's essence, from level 6 on the attach-soul stone too
+        "ConsumesList": [[[item(3130 + s, 2 * lv)] + ([item(3130, lv - 5)] if lv > 5 else []) for lv in range(1, 11)]
+                         for s, _i, _n in swords],
+        "AttrList": [[[{"type": 5, "value": 400 * lv * s + 100 * i}, {"type": 21, "value": 15 * lv * s}] +
+                      ([{"type": 23, "value": 20 * lv}] if lv > 3 else []) for lv in range(1, 11)]
+                     for s, i, _n in swords],
+        "ActiveCfg": active}})
+    write("shenhua/GodStoryEquipAwakeCfg", {"GodStoryEquipAwakeCfg": dict(
+        [("equipPos", [[myth_pos(s, k) for k in range(11, 16)] for s in range(1, MYTH_SEASONS + 1)])] +
+        [("awakenConsume%d" % s, [[[item(3126 + s, lv)] + ([item(3130, lv - 2)] if lv > 2 else []) for lv in range(1, 6)]
+                                  for _key in range(1, 6)]) for s in range(1, MYTH_SEASONS + 1)] +
+        [("awakenAttr%d" % s, [[{"attr": [{"type": 5, "value": 300 * lv * s + 50 * key}], "score": 6 * lv * s,
+                                 "baseRateZi": "基础属性", "pointZi": "评分"} for lv in range(1, 6)]
+                               for key in range(1, 6)]) for s in range(1, MYTH_SEASONS + 1)])})
+    write("shenhua/ShenHuaPosMoHuaConfig", {"ShenHuaPosMoHuaConfig": dict(
+        [("Consumes%d" % p, [[[item(3130, lv * p)] for lv in range(1, 11)] for _k in range(1, 16)])
+         for p in range(1, MYTH_SEASONS + 1)] +
+        [("AttrCfg%d" % p, [[[{"type": 5, "value": 100 * lv * p + 10 * k}, {"type": 21, "value": 8 * lv * p}]
+                             for lv in range(1, 11)] for k in range(1, 16)]) for p in range(1, MYTH_SEASONS + 1)])})
 
 
 # Consign/ConsignmentConfig and Consign/ConsignmentType: modules of ours for the auction house:
@@ -2950,6 +3118,10 @@ def gen_decompose():
         },
         "GodEquipItemDecomposeCfg": {"2416": {"awards": [decompose_award(black_iron, 0, 10, 12, bind=1),
                                                          decompose_award(soul_bead, 0, 4, 4)]}},
+        # Ghost equipment by slot group: what one item of quality q yields, at entry q + 1 (the
+        # lists stop at quality 4, so quality 5 yields nothing).
+        "GodDemonEquipDecomposeCfg": {str(g): [{"awardsVal": 10 * q * g} for q in range(0, 5)]
+                                      for g in range(1, GHOST_GROUPS + 1)},
     }})
 
 
@@ -3493,6 +3665,71 @@ def gen_advance_monster_equip():
     write("AdvanceMonsterEquip/AdvanceMonsterEquipCfg", {"AdvanceMonsterEquipCfg": rows})
 
 
+# BossManual (the boss card manual): three groups of three slots, one boss of
+# AdvanceMonsterEquipCfg per slot, each slot taking a card of four qualities (blue to red) whose
+# ids come from BOSS_CARD_FIRST (tools/gen_tables/item_tables.py writes the cards).
+BOSS_CARD_FIRST = 9500
+BOSS_CARD_QUALITIES = (2, 3, 4, 5)
+BOSS_CARD_BOSSES = (1201, 1202, 1203)
+# Where a group's locked cards are obtained: the view ids the boss controller registers for its
+# window's world, wild and personal boss tabs (BossCtrl's constructor).
+BOSS_CARD_OPEN_IDS = (520, 521, 522)
+
+
+def boss_card_id(group, index, quality):
+    return BOSS_CARD_FIRST + (group - 1) * 100 + index * 10 + quality
+
+
+# Medal/MedalBookConfig: a module of ours for the medal book. Page 1 holds six medals: medal 1
+# costs n medal essences (MEDAL_ITEM) for level n, medal 2 1000 n coin, medal 3's first level
+# costs nothing (a cost of count 0) and its next two 2 essences each, medals 4 to 6 a few
+# essences a level. Page 2 holds two small medals. Level n of medal m gives life 300 n m and
+# attack 20 n m.
+MEDAL_ITEM = 520
+MEDAL_COIN = 4  # the award type of coin
+
+
+def gen_medal_book():
+    def row(m, n, cost):
+        return {"consume": [cost], "attr": attr_list([(5, 300 * n * m), (9, 20 * n * m)])}
+
+    def item(count):
+        return {"type": 0, "id": MEDAL_ITEM, "count": count}
+
+    page1 = [
+        [row(1, n, item(n)) for n in range(1, 6)],
+        [row(2, n, {"type": MEDAL_COIN, "id": 0, "count": 1000 * n}) for n in range(1, 6)],
+        [row(3, 1, item(0))] + [row(3, n, item(2)) for n in (2, 3)],
+        [row(4, n, item(3)) for n in range(1, 4)],
+        [row(5, n, item(n)) for n in range(1, 11)],
+        [row(6, n, item(5)) for n in range(1, 3)],
+    ]
+    page2 = [[row(m, n, item(1)) for n in (1, 2)] for m in (1, 2)]
+    write("Medal/MedalBookConfig", {"MedalBookConfig": {"maxPage": 2, "page1": page1, "page2": page2}})
+
+
+def gen_boss_manual():
+    slots = []
+    for g in range(1, 4):
+        for i in range(1, 4):
+            ids = [boss_card_id(g, i, q) for q in BOSS_CARD_QUALITIES]
+            slots.append({"Group": g, "index": i, "ActiveId": ids, "itemId": ids[0],
+                          "bossId": BOSS_CARD_BOSSES[i - 1], "openId": BOSS_CARD_OPEN_IDS[g - 1], "selectIndex": i})
+    max_level = {str(q): 10 * (q + 1) for q in range(6)}
+    level_attr = {str(g): {str(lv): {"needExp": 50 * lv,
+                                     "Attr": [{"type": 5, "value": 100 * lv * g}, {"type": 9, "value": 10 * lv * g},
+                                              {"type": 21, "value": 8 * lv * g}]}
+                           for lv in range(1, 61)} for g in range(1, 4)}
+    change_exp = {str(g): {str(q): 50 * 2 ** (q - 2) for q in BOSS_CARD_QUALITIES} for g in range(1, 4)}
+    total_level = {str(g): [{"needLevel": need, "Attr": [{"type": 5, "value": 50 * need * g}]} for need in (10, 20, 30)]
+                   for g in range(1, 4)}
+    quality_total = {str(g): [{"cond": [{"value": q, "count": c}], "Attr": [{"type": 9, "value": 40 * q * c * g}]}
+                              for q, c in ((3, 2), (4, 3), (5, 3))] for g in range(1, 4)}
+    write("BossManual/BossManualCfg", {"BossManualCfg": {
+        "EveryDayExp": 2000, "ManualList": slots, "MaxLevel": max_level, "LevelStarAttr": level_attr,
+        "ChangeExp": change_exp, "TotalLevelAttr": total_level, "QualityTotalAttr": quality_total}})
+
+
 
 # The boss kinds: each kind's table, the boss areas with their entry conditions, and the
 # devserver's boss list (tools/devserver/boss_list.inc) written from the same rows, so the two
@@ -3556,6 +3793,8 @@ def boss_award(i):
 
 # The demon-boss instance's layer scenes, in layer order.
 DEMON_BOSS_LAYERS = (410, 411, 412, 413)
+# the ranks each award row of the demon-boss instance covers
+DEMON_BOSS_BANDS = ((1, 1), (2, 2), (3, 3), (4, 10))
 
 
 def boss_areas():
@@ -4128,8 +4367,18 @@ def gen_fuben_activity():
         "zsInspire": [{"needCount": 20 * k, "addHurt": 5 * k, "guildGx": 10 * k} for k in range(1, 6)],
         "ybInspire": [{"needCount": 50000 * k, "addHurt": 3 * k} for k in range(1, 4)],
         # by the server's place (awardIndex), then the player's (awardSubIndex)
-        "serverConsignAwards": [[{"awards": [item(107, 4 - g - r), item(605, 1), res(5, 300 // (g + 1) // (r + 1))]}
-                                 for r in range(3)] for g in range(3)]}})
+        "serverConsignAwards": [[{"rankIdx": list(band), "awards": [item(107, 4 - g - r), item(605, 1),
+                                                                      res(5, 300 // (g + 1) // (r + 1))]}
+                                 for r, band in enumerate(DEMON_BOSS_BANDS)] for g in range(3)],
+        # the rank popup's award tables: weekly stars, and damage by layer
+        "actorStarAwards": [{"rankIdx": list(band), "awards": [item(107, 3 - r), res(5, 200 // (r + 1))]}
+                            for r, band in enumerate(DEMON_BOSS_BANDS)],
+        "serverStarAwards": [{"rankIdx": list(band), "awards": [res(5, 500 // (r + 1)), item(605, 3 - r)]}
+                             for r, band in enumerate(DEMON_BOSS_BANDS)],
+        "actorHurtAwards": [[{"rankIdx": list(band), "awards": [item(107, 4 - r), res(4, 20000 * (l + 1) // (r + 1))]}
+                             for r, band in enumerate(DEMON_BOSS_BANDS)] for l in range(len(DEMON_BOSS_LAYERS))],
+        "serverHurtAwards": [[{"rankIdx": list(band), "awards": [res(5, 300 * (l + 1) // (r + 1))]}
+                              for r, band in enumerate(DEMON_BOSS_BANDS)] for l in range(len(DEMON_BOSS_LAYERS))]}})
     # the storm-city siege: its palace and castle scenes, and per city the holding guild's awards
     write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {
         "huangGongId": 498, "brakmoorId": 497, "openLevel": 70,
@@ -4241,6 +4490,7 @@ def main():
     gen_dmkj()
     gen_rune()
     gen_heaven_treasure()
+    gen_lucky_turntable()
     gen_ling_long()
     gen_cool_chat()
     gen_creation_lotus()
@@ -4278,6 +4528,8 @@ def main():
     gen_head_titles()
     gen_npc_teleport()
     gen_advance_monster_equip()
+    gen_boss_manual()
+    gen_medal_book()
     gen_boss_scenes()
     gen_fuben()
     gen_scene_activities()
@@ -4298,9 +4550,12 @@ def main():
     gen_official_post()
     gen_four_images()
     gen_golden_body()
+    gen_hand_book()
+    gen_soul_gear()
     gen_consignment()
     gen_element_avatar()
     gen_lilian()
+    gen_myth()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -93,6 +93,8 @@ LAST_ICONS = [
     ("305", "top2", 3, "GodDomainTemporalView2", None, "GodDomainTemporalGroup2"),
     ("308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"),
     ("309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"),
+    # The boss card manual (a row of ours); its group holds the manual's red dots.
+    ("470", "top1", 3, "BossIllustratedView", None, "BossIllustratedGroup"),
 ]
 
 # The rows between: (res, area, line, view_name, view_index, remind_group, extra fields).
@@ -108,10 +110,10 @@ MIDDLE_ICONS = [
     ("19", "top1", None, "Rank", None, None, {}),
     ("20", "top1", None, "ZhuanSheng", "role_zhuansheng", "ZhuanShengGroup", {}),
     ("21", "top1", None, "HolyAwakenView", None, "HolyAwakenGroup", {}),
-    ("24", "top1", None, "CardBookView", None, "CardBookGroup", {}),
+    ("24", "top1", None, "HandBookView", None, "HandBookGroup", {}),
     # The element avatar: its window is there only while its controller is made (no reminder).
     ("25", "top1", None, "HuanShenView", None, None, {}),
-    ("26", "top1", None, "SoulGearView", None, "SoulGearGroup", {}),
+    ("26", "top1", None, "HolyClothesView", None, "HolyClothesGroup", {}),
     ("27", "top1", None, "FourInagesView", None, "FourSymbolsGroup", {}),
     ("28", "top1", None, "GoldenBody", None, "GoldenBodyGroup", {}),
     # The official post window at its upgrade tab.
@@ -178,7 +180,8 @@ MIDDLE_ICONS = [
     ("71", "top2", 4, "IdleView", None, "IdleGroup", {}),
     # The experience trial at its one page; its group holds the full-accrual reminder.
     ("72", "top2", 4, "LiLianView", "lilian", "LilianGroup", {}),
-    ("75", "top2", 4, "MultiIdleView", None, "MultiIdleGroup", {}),
+    # The multi-player idle maps; the feature has no red dot.
+    ("75", "top2", 4, "MultiGuaJiView", None, None, {}),
     ("76", "top2", 4, "GuildBossView", None, "GuildBossGroup", {}),
     ("77", "top2", 4, "GuildHelpView", None, "GuildHelpGroup", {}),
     ("78", "top2", 5, "VipFreeView", None, "VipFreeGroup", {}),
@@ -187,7 +190,7 @@ MIDDLE_ICONS = [
     ("81", "top2", 5, "HandBookInvestView", None, "HandBookInvestGroup", {}),
     ("82", "top2", 5, "SevenChallengeView", None, "SevenChallengeGroup", {}),
     ("83", "top2", 5, "GroupInvestView", None, "GroupInvestGroup", {}),
-    ("84", "top2", 5, "TurntableView", None, "TurntableGroup", {}),
+    ("84", "top2", 5, "LuckyTurntableView", None, "LuckyTurntableGroup", {}),
     # members of the welfare pop-up group
     ("85", "Welfare", None, "SignInView", None, "SignInGroup", {}),
     ("86", "Welfare", None, "OnlineRewardView", None, "OnlineRewardGroup", {}),
@@ -229,6 +232,8 @@ MIDDLE_ICONS = [
     # the appearance event and the New-Year fireworks, shown while their gate allows them
     ("370", "top2", 3, "BeGodClothView", None, "BeGodClothGroup", {}),
     ("371", "top2", 3, "BrightFireworkView", None, None, {}),
+    # The tower treasure's purchase offer (a row of ours): shown while the gate allows its window.
+    ("500", "top1", None, "MagicWeaponBuy", None, None, {}),
 ]
 # The festival host views 1 to 27 (rows of ours, shaped as those of the operation views): the
 # red-dot group of each is the view's own, declared by the festival controller with its pages'
@@ -372,7 +377,7 @@ FUNOPEN_MORE = {
     "OpenServerGiftView": ("OpenServerGiftView", 20, 0, 20, {}),
     "ZhanLing": ("ZhanLing", 60, 3, 60, {}),
     "HuanShenView": ("HuanShenView", 2050, 6, 2050, {}),
-    "CardBookView": ("CardBookView", 1060, 4, 1060, {}),
+    "HandBookView": ("HandBookView", 1060, 4, 1060, {}),
     "AuctionCompanyView": ("AuctionCompanyView", 80, 2, 80, {}),
     # The experience trial opens at level 30 (its dungeon's level): the open-server day's opening
     # does not cover a new role's first scene.
@@ -502,6 +507,7 @@ def gen_helper():
         (3, "翅膀进阶", "查看", 3, "WingNew", ""),
         (4, "拍卖行", "查看", 4, "AuctionCompanyView", ""),
         (4, "寻宝", "前往", 3, "Explore", ""),
+        (4, "积分兑换", "前往", 3, "JiFenEquipment", ""),
         (4, "矿洞挖矿", "前往", 3, "", 12),
         (5, "材料副本", "前往", 5, "Fuben#fuben_material", ""),
         (5, "行会商店", "查看", 3, "Guild#guild_shop", ""),

@@ -502,6 +502,39 @@ def official_post_goods_rows():
     return rows
 
 
+# The card book's boss image cards: nine per card type (types 1 to 7), card i of type t at
+# HAND_BOOK_CARDS + (t - 1) * 10 + i - 1. Their quality follows the suit they belong to (cards 1-3,
+# 4-5 and 6-9), the last card of a type one higher.
+HAND_BOOK_CARDS = 9401
+HAND_BOOK_BOSSES = ("赤炎魔", "雪域狼王", "骷髅王", "蛇妖", "牛魔", "血魔", "暗影刺客", "石魔", "虹魔教主")
+HAND_BOOK_TYPE_NAMES = ("荒野", "洞穴", "沙漠", "冰原", "魔域", "神殿", "远古")
+
+
+def hand_book_card_rows():
+    def quality(i):
+        return 5 if i == 9 else 2 if i <= 3 else 3 if i <= 5 else 4
+    return [item(HAND_BOOK_CARDS + (t - 1) * 10 + i - 1, "%s·%s卡" % (HAND_BOOK_TYPE_NAMES[t - 1], HAND_BOOK_BOSSES[i - 1]),
+                 0, quality(i), dup=999)
+            for t in range(1, 8) for i in range(1, 10)]
+
+
+# The soul gear: the activation items (1463, 1464 and 1325 of the attack piece, 1326 of the
+# defence piece) and the two chains' six steps (attack pieces, item type 29, from SOUL_GEAR_ATTACK;
+# defence pieces, type 30, from SOUL_GEAR_DEFENCE), their attributes rising with the step.
+SOUL_GEAR_ATTACK, SOUL_GEAR_DEFENCE = 9481, 9491
+
+
+def soul_gear_rows():
+    rows = [item(1463, "攻心石·上品", 0, 4, dup=999), item(1464, "攻心石·中品", 0, 3, dup=999),
+            item(1325, "攻心石", 0, 2, dup=999), item(1326, "守心石", 0, 2, dup=999)]
+    for k in range(6):
+        rows.append(item(SOUL_GEAR_ATTACK + k, "攻击心法·%s星" % STEPS[k] if k else "攻击心法", 29, 2 + k // 2, dup=1,
+                         staitcAttrs=[{"type": 9, "value": 40 * (k + 1)}, {"type": 11, "value": 80 * (k + 1)}]))
+        rows.append(item(SOUL_GEAR_DEFENCE + k, "防御心法·%s星" % STEPS[k] if k else "防御心法", 30, 2 + k // 2, dup=1,
+                         staitcAttrs=[{"type": 5, "value": 600 * (k + 1)}, {"type": 21, "value": 30 * (k + 1)}]))
+    return rows
+
+
 def xianjian_rows():
     return [item(XIANJIAN_FIRST + (g - 1) * 8 + s - 1, "%s阶仙剑·%s" % (STEPS[g - 1], XIANJIAN_SLOTS[s - 1]), 146,
                  2 + g, grade=10 * g, nGodDemonType=s, staitcAttrs=[{"type": HP, "value": 100 * g + 10 * s}])
@@ -642,6 +675,13 @@ def consumable_rows():
         rows.append(item(5307 + k, "龙魂精魄·%s" % STEPS[k], 102, 3, dup=9999))
     for k in range(6):
         rows.append(item(7818 + k, "化神令·%s" % STEPS[k], 102, 5))
+    # the myth's materials: the awakening stones of seasons 1 to 3, the attach-soul stone and the
+    # immortal swords' essences of seasons 1 to 3 (shenhua tables of tools/gen_server_tables)
+    for k in range(3):
+        rows.append(item(3127 + k, "觉醒石·%s" % STEPS[k], 102, 3 + k, dup=9999))
+    rows.append(item(3130, "附魂石", 102, 4, dup=9999))
+    for k in range(3):
+        rows.append(item(3131 + k, "仙剑精魄·%s" % STEPS[k], 102, 3 + k, dup=9999))
     for id_, name in VIRTUAL_NAMES.items():
         rows.append(item(id_, name, VIRTUAL_TYPE, 4))
     return rows
@@ -695,6 +735,24 @@ def season_rows():
     return [(166 + s, "赛季%s·%s" % (STEPS[s], POSITIONS[p]), p + 1) for s in range(5) for p in range(8)]
 
 
+# The myth's season equipment of seasons 1 to 3 (types 166 to 168): fifteen positions a season
+# (10 suit positions, 11 to 15 the special ones that are awakened) in three grades, ids dense
+# after the other season rows: 100041 + 15 (3 (season - 1) + grade - 1) + position - 1;
+# diamondlv is the piece's season score.
+SEASON_EQUIP_NAMES = POSITIONS + ["护符", "勋章"] + ["神格·%s" % STEPS[k] for k in range(5)]
+
+
+def season_equip_id(season, grade, pos):
+    return 100041 + 15 * (3 * (season - 1) + grade - 1) + pos - 1
+
+
+def season_equip_rows():
+    return [item(season_equip_id(s, g, k), "%s阶赛季%s·%s" % (STEPS[g - 1], STEPS[s - 1], SEASON_EQUIP_NAMES[k - 1]),
+                 165 + s, 3 + g, grade=30 + 10 * g, nGodDemonType=k, diamondlv=3 * g + (5 if k > 10 else 2),
+                 staitcAttrs=equip_attrs((k - 1) % 8, 60 * g + 20 * s))
+            for s in (1, 2, 3) for g in (1, 2, 3) for k in range(1, 16)]
+
+
 def wing_elf_huashen_rows():
     shapes = [(161 + t, "%s羽·%s" % (["凤凰", "天使", "恶魔"][t], STEPS[p]), p + 1) for t in range(3) for p in range(4)]
     shapes += [(164, "月灵·%s" % STEPS[p], p + 1) for p in range(6)]
@@ -738,10 +796,26 @@ def identy_treasure_cfg():
     }
 
 
+
+def boss_card_rows():
+    """The boss card manual's cards (type 128): three groups of three slots, each slot's card in
+    blue, purple, orange and red (its id 9500 + 100 (group - 1) + 10 slot + quality, as
+    tools/gen_server_tables writes the manual's slots)."""
+    names = ("牛魔王", "赤月恶魔", "骷髅教主")
+    groups = ("野外", "个人", "跨服")
+    return [item(9500 + (g - 1) * 100 + i * 10 + q, "%s%s卡" % (groups[g - 1], names[i - 1]), 128, q, dup=99,
+                 staitcAttrs=[{"type": HP, "value": 50 * q * g}])
+            for g in range(1, 4) for i in range(1, 4) for q in (2, 3, 4, 5)]
+
+def medal_rows():
+    """The medal book's level material (tools/gen_server_tables writes the medals' costs)."""
+    return [item(520, "勋章精华", 102, 4, dup=999)]
+
+
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows(),
+    std = sorted(medal_rows() + base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows(),
                  key=lambda r: r["id"])
-    std2 = list_rows(100001, season_rows())
+    std2 = list_rows(100001, season_rows()) + season_equip_rows()
     std3 = list_rows(200001, wing_elf_huashen_rows())
     std = sorted(std + military_rows(), key=lambda r: r["id"])
     write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})

@@ -21,7 +21,7 @@ WINDOW_NAMES = {
     "Achieve": "成就", "WingNew": "翅膀", "ZQMountView": "坐骑", "GhostEquipment": "鬼装", "Society": "社交",
     "Skill": "技能", "Guild": "行会", "MountsView": "坐骑", "EquipmentCompose": "合成", "Forge": "锻造",
     "Shop": "商城", "Rank": "排行", "ZhuanSheng": "转生", "HolyAwakenView": "圣觉", "ChopXingGongSkillView": "星宫",
-    "ChopXinMoView": "心魔", "CardBookView": "图鉴", "HuanShenView": "元素", "SoulGearView": "魂器",
+    "ChopXinMoView": "心魔", "HandBookView": "图鉴", "HuanShenView": "元素", "HolyClothesView": "心法",
     "FourInagesView": "四象", "GoldenBody": "金身", "OfficialView": "官职", "GuanWeiView": "官职", "StarPalaceView": "星殿",
     "ArtifactView": "神器", "MagicKeyView": "法宝", "MagicWeapon": "法宝", "CollectionView": "套装", "ChopKillView": "斩杀",
     "AuctionView": "拍卖", "AuctionCompanyView": "拍卖", "DefendSwordView": "飞剑", "SealView": "封印", "RuneView": "符文", "TitleView": "称号",
@@ -33,7 +33,7 @@ WINDOW_NAMES = {
     "CrossArenaView": "跨服竞技", "CrossBattleView": "跨服战场", "CrossExpeditionView": "跨服远征",
     "TournamentView": "争霸赛", "HundRedActivityView": "百服", "MergeServerView": "合服", "ChargeRankView": "充值排行",
     "EscortView": "押镖", "TimeTaskView": "限时任务", "RoadTaskView": "历练", "IdleView": "挂机",
-    "LiLianView": "试炼", "MultiIdleView": "多人挂机", "GuildBossView": "行会首领", "GuildHelpView": "行会协助",
+    "LiLianView": "试炼", "MultiGuaJiView": "多人挂机", "GuildBossView": "行会首领", "GuildHelpView": "行会协助",
     "VipFreeView": "免费特权", "DirectBuyView": "直购", "ConsumeRankView": "消费排行", "HandBookInvestView": "投资",
     "SevenChallengeView": "七日挑战", "GroupInvestView": "团购", "TurntableView": "转盘", "SignInView": "签到",
     "OnlineRewardView": "在线奖励", "LevelRewardView": "等级礼包", "DownloadRewardView": "下载奖励", "Mail": "邮件",
@@ -48,6 +48,9 @@ WINDOW_NAMES = {
     "MedalView": "勋章", "CrossKingBattle": "王者争霸", "CelebrateLanternView": "花灯", "BeGodClothView": "封神", "BrightFireworkView": "烟花", "ZhanLing": "战令",
     "MythView": "神话", "GodDomainTemporalView2": "神域", "ReincarnationView": "转世",
     "MartialConventionView": "武林大会", "KFHDSpecialView": "开服特惠",
+    "LuckyTurntableView": "幸运转盘",
+    "MagicWeaponBuy": "法宝礼包",
+    "BossIllustratedView": "首领图鉴",
 }
 
 # The operation host views' names (their titles and HUD icons).

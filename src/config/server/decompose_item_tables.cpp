@@ -67,6 +67,7 @@ bool ReadTable(od::value& v, DecomposeItemTable& out, Failure& f) {
     else if (key == "MilitatyDecomposeCfg") ok = ReadItemKeyed(fv, out.MilitatyDecomposeCfg, f);
     else if (key == "ElementRuneDecomposeCfg") ok = ReadItemKeyed(fv, out.ElementRuneDecomposeCfg, f);
     else if (key == "GodEquipItemDecomposeCfg") ok = table_reader::Read(fv, out.GodEquipItemDecomposeCfg, f);
+    else if (key == "GodDemonEquipDecomposeCfg") ok = table_reader::Read(fv, out.GodDemonEquipDecomposeCfg, f);
     if (!ok) {
       f.AddKey(key);
       return false;

@@ -50,12 +50,20 @@ struct DecomposeAwardRow {
   FIELDS(awards)
 };
 
+// What decomposing one ghost item of a quality yields, in a slot group's list (entry quality + 1).
+struct GodDemonDecomposeEntry {
+  int64_t awardsVal = 0;
+  FIELDS(awardsVal)
+};
+
 struct DecomposeItemTable {
   KeyedRows<int32_t, RebirthDecomposeRow> RebirthDecomposeCfg;  // any keys
   KeyedRows<int32_t, DecomposeAwardList> WingEquipDecomposeCfg;    // item id -> awards
   KeyedRows<int32_t, DecomposeAwardList> MilitatyDecomposeCfg;     // item id -> awards
   KeyedRows<int32_t, DecomposeAwardList> ElementRuneDecomposeCfg;  // item id -> awards
   KeyedRows<int32_t, DecomposeAwardRow> GodEquipItemDecomposeCfg;  // item id -> its row
+  // ghost slot group -> its rewards by quality + 1
+  KeyedRows<int32_t, std::vector<GodDemonDecomposeEntry>> GodDemonEquipDecomposeCfg;
 };
 
 extern TableGlobal<DecomposeItemTable> DecomposeItemConfig;

@@ -55,10 +55,12 @@ struct DemonBossInspireRow {
   int32_t guildGx = 0;
   FIELDS(needCount, addHurt, guildGx)
 };
-// A row of the instance's result rewards.
+// A row of the instance's awards: the ranks it covers (first, last; the result's rows leave it
+// out) and what it gives.
 struct DemonBossConsignRow {
+  std::vector<int32_t> rankIdx;
   AwardList awards;
-  FIELDS(awards)
+  FIELDS(rankIdx, awards)
 };
 struct DemonBossTable {
   std::vector<DemonBossRow> bossList;  // one per map layer, in layer order
@@ -70,7 +72,14 @@ struct DemonBossTable {
   std::vector<DemonBossInspireRow> ybInspire;  // the coin inspire
   // The result's rewards: groups (the result's awardIndex) of rows (its awardSubIndex).
   std::vector<std::vector<DemonBossConsignRow>> serverConsignAwards;
-  FIELDS(bossList, activeAwards, opentime, zsInspire, ybInspire, serverConsignAwards)
+  // The weekly star awards of the players and of the servers, and by layer (element layer - 1)
+  // the damage awards of the players and of the servers.
+  std::vector<DemonBossConsignRow> actorStarAwards;
+  std::vector<DemonBossConsignRow> serverStarAwards;
+  std::vector<std::vector<DemonBossConsignRow>> actorHurtAwards;
+  std::vector<std::vector<DemonBossConsignRow>> serverHurtAwards;
+  FIELDS(bossList, activeAwards, opentime, zsInspire, ybInspire, serverConsignAwards, actorStarAwards, serverStarAwards,
+         actorHurtAwards, serverHurtAwards)
 };
 
 // A point award of the siege: claimable from targetVal points.

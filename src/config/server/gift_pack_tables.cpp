@@ -1,6 +1,7 @@
 #include "config/server/gift_pack_tables.h"
 
 #include "config/server/change_name_gift_table.h"
+#include "config/server/level_gift_table.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ TableGlobal<KFHDOfferTable> LimitedTimeGiftConfig{ServerModule(server_path::kLim
 TableGlobal<KFHDOfferTable> LimitedBuyShopConfig{ServerModule(server_path::kLimitedBuyShopConfig)};
 TableGlobal<KFHDOfferTable> LimitedBuyShopCombineConfig{ServerModule(server_path::kLimitedBuyShopCombineConfig)};
 TableGlobal<ChangeNameGiftTable> ChangeNameGiftCfg{ServerModule(server_path::kChangeNameGiftCfg)};
+TableGlobal<PopLevelGiftTable> PopLevelGiftCfg{ServerModule(server_path::kPopLevelGiftCfg)};
 
 namespace {
 
@@ -37,6 +39,10 @@ struct LimitedBuyShopCombineFile {
 struct ChangeNameGiftFile {
   ChangeNameGiftTable ChangeNameGiftCfg;
   FIELDS(ChangeNameGiftCfg)
+};
+struct PopLevelGiftFile {
+  PopLevelGiftTable PopLevelGiftCfg;
+  FIELDS(PopLevelGiftCfg)
 };
 struct GodPacketFile {
   std::vector<GodPacketRow> GodPacketConfig;
@@ -68,4 +74,7 @@ void RegisterGiftPackTables(ModuleRegistry& registry) {
                                       [](const std::string&, ChangeNameGiftFile&& f) {
                                         ChangeNameGiftCfg = std::make_shared<const ChangeNameGiftTable>(std::move(f.ChangeNameGiftCfg));
                                       });
+  RegisterGlobals<PopLevelGiftFile>(registry, ServerModule(server_path::kPopLevelGiftCfg), [](const std::string&, PopLevelGiftFile&& f) {
+    PopLevelGiftCfg = std::make_shared<const PopLevelGiftTable>(std::move(f.PopLevelGiftCfg));
+  });
 }

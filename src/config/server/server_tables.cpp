@@ -3,10 +3,14 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
+#include "config/server/boss_manual_table.h"
+#include "config/server/medal_book_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
 #include "config/server/golden_body_table.h"
 #include "config/server/element_avatar_tables.h"
+#include "config/server/hand_book_table.h"
+#include "config/server/holy_clothes_table.h"
 #include "config/server/official_post_table.h"
 #include "config/server/rebirth_equip_strong_table.h"
 #include "config/server/workshop_compose_tables.h"
@@ -26,6 +30,7 @@
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
 #include "config/server/change_name_gift_table.h"
+#include "config/server/level_gift_table.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
 #include "config/server/relive_tables.h"
@@ -44,6 +49,7 @@
 #include "config/server/common_def.h"
 #include "config/server/consignment_tables.h"
 #include "config/server/lilian_tables.h"
+#include "config/server/myth_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -103,6 +109,7 @@
 #include "config/server/equip_valuation_table.h"
 #include "config/server/star_palace_table.h"
 #include "config/server/invest_tables.h"
+#include "config/server/lucky_turntable_table.h"
 
 namespace {
 
@@ -219,6 +226,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterOfficialPostTable(registry);
   RegisterFourImagesTable(registry);
   RegisterGoldBodySysTable(registry);
+  RegisterBossImageCardTable(registry);
+  RegisterGodSoulTables(registry);
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
@@ -230,6 +239,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
+  RegisterBossManualTable(registry);
   RegisterBossSceneTables(registry);
   RegisterBossFirstKillTable(registry);
   RegisterItemShowTables(registry);
@@ -243,7 +253,10 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterConsignmentTables(registry);
   RegisterElementAvatarTables(registry);
   RegisterLilianTables(registry);
+  RegisterMythTables(registry);
   RegisterInvestTables(registry);
+  RegisterLuckyTurntableTable(registry);
+  RegisterMedalBookTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -311,6 +324,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kLimitedBuyShopConfig,
              server_path::kLimitedBuyShopCombineConfig,
              server_path::kChangeNameGiftCfg,
+             server_path::kPopLevelGiftCfg,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,
@@ -385,6 +399,9 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kOfficialPostConfig));
     m.push_back(ServerModule(server_path::kFourImagesConfig));
     m.push_back(ServerModule(server_path::kGoldBodySysConfig));
+    for (std::string_view p : {server_path::kBossImageCardConfig, server_path::kGodSoulAwakeCfg,
+                               server_path::kEquipRecoveryTaskConfig})
+      m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
     m.push_back(ServerModule(server_path::kElementAvatarConfig));
@@ -392,12 +409,15 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kExperienceConfig));
     m.push_back(ServerModule(server_path::kWounts));
     m.push_back(ServerModule(server_path::kMembershipConfig));
+    m.push_back(ServerModule(server_path::kBossManualCfg));
     for (std::string_view p : {server_path::kImageInvestConfig, server_path::kInvestmentPlanCfg, server_path::kHeavenGoodGiftConfig})
       m.push_back(ServerModule(p));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})
       m.push_back(ServerModule(p));
+    m.push_back(ServerModule(server_path::kLuckyTurntableActConfig));
+    m.push_back(ServerModule(server_path::kMedalBookConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

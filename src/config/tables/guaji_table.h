@@ -31,10 +31,24 @@ struct NpcEffectCfg {
   FIELDS(effect, interval)
 };
 
+// One monster point of the multi-player idle map: the level it asks, its monster, the experience
+// a minute it yields (shown), and the two indexes the enter request carries.
+struct MultiGuajiMonsterCfg {
+  int32_t needLevel = 0;
+  int32_t monsterId = 0;
+  int64_t harvestRate = 0;
+  int32_t index = 0;
+  int32_t monsterIndex = 0;
+  FIELDS(needLevel, monsterId, harvestRate, index, monsterIndex)
+};
+
+// The multi-player idle map: its scene and dungeon, and its monster points in rising level.
 struct MultiGuajiCfg {
   int32_t sceneId = 0;
   int32_t fubenId = 0;
-  FIELDS(sceneId, fubenId)
+  int64_t consumeVal = 0;
+  std::vector<MultiGuajiMonsterCfg> monsterCfg;
+  FIELDS(sceneId, fubenId, consumeVal, monsterCfg)
 };
 
 struct GuajiConfig {

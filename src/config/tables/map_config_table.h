@@ -21,6 +21,9 @@ inline constexpr int transmi_npc = 1;     // teleport next to an NPC
 inline constexpr int transmi_act = 2;     // teleport into an activity
 inline constexpr int random_transmi = 3;  // use a random-teleport item
 inline constexpr int transmi_TP = 4;      // use a teleport item
+// The transmit type of CSCommonTelePort that takes the role to the soul gear's task NPC
+// (param 1: the NPC id, param 2: its scene id); ours, to confirm with the server.
+inline constexpr int offer_task = 480;
 inline bool IsKnown(int kind) { return kind >= transmi_npc && kind <= transmi_TP; }
 }  // namespace MapTransmiType
 

@@ -60,10 +60,16 @@ void ArtifactView::ShowIndexCallBack(int index) {
 void ArtifactView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("remind")) {
     FlushTabRemind();
-    if (index == kSanGuoTab) FlushSanGuoRemind();
+    if (index == kSanGuoTab) {
+      UpdateSanGuoItemRemind();
+      UpdateSanGuoTabbarRemind();
+    }
   }
   if (index == TabIndex::artifact_view && (param_t.count("shenqi") || param_t.count("all"))) UpdateShenQi();
-  if (index == kSanGuoTab && (param_t.count("sg_fabao") || param_t.count("all"))) FlushSanGuoView();
+  if (index == kSanGuoTab && (param_t.count("sg_fabao") || param_t.count("all"))) {
+    UpdateItemList();
+    ShowSanGuoContent();
+  }
   if (auto it = param_t.find("select_index"); it != param_t.end() && index == TabIndex::artifact_view) {
     const ViewValue& v = it->second["selectIndex"];
     if (!v.IsNumber()) {

@@ -10,14 +10,18 @@
 //                             and the first artifact's online award with its 0.1 s countdown, and
 //                             the tab's renders
 //
-// The three-kingdoms treasure tab hooks in through InitSanGuoView / FlushSanGuoView /
-// ReleaseSanGuoView, which draw nothing yet. The artifact reminder's count arrives for the
-// window's whole life (remind_temp) and survives its releases; the treasure tab's dot is read
-// from the model's bit sets whenever the dots are drawn.
+//   artifact_view_sanguo.cpp  the three-kingdoms treasure tab: the page buttons, the page's
+//                             treasure strip and the chosen treasure's level, attributes,
+//                             requirement and raise button, with their red dots
+//
+// The artifact reminder's count arrives for the window's whole life (remind_temp) and survives
+// its releases; the treasure tab's dot is read from the model's bit sets whenever the dots are
+// drawn.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
@@ -94,8 +98,30 @@ class ArtifactView : public XuiBaseView {
   int GetCurIndex() const { return cur_index; }
   bool IsCountingDown() const { return countdown_quest_ != 0; }
 
+  // The three-kingdoms tab: a widget of its layout (inside "layout_sanguo"), the page and the
+  // treasure shown (both from 1), its strip, attribute lines and numbers.
+  Node* SanGuoWidget(const std::string& name) const;
+  int GetSgPage() const { return sg_page_; }
+  int GetSgTreasure() const { return sg_treasure_; }
+  ListView* GetSgList() const { return sg_list_.get(); }
+  ListView* GetSgAttrList() const { return sg_attr_list_.get(); }
+  NumberBar* GetSgPowerBar() const { return sg_power_bar_.get(); }
+  NumberBar* GetSgLevelBar() const { return sg_level_bar_.get(); }
+  Node* GetSgAnim() const { return sg_anim_.get(); }
+  Node* GetSgPageDot(int page) const {
+    return page >= 1 && page <= static_cast<int>(sg_page_dots_.size()) ? sg_page_dots_[static_cast<size_t>(page - 1)].get()
+                                                                       : nullptr;
+  }
+
   // ---- the player's actions
   void OnClickSqItem(std::optional<int> index);
+  void SelectSgGroupIndex(int page);
+  // Redraws the treasure shown, or shows treasure `treasure` of the page shown.
+  void ShowSanGuoContent(std::optional<int> treasure = std::nullopt);
+  void OnClickSgActive();
+  void OnClickSgAdd();
+  void OnClickSgLeft();
+  void OnClickSgRight();
   void OnClickJiHuo();
   void OnClickReward();
   void OnClickTop();
@@ -122,11 +148,12 @@ class ArtifactView : public XuiBaseView {
   void CancelCountdown();
   void ReleaseShenQiView();
 
-  // ---- the three-kingdoms treasure tab (drawn by its own file)
-  void InitSanGuoView() {}
-  void FlushSanGuoView() {}
-  void FlushSanGuoRemind() {}
-  void ReleaseSanGuoView() {}
+  // ---- three-kingdoms treasure tab (artifact_view_sanguo.cpp)
+  void InitSanGuoView();
+  void UpdateItemList();
+  void UpdateSanGuoItemRemind();
+  void UpdateSanGuoTabbarRemind();
+  void ReleaseSanGuoView();
 
   std::unique_ptr<TabbarTwo> tabbar_;
   std::map<int, int> remind_temp;  // tab -> the last count of its reminder
@@ -140,4 +167,13 @@ class ArtifactView : public XuiBaseView {
   std::unique_ptr<NumberBar> power_bar_;
   std::unique_ptr<NumberBar> welfare_bar_;
   NodeRef show_anim_;
+  // three-kingdoms tab
+  int sg_page_ = 1;
+  int sg_treasure_ = 1;
+  std::unique_ptr<ListView> sg_list_;
+  std::unique_ptr<ListView> sg_attr_list_;
+  std::unique_ptr<NumberBar> sg_power_bar_;
+  std::unique_ptr<NumberBar> sg_level_bar_;
+  NodeRef sg_anim_;
+  std::vector<NodeRef> sg_page_dots_;
 };

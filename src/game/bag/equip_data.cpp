@@ -7,6 +7,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/guan_wei/guan_wei_data.h"
+#include "runtime/models/role_data.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -341,3 +342,9 @@ CallbackHandle EquipData::NotifyDataChangeCallBack(SlotChangeFn fn) {
 void EquipData::UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
 void EquipData::UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
 size_t EquipData::DataChangeCallbackCount() const { return listeners_.Count(); }
+
+int EquipData::GetCurUserMondelType(int kind) {
+  if (kind < 1 || kind > 2 || !RoleData::Instance) return 0;
+  const int64_t bits = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_MODEL_TYPE);
+  return (bits >> (kind - 1)) & 1 ? HolySoulType : 0;
+}

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/singleton.h"
@@ -94,6 +95,8 @@ struct EquipIndex {
     // The military track's ten slots, weapon first, shoes last (ours, to confirm with the server).
     itMilitaryWeaponPos = 400, itMilitaryDressPos, itMilitaryHelmetPos, itMilitaryNecklacePos, itMilitaryBraceletPos,
     itMilitaryBraceletRPos, itMilitaryRingPos, itMilitaryRingRPos, itMilitaryGirdlePos, itMilitaryShoesPos,
+    // The soul gear's attack and defence pieces (ours, to confirm with the server).
+    MindAtack = 481, MindDefense = 482,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
@@ -147,8 +150,6 @@ struct EquipGuanWeiTypeIndex {
     // The five seal groups of five.
     itOfficialPost1Pos1 = 35, itOfficialPost2Pos1 = 40, itOfficialPost3Pos1 = 45, itOfficialPost4Pos1 = 50,
     itOfficialPost5Pos1 = 55, itOfficialPost5Pos5 = 59,
-    ItSeason2TokenEquip1Pos1 = 65, ItSeason2TokenEquip1Pos10 = 74,
-    ItSeason3TokenEquip1Pos1 = 75, ItSeason3TokenEquip1Pos10 = 84,
     ItSeason4TokenEquip1Pos1 = 85, ItSeason4TokenEquip1Pos10 = 94,
     ItSeason5TokenEquip1Pos1 = 95, ItSeason5TokenEquip1Pos10 = 104,
     ItShengXiaoEquipPos1 = 105, ItShengXiaoEquipPos4 = 108,
@@ -168,7 +169,6 @@ struct EquipGuanWeiTypeIndex {
     ItWingEquipType2Pos4 = 142,
     ItMoonElfEquipPos1 = 143, ItMoonElfEquipPos2 = 144, ItMoonElfEquipPos3 = 145, ItMoonElfEquipPos4 = 146,
     ItMoonElfEquipPos5 = 147, ItMoonElfEquipPos6 = 148,
-    ItSeason1TokenEquip1Pos1 = 149, ItSeason1TokenEquip1Pos10 = 158,
     // The four saints: the blue dragon's fourteen (the suit covers the first ten), the white
     // tiger's seven, the red bird's five and the black tortoise's twelve.
     itSiShengQLPos1 = 159, itSiShengQLPos2 = 160, itSiShengQLPos3 = 161, itSiShengQLPos4 = 162,
@@ -190,8 +190,26 @@ struct EquipGuanWeiTypeIndex {
     itLongHuangPosMax = 211,
     // The phoenix wing's and the moon elf's single special slots.
     ItWingSpecialEquipPos = 212, ItMoonElfEquipSpePos = 213,
+    // The myth seasons 1 to 3: fifteen positions each, in order directly after the moon elf's
+    // special slot (a season's position index is its number minus that slot minus 15 per season
+    // before it); 1 to 10 carry the season suit, 11 to 15 are the special ones.
+    ItSeason1TokenEquip1Pos1 = 214, ItSeason1TokenEquip1Pos2 = 215, ItSeason1TokenEquip1Pos3 = 216,
+    ItSeason1TokenEquip1Pos4 = 217, ItSeason1TokenEquip1Pos5 = 218, ItSeason1TokenEquip1Pos6 = 219,
+    ItSeason1TokenEquip1Pos7 = 220, ItSeason1TokenEquip1Pos8 = 221, ItSeason1TokenEquip1Pos9 = 222,
+    ItSeason1TokenEquip1Pos10 = 223, ItSeason1TokenEquip1Pos11 = 224, ItSeason1TokenEquip1Pos12 = 225,
+    ItSeason1TokenEquip1Pos13 = 226, ItSeason1TokenEquip1Pos14 = 227, ItSeason1TokenEquip1Pos15 = 228,
+    ItSeason2TokenEquip1Pos1 = 229, ItSeason2TokenEquip1Pos2 = 230, ItSeason2TokenEquip1Pos3 = 231,
+    ItSeason2TokenEquip1Pos4 = 232, ItSeason2TokenEquip1Pos5 = 233, ItSeason2TokenEquip1Pos6 = 234,
+    ItSeason2TokenEquip1Pos7 = 235, ItSeason2TokenEquip1Pos8 = 236, ItSeason2TokenEquip1Pos9 = 237,
+    ItSeason2TokenEquip1Pos10 = 238, ItSeason2TokenEquip1Pos11 = 239, ItSeason2TokenEquip1Pos12 = 240,
+    ItSeason2TokenEquip1Pos13 = 241, ItSeason2TokenEquip1Pos14 = 242, ItSeason2TokenEquip1Pos15 = 243,
+    ItSeason3TokenEquip1Pos1 = 244, ItSeason3TokenEquip1Pos2 = 245, ItSeason3TokenEquip1Pos3 = 246,
+    ItSeason3TokenEquip1Pos4 = 247, ItSeason3TokenEquip1Pos5 = 248, ItSeason3TokenEquip1Pos6 = 249,
+    ItSeason3TokenEquip1Pos7 = 250, ItSeason3TokenEquip1Pos8 = 251, ItSeason3TokenEquip1Pos9 = 252,
+    ItSeason3TokenEquip1Pos10 = 253, ItSeason3TokenEquip1Pos11 = 254, ItSeason3TokenEquip1Pos12 = 255,
+    ItSeason3TokenEquip1Pos13 = 256, ItSeason3TokenEquip1Pos14 = 257, ItSeason3TokenEquip1Pos15 = 258,
     // The highest slot of the table.
-    ItemEquipSlotMax = ItMoonElfEquipSpePos,
+    ItemEquipSlotMax = ItSeason3TokenEquip1Pos15,
   };
 };
 
@@ -213,6 +231,15 @@ struct WornChangeReason {
 
 class EquipData : public Singleton<EquipData> {
  public:
+  // A named slot of the item-equipment table, as the tables and the season lookups name it.
+  struct GuanWeiKey {
+    const char* key;
+    int pos;
+  };
+  // The named slots the lookup by key knows, in slot order.
+  static const std::vector<GuanWeiKey>& GuanWeiKeys();
+  // The slot of a key text ("ItSeason2TokenEquip1Pos3"); nothing for a key the table lacks.
+  static std::optional<int> GetGuanWeiPosByKey(std::string_view key);
   // (slot, series, reason): slot -1 and series 0 for a whole new list, series 0 for a slot
   // emptied; reason is a WornChangeReason.
   using ChangeFn = CallbackList<int, int64_t, int>::Fn;
@@ -257,6 +284,10 @@ class EquipData : public Singleton<EquipData> {
   void RemoveDataInGrid(int slot);
   const ItemRecord* GetGridData(int slot) const;
   const std::map<int, ItemRecord>& GetDataList() const { return slots_; }
+  // The look a soul gear kind shows on the role: HolySoulType while bit kind - 1 of the role's
+  // ACTOR_MODEL_TYPE is set (the piece's look shown), else 0. Kinds 1 and 2.
+  static constexpr int HolySoulType = 483;
+  static int GetCurUserMondelType(int kind);
   const ItemRecord* GetEquipBySeries(int64_t series) const;
   // The worn record of that type and sub-type (the weaker of two), or null.
   const ItemRecord* GetEquipByType(int type, int sub_type) const;

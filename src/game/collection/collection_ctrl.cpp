@@ -3,6 +3,8 @@
 #include "core/render_unit.h"
 #include "game/bag/equip_data.h"
 #include "game/collection/collection_view.h"
+#include "game/collection/gragon_soul_decompose_view.h"
+#include "game/collection/gragon_soul_exchange_view.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -16,6 +18,8 @@
 CollectionCtrl::CollectionCtrl() : Singleton(this, "[CollectionCtrl] Attemp to create a singleton twice !") {
   data_ = std::make_unique<CollectionData>();
   view_ = std::make_unique<CollectionView>();
+  decompose_view_ = std::make_unique<GragonSoulDecomposeView>();
+  exchange_view_ = std::make_unique<GragonSoulExchangeView>();
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol<SCEquipCollectionInfo>();
     RegisterProtocol(&CollectionCtrl::OnSCGragonSoulInfo);
@@ -40,7 +44,9 @@ CollectionCtrl::~CollectionCtrl() {
   bag_fn_.reset();
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : {RemindName::GragonSoulView, RemindName::IdentifyTreasure1}) rm->UnRegisterCheckRemind(name);
-  // The window, then the model it reads.
+  // The windows, then the model they read.
+  exchange_view_.reset();
+  decompose_view_.reset();
   if (view_) view_->DeleteMe();
   view_.reset();
   data_.reset();

@@ -17,6 +17,8 @@
 #include "game/common/base_controller.h"
 
 class CollectionView;
+class GragonSoulDecomposeView;
+class GragonSoulExchangeView;
 struct SCEquipCollectionInfo;
 struct SCGragonSoulInfo;
 struct SCGrangonSoulAppearInfo;
@@ -59,6 +61,8 @@ class CollectionCtrl : public BaseController, public Singleton<CollectionCtrl> {
 
   CollectionData* GetData() const { return data_.get(); }
   CollectionView* GetView() const { return view_.get(); }
+  GragonSoulDecomposeView* GetDecomposeView() const { return decompose_view_.get(); }
+  GragonSoulExchangeView* GetExchangeView() const { return exchange_view_.get(); }
 
  private:
   // Plays a rise effect on the collection window (nothing while it is not loaded).
@@ -67,5 +71,7 @@ class CollectionCtrl : public BaseController, public Singleton<CollectionCtrl> {
 
   std::unique_ptr<CollectionData> data_;
   std::unique_ptr<CollectionView> view_;
+  std::unique_ptr<GragonSoulDecomposeView> decompose_view_;  // registered as GragonSoulDecomposeView
+  std::unique_ptr<GragonSoulExchangeView> exchange_view_;    // registered as GragonSoulExchangeView
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;
 };

@@ -170,3 +170,11 @@ void ShowOpenMatchAction(Node* node, float offset, double duration, std::functio
 std::string NumToStr(int64_t number) { return CommonFunc::GetNumStr(number, true); }
 
 AttrList CommonFunc::ChangeDoubleMountAttr(const AttrList& list, int /*speed_type*/) { return list; }
+
+std::string CommonFunc::trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t b = 0, e = text.size();
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/server/server_rows.h"
@@ -94,6 +95,9 @@ void OpenQuickCharge();
 // The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
 // server day (its midnight in the server's zone), the one end of a day every countdown uses.
 int64_t GetNowDayTimeEnd(double unix_seconds);
+
+// The text without the blanks (spaces, tabs, line breaks) at its two ends.
+std::string trim(std::string_view text);
 
 }  // namespace CommonFunc
 

@@ -33,6 +33,13 @@ double TurnDegrees(float rotation, int slot, float step, float offset = 0);
 // Turns `node` as above; the degrees it turns, or nothing (and no call of `on_end`) without a
 // node.
 std::optional<double> TurnPointer(Node* node, int slot, float step, std::function<void()> on_end, float offset = 0);
+// The same turn from the pointer's exact rotation modulo 360, not rounded down: a pointer that
+// rests between whole degrees (22.5, the middle of an eight-slot wheel's first slot) ends on the
+// middle of the won slot, not half a degree past it.
+namespace draw_road {
+double TurnDegreesExact(float rotation, int slot, float step, float offset = 0);
+}  // namespace draw_road
+std::optional<double> TurnPointerExact(Node* node, int slot, float step, std::function<void()> on_end, float offset = 0);
 
 class AnswerWait {
  public:

@@ -200,6 +200,11 @@ inline constexpr const char* GodDomainTemporalTaskView = "GodDomainTemporalTaskV
 inline constexpr const char* GodDomainTemporalTaskView2 = "GodDomainTemporalTaskView2";
 inline constexpr const char* WeekendActivityView = "WeekendActivityView";
 inline constexpr const char* ChangeNameGift = "ChangeNameGift";
+inline constexpr const char* LevelGift = "LevelGift";
+// The points exchange for equipment; the help window's "积分兑换" entry opens it.
+inline constexpr const char* JiFenEquipment = "JiFenEquipment";
+// The holy awakening's task window, made by its event window.
+inline constexpr const char* HolyAwakenTaskView = "HolyAwakenTaskView";
 inline constexpr const char* BrightFireworkView = "BrightFireworkView";
 inline constexpr const char* CelebrateLanternView = "CelebrateLanternView";
 inline constexpr const char* CrossRanKingView = "CrossRanKingView";
@@ -315,6 +320,17 @@ inline constexpr const char* ReincarnationView = "ReincarnationView";
 // The treasure-hunt count window: what a hunt brings, with a way back to the festival tab that
 // sent the player there.
 inline constexpr const char* SixOneTreasureCountGet = "SixOneTreasureCountGet";
+// The card book and its card upgrade window; the soul gear window and its exchange tasks.
+inline constexpr const char* HandBookView = "HandBookView";
+inline constexpr const char* HandBookCardUpView = "HandBookCardUpView";
+inline constexpr const char* HolyClothesView = "HolyClothesView";
+inline constexpr const char* HolyClothesTask = "HolyClothesTask";
+// The element avatar window (there only while its controller is made) and the older
+// consignment form (no screen opens it).
+inline constexpr const char* HuanShenView = "HuanShenView";
+inline constexpr const char* Consign = "Consign";
+// The medal book.
+inline constexpr const char* MedalView = "MedalView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -325,7 +341,7 @@ inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, Ma
                                        BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
                                        TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,
                                        TaskQuickPanel, GodPacket, GuildHelpView, CommonRecycle,
-                                       AuctionCompanyView};
+                                       AuctionCompanyView, HandBookView, HolyClothesView, HolyClothesTask};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;
@@ -627,6 +643,19 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"baby_info_view", 1},
     {"baby_adventure", 2},
     {"baby_activity", 3},
+    // The card book's one tab; the soul gear window's attack and defence tabs (kind x 10, also the
+    // tab strip's numbers).
+    {"hand_book", 1},
+    {"mind_arms", 10},
+    {"mind_clothes", 20},
+    // The element avatar window's common, equipment, magic skin and info tabs; the older
+    // consignment form's market and sell tabs.
+    {"hua_shen_com", 1},
+    {"hua_shen_equip", 2},
+    {"hua_shen_magic", 3},
+    {"hua_shen_info", 4},
+    {"consign_buy_item", 10},
+    {"consign_my_item", 20},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -814,6 +843,15 @@ inline constexpr int merge_server_collect_boss = Of("merge_server_collect_boss")
 inline constexpr int merge_server_hegemony = Of("merge_server_hegemony");
 inline constexpr int merge_server_find_Box = Of("merge_server_find_Box");
 inline constexpr int merge_server_reduce = Of("merge_server_reduce");
+inline constexpr int hand_book = Of("hand_book");
+inline constexpr int mind_arms = Of("mind_arms");
+inline constexpr int mind_clothes = Of("mind_clothes");
+inline constexpr int hua_shen_com = Of("hua_shen_com");
+inline constexpr int hua_shen_equip = Of("hua_shen_equip");
+inline constexpr int hua_shen_magic = Of("hua_shen_magic");
+inline constexpr int hua_shen_info = Of("hua_shen_info");
+inline constexpr int consign_buy_item = Of("consign_buy_item");
+inline constexpr int consign_my_item = Of("consign_my_item");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.
@@ -829,4 +867,9 @@ inline constexpr const char* AchieveActbtn = "AchieveActbtn";
 inline constexpr const char* HuaSheAnnex = "HuaSheAnnex";
 // The older mount window's activate button (the current mount window answers it with no node).
 inline constexpr const char* MountsActbtn = "MountsActbtn";
+// The idle map window: a monster point of map 1 or 2, and the enter confirmation's OK button.
+inline constexpr const char* MultiGuaJiTab25 = "MultiGuaJiTab25";
+inline constexpr const char* MultiGuaJiTab29 = "MultiGuaJiTab29";
+inline constexpr const char* MultiGuaJiTab42 = "MultiGuaJiTab42";
+inline constexpr const char* MultiGuaJiEnter = "MultiGuaJiEnter";
 }  // namespace NodeName

@@ -6,6 +6,8 @@
 #include "game/common_new_activity/festival_dice_pages.h"
 #include "game/common_new_activity/festival_hunt_records.h"
 #include "game/common_new_activity/festival_page_kinds_typed.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

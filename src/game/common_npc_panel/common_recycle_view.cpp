@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kRecycleLayoutTable = "npc_dialog_ui_cfg";
 constexpr int kRecycleLayoutRecord = 8;
-constexpr int kRecycleListZ = 10;
-constexpr int kRecycleColumns = 2;
 const Color3B kLabelColor{255, 221, 67};
 
 Color3B ToRecycleColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
@@ -80,7 +78,7 @@ CommonRecycle::CommonRecycle() : XuiBaseView(ViewName::CommonRecycle) {
 }
 
 CommonRecycle::~CommonRecycle() {
-  if (ItemData::Instance && bag_listener_) ItemData::Instance->UnNotifyDataChangeCallBack(bag_listener_);
+  bag_watch_.Stop();
   DeleteMe();
 }
 
@@ -92,19 +90,8 @@ std::string CommonRecycle::PanelKind() const {
 
 void CommonRecycle::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times <= 1) {
-    if (Node* link_at = GetWidget("rich_open_exchange")) {
-      const std::string text = Language::Instance ? Language::Instance->Text("NpcDialog", "Exchange") : std::string();
-      auto link = RichTextUtil::CreateLinkText(text, kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00), [] {
-        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CommonExChange);
-      });
-      link->setName("link_exchange");
-      link_at->addChild(std::move(link), kRecycleListZ);
-    }
-    bag_listener_ = std::make_shared<ItemData::ChangeFn>(
-        [this](int type, std::optional<int> id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
-          OnBagChange(type, id);
-        });
-    if (ItemData::Instance) ItemData::Instance->NotifyDataChangeCallBack(bag_listener_);
+    NpcPanelParts::AddExchangeLink(GetWidget("rich_open_exchange"), kFontSize, ViewName::CommonExChange);
+    bag_watch_.Start([this](int type, std::optional<int> id) { OnBagChange(type, id); });
     if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title"))) title->loadTexture(ResPath::GetFNpcDialog("npc_120"));
   }
   XUI::AddClickEventListener(GetWidget("btn_recycle_all"), [this] { OnClickRecycleAll(); });
@@ -128,21 +115,11 @@ void CommonRecycle::Redraw() {
   SetRich(GetWidget("rich_cycle_title"), std::to_string(points), kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00));
   SetRich(GetWidget("rich_cycle_all_exp"), std::to_string(money), kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00));
   // 4. One button per range.
-  if (!cycle_list_) {
-    auto ph = ph_list.find("ph_cycle_list");
-    Node* page = GetWidget("layout_common_recycle");
-    if (ph == ph_list.end() || !page) {
-      ErrorLog("[CommonRecycle] the panel's layout lacks its button list");
-      return;
-    }
-    const LayoutTablePtr table = UiLayoutTables::Get(kRecycleLayoutTable);
-    const LayoutRecord* record = table ? table->Get(kRecycleLayoutRecord) : nullptr;
-    const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_cycle_item") : nullptr;
-    const Rect r = ph->second;
-    cycle_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kRecycleColumns,
-                                     [] { return std::make_unique<CommonCycleRender>(); }, row);
-    cycle_list_->AddTo(page, kRecycleListZ);
-  }
+  if (!cycle_list_)
+    cycle_list_ = NpcPanelParts::CreateGrid(ph_list, GetWidget("layout_common_recycle"), kRecycleLayoutTable,
+                                            kRecycleLayoutRecord, "ph_cycle_list", "ph_cycle_item",
+                                            [] { return std::make_unique<CommonCycleRender>(); }, "CommonRecycle");
+  if (!cycle_list_) return;
   std::vector<ViewValue> rows;
   if (ranges)
     for (const std::vector<int32_t>& pair : *ranges) rows.push_back(ViewValue::Object(pair));
@@ -168,6 +145,5 @@ void CommonRecycle::OnBagChange(int change_type, std::optional<int> item_id) {
 
 void CommonRecycle::ReleaseCallBack() {
   cycle_list_.reset();
-  if (ItemData::Instance && bag_listener_) ItemData::Instance->UnNotifyDataChangeCallBack(bag_listener_);
-  bag_listener_.reset();
+  bag_watch_.Stop();
 }

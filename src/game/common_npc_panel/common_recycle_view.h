@@ -18,10 +18,10 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/common_npc_panel/npc_panel_parts.h"
 #include "runtime/ui/base_render.h"
 
 class GridScroll;
-class BaseCell;
 
 // ViewName::CommonRecycle is in view_def.h, among the windows data may open.
 namespace ViewName {
@@ -74,7 +74,7 @@ class CommonRecycle : public XuiBaseView {
   void OnBagChange(int change_type, std::optional<int> item_id);
 
   std::unique_ptr<GridScroll> cycle_list_;
-  std::shared_ptr<ItemData::ChangeFn> bag_listener_;
+  NpcBagWatch bag_watch_;
   int redraws_ = 0;
 };
 
@@ -82,7 +82,7 @@ class CommonRecycle : public XuiBaseView {
 class CommonExChangeRender : public BaseRender {
  public:
   static constexpr float kRowHeight = 120;
-  BaseCell* GetCell() const { return cell_.get(); }
+  NpcAwardCell* GetCell() const { return cell_.get(); }
   // The buy button's press: one of this row (the client tests no points).
   void OnClickBuy();
   // Writes the shown item's name in its colour (after the cell has drawn).
@@ -94,7 +94,7 @@ class CommonExChangeRender : public BaseRender {
   void OnFlush() override;
 
  private:
-  std::unique_ptr<BaseCell> cell_;
+  std::unique_ptr<NpcAwardCell> cell_;
 };
 
 class CommonExChange : public XuiBaseView {

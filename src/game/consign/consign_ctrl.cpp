@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/text/text_tables.h"
+#include "game/common/equip_tip.h"
 #include "game/consign/consign_view.h"
 #include "runtime/timer_quest.h"
 #include "runtime/ui/ui_services.h"
@@ -16,8 +17,8 @@ ConsignCtrl::ConsignCtrl() : Singleton(this, "[ConsignCtrl]:Attempt to create si
 ConsignCtrl::~ConsignCtrl() {
   GlobalTimerQuest::CancelQuest(std::exchange(split_flush_, 0));
   if (ItemTipService* tips = ItemTipService::Instance) {
-    tips->SetFromButtons(ConsignTip::FROM_CONSIGN_ON_SELL, {});
-    tips->SetFromButtons(ConsignTip::FROM_CONSIGN_ON_BUY, {});
+    tips->SetFromButtons(EquipTip::FROM_CONSIGN_ON_SELL, {});
+    tips->SetFromButtons(EquipTip::FROM_CONSIGN_ON_BUY, {});
   }
   if (view_) view_->DeleteMe();
   view_.reset();
@@ -30,12 +31,12 @@ void ConsignCtrl::RegisterTipButtons() {
   ItemTipService* tips = ItemTipService::Instance;
   if (!tips) return;
   auto text = [](const char* key) { return Language::Instance ? Language::Instance->Text("Consign", key) : std::string(); };
-  tips->SetFromButtons(ConsignTip::FROM_CONSIGN_ON_SELL,
+  tips->SetFromButtons(EquipTip::FROM_CONSIGN_ON_SELL,
                        {{ItemTipService::TipLabel([text] { return text("TipPutOn"); }), [](const ViewValue& item, const ViewValue&) {
                            const auto* record = item.AsObject<ItemRecord>();
                            if (record && ConsignCtrl::Instance) ConsignCtrl::Instance->InputSellItem(*record);
                          }}});
-  tips->SetFromButtons(ConsignTip::FROM_CONSIGN_ON_BUY,
+  tips->SetFromButtons(EquipTip::FROM_CONSIGN_ON_BUY,
                        {{ItemTipService::TipLabel([text] { return text("TipBuy"); }), [](const ViewValue& item, const ViewValue&) {
                            if (const auto* record = item.AsObject<ItemRecord>()) SendBuyConsignItem(*record);
                          }}});

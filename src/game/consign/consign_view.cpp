@@ -6,6 +6,7 @@
 
 #include "config/text/text_tables.h"
 #include "game/audio/audio_manager.h"
+#include "game/common/equip_tip.h"
 #include "game/bag/bag_view.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
@@ -78,7 +79,7 @@ void ChoiceRender::OnFlush() {
 
 void BuyItemRender::CreateChild() {
   BaseRender::CreateChild();
-  cell_ = RowCell(*this, ConsignTip::FROM_CONSIGN_ON_BUY);
+  cell_ = RowCell(*this, EquipTip::FROM_CONSIGN_ON_BUY);
   SetSelectEffectImage(ResPath::GetCommon("img9_120"));
 }
 
@@ -391,7 +392,7 @@ void ConsignView::ConsignMyItemInit() {
   bag_grid_->SetSelectCallBack([](BaseRender* cell, int) {
     const ItemRecord* r = cell ? cell->GetData().AsObject<ItemRecord>() : nullptr;
     if (r && r->item_id != 0 && ItemTipService::Instance)
-      ItemTipService::Instance->OpenItem(ViewValue::Object(*r), ConsignTip::FROM_CONSIGN_ON_SELL);
+      ItemTipService::Instance->OpenItem(ViewValue::Object(*r), EquipTip::FROM_CONSIGN_ON_SELL);
   });
   bag_radio_ = std::make_unique<RadioButton>();
   for (int k = 0; k < bag_grid_->GetPageCount(); ++k) {

@@ -15,26 +15,11 @@
 #include <vector>
 
 #include "game/bag/item_data.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/consign/consign_data.h"
 #include "runtime/models/callback_list.h"
 #include "runtime/ui/base_render.h"
-
-// The window's view name and tabs, and the item tip's origins of its cells. (They stand here,
-// beside the window: no other feature names them.)
-namespace ViewName {
-inline constexpr const char* Consign = "Consign";
-}  // namespace ViewName
-namespace TabIndex {
-inline constexpr int consign_buy_item = 10;
-inline constexpr int consign_my_item = 20;
-}  // namespace TabIndex
-namespace ConsignTip {
-// A bag item of the sell tab (its tip puts it into the sell panel) and a market listing (its
-// tip's purchase asks nothing: the form has no server side).
-inline constexpr int FROM_CONSIGN_ON_SELL = 492;
-inline constexpr int FROM_CONSIGN_ON_BUY = 493;
-}  // namespace ConsignTip
 
 class BaseGrid;
 class ListView;

@@ -6,7 +6,8 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
-#include "game/cross_expedition/cross_expedition_least_views.h"
+#include "game/cross_expedition/cross_activity_pop_up_view.h"
+#include "game/cross_expedition/cross_totem_tips_view.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
 #include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
@@ -115,7 +116,7 @@ void CrossExpeditionCtrl::ReqEnterCrossVillage(int op_type) {
 
 void CrossExpeditionCtrl::OpenPopUpView(int award_type, int activity_type) {
   if (!popup_view_) return;
-  popup_view_->SetActivityType(activity_type);
+  popup_view_->SetRankType(activity_type);
   popup_view_->Open(award_type);
 }
 

@@ -194,7 +194,7 @@ void CrossExpeditionData::SetCrossGuildHcWarInfo(const SCCrossGuildHcWarInfo& ms
     rec.nAwardStatusList.push_back(claimed ? 3 : msg.nPoint >= rows[i].targetVal ? 2 : 1);
   }
   CrossGuildHcWarInfo = std::move(rec);
-  point_tab_cached = false;
+  stormcity_reward_cache_.erase(GetStormcityRewardTabNum());
 }
 
 void CrossExpeditionData::SetCrossGuildHcWarViewInfo(const SCCrossGuildHcWarViewInfo& msg) {
@@ -230,3 +230,119 @@ int CrossExpeditionData::GetStormcityRemindNum() const { return IsStormcityOpen(
 int CrossExpeditionData::GetCrossVillageRemindNum() const { return GetIsCrossVillageOpen() && isFirstLogin ? 1 : 0; }
 
 int CrossExpeditionData::GetCrossBossRemindNum() const { return isFirstLogin1 && IsCrossBossOpen() ? 1 : 0; }
+
+// ---------------------------------------------------------------------------- the rank popup
+
+CrossActivityAwardInfoRecord CrossExpeditionData::GetActivityAwardInfo(int award_type) {
+  switch (award_type) {
+    case CrossActivityAwardType::EveryWeek: return {4, "tab_pop_"};
+    case CrossActivityAwardType::Rank: return {3, "tab_pop_award_"};
+    default: return {};
+  }
+}
+
+int CrossExpeditionData::GetActivityBossTierNum() {
+  return DemonBossConfig ? static_cast<int>(DemonBossConfig->bossList.size()) : 0;
+}
+
+namespace {
+
+std::vector<CrossActivityRankRow> AwardRows(const std::vector<DemonBossConsignRow>& rows) {
+  std::vector<CrossActivityRankRow> out;
+  for (const DemonBossConsignRow& r : rows) {
+    CrossActivityRankRow row;
+    row.rankIdx = r.rankIdx;
+    row.awards = r.awards;
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+// The totem's award lists are one a rank place: each row covers its own place.
+std::vector<CrossActivityRankRow> PlaceRows(const std::vector<AwardList>& lists) {
+  std::vector<CrossActivityRankRow> out;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    CrossActivityRankRow row;
+    row.rankIdx = {static_cast<int32_t>(i + 1), static_cast<int32_t>(i + 1)};
+    row.awards = lists[i];
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<CrossActivityRankRow> CrossExpeditionData::GetRankData(int award_type, int tab, int layer, int activity_type) {
+  if (award_type <= 0 || tab <= 0) return {};
+  rank_award_type_ = CrossActivityAwardType::Rank;
+  const bool totem = activity_type == CrossActivityType::CrossTotem;
+  if (award_type == CrossActivityAwardType::EveryWeek) {
+    if (tab == 1 || tab == 2) {
+      rank_award_type_ = CrossActivityAwardType::EveryWeek;
+      std::vector<CrossActivityRankRow> out;
+      if (!totem) {
+        for (const MsgDemonBossRankRow& r : GetRankInfoData(tab)) out.push_back({r.serverId, r.playerName, r.point, {}, {}});
+      } else if (tab == 1) {
+        for (const MsgTotemPersonalRow& r : crossTotemInfo.personalRankInfo.rankList) out.push_back({r.serverId, r.name, r.score, {}, {}});
+      } else {
+        for (const MsgTotemServerRow& r : crossTotemInfo.serverRankInfo.rankList) out.push_back({r.serverId, std::nullopt, r.score, {}, {}});
+      }
+      return out;
+    }
+    if (totem) {
+      if (!CrossTotemConfig) return {};
+      return PlaceRows(tab == 3 ? CrossTotemConfig->personalAwards : CrossTotemConfig->serverAwards);
+    }
+    if (!DemonBossConfig) return {};
+    return AwardRows(tab == 3 ? DemonBossConfig->actorStarAwards : DemonBossConfig->serverStarAwards);
+  }
+  if (award_type == CrossActivityAwardType::Rank && DemonBossConfig) {
+    if (layer <= 0) layer = 1;
+    const std::vector<std::vector<DemonBossConsignRow>>* field = tab == 1   ? &DemonBossConfig->actorHurtAwards
+                                                                 : tab == 2 ? &DemonBossConfig->serverHurtAwards
+                                                                 : tab == 3 ? &DemonBossConfig->serverConsignAwards
+                                                                            : nullptr;
+    if (!field || static_cast<size_t>(layer) > field->size()) return {};
+    return AwardRows((*field)[static_cast<size_t>(layer - 1)]);
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------- the siege reward popup
+
+int CrossExpeditionData::GetStormcityRewardTabNum() {
+  return (CrossGuildHcWarConfig ? static_cast<int>(CrossGuildHcWarConfig->guildConsignAwards.size()) : 0) + 1;
+}
+
+CrossActivityAwardInfoRecord CrossExpeditionData::GetStormcityAwardInfo() { return {GetStormcityRewardTabNum(), "tab_popEx_"}; }
+
+const std::vector<CrossStormcityRewardRow>& CrossExpeditionData::GetStormcityRewardData(int tab) const {
+  static const std::vector<CrossStormcityRewardRow> kNone;
+  const int tabs = GetStormcityRewardTabNum();
+  if (tab < 1 || tab > tabs || !CrossGuildHcWarConfig) return kNone;
+  auto cached = stormcity_reward_cache_.find(tab);
+  if (cached != stormcity_reward_cache_.end()) return cached->second;
+  const CrossGuildHcWarTable& cfg = *CrossGuildHcWarConfig;
+  std::vector<CrossStormcityRewardRow> rows;
+  const Language* lang = Language::Instance;
+  if (tab < tabs) {
+    const std::string city = lang ? lang->TextAt({"CrossExpedition", "StormcityRewardCityNameList", int64_t{tab}}) : "";
+    const std::vector<AwardList>* fields[] = {&cfg.guildConsignAwards, &cfg.guildLeaderAwards, &cfg.guildMemberAwards};
+    for (int k = 1; k <= 3; ++k) {
+      const std::vector<AwardList>& field = *fields[k - 1];
+      CrossStormcityRewardRow row;
+      row.name = city + (lang ? lang->TextAt({"CrossExpedition", "StormcityRewardNameList", int64_t{k}}) : "");
+      if (static_cast<size_t>(tab) <= field.size()) row.award_list = field[static_cast<size_t>(tab - 1)];
+      rows.push_back(std::move(row));
+    }
+  } else {
+    for (size_t i = 0; i < cfg.pointAwards.size(); ++i) {
+      CrossStormcityRewardRow row;
+      row.award_list = cfg.pointAwards[i].awards;
+      row.status = GetCrossGuildHcWarAwardStatus(static_cast<int>(i + 1));
+      row.name = lang ? lang->Format("CrossExpedition", "StormcityPointReward", cfg.pointAwards[i].targetVal) : "";
+      rows.push_back(std::move(row));
+    }
+  }
+  return stormcity_reward_cache_[tab] = std::move(rows);
+}

@@ -8,6 +8,7 @@
 // Calendar rules (the weekend boss's weekday) read the server's clock in the server's zone
 // through the one time service, never the device's calendar.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,32 @@ struct CrossGuildHcWarViewRecord {
   std::vector<std::string> rankInfo;  // "s<id>" texts
 };
 
+// A row of the rank popup: a ranking row (serverId, playerName on personal rows, point) or an
+// award row (rankIdx: first and last rank; awards). Which of the two a row is follows the
+// model's rank-award type.
+struct CrossActivityRankRow {
+  int32_t serverId = 0;
+  std::optional<std::string> playerName;
+  int64_t point = 0;
+  std::vector<int32_t> rankIdx;
+  AwardList awards;
+};
+
+// A row of the siege reward popup: a city's award for the holding guild, its leader or its
+// members, or a point award with its status (1 below target, 2 claimable, 3 claimed; 0 on the
+// city rows).
+struct CrossStormcityRewardRow {
+  std::string name;
+  AwardList award_list;
+  int status = 0;
+};
+
+// The tabs of a popup's award type: how many, and the image root each tab's number follows.
+struct CrossActivityAwardInfoRecord {
+  int tab_num = 0;
+  std::string image;
+};
+
 // The player's siege points with the status of each point-award row.
 struct CrossGuildHcWarInfoRecord {
   SCCrossGuildHcWarInfo msg;
@@ -94,6 +121,22 @@ class CrossExpeditionData : public Singleton<CrossExpeditionData> {
   // index 1 personal, 2 server; empty before any.
   const std::vector<MsgDemonBossRankRow>& GetRankInfoData(int index) const;
   void SetRankInfoData(int index, std::vector<MsgDemonBossRankRow> rows);
+
+  // ---- the rank popup
+  static CrossActivityAwardInfoRecord GetActivityAwardInfo(int award_type);
+  // The instance's layers: the rows of its boss list.
+  static int GetActivityBossTierNum();
+  // The rows of a tab of the rank popup (layer 0 reads layer 1); sets the rank-award type:
+  // ranking rows on the weekly tabs 1 and 2, award rows elsewhere.
+  std::vector<CrossActivityRankRow> GetRankData(int award_type, int tab, int layer, int activity_type);
+  int GetRankAwardType() const { return rank_award_type_; }
+  void SetRankAwardType(int type) { rank_award_type_ = type; }
+
+  // ---- the siege reward popup: one tab a city and the point-award tab after them
+  static int GetStormcityRewardTabNum();
+  static CrossActivityAwardInfoRecord GetStormcityAwardInfo();
+  // Built once a tab and kept; the point-award tab is built again after its statuses change.
+  const std::vector<CrossStormcityRewardRow>& GetStormcityRewardData(int tab) const;
 
   // ---- totem
   // The normal or the special totem monster of the totem table (false before it loaded).
@@ -165,10 +208,11 @@ class CrossExpeditionData : public Singleton<CrossExpeditionData> {
   // run of the client.
   bool isFirstLogin = true;
   bool isFirstLogin1 = true;
-  // The point-award tab of the siege reward popup reads this: false drops its cached rows.
-  bool point_tab_cached = false;
 
  private:
+  int rank_award_type_ = CrossActivityAwardType::Rank;
+  // The siege reward popup's rows by tab.
+  mutable std::map<int, std::vector<CrossStormcityRewardRow>> stormcity_reward_cache_;
   std::optional<std::vector<int32_t>> matchInfoData;
   std::vector<MsgDemonBossRankRow> rankInfoData[2];
   mutable bool hold_time_logged_ = false;

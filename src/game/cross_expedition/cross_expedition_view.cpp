@@ -7,7 +7,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
-#include "game/cross_expedition/cross_expedition_least_views.h"
+#include "game/cross_expedition/cross_activity_pop_up_view.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/list_view.h"

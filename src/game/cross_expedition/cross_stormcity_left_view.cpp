@@ -6,7 +6,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
-#include "game/cross_expedition/cross_expedition_least_views.h"
+#include "game/cross_expedition/cross_activity_pop_up_view.h"
 #include "game/fuben/fuben_view/common_left_view.h"
 #include "game/time/time_ctrl.h"
 #include "game/time/time_util.h"

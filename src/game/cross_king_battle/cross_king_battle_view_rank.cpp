@@ -33,7 +33,6 @@ constexpr const char* kRankRoot = "layout_rank_reward";
 constexpr float kRankFont = 20;
 constexpr float kRowSpace = 1;
 constexpr float kAreaTabSpace = 3;
-constexpr float kAwardOverlap = 18;
 constexpr int kRankListZ = 10;
 constexpr int kTopRanks = 3;
 
@@ -78,12 +77,7 @@ void CrossRankingRewardRender::CreateChild() {
   if (!view) return;
   auto ph = ph_list.find("ph_rank_award_list");
   const Rect at = ph != ph_list.end() ? ph->second : Rect(380, 6, 300, 60);
-  awards_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
-                             [] { return std::make_unique<CommonSmallCell1>(); });
-  // The cells stand a full cell's width less the overlap apart; drawn at their small size they
-  // leave a gap between them.
-  awards_->SetItemsInterval(BaseCell::kSize - kAwardOverlap - BaseCell::kSize * CommonSmallCell1::kScale);
-  awards_->AddTo(view, kRankListZ);
+  awards_ = AwardCellList::CreateSmall(view, at, kRankListZ);
 }
 
 void CrossRankingRewardRender::OnFlush() {

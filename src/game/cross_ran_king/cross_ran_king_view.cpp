@@ -19,6 +19,8 @@
 #include "runtime/event_types.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

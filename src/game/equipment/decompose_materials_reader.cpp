@@ -26,7 +26,7 @@ std::string DecomposeMaterialsReader2::RangeText(const DecomposeMaterial& m) {
 
 void DecomposeMaterialsReader2::CreateChild() {
   DecomposeMaterialsReader::CreateChild();
-  if (Label* l = GetNumLabel()) l->setPosition(l->getPosition().x, 2);
+  if (Label* l = GetNumLabel()) l->setPosition(kLabelX, kLabelY);
 }
 
 void DecomposeMaterialsReader2::FlushCallBack() {

@@ -29,6 +29,7 @@ class DecomposeMaterialsReader : public BaseCell {
 
 class DecomposeMaterialsReader2 : public DecomposeMaterialsReader {
  public:
+  static constexpr float kLabelX = -8, kLabelY = 2;
   static std::string RangeText(const DecomposeMaterial& m);
 
  protected:

@@ -5,6 +5,8 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/ghost_equipment/ghost_equipment_bag.h"
+#include "game/ghost_equipment/ghost_equipment_recovery.h"
+#include "game/ghost_equipment/ghost_equipment_recycle.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "protocol/ghost_equipment_msg.h"
 #include "runtime/event_types.h"
@@ -24,6 +26,9 @@ GhostEquipmentCtrl::GhostEquipmentCtrl() : Singleton(this, "[GhostEquipmentCtrl]
   data = std::make_unique<GhostEquipmentData>();
   view = std::make_unique<GhostEquipmentView>();
   ghost_equipment_bag = std::make_unique<GhostEquipmentBag>();
+  recovery_view = std::make_unique<GhostEquipmentRecoveryView>();
+  recycle_view = std::make_unique<GhostEquipmentRecycle>();
+  exchange_view = std::make_unique<GhostEquipmentExChange>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendReqWearEquipInfo(); });
   if (RoleData::Instance) {
     role_owner_ = RoleData::Instance;
@@ -53,6 +58,9 @@ GhostEquipmentCtrl::~GhostEquipmentCtrl() {
     for (const char* name : RemindNames()) rm->UnRegisterCheckRemind(name);
   if (item_owner_ && item_owner_ == ItemData::Instance) item_owner_->UnNotifyDataChangeCallBack(item_change_call_back_);
   if (role_owner_ && role_owner_ == RoleData::Instance) role_owner_->UnNotifyAttrChange(attr_handle_);
+  exchange_view.reset();
+  recycle_view.reset();
+  recovery_view.reset();
   if (ghost_equipment_bag) ghost_equipment_bag->DeleteMe();
   ghost_equipment_bag.reset();
   if (view) view->DeleteMe();
@@ -168,7 +176,7 @@ void GhostEquipmentCtrl::SendCSGhostEquipBloodReq(int n_type, std::optional<int>
 }
 
 void GhostEquipmentCtrl::OpenRecovery(int page_index) {
-  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GhostEquipRecoveryView, page_index);
+  if (recovery_view) recovery_view->SetData(page_index);
 }
 
 // ---- reminders

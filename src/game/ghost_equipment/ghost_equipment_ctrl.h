@@ -15,6 +15,9 @@
 #include "runtime/models/role_data.h"
 
 class GhostEquipmentBag;
+class GhostEquipmentExChange;
+class GhostEquipmentRecoveryView;
+class GhostEquipmentRecycle;
 class GhostEquipmentView;
 struct SCGhostEquipBaseInfo;
 struct SCBeastSoulBaseInfo;
@@ -82,10 +85,16 @@ class GhostEquipmentCtrl : public BaseController, public Singleton<GhostEquipmen
   void RoleAttrChange(OBJ_ATTR key);
 
   GhostEquipmentView* GetView() const { return view.get(); }
+  GhostEquipmentRecoveryView* GetRecoveryView() const { return recovery_view.get(); }
+  GhostEquipmentRecycle* GetRecycleView() const { return recycle_view.get(); }
+  GhostEquipmentExChange* GetExChangeView() const { return exchange_view.get(); }
 
   std::unique_ptr<GhostEquipmentData> data;
   std::unique_ptr<GhostEquipmentView> view;  // the main window, registered as GhostEquipment
   std::unique_ptr<GhostEquipmentBag> ghost_equipment_bag;  // registered as GhostEquipmentBag
+  std::unique_ptr<GhostEquipmentRecoveryView> recovery_view;  // registered as GhostEquipRecoveryView
+  std::unique_ptr<GhostEquipmentRecycle> recycle_view;        // registered as GhostEquipmentRecycle
+  std::unique_ptr<GhostEquipmentExChange> exchange_view;      // registered as GhostEquipmentExChange
 
  private:
   static void FlushMain(int tab, const std::string& key = "all");

@@ -56,27 +56,10 @@ void GodDomainTemporalData::SetGodInfoData(const GodDomainStateFields& msg, cons
   record.msg = msg;
   const ContributionTable* table = row->Table();
   if (msg.isOpen == 1 && table) {
-    const ContributionState state = StateOf(msg);
-    for (ContributionTaskLine& line : ContributionTaskLines(*table, state)) {
-      GodDomainTaskRow task;
-      task.task = *line.task;
-      task.taskValue = line.progress;
-      task.isComplete = line.complete;
-      task.taskTitle = std::move(line.title);
-      task.taskDesc = std::move(line.desc);
-      record.taskList.push_back(std::move(task));
-    }
-    for (ContributionRankRow& rank : ContributionRanks(*table, state)) record.rankList.push_back(std::move(rank.name));
-    for (const ContributionStepLine& step : ContributionSteps(*table, state)) {
-      GodDomainGxRow gx;
-      gx.gx = step.gx;
-      gx.awards = table->GxAwardList[static_cast<size_t>(step.position - 1)].awards;
-      gx.index = step.position;
-      gx.isCanGet = msg.mineGx >= step.gx;
-      gx.isHadGet = step.status == 3;
-      gx.status = step.status;
-      record.gxAwardList.push_back(std::move(gx));
-    }
+    ContributionRows rows = BuildContributionRows(*table, StateOf(msg), msg.mineGx);
+    record.taskList = std::move(rows.taskList);
+    record.rankList = std::move(rows.rankList);
+    record.gxAwardList = std::move(rows.gxAwardList);
   }
   GodInfoDataList[view_name] = std::move(record);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/server/contribution_tables.h"
+#include "game/common/contribution_rows.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 #include "protocol/god_domain_temporal_msg.h"
@@ -30,23 +31,8 @@ struct GodViewCfgRow {
 const GodViewCfgRow* GodViewCfgOf(const std::string& view_name);
 const std::vector<GodViewCfgRow>& GodViewCfg();
 
-// A task row: the table's row and its progress, title and description.
-struct GodDomainTaskRow {
-  ContributionTask task;
-  int32_t taskValue = 0;
-  bool isComplete = false;
-  std::string taskTitle;
-  std::string taskDesc;
-};
-// A milestone row: the table's row, its 1-based table position (what a claim sends) and its state.
-struct GodDomainGxRow {
-  int32_t gx = 0;
-  AwardList awards;
-  int32_t index = 0;
-  bool isCanGet = false;
-  bool isHadGet = false;
-  int32_t status = 1;  // 1 below the threshold, 2 claimable, 3 claimed
-};
+using GodDomainTaskRow = ContributionTaskRow;
+using GodDomainGxRow = ContributionGxRow;
 // What the model keeps of an event: the last state message as it came, and for an open one the
 // derived rows (empty for a closed one).
 struct GodInfoData {

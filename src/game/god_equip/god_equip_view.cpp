@@ -17,6 +17,7 @@
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
 #include "game/common/res_path.h"
+#include "game/equipment/decompose_screen.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/qiang_hua_next_attr_item.h"

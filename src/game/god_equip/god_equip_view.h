@@ -18,6 +18,7 @@
 #include "game/common/xui_base_view.h"
 
 class BaseCell;
+class DecomposeScreen;
 class GodCastRender;
 class ListView;
 class Tabbar;
@@ -58,6 +59,13 @@ class GodEquipView : public XuiBaseView {
   // The god-cast tab's widget of that name (inside its layout); null before the layout loads.
   Node* GodCastWidget(const std::string& name) const;
 
+  // Drop-down entry -> the workshop's decompose filter.
+  static const std::map<int, int> DECOMPOSE_TYPE_INDEX;
+  // The decompose tab's widgets over the workshop's shared selection; null before its first load.
+  DecomposeScreen* GetDecomposeScreen() const { return decompose_.get(); }
+  void OnSelectDownBoxList(int entry);
+  void OnClickOpenDecomposeTip();
+
   // ---- the player's actions on the god-cast tab
   void OnClickGodCastCell(GodCastRender* cell);
   void OnClickStrengthen();
@@ -93,5 +101,6 @@ class GodEquipView : public XuiBaseView {
   void ReleaseDecompose();
 
   GodCastTab god_cast_;
+  std::unique_ptr<DecomposeScreen> decompose_;
   std::unique_ptr<Tabbar> tabbar_;
 };

@@ -35,8 +35,8 @@ HuaShenCtrl::HuaShenCtrl() : Singleton(this, "[HuaShenCtrl] Attemp to create a s
 HuaShenCtrl::~HuaShenCtrl() {
   Instance = nullptr;
   if (ItemTipService* tips = ItemTipService::Instance) {
-    tips->SetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN, {});
-    tips->SetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN_XX, {});
+    tips->SetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN, {});
+    tips->SetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN_XX, {});
   }
   data_.reset();
   if (view_) view_->DeleteMe();
@@ -50,7 +50,7 @@ HuaShenCtrl::~HuaShenCtrl() {
 void HuaShenCtrl::RegisterTipButtons() {
   ItemTipService* tips = ItemTipService::Instance;
   if (!tips) return;
-  tips->SetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN,
+  tips->SetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN,
                        {{ItemTipService::TipLabel([] { return TipText("TipWear"); }),
                          [](const ViewValue& item, const ViewValue&) {
                            const auto* record = item.AsObject<ItemRecord>();
@@ -61,7 +61,7 @@ void HuaShenCtrl::RegisterTipButtons() {
                            if (slot < 0) return;
                            SendHuaShenEquipWearReq(record->series, slot);
                          }}});
-  tips->SetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN_XX,
+  tips->SetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN_XX,
                        {{ItemTipService::TipLabel([] { return TipText("TipTakeOff"); }),
                          [](const ViewValue& item, const ViewValue&) {
                            const auto* record = item.AsObject<ItemRecord>();

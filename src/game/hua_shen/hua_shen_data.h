@@ -19,21 +19,7 @@
 #include "game/bag/equip_data.h"
 #include "game/common/common_struct.h"
 #include "game/common/role_attr_format.h"
-
-// The element avatar's suits: the suit type of their SuitConfig rows, and the rule window's page
-// of the avatar's suit (its value: {suit_level, level_t, index_t}).
-namespace RoleRuleTipsView {
-inline constexpr int EquipSuit = 490;
-inline constexpr int HuaShenEquipSuit = 491;
-}  // namespace RoleRuleTipsView
-
-// The item tip's origins of the avatar's equipment tab: a bag piece to wear (its tip wears it in
-// the slot its kind gives) and a worn piece (its tip takes it off); the tip's parameter carries
-// {fromIndex = the cell's index, role_attr}.
-namespace HuaShenTip {
-inline constexpr int FROM_EQUIP_HUA_SHEN = 490;
-inline constexpr int FROM_EQUIP_HUA_SHEN_XX = 491;
-}  // namespace HuaShenTip
+#include "game/role/role_rule_tips_view.h"
 
 struct SCHuaShenEquipList;
 struct SCHuaShenMagicId;

@@ -114,8 +114,7 @@ HuaShenView::~HuaShenView() {
 }
 
 void HuaShenView::LoadCallBack(int index, int loaded_times) {
-  (void)loaded_times;
-  CreateTabbar();  // once per build: it keeps the one it made
+  if (loaded_times <= 1) CreateTabbar();
   if (index == TabIndex::hua_shen_com) InitComTab();
   else if (index == TabIndex::hua_shen_equip) InitEquipTab();
   else if (index == TabIndex::hua_shen_magic) InitMagicTab();
@@ -123,13 +122,11 @@ void HuaShenView::LoadCallBack(int index, int loaded_times) {
 }
 
 void HuaShenView::ShowIndexCallBack(int index) {
-  CreateTabbar();
   if (tabbar_) tabbar_->ChangeToIndex(index);
   Flush(index);
 }
 
 void HuaShenView::OnFlush(const XuiFlushParam& param_t, int index) {
-  CreateTabbar();  // a window built again after a release gets its bar back
   if (!param_t.count("all")) return;
   if (index == TabIndex::hua_shen_com) FlushComTab();
   else if (index == TabIndex::hua_shen_equip) FlushEquipTab();

@@ -25,18 +25,6 @@
 #include "game/hua_shen/hua_shen_data.h"
 #include "runtime/ui/base_render.h"
 
-// The window's view name and its four tabs. (They stand here, beside the window, rather than in
-// view_def.h: the window exists only while its controller is made.)
-namespace ViewName {
-inline constexpr const char* HuanShenView = "HuanShenView";
-}  // namespace ViewName
-namespace TabIndex {
-inline constexpr int hua_shen_com = 1;
-inline constexpr int hua_shen_equip = 2;
-inline constexpr int hua_shen_magic = 3;
-inline constexpr int hua_shen_info = 4;
-}  // namespace TabIndex
-
 class BaseGrid;
 class ListView;
 class MarsSkillTips;

@@ -122,7 +122,7 @@ void HuaShenView::OnClickSlot(int slot) {
   if (!cell || !ItemTipService::Instance) return;
   const ItemRecord* record = cell->GetData().AsObject<ItemRecord>();
   if (!record || record->item_id == 0) return;
-  ItemTipService::Instance->OpenItem(ViewValue::Object(*record), HuaShenTip::FROM_EQUIP_HUA_SHEN_XX, EquipTipParam(slot));
+  ItemTipService::Instance->OpenItem(ViewValue::Object(*record), EquipTip::FROM_EQUIP_HUA_SHEN_XX, EquipTipParam(slot));
 }
 
 void HuaShenView::OnClickBagCell(int cell_index, bool is_double_click) {
@@ -130,7 +130,7 @@ void HuaShenView::OnClickBagCell(int cell_index, bool is_double_click) {
   auto* cell = dynamic_cast<BaseCell*>(equip_.bag->GetCell(cell_index));
   const ItemRecord* record = cell ? cell->GetData().AsObject<ItemRecord>() : nullptr;
   if (!record || record->item_id == 0) return;
-  ItemTipService::Instance->OpenItem(ViewValue::Object(*record), HuaShenTip::FROM_EQUIP_HUA_SHEN, EquipTipParam(cell_index),
+  ItemTipService::Instance->OpenItem(ViewValue::Object(*record), EquipTip::FROM_EQUIP_HUA_SHEN, EquipTipParam(cell_index),
                                      is_double_click);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/magic_weapon/magic_weapon_buy_view.h"
 #include "game/magic_weapon/magic_weapon_view.h"
 #include "protocol/magic_weapon_msg.h"
 #include "runtime/event_types.h"
@@ -21,6 +22,7 @@ MagicWeaponCtrl::MagicWeaponCtrl() : Singleton(this, "[MagicWeaponCtrl] Attemp t
   cur_index = 1;
   cur_op_type = 0;
   view_ = std::make_unique<MagicWeaponView>();
+  buy_view_ = std::make_unique<MagicWeaponBuyView>();
   data_ = std::make_unique<MagicWeaponData>();
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&MagicWeaponCtrl::OnSCMagicWeaponInfo);
@@ -54,6 +56,7 @@ MagicWeaponCtrl::~MagicWeaponCtrl() {
   if (RemindManager* rm = RemindManager::Instance)
     for (const char* name : kReminds) rm->UnRegisterCheckRemind(name);
   // The window, then the model it reads.
+  buy_view_.reset();
   if (view_) view_->DeleteMe();
   view_.reset();
   data_.reset();

@@ -22,6 +22,7 @@ struct SCMagicWeaponInfo;
 struct SCMagicLightInfo;
 struct SCMagicThreeInfo;
 class XuiBaseView;
+class MagicWeaponBuyView;
 class MagicWeaponView;
 
 class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl> {
@@ -34,6 +35,8 @@ class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl>
     REQ_UPGRADE_AUTO = 3,
     REQ_ADVANCE = 4,
     REQ_DISPLAY = 5,
+    // The tower treasure's purchase (the purchase window); the server's tower info answers it.
+    REQ_BUY = 6,
   };
   // The effects over the treasure window: a rise, and an activation.
   static constexpr int kRiseEffect = 1000, kActiveEffect = 901;
@@ -64,6 +67,7 @@ class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl>
 
   MagicWeaponData* GetData() const { return data_.get(); }
   MagicWeaponView* GetView() const { return view_.get(); }
+  MagicWeaponBuyView* GetBuyView() const { return buy_view_.get(); }
 
  private:
   static bool IsViewOpen(const char* view_name);
@@ -76,6 +80,7 @@ class MagicWeaponCtrl : public BaseController, public Singleton<MagicWeaponCtrl>
   int cur_index = 1;
   int cur_op_type = 0;
   std::unique_ptr<MagicWeaponView> view_;
+  std::unique_ptr<MagicWeaponBuyView> buy_view_;  // registered as MagicWeaponBuy
   std::unique_ptr<MagicWeaponData> data_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;
   std::shared_ptr<ItemData::ChangeFn> bag_fn_;

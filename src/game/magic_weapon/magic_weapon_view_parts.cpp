@@ -41,7 +41,7 @@ void MwRich(Node* node, const std::string& text, float size, Color3B color) {
   if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, size, color);
 }
 
-std::string MwText(const char* key) { return Language::Instance ? Language::Instance->Text("MagicWeapon", key) : ""; }
+std::string MwPartText(const char* key) { return Language::Instance ? Language::Instance->Text("MagicWeapon", key) : ""; }
 
 int64_t RoleAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
@@ -63,8 +63,8 @@ std::vector<ViewValue> AttrRows(int tab, int level, const char* value_color) {
   RoleAttrFormat::AttrTextList list = RoleAttrFormat::FormatAttrList(
       RoleAttrFormat::ToAttrListF(attrs), AttrStrColors{kNameColor, value_color}, RoleAttr(OBJ_ATTR::ACTOR_PROF));
   if (tab == TabIndex::magic_light_view) {
-    RoleAttrFormat::AddToAttrList(list, MwText("AttrPercent"), MagicWeaponData::GetMagicDefuffPercent(level));
-    RoleAttrFormat::AddToAttrList(list, MwText("AttrTime"), MagicWeaponData::GetMagicDefuffTime(level));
+    RoleAttrFormat::AddToAttrList(list, MwPartText("AttrPercent"), MagicWeaponData::GetMagicDefuffPercent(level));
+    RoleAttrFormat::AddToAttrList(list, MwPartText("AttrTime"), MagicWeaponData::GetMagicDefuffTime(level));
   }
   std::vector<ViewValue> rows;
   rows.reserve(list.rows.size());
@@ -123,15 +123,15 @@ void MagicWeaponView::FlushLevelZeroPart() {
       isActivationCount = ItemData::Instance && ItemData::Instance->GetItemNumInBagById(cost->id) >= cost->count;
     else
       isActivationCount = true;
-    tip = MwText("NoActivationTip");
+    tip = MwPartText("NoActivationTip");
   } else if (tab == TabIndex::magic_light_view) {
     const int need = MagicWeaponData::GetMagicLightActLvl();
     isLightActivate = m->GetMagicWeaponLevel() >= need;
-    tip = FormatText(MwText("NoActivationTip2"), need);
+    tip = FormatText(MwPartText("NoActivationTip2"), need);
   } else if (tab == TabIndex::magic_three_view) {
     const int need = MagicWeaponData::GetMagicThreeActLevel();
     isThreeActivate = m->GetMagicLightLevel() >= need;
-    tip = FormatText(MwText("NoActivationTip3"), need);
+    tip = FormatText(MwPartText("NoActivationTip3"), need);
   }
   MwRich(MwWidget("rich_act_tip"), tip, kTextFontSize, MwColor(COLOR4B.COLOR_FFE9B9));
   if (Node* btn = act_btn_.get()) XUI::SetButtonEffect(btn, m->GetMagicRemindNum(tab) > 0);
@@ -178,7 +178,7 @@ void MagicWeaponView::FlushActivatedPart() {
   MwShow(deduction, tab == TabIndex::magic_tawer_view);
   if (tab == TabIndex::magic_tawer_view) {
     const int cost = m->GetNewDayCostExp();
-    MwRich(deduction, cost > 0 ? FormatText(MwText("Deduction"), cost) : "", kTextFontSize, MwColor(COLOR4B.COLOR_FFE9B9));
+    MwRich(deduction, cost > 0 ? FormatText(MwPartText("Deduction"), cost) : "", kTextFontSize, MwColor(COLOR4B.COLOR_FFE9B9));
   }
   const bool lit = m->GetMagicRemindNum(tab) > 0;
   if (!m->GetIsMaxMagicLevel(tab)) {
@@ -219,7 +219,7 @@ void MagicWeaponView::FlushConsume() {
   if (item_id == 0 || !built_) return;
   const std::string name = ItemData::Instance ? ItemData::Instance->GetItemName(item_id) : "";
   const int64_t owned = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0;
-  const std::string text = name.empty() ? "" : FormatText(MwText("QHUpgrade"), item_id, name, owned);
+  const std::string text = name.empty() ? "" : FormatText(MwPartText("QHUpgrade"), item_id, name, owned);
   MwRich(MwWidget("rich_mw_consume"), text, kTextFontSize, MwColor(COLOR4B.COLOR_FFE9B9));
 }
 

@@ -27,10 +27,8 @@ namespace MainuiSkillCd {
 void Start(const std::string& key, double seconds, std::function<void(double, double)> tick,
            std::function<void()> done) {
   if (!CountDownManager::Instance) return;
-  // The manager counts on the server clock once it is known, else on the frame clock.
-  const bool server = TimeService::Instance && TimeService::Instance->HasServerTime();
-  const double now = server ? TimeService::Instance->GetServerTime() : Status::NowTime;
-  CountDownManager::Instance->AddCountDown(key, std::move(tick), std::move(done), now + seconds, seconds, kTick);
+  CountDownManager::Instance->AddCountDown(key, std::move(tick), std::move(done), CountDownManager::ClockNow() + seconds,
+                                           seconds, kTick);
 }
 
 void Stop(const std::string& key) {

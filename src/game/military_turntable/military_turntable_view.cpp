@@ -25,17 +25,6 @@ void FloatWheelNotice(const char* key) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(WheelText(key));
 }
 
-// A template of the layout (the children of a placeholder) as a render's item layout.
-std::optional<LayoutRecord> ItemTemplate(const std::vector<XuiLayoutRow>& rows, const char* name) {
-  for (const XuiLayoutRow& r : rows)
-    if (const LayoutRecord* rec = r.config ? FindLayoutRecord(*r.config, name) : nullptr) {
-      LayoutRecord item = *rec;
-      item.x = item.y = 0;
-      return item;
-    }
-  return std::nullopt;
-}
-
 }  // namespace
 
 MilitaryTurntableView::MilitaryTurntableView() : XuiBaseView(ViewName::MilitaryTurntableView) {
@@ -127,7 +116,7 @@ void MilitaryTurntableView::BuildWheelCells() {
 void MilitaryTurntableView::BuildGiftGrid() {
   Node* root = GetWidget("layout_military_turntable");
   auto at = ph_list.find("ph_gift_grid");
-  const std::optional<LayoutRecord> item = ItemTemplate(config_tab, "layout_gift_item");
+  const std::optional<LayoutRecord> item = ListItemRecord("layout_gift_item");
   if (!root || at == ph_list.end() || !item) return;
   gift_grid_ = std::make_unique<BaseGrid>();
   BaseGrid::CellsParam p;
@@ -149,7 +138,7 @@ void MilitaryTurntableView::BuildGiftGrid() {
 void MilitaryTurntableView::BuildTaskList() {
   Node* root = GetWidget("layout_military_turntable");
   auto at = ph_list.find("ph_task_list");
-  const std::optional<LayoutRecord> item = ItemTemplate(config_tab, "layout_task_item");
+  const std::optional<LayoutRecord> item = ListItemRecord("layout_task_item");
   if (!root || at == ph_list.end() || !item) return;
   const Rect a = at->second;
   task_list_ = ListView::Create(a.origin.x, a.origin.y, a.size.width, a.size.height, ScrollDirection::Vertical,

@@ -7,5 +7,7 @@
 class ProfessionAwakenCtrl : public BaseController, public Singleton<ProfessionAwakenCtrl> {
  public:
   ProfessionAwakenCtrl();
+  // Sends CSAwakenTaskReq: op 1 takes the holy awakening's contribution step `index`.
+  static void CSAwakenTaskReq(int op, int index);
   std::unique_ptr<ProfessionAwakenData> data = std::make_unique<ProfessionAwakenData>();
 };

@@ -98,6 +98,12 @@ double TimeCtrl::GetTimeStampByMiniTime(double mini_time) {
 
 int64_t TimeCtrl::GetDailyEndStartTime() { return CommonFunc::GetNowDayTimeEnd(GetServerTime()); }
 
+int64_t TimeCtrl::GetAppointEndTime(int n) {
+  const TimeService* ts = TimeService::Instance;
+  if (!ts) return 0;
+  return static_cast<int64_t>(ts->ServerDayStart(ts->GetServerTime())) + int64_t{n} * 86400;
+}
+
 TimeCtrl::ServerTimeFormat TimeCtrl::GetServerTimeFormat() {
   const TimeService* ts = TimeService::Instance;
   return ts ? ts->ServerCalendar(ts->GetServerTime()) : ServerTimeFormat{};

@@ -41,6 +41,9 @@ class TimeCtrl : public BaseController, public RunObj, public Singleton<TimeCtrl
   // The end of the current server day (CommonFunc::GetNowDayTimeEnd of the server time): the
   // first second of the next server day.
   static int64_t GetDailyEndStartTime();
+  // The Unix time at which day n ends, today being day 1, in the server's zone: the start of
+  // today plus n days (n 1: the end of today).
+  static int64_t GetAppointEndTime(int n);
   // The server's wall clock now.
   static ServerTimeFormat GetServerTimeFormat();
   // A Unix time as text of the server's wall clock (strftime format, e.g. "%Y-%m-%d %X").

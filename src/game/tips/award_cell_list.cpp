@@ -1,5 +1,6 @@
 #include "game/tips/award_cell_list.h"
 
+#include "game/common/common_cells.h"
 #include "game/common/common_func.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
@@ -12,6 +13,19 @@ std::unique_ptr<ListView> Create(Node* parent, const Rect& at, int z) {
   auto list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
                                [] { return std::make_unique<BaseCell>(); });
   list->SetItemsInterval(8);
+  list->AddTo(parent, z);
+  return list;
+}
+
+std::unique_ptr<ListView> CreateSmall(Node* parent, const Rect& at, int z) {
+  if (!parent) return nullptr;
+  BaseCell::RegisterItemType<CommonFunc::AwardData>();
+  auto list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
+                               [] { return std::make_unique<CommonSmallCell1>(); });
+  // The cells stand a full cell's width less the overlap apart; drawn at their small size they
+  // leave a gap between them.
+  constexpr float kOverlap = 18;
+  list->SetItemsInterval(BaseCell::kSize - kOverlap - BaseCell::kSize * CommonSmallCell1::kScale);
   list->AddTo(parent, z);
   return list;
 }

@@ -3,6 +3,7 @@
 #include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
 #include "game/wing_new/wing_attr_item.h"
+#include "platform/scene/label.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/list_view.h"
 
@@ -19,9 +20,25 @@ void DescAttr::SetContent(AttrListF attrs) {
   Flush();
 }
 
+void DescAttr::SetTytle(const std::string& title) {
+  title_ = title;
+  DrawTitle();
+}
+
+void DescAttr::DrawTitle() {
+  if (auto* label = dynamic_cast<Label*>(GetWidget("lbl_title"))) label->setString(title_ ? *title_ : layout_title_);
+}
+
+void DescAttr::CloseCallBack() {
+  title_.reset();
+  DrawTitle();
+}
+
 void DescAttr::LoadCallBack(int, int) {
   Node* page = GetWidget("layout_desc_attr");
   if (!page || list_) return;
+  if (auto* label = dynamic_cast<Label*>(GetWidget("lbl_title"))) layout_title_ = label->getString();
+  DrawTitle();
   const Rect r = PlaceholderRect("ph_desc_attr_list", Rect(20, 20, 300, 200));
   const std::optional<LayoutRecord> item = ListItemRecord("ph_desc_attr_item");
   list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
@@ -34,7 +51,10 @@ void DescAttr::LoadCallBack(int, int) {
 
 void DescAttr::OnFlush(const XuiFlushParam&, int) { Draw(); }
 
-void DescAttr::ReleaseCallBack() { list_.reset(); }
+void DescAttr::ReleaseCallBack() {
+  list_.reset();
+  layout_title_.clear();
+}
 
 void DescAttr::Draw() {
   if (!list_) return;

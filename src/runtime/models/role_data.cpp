@@ -3,6 +3,8 @@
 #include "runtime/models/scene.h"
 
 #include "base/log.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
 
 RoleData::RoleData() : Singleton(this, "[RoleData] Attempt to create a singleton twice!") {}
 
@@ -17,7 +19,9 @@ void RoleData::SetAttr(OBJ_ATTR key, int64_t value) {
     ErrorLog("RoleData:SetAttr unknown key ", static_cast<int>(key));
     return;
   }
-  if (old != value) attr_.Call(key, value, old);
+  if (old == value) return;
+  attr_.Call(key, value, old);
+  if (key == OBJ_ATTR::CREATURE_LEVEL) GlobalEventSystem::Fire(OtherEventType::MIAN_ROLE_LEVEL_CHANGE, static_cast<int>(value));
 }
 
 void RoleData::SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value) {

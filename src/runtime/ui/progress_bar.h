@@ -34,15 +34,18 @@ class ProgressBar {
   // The head effect riding the edge (null without one), for its owner to scale or hide.
   Node* GetHead() const { return head_.get(); }
 
- private:
-  void Step(double dt);
+ protected:
+  // What a bar with its own way of running (ProgressBar2) builds on.
   void PlaceHead();
-  NodeRef bar_, head_;
-  float head_offset_ = 0;
   double total_time_ = 0.5;
   float target_ = 0;
-  float speed_ = 0;  // percent a second; 0: not running
   std::function<void(float)> update_cb_;
+
+ private:
+  void Step(double dt);
+  NodeRef bar_, head_;
+  float head_offset_ = 0;
+  float speed_ = 0;  // percent a second; 0: not running
   std::function<void()> complete_cb_;
   int schedule_ = 0;
 };

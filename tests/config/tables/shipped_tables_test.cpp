@@ -169,6 +169,7 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
       {"305", "top2", 3, "GodDomainTemporalView2", "", "GodDomainTemporalGroup2"},
       {"308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"},
       {"309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"},
+      {"470", "top1", 3, "BossIllustratedView", "", "BossIllustratedGroup"},
   };
   const size_t n = std::size(last);
   size_t base = rows.size() - n;

@@ -6,6 +6,7 @@
 #include "auction_host.h"
 #include "base/settings.h"
 #include "runtime/view/view_manager.h"
+#include "game/common/view_def.h"
 
 namespace auction_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/tips/item_tip_view.h"
 #include "platform/scene/widgets.h"
 #include "runtime/view/view_manager.h"
+#include "game/common/view_def.h"
 
 namespace auction_test {
 namespace {

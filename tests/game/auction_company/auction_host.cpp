@@ -3,6 +3,7 @@
 
 #include "game/time/time_ctrl.h"
 #include "runtime/time_service.h"
+#include "game/common/view_def.h"
 
 namespace auction_test {
 

@@ -20,6 +20,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
+#include "game/common/view_def.h"
 
 namespace auction_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar_two.h"
 #include "runtime/view/view_manager.h"
+#include "game/common/view_def.h"
 
 namespace auction_test {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -106,8 +107,6 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"ice", G::ItHuaShenIceEquipPos1, G::ItHuaShenIceEquipPos10},
       {"thunder", G::ItHuaShenThunderEquipPos1, G::ItHuaShenThunderEquipPos10},
       {"seals", G::itOfficialPost1Pos1, G::itOfficialPost5Pos5},
-      {"season 2", G::ItSeason2TokenEquip1Pos1, G::ItSeason2TokenEquip1Pos10},
-      {"season 3", G::ItSeason3TokenEquip1Pos1, G::ItSeason3TokenEquip1Pos10},
       {"season 4", G::ItSeason4TokenEquip1Pos1, G::ItSeason4TokenEquip1Pos10},
       {"season 5", G::ItSeason5TokenEquip1Pos1, G::ItSeason5TokenEquip1Pos10},
       {"zodiac", G::ItShengXiaoEquipPos1, G::ItShengXiaoEquipPos12},
@@ -116,7 +115,6 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"wing type 1", G::ItWingEquipType1Pos1, G::ItWingEquipType1Pos4},
       {"wing type 2", G::ItWingEquipType2Pos1, G::ItWingEquipType2Pos4},
       {"moon elf", G::ItMoonElfEquipPos1, G::ItMoonElfEquipPos6},
-      {"season 1", G::ItSeason1TokenEquip1Pos1, G::ItSeason1TokenEquip1Pos10},
       {"blue dragon", G::itSiShengQLPos1, G::itSiShengQLPos14},
       {"white tiger", G::itSiShengBHPos1, G::itSiShengBHPos7},
       {"red bird", G::itSiShengZQPos1, G::itSiShengZQPos5},
@@ -124,6 +122,9 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"dragon emperor", G::itLongHuangPos1, G::itLongHuangPosMax},
       {"phoenix wing", G::ItWingSpecialEquipPos, G::ItWingSpecialEquipPos},
       {"moon elf special", G::ItMoonElfEquipSpePos, G::ItMoonElfEquipSpePos},
+      {"season 1", G::ItSeason1TokenEquip1Pos1, G::ItSeason1TokenEquip1Pos15},
+      {"season 2", G::ItSeason2TokenEquip1Pos1, G::ItSeason2TokenEquip1Pos15},
+      {"season 3", G::ItSeason3TokenEquip1Pos1, G::ItSeason3TokenEquip1Pos15},
   };
   EXPECT_EQ(Overlaps(families), std::vector<std::string>{});
   // The named slots between each family's ends are its own, in order.
@@ -151,7 +152,8 @@ TEST(EquipPositions, EveryItemEquipmentSlotHasOneNumberAndTheSealsStartAt35) {
       {"earth", G::ItHuaShenEarthEquipPos1, G::ItHuaShenEarthEquipPos10, 10},
       {"wing type 1", G::ItWingEquipType1Pos1, G::ItWingEquipType1Pos4, 4},
       {"moon elf", G::ItMoonElfEquipPos1, G::ItMoonElfEquipPos6, 6},
-      {"season 1", G::ItSeason1TokenEquip1Pos1, G::ItSeason1TokenEquip1Pos10, 10},
+      {"season 1", G::ItSeason1TokenEquip1Pos1, G::ItSeason1TokenEquip1Pos15, 15},
+      {"season 3", G::ItSeason3TokenEquip1Pos1, G::ItSeason3TokenEquip1Pos15, 15},
       {"blue dragon's suit", G::itSiShengQLPos1, G::itSiShengQLPos10, 10},
       {"blue dragon's rest", G::itSiShengQLPos11, G::itSiShengQLPos14, 4},
   };
@@ -322,6 +324,30 @@ TEST_F(EquipPositionsModels, GradesAppearanceAndTheItemEquipmentSuitLevel) {
   equip().SetCurUserMondelType({3, 7});
   ASSERT_EQ(equip().GetCurUserMondelType().size(), 2u);
   EXPECT_EQ(equip().GetCurUserMondelType()[0], 3) << "entry 1, the weapon";
+}
+
+}  // namespace
+
+namespace {
+
+// The slots named by key text: one number each, the three myth seasons in blocks of fifteen
+// consecutive slots directly after the moon elf's special slot, and an unknown key answers
+// nothing.
+TEST(EquipPositions, TheSeasonKeysLayFifteenSlotsASeasonAfterTheMoonElfSpecialSlot) {
+  std::set<int> seen;
+  for (const EquipData::GuanWeiKey& k : EquipData::GuanWeiKeys()) {
+    EXPECT_TRUE(seen.insert(k.pos).second) << k.key << " shares slot " << k.pos;
+    EXPECT_EQ(EquipData::GetGuanWeiPosByKey(k.key), k.pos) << k.key;
+  }
+  for (int season = 1; season <= 3; ++season)
+    for (int k = 1; k <= 15; ++k) {
+      const std::string key = "ItSeason" + std::to_string(season) + "TokenEquip1Pos" + std::to_string(k);
+      EXPECT_EQ(EquipData::GetGuanWeiPosByKey(key), G::ItMoonElfEquipSpePos + 15 * (season - 1) + k) << key;
+    }
+  EXPECT_EQ(EquipData::GetGuanWeiPosByKey("ItMoonElfEquipSpePos"), G::ItMoonElfEquipSpePos);
+  for (const char* unknown : {"ItSeason1TokenEquip1Pos16", "ItSeason4TokenEquip1Pos15", "ItSeason1TokenEquip2Pos1", ""})
+    EXPECT_EQ(EquipData::GetGuanWeiPosByKey(unknown), std::nullopt) << unknown;
+  EXPECT_EQ(G::ItemEquipSlotMax, G::ItSeason3TokenEquip1Pos15);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/xui.h"
 #include "game/guide/fun_open_checks.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

@@ -6,7 +6,13 @@
 //   on; artifact 1 counts its award down on the manual clock until the award button shows, whose
 //   tap takes the award and brings the next award time;
 // - the three treasure infos arrive after the main role's information and the tower's dot is lit;
-//   the tower's activation answers level 1 and recounts.
+//   the tower's activation answers level 1 and recounts;
+// - the artifact window's three-kingdoms tab (the scenario opens the three countries with page
+//   1's score) shows treasure 1 of page 1 with its score requirement, and its activation keeps it
+//   shown at level 1;
+// - the HUD icon of the tower treasure's purchase offer opens the purchase window; its purchase
+//   (op 6) is answered with the treasure bought: the window closes, the treasure window opens and
+//   the icon goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +21,14 @@
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_data.h"
 #include "game/artifact/artifact_view.h"
+#include "game/magic_weapon/magic_weapon_buy_view.h"
+#include "game/magic_weapon/magic_weapon_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "game/three_countries/three_countries_data.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/tabbar_two.h"
 #include "game/magic_weapon/magic_weapon_ctrl.h"
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/host/animate_sprite.h"
@@ -87,7 +101,9 @@ TEST_F(ArtifactWorld, AnArtifactIsActivatedAndItsAwardTakenInTheWindow) {
   // before the countdown is read: one arriving during the second below would set it back.
   ASSERT_TRUE(Sync());
   const std::string before = Plain(W("rich_daojishi_num"));
-  Advance(1.0);
+  // More than a second: the whole second shown turns over within any second, and the view's
+  // tick, a few frames apart, shows it before the clock stops.
+  Advance(1.5);
   EXPECT_NE(Plain(W("rich_daojishi_num")), before) << "ticks on the client's clock";
   EXPECT_FALSE(Shown("btn_reward_shenqi"));
   ASSERT_TRUE(RunUntil([&] {
@@ -123,6 +139,63 @@ TEST_F(ArtifactWorld, TheTreasuresStateComesAfterTheRoleAndTheTowerActivates) {
   ASSERT_TRUE(RunUntil([] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_DOUBLE_DROP_RATE) > 0;
   })) << "the tower's rate as the role's attribute";
+}
+
+TEST_F(ArtifactWorld, TheThreeKingdomsTabActivatesTreasureOne) {
+  ASSERT_TRUE(EnterWorld({.account = "sanguo1", .scenario = test_paths::DevserverScenario("growth_tracks")})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsOpenSys(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::ArtifactView)) << "the HUD icon 32";
+  ASSERT_TRUE(RunUntil([] { return view().IsOpen() && view().GetTabbar(); }));
+  const int sanguo = TabIndex::Of("artifact_san_guo_view");
+  ASSERT_TRUE(RunUntil([&] { return view().GetTabbar()->IsToggleVisible(sanguo); })) << "the gate lets the tab show";
+  Tap(view().GetTabbar()->GetToggle(sanguo));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(sanguo) && view().GetSgList() && view().GetSgList()->GetCount() > 0; }));
+  EXPECT_EQ(view().GetSgPage(), 1);
+  EXPECT_EQ(view().GetSgTreasure(), 1);
+  EXPECT_NE(Plain(view().SanGuoWidget("rich_consume")).find("15000"), std::string::npos)
+      << Plain(view().SanGuoWidget("rich_consume"));
+
+  ASSERT_TRUE(Sync());
+  const size_t asked = Received("CSSgFaBaoReq").size();
+  Tap(view().SanGuoWidget("btn_sg_active"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSSgFaBaoReq").size() == asked + 1; }));
+  EXPECT_EQ(Received("CSSgFaBaoReq").back()["fields"].value("pageIndex", 0), 1);
+  EXPECT_EQ(Received("CSSgFaBaoReq").back()["fields"].value("itemIndex", 0), 1);
+  ASSERT_TRUE(RunUntil([] { return ArtifactData::Instance->GetSgFaBaoLevel(1, 1) == 1 && view().GetSgLevelBar()->GetText() == "1"; }));
+  EXPECT_EQ(view().GetSgTreasure(), 1) << "the redraw keeps the treasure shown";
+  EXPECT_EQ(view().GetSgList()->GetSelectIndex(), 1);
+}
+
+TEST_F(ArtifactWorld, ThePurchaseOfferOpensFromItsIconAndItsAnswerEndsIt) {
+  ASSERT_TRUE(EnterWorld({.account = "magicbuy1", .scenario = test_paths::DevserverScenario("growth_tracks")})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([] { return MagicWeaponData::Instance && MagicWeaponData::Instance->GetIsOpenBuy(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::MagicWeaponBuy)) << "the offer's HUD icon";
+  MagicWeaponBuyView& buy = *MagicWeaponCtrl::Instance->GetBuyView();
+  ASSERT_TRUE(RunUntil([&] { return buy.IsOpen() && buy.GetRewardList() && buy.GetPriceBar(); }));
+  ASSERT_TRUE(Sync());
+  const size_t asked = Received("CSMagicWeaponUpgrade").size();
+  Tap(buy.GetWidget("btn_mb_buy"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSMagicWeaponUpgrade").size() == asked + 1; }));
+  const nlohmann::json sent = Received("CSMagicWeaponUpgrade").back()["fields"];
+  EXPECT_EQ(sent.value("mg_type", 0), 1);
+  EXPECT_EQ(sent.value("op_type", 0), 6);
+  EXPECT_EQ(sent.value("param1", -1), 0);
+  ASSERT_TRUE(RunUntil([&] {
+    return !buy.IsOpen() && ViewManager::Instance->IsOpen(ViewName::MagicWeapon) && !MagicWeaponData::Instance->GetIsOpenBuy();
+  }));
+  ASSERT_TRUE(RunUntil([] {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    if (!v || !v->GetIconbar()) return false;
+    for (MainUiIcon* i : v->GetIconbar()->top1_list())
+      if (i->GetRow()->view_name == ViewName::MagicWeaponBuy && i->IsVisible()) return false;
+    return true;
+  })) << "the icon goes";
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/recording_view.h"
 #include "config/text/text_tables.h"
 #include "core/render_unit.h"
 #include "game/artifact/artifact_ctrl.h"
@@ -31,6 +30,13 @@
 #include "game/collection/collection_data.h"
 #include "game/collection/collection_tab_rows.h"
 #include "game/collection/collection_view.h"
+#include "game/collection/gragon_soul_decompose_view.h"
+#include "game/collection/gragon_soul_exchange_view.h"
+#include "game/equipment/decompose_screen.h"
+#include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_enums.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
@@ -57,9 +63,16 @@ constexpr int kShoesSlot = 349;
 constexpr int kSoul1Material = 5307;
 // Treasure 1's materials: position p's is this plus p.
 constexpr int kTreasure1Material = 2710;
+// The soul item the dragon-soul shop's position 5 gives.
+constexpr int kSoulItem5 = 5301;
 
 class CollectionWorld : public WorldFixture {
  protected:
+  static int Filled(BaseGrid* grid) {
+    int n = 0;
+    for (int k = 0; grid && k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
+    return n;
+  }
   static CollectionView& view() { return *CollectionCtrl::Instance->GetView(); }
   static int Sprites(int group, const std::string& sheet, Vec2 at) {
     int n = 0;
@@ -201,13 +214,36 @@ TEST_F(CollectionWorld, TheDragonSoulTabActivatesASoulAndShowsItsAppearance) {
   ASSERT_TRUE(RunUntil([] {
     return DescTipService::Instance->GetContent() == Language::Instance->Text("RoleEquiTips", "702");
   })) << "inactive soul 3";
-  // The two windows the links lead to come with their own screens: recorders stand in for them.
-  std::vector<FlushEntry> log;
-  RecordingView decompose(ViewName::GragonSoulDecomposeView, log), exchange(ViewName::GragonSoulExchangeView, log);
+  // The decompose link: the dragon-soul decompose window on its first kind, nothing chosen (the
+  // workshop's filter lists no piece of that kind).
   Tap(view().GetSoulTab().decompose_link.get());
-  ASSERT_TRUE(RunUntil([&] { return decompose.open; }));
+  GragonSoulDecomposeView& decompose = *CollectionCtrl::Instance->GetDecomposeView();
+  ASSERT_TRUE(RunUntil([&] {
+    return decompose.IsOpen() && decompose.GetScreen() && decompose.GetScreen()->GetChosen();
+  }));
+  EXPECT_EQ(EquipmentData::Instance->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::ALL_GRAGON_SOUL));
+  EXPECT_TRUE(EquipmentData::Instance->GetComposeEquipemnt().empty());
+  EXPECT_EQ(Filled(decompose.GetScreen()->GetChosen()), 0);
+  decompose.Close();
+  ASSERT_TRUE(RunUntil([&] { return !decompose.IsOpen() && view().IsOpen(); }));
+
+  // The exchange link: the shop asks for its status once; position 5 gives soul item 5301.
+  ASSERT_TRUE(Sync());
+  const size_t asked = Received("CSGragonSoulReq").size();
   Tap(view().GetSoulTab().exchange_link.get());
-  ASSERT_TRUE(RunUntil([&] { return exchange.open; }));
+  GragonSoulExchangeView& shop = *CollectionCtrl::Instance->GetExchangeView();
+  ASSERT_TRUE(RunUntil([&] { return shop.IsOpen() && shop.GetGrid(1) && shop.GetGrid(1)->GetCount() == 6; }));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() == asked + 1; }));
+  EXPECT_EQ(Received("CSGragonSoulReq").back()["fields"].value("nType", -1), CollectionData::OpType::EXCHANGE_INFO);
+  const int before = static_cast<int>(ItemData::Instance->GetItemNumInBagById(kSoulItem5));
+  shop.GetGrid(1)->JumpToIndex(5);
+  ASSERT_TRUE(RunUntil([&] { Step(); return shop.GetGrid(1)->GetItemAt(5) != nullptr; }));
+  ASSERT_TRUE(Sync());
+  Tap(shop.GetGrid(1)->GetItemAt(5)->node_t_list.at("btn_time_limit_buy").get());
+  ASSERT_TRUE(RunUntil([&] { return Received("CSGragonSoulReq").size() == asked + 2; }));
+  EXPECT_EQ(Received("CSGragonSoulReq").back()["fields"].value("nType", -1), CollectionData::OpType::EXCHANGE);
+  EXPECT_EQ(Received("CSGragonSoulReq").back()["fields"].value("nIndex", -1), 5);
+  ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(kSoulItem5) == before + 1; }));
 }
 
 TEST_F(CollectionWorld, TheIdentifyTreasureTabRaisesAndCarriesATreasure) {

@@ -30,6 +30,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
 #include "support/net_temp_dir.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 

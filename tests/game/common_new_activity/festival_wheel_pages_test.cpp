@@ -23,6 +23,7 @@
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 

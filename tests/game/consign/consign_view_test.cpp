@@ -7,6 +7,7 @@
 #include "config/server/consignment_tables.h"
 #include "config/text/text_tables.h"
 #include "core/render_unit.h"
+#include "game/common/equip_tip.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/consign/consign_view.h"
 #include "game/time/time_ctrl.h"
@@ -124,7 +125,7 @@ TEST_F(ConsignWindow, SellTabBagGridPriceAndRefusals) {
   view().OnClickShelvesItemHandler();
   EXPECT_EQ(LastRemind(), Language::Instance->Text("Consign", "ConsignDataNil"));
   // The sell tip's action puts the item into the panel.
-  const auto& put_on = ItemTipService::Instance->GetFromButtons(ConsignTip::FROM_CONSIGN_ON_SELL);
+  const auto& put_on = ItemTipService::Instance->GetFromButtons(EquipTip::FROM_CONSIGN_ON_SELL);
   ASSERT_EQ(put_on.size(), 1u);
   put_on[0].action(grid->GetCell(1)->GetData(), ViewValue());
   Frame();

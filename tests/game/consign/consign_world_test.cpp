@@ -40,7 +40,9 @@ TEST_F(ConsignWorld, MarketFiltersAndTheSellPanelOnTheClientAlone) {
   ASSERT_TRUE(Ready()) << "the controller of the module list";
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
   ASSERT_TRUE(RunUntil([] { return view().IsLoadedIndex(TabIndex::consign_buy_item) && view().GetChoiceList(); }));
-  EXPECT_EQ(Text(view().BuyWidget("txt_type")), "全部");
+  // Each filter starts at its first entry: the shipped type list begins with equipment.
+  EXPECT_EQ(Text(view().BuyWidget("txt_type")), "装备");
+  EXPECT_EQ(Text(view().BuyWidget("txt_level")), "全部");
 
   // The level filter's drop-down: the second entry relabels the filter.
   Tap(view().BuyWidget("btn_level"));

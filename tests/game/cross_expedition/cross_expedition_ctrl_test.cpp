@@ -10,6 +10,7 @@
 #include "game/fuben/fuben_view/cross_kill_boss_left_view.h"
 #include "game/fuben/fuben_view/cross_totem_left_view.h"
 #include "game/time/time_util.h"
+#include "runtime/ui/progress_bar2.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
@@ -119,12 +120,13 @@ TEST_F(Expedition, TheSiegeViewRecordDerivesStatusTextAndRanks) {
 
 TEST_F(Expedition, PointAwardStatusesReadBitIForRowI) {
   EXPECT_EQ(model().GetCrossGuildHcWarAwardStatus(1), 1) << "before any info";
-  model().point_tab_cached = true;
+  const int point_tab = CrossExpeditionData::GetStormcityRewardTabNum();
+  ASSERT_EQ(model().GetStormcityRewardData(point_tab).at(0).status, 1) << "cached before any info";
   Send(SCCrossGuildHcWarInfo{2, 50});
   EXPECT_EQ(model().GetCrossGuildHcWarAwardStatus(1), 3);
   EXPECT_EQ(model().GetCrossGuildHcWarAwardStatus(2), 1);
   EXPECT_EQ(model().GetCrossGuildHcWarAwardStatus(3), 1);
-  EXPECT_FALSE(model().point_tab_cached) << "the point tab is rebuilt";
+  EXPECT_EQ(model().GetStormcityRewardData(point_tab).at(0).status, 3) << "the point tab is rebuilt";
   EXPECT_FALSE(model().IsCanGetPointAward());
   Send(SCCrossGuildHcWarInfo{2, 300});
   EXPECT_EQ(model().GetCrossGuildHcWarAwardStatus(2), 2);
@@ -238,15 +240,28 @@ TEST_F(Expedition, TotemRecordsStoreFlushAndBroadcast) {
   bare.msgType = 3;
   Send(bare);
   EXPECT_FALSE(hold().IsOpen());
-  // A flood within one frame: the last record stands and the window takes one flush.
+  // A flood within one frame: the last record stands and the bar runs towards it.
   Send(Area(1001, 1));
-  RunUntil([&] { return hold().GetRootNode() != nullptr; }, 5);
+  RunUntil([&] { return hold().GetHoldBar() != nullptr; }, 5);
   RunFrames(2);
-  const int flushes = hold().GetLoadBarFlushes();
   for (int i = 2; i <= 20; ++i) sink().Inject(Area(1001, i));
   RunFrames(3);
   EXPECT_EQ(model().crossTotemInfo.holdPercentInfo->percent, 20);
-  EXPECT_EQ(hold().GetLoadBarFlushes(), flushes + 1);
+  EXPECT_FLOAT_EQ(hold().GetHoldBar()->GetTargetPercent(), static_cast<float>(model().GetHoldTotemPercent()));
+  EXPECT_TRUE(hold().GetHoldBar()->IsTweening());
+  // Shown anew the bar starts from 0; the same answer again leaves it where it runs.
+  hub().SetTotemLoadBarVisible(true);
+  RunFrames(2);
+  EXPECT_TRUE(hold().GetWidget("layout_totem_bar")->isVisible());
+  EXPECT_FLOAT_EQ(hold().GetHoldBar()->GetCurPercent(), 0);
+  EXPECT_FALSE(hold().GetHoldBar()->IsTweening());
+  hold().Flush(0, "flush_loadbar");
+  Advance(CrossTotemTipsView::kHoldBarSeconds + 0.1);
+  const float shown = hold().GetHoldBar()->GetCurPercent();
+  EXPECT_GT(shown, 0);
+  hub().SetTotemLoadBarVisible(true);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(hold().GetHoldBar()->GetCurPercent(), shown);
   // msgType 4: two broadcast lines.
   const size_t before = SystemHint::Instance->GetHistory().size();
   SCCrossTotemInfo held;

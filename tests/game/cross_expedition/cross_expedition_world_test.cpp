@@ -11,7 +11,8 @@
 
 #include "config/text/text_tables.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
-#include "game/cross_expedition/cross_expedition_least_views.h"
+#include "game/cross_expedition/cross_activity_pop_up_view.h"
+#include "game/cross_expedition/cross_totem_tips_view.h"
 #include "game/cross_expedition/cross_expedition_view.h"
 #include "game/cross_expedition/cross_stormcity_left_view.h"
 #include "game/fuben/fuben_ctrl.h"

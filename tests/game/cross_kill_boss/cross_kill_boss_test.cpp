@@ -39,7 +39,7 @@ class KillBoss : public ExpeditionHost {
     a.count = 3;
     AwardEntry b = a;
     b.id = 46002;
-    t.serverConsignAwards = {{DemonBossConsignRow{{a}}, DemonBossConsignRow{{a, b}}}, {DemonBossConsignRow{{b}}}};
+    t.serverConsignAwards = {{DemonBossConsignRow{{}, {a}}, DemonBossConsignRow{{}, {a, b}}}, {DemonBossConsignRow{{}, {b}}}};
     DemonBossConfig = std::make_shared<const DemonBossTable>(t);
     TeleportSceneTable areas;
     AreaEnterCond wu;

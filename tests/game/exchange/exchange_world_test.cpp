@@ -31,6 +31,7 @@
 #include "support/devserver_peer.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
+#include "config/text/text_tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ghost equipment window on the headless stage: the real controller makes the model and the
 // window, the shipped layouts build it, small ghost-level and blood-vessel tables of our own stand
 // behind the lookups, the bag and worn models are set as the server's lists set them, the rule
-// window and the recovery window are recorders, the item-source popup is the real one, and the
+// window is a recorder, the recovery window and the item-source popup are the real ones, and the
 // requests go to the message sink. Widgets are read through each tab's own layout row.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "game/ghost_equipment/ghost_equipment_bag.h"
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 #include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/ghost_equipment/ghost_equipment_recovery.h"
 #include "game/ghost_equipment/ghost_equipment_renders.h"
 #include "game/ghost_equipment/ghost_equipment_view.h"
 #include "game/other/other_ctrl.h"
@@ -190,10 +191,8 @@ class GhostViewHost : public UiTestHost {
     role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 100);
     ctrl_ = std::make_unique<GhostEquipmentCtrl>();
     rules_ = std::make_unique<OpenRecorder>(ViewName::RoleRule, log_);
-    recovery_ = std::make_unique<OpenRecorder>(ViewName::GhostEquipRecoveryView, log_);
   }
   ~GhostViewHost() override {
-    recovery_.reset();
     rules_.reset();
     ctrl_.reset();
     circles_.reset();
@@ -379,7 +378,7 @@ class GhostViewHost : public UiTestHost {
   std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<CirclesData> circles_;
   std::unique_ptr<GhostEquipmentCtrl> ctrl_;
-  std::unique_ptr<OpenRecorder> rules_, recovery_;
+  std::unique_ptr<OpenRecorder> rules_;
 };
 
 // ---------------------------------------------------------------------------------- frame
@@ -577,7 +576,11 @@ TEST_F(GhostViewHost, TheButtonsAsk) {
          EXPECT_EQ(sent[1].wear_list[0].pos, GhostEquipmentData::WornPos(3, 3));
          EXPECT_EQ(sent[1].wear_list[0].series, 901);
        }},
-      {"recovery", [&] { Tap(W("btn_recovery")); }, [&] { EXPECT_EQ(recovery_->page, 4); }},
+      {"recovery", [&] { Tap(W("btn_recovery")); }, [&] {
+         EXPECT_TRUE(ctrl_->GetRecoveryView()->IsOpen());
+         EXPECT_EQ(ctrl_->GetRecoveryView()->GetIndex(), 4);
+         ctrl_->GetRecoveryView()->Close();
+       }},
       {"total attributes", [&] { Tap(W("btn_total_attr")); }, [&] { EXPECT_EQ(rules_->page, RoleRuleTipsView::Ghost4); }},
       {"get way", [&] { view().OnClickGetWay(); },
        [&] {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/recording_view.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
@@ -34,6 +33,9 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
+#include "game/ghost_equipment/ghost_equipment_recovery.h"
+#include "game/ghost_equipment/ghost_equipment_recycle.h"
+#include "protocol/ghost_equipment_msg.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
@@ -43,6 +45,8 @@ namespace {
 std::string ShippedScenario() { return test_paths::DevserverScenario("growth_tracks"); }
 
 constexpr int kWeapon3 = 6103, kWeapon2 = 6102, kHelmet2 = 6223;
+// The scenario's beast-soul pieces of level 3 and its exchange points.
+constexpr int kBeast3a = 6530, kBeast3b = 6531, kPoints = 500;
 
 class GhostEquipmentWorld : public WorldFixture {
  protected:
@@ -83,17 +87,19 @@ class GhostEquipmentWorld : public WorldFixture {
     Node* root = view().GetRootNode();
     return root && root->getNumberOfRunningActions() == 0;
   }
-};
-
-// A window under a view name that remembers the tab it was opened at.
-class OpenRecorder : public RecordingView {
- public:
-  using RecordingView::RecordingView;
-  void Open(std::optional<int> index) override {
-    RecordingView::Open(index);
-    page = index;
+  // The beast-soul requests of one operation, their fields each.
+  std::vector<nlohmann::json> Asked(int ntype) {
+    std::vector<nlohmann::json> out;
+    for (const auto& m : Received("CSBeastSoulActReq"))
+      if (m["fields"].value("ntype", -1) == ntype) out.push_back(m["fields"]);
+    return out;
   }
-  std::optional<int> page;
+  static std::string RichPlain(Node* node) {
+    std::string out;
+    if (auto* rich = dynamic_cast<RichText*>(node))
+      for (const auto& e : rich->getElements()) out += e.text;
+    return out;
+  }
 };
 
 TEST_F(GhostEquipmentWorld, TheScenarioGroupsTheBagAndOneKeyWearMovesTheBetterPieces) {
@@ -159,10 +165,6 @@ TEST_F(GhostEquipmentWorld, TheHudIconOpensTheSlotGroupsWhereOneKeyWearAndALevel
     return GhostEquipmentCtrl::Instance && data().GetGhostInfo(1).nExp == 100 && Remind(RemindName::GhostEquip1) == 101 &&
            Remind(RemindName::GhostEquip2) == 1;
   }));
-  // The recovery window comes with a later feature: a recorder stands under its name.
-  std::vector<FlushEntry> log;
-  OpenRecorder recovery(ViewName::GhostEquipRecoveryView, log);
-
   // The HUD icon carries the group's dot and opens the window on the slot-group tab at group 1.
   ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
   ASSERT_TRUE(RunUntil([&] {
@@ -213,8 +215,9 @@ TEST_F(GhostEquipmentWorld, TheHudIconOpensTheSlotGroupsWhereOneKeyWearAndALevel
   Tap(Row(1)->GetView());
   ASSERT_TRUE(RunUntil([&] { return view().select_tab == 1; }));
   Tap(W("btn_recovery"));
-  ASSERT_TRUE(RunUntil([&] { return recovery.page.has_value(); }));
-  EXPECT_EQ(recovery.page, 1);
+  GhostEquipmentRecoveryView& recovery = *GhostEquipmentCtrl::Instance->GetRecoveryView();
+  ASSERT_TRUE(RunUntil([&] { return recovery.IsOpen(); }));
+  EXPECT_EQ(recovery.GetIndex(), 1);
   recovery.Close();
 
   // The blood tab is on the bar at level 100; its first showing asks for the vessels, and the
@@ -373,6 +376,77 @@ TEST_F(GhostEquipmentWorld, TheInfuseTabInfusesWashesAndSavesTheWornWeaponAndOpe
   EXPECT_TRUE(ItemData::GetIsGhostEquip(first->GetCellItem().item_id));
   Tap(first->GetView());
   ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::ItemTip); }));
+}
+
+// The beast-soul recycle window opened by its name, as the beast-soul NPC's line would: level 3's
+// two pieces recycled for points; its link opens the exchange shop, which shows the new points
+// and buys row 1 until its limit disables it. The slot-group tab's recovery button opens the
+// recovery window with the qualities 2 and 4, the second unticked, and decomposes quality 2.
+TEST_F(GhostEquipmentWorld, RecyclingExchangingAndRecoveringOnTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "ghost3", .scenario = ShippedScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+  ASSERT_TRUE(RunUntil([&] { return GhostEquipmentCtrl::Instance && ItemData::Instance->GetItemNumInBagById(kBeast3b) == 1; }));
+
+  GhostEquipmentRecycle& recycle = *GhostEquipmentCtrl::Instance->GetRecycleView();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GhostEquipmentRecycle));
+  ASSERT_TRUE(RunUntil([&] { return recycle.IsOpen() && recycle.GetCycleList() && recycle.GetCycleList()->GetItemAt(3); }));
+  ASSERT_TRUE(Sync());
+  Tap(recycle.GetCycleList()->GetItemAt(3)->node_t_list.at("btn_cycle").get());
+  ASSERT_TRUE(RunUntil([&] { return !Asked(MonsterSoulOpEnum::ExchangePoint).empty(); }));
+  const nlohmann::json sent = Asked(MonsterSoulOpEnum::ExchangePoint).back();
+  EXPECT_EQ(sent.value("index", 0), 2);
+  EXPECT_EQ(sent["series"].size(), 2u);
+  ASSERT_TRUE(RunUntil([&] {
+    return ItemData::Instance->GetItemNumInBagById(kBeast3a) == 0 && ItemData::Instance->GetItemNumInBagById(kBeast3b) == 0 &&
+           data().GetBuyExChangeNum() == kPoints + 60;
+  })) << "level 3's two pieces for 30 points each";
+
+  // The link: the shop with the points the server holds.
+  Node* link = recycle.GetWidget("rich_open_exchange")->getChildByName("link_exchange");
+  ASSERT_NE(link, nullptr);
+  Tap(link);
+  GhostEquipmentExChange& shop = *GhostEquipmentCtrl::Instance->GetExChangeView();
+  ASSERT_TRUE(RunUntil([&] { return shop.IsOpen() && shop.GetExchangeList() && shop.GetExchangeList()->GetItemAt(1); }));
+  ASSERT_TRUE(RunUntil([&] { return RichPlain(shop.GetWidget("rich_has_count")) == std::to_string(kPoints + 60); }));
+  // Row 1 (limit 3) bought until it is sold out.
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(Sync());
+    Node* buy = shop.GetExchangeList()->GetItemAt(1)->node_t_list.at("btn_time_limit_buy").get();
+    ASSERT_TRUE(dynamic_cast<Button*>(buy)->isEnabled()) << k;
+    Tap(buy);
+    ASSERT_TRUE(RunUntil([&] { return data().GetShopDataByIndex(1) == k; })) << k;
+  }
+  ASSERT_TRUE(RunUntil([&] {
+    auto* b = dynamic_cast<Button*>(shop.GetExchangeList()->GetItemAt(1)->node_t_list.at("btn_time_limit_buy").get());
+    return b && !b->isEnabled();
+  })) << "sold out";
+  EXPECT_GE(ItemData::Instance->GetItemNumInBagById(5220), 15) << "its goods";
+  shop.Close();
+  recycle.Close();
+
+  // The recovery window from the slot-group tab.
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GhostEquipment));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::ghost_equipment_one) && tab().built && Still(); }));
+  Tap(W("btn_recovery"));
+  GhostEquipmentRecoveryView& recovery = *GhostEquipmentCtrl::Instance->GetRecoveryView();
+  ASSERT_TRUE(RunUntil([&] { return recovery.IsOpen() && recovery.GetRows().size() == 2; }));
+  EXPECT_EQ(recovery.GetRows()[0].index, 2);
+  EXPECT_TRUE(recovery.GetRows()[0].is_select_box);
+  EXPECT_EQ(recovery.GetRows()[1].index, 4);
+  EXPECT_FALSE(recovery.GetRows()[1].is_select_box);
+  ASSERT_TRUE(Sync());
+  const size_t before = Received("CSEquipDecompose").size();
+  Tap(recovery.GetWidget("btn_one_recovery"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSEquipDecompose").size() == before + 1; }));
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSEquipDecompose").size(), before + 1) << "quality 4 unticked";
+  const nlohmann::json list = Received("CSEquipDecompose").back()["fields"]["tDecomposeList"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].value("item_id", 0), kWeapon2);
+  EXPECT_EQ(list[0].value("dec_type", 0), 3);
+  ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(kWeapon2) == 0 && recovery.GetRows().size() == 1; }));
 }
 
 }  // namespace

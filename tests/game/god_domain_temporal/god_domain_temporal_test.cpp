@@ -244,7 +244,7 @@ TEST_F(GodDomainTemporal, AClaimGoesThroughItsOwnEventsRequestWithTheTablePositi
     EXPECT_TRUE(list->GetView()->isVisible());
     EXPECT_FALSE(task->GetTaskList()->GetView()->isVisible());
     // The first shown row is the first claimable one: table position 2 of either table.
-    auto* first = dynamic_cast<GodDomainTemporalPersonItem*>(list->GetItemAt(1));
+    auto* first = dynamic_cast<ContributionPersonItem*>(list->GetItemAt(1));
     ASSERT_NE(first, nullptr);
     Node* btn = first->node_t_list.at("btn_get").get();
     ASSERT_TRUE(btn->isVisible());

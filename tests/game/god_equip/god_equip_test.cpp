@@ -11,6 +11,13 @@
 #include <vector>
 
 #include "../equipment/equipment_host.h"
+#include "config/server/decompose_item_tables.h"
+#include "game/common/equip_tip.h"
+#include "game/equipment/decompose_materials_reader.h"
+#include "game/equipment/decompose_screen.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/grid_scroll_ex.h"
+#include "runtime/ui/ui_services.h"
 #include "config/server/god_equip_tables.h"
 #include "config/server/server_rows.h"
 #include "game/common/res_path.h"
@@ -652,6 +659,192 @@ TEST_F(GodCastTab, ShowingATabEmptiesTheSharedDecomposeSelection) {
   Step(0);
   EXPECT_EQ(view().GetShowIndex(), TabIndex::godequip_decompose);
   EXPECT_TRUE(workshop_->GetComposeEquipemnt().empty());
+}
+
+// ---------------------------------------------------------------------------------- decompose tab
+
+// The decompose tab over the workshop's shared model and controller: god piece 2416 gives 2 to 5
+// stones, 2417 exactly 3 bracelets; military piece 7540 has a row of the military kind only.
+class GodDecomposeTab : public GodEquipHost {
+ protected:
+  static constexpr int kNine = 2416, kTen = 2417, kMilitary = 7540;
+  GodDecomposeTab() {
+    auto table = std::make_shared<DecomposeItemTable>();
+    DecomposeAward range;
+    range.id = kStone;
+    range.minCount = 2;
+    range.maxCount = 5;
+    DecomposeAward fixed;
+    fixed.id = kSecond;
+    fixed.minCount = fixed.maxCount = 3;
+    table->GodEquipItemDecomposeCfg[kNine] = DecomposeAwardRow{{range}};
+    table->GodEquipItemDecomposeCfg[kTen] = DecomposeAwardRow{{fixed}};
+    table->MilitatyDecomposeCfg[kMilitary] = {fixed};
+    saved_ = DecomposeItemConfig;
+    DecomposeItemConfig = table;
+    BagHost::Tables items = BagHost::Current();
+    items.items[kNine] = Row(kNine, ItemType::itGodEquipNine, "九品神装", 4);
+    items.items[kTen] = Row(kTen, ItemType::itGodEquipTen, "十品神装", 5);
+    items.items[kMilitary] = Row(kMilitary, ItemType::itMilitaryTail, "军魂", 3);
+    BagHost::InstallTables(std::move(items));
+    shop_ = std::make_unique<EquipmentCtrl>();
+  }
+  ~GodDecomposeTab() override {
+    shop_.reset();
+    DecomposeItemConfig = saved_;
+  }
+  // The bag: these items, one record each, series 800 on in cells 0, 1, ...
+  void BagOf(const std::vector<int>& ids) {
+    std::vector<ItemRecord> list;
+    for (size_t k = 0; k < ids.size(); ++k)
+      list.push_back(Rec(ids[k], 1, 0, 800 + static_cast<int64_t>(k), static_cast<int>(k)));
+    items().SetDataList(list);
+    RunFrames(2);
+  }
+  void OpenDecompose() {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodEquip, TabIndex::godequip_decompose));
+    ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(TabIndex::godequip_decompose) && screen(); }, 5));
+    Step(0);
+    Step(0);
+  }
+  DecomposeScreen* screen() { return view().GetDecomposeScreen(); }
+  // Puts the first n candidates into the selection as the item tip does, and redraws.
+  void Choose(int n) {
+    const std::vector<DecomposeRecord> c = workshop_->GetCanComposeEquipByBag();
+    for (int k = 0; k < n && k < static_cast<int>(c.size()); ++k) workshop_->SetComposeEquipemnt(c[static_cast<size_t>(k)]);
+    view().Flush(TabIndex::godequip_decompose, "all", ViewValue());
+    RunFrames(2);
+  }
+  static int Filled(BaseGrid* grid) {
+    int n = 0;
+    for (int k = 0; k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
+    return n;
+  }
+  std::vector<std::string> Labels() {
+    std::vector<std::string> out;
+    BaseGrid* g = screen()->GetMaterials();
+    for (int k = 0; k < g->GetCellCount(); ++k) {
+      auto* m = dynamic_cast<DecomposeMaterialsReader2*>(g->GetCell(k));
+      if (m && m->HasData()) out.push_back(m->GetNumLabel()->getString());
+    }
+    return out;
+  }
+  std::vector<int64_t> SentSeries() {
+    const auto sent = net_.sink().Sent<CSEquipDecompose>();
+    std::vector<int64_t> out;
+    if (!sent.empty())
+      for (const auto& r : sent.back().tDecomposeList) out.push_back(r.series);
+    return out;
+  }
+
+  std::shared_ptr<const DecomposeItemTable> saved_;
+  std::unique_ptr<EquipmentCtrl> shop_;
+};
+
+TEST_F(GodDecomposeTab, TheTabListsGodPiecesAndEveryVisitStartsEmpty) {
+  BagOf({kNine, kTen, kStone});
+  OpenDecompose();
+  BaseGrid* bag = screen()->GetBag();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetCellCount(), EquipmentData::Max_DECOMPOSE_BAG_COUNT);
+  EXPECT_EQ(bag->GetGridName(), EquipmentData::GRID_TYPE_DECOMPOSE_EQUIP);
+  EXPECT_EQ(screen()->GetChosen()->GetCellCount(), EquipmentData::Max_DECOMPOSE_COUNT);
+  EXPECT_EQ(screen()->GetMaterials()->GetCellCount(), 5);
+  EXPECT_EQ(workshop_->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::ArtifactEquip));
+  EXPECT_EQ(workshop_->GetIndexPage(), 1);
+  EXPECT_EQ(Filled(bag), 2) << "the stone is no god piece";
+  // Both drop-down entries take the god pieces, and each choice empties the selection.
+  for (int entry : {1, 2}) {
+    Choose(1);
+    ASSERT_EQ(Filled(screen()->GetChosen()), 1) << entry;
+    view().OnSelectDownBoxList(entry);
+    EXPECT_EQ(workshop_->GetSeclectDecomposeType(), static_cast<int>(EQUIP_DECOMPOSE_TYPE::ArtifactEquip)) << entry;
+    EXPECT_EQ(Filled(screen()->GetChosen()), 0) << entry;
+    EXPECT_EQ(Filled(bag), 2) << entry;
+  }
+  // Chosen on this visit, then another tab and back: empty again.
+  Choose(2);
+  ASSERT_EQ(Filled(bag), 0);
+  ViewManager::Instance->Open(ViewName::GodEquip, TabIndex::godequip_shenzhu);
+  RunFrames(2);
+  OpenDecompose();
+  EXPECT_TRUE(workshop_->GetComposeEquipemnt().empty());
+  EXPECT_EQ(Filled(screen()->GetChosen()), 0);
+  EXPECT_EQ(Filled(bag), 2);
+}
+
+TEST_F(GodDecomposeTab, ThePreviewJoinsARangeWithADash) {
+  struct Case {
+    std::vector<int> bag;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {{{kNine}, {"2-5"}}, {{kTen}, {"3"}}, {{kNine, kNine}, {"4-10"}}};
+  OpenDecompose();
+  for (const Case& c : cases) {
+    BagOf(c.bag);
+    view().OnSelectDownBoxList(1);
+    Choose(static_cast<int>(c.bag.size()));
+    EXPECT_EQ(Labels(), c.labels) << c.labels.front();
+  }
+  auto* cell = dynamic_cast<DecomposeMaterialsReader2*>(screen()->GetMaterials()->GetCell(0));
+  ASSERT_TRUE(cell && cell->GetNumLabel());
+  EXPECT_FLOAT_EQ(cell->GetNumLabel()->getPosition().x, -8);
+  EXPECT_FLOAT_EQ(cell->GetNumLabel()->getPosition().y, 2);
+  EXPECT_EQ(cell->GetNumLabel()->getLocalZOrder(), 999);
+}
+
+TEST_F(GodDecomposeTab, AnotherScreensFilterHoldsUntilAnEntryIsChosen) {
+  BagOf({kNine, kMilitary});
+  OpenDecompose();
+  ASSERT_EQ(Filled(screen()->GetBag()), 1);
+  view().Close();
+  RunFrames(2);
+  // The military window's tab, say, while this one waits for its release.
+  workshop_->SetSeclectDecomposeType(EQUIP_DECOMPOSE_TYPE::MILITARY_EQ);
+  OpenDecompose();
+  EXPECT_EQ(Filled(screen()->GetBag()), 1);
+  ASSERT_TRUE(screen()->GetBag()->GetCell(0)->HasData());
+  EXPECT_EQ(dynamic_cast<BaseCell*>(screen()->GetBag()->GetCell(0))->GetCellItem().item_id, kMilitary) << "the drop-down is not built again";
+  view().OnSelectDownBoxList(2);
+  EXPECT_EQ(dynamic_cast<BaseCell*>(screen()->GetBag()->GetCell(0))->GetCellItem().item_id, kNine);
+}
+
+TEST_F(GodDecomposeTab, TheButtonsAndTheCells) {
+  std::vector<int> twelve(12, kNine);
+  BagOf(twelve);
+  OpenDecompose();
+  // Nothing chosen: the request goes out with an empty list.
+  net_.sink().ClearSent();
+  ASSERT_TRUE(XUI::SimulateClick(view().GetWidget("btn_decompose")));
+  ASSERT_EQ(net_.sink().Sent<CSEquipDecompose>().size(), 1u);
+  EXPECT_TRUE(SentSeries().empty());
+  // Ten chosen (the workshop's one-key fill leaves out pieces better than the worn ones): the
+  // one-key button adds nothing more.
+  Choose(10);
+  ASSERT_EQ(workshop_->GetComposeEquipemnt().size(), 10u);
+  const auto chosen = workshop_->GetComposeEquipemnt();
+  ASSERT_TRUE(XUI::SimulateClick(view().GetWidget("btn_onekey_decompose")));
+  RunFrames(2);
+  EXPECT_EQ(workshop_->GetComposeEquipemnt().size(), 10u);
+  EXPECT_EQ(Filled(screen()->GetChosen()), 10);
+  ASSERT_TRUE(XUI::SimulateClick(view().GetWidget("btn_decompose")));
+  EXPECT_EQ(SentSeries().size(), 10u);
+  EXPECT_EQ(SentSeries().front(), chosen.begin()->second.series) << "in slot order";
+  // A candidate's click opens the put-in tip, a chosen record's the take-out tip.
+  ItemTipService& tips = *ItemTipService::Instance;
+  DecomposeScreen::OpenPutIn(screen()->GetBag()->GetCell(0), CLICK_TYPE::DOUBLE);
+  EXPECT_EQ(tips.GetLastFrom(), EquipTip::FROM_DECOMPOSE_PUTIN);
+  EXPECT_TRUE(tips.GetLastIsDoubleClick());
+  DecomposeScreen::OpenTakeOut(screen()->GetChosen()->GetCell(0), CLICK_TYPE::SINGLE);
+  EXPECT_EQ(tips.GetLastFrom(), EquipTip::FROM_DECOMPOSE_PUSH);
+  EXPECT_FALSE(tips.GetLastIsDoubleClick());
+  const int opened = tips.GetOpenCount();
+  DecomposeScreen::OpenTakeOut(screen()->GetChosen()->GetCell(0), CLICK_TYPE::SINGLE);
+  DecomposeScreen::OpenPutIn(nullptr, CLICK_TYPE::DOUBLE);
+  EXPECT_EQ(tips.GetOpenCount(), opened + 1) << "an empty cell opens nothing";
+  // The rules.
+  view().OnClickOpenDecomposeTip();
+  EXPECT_EQ(DescTipService::Instance->GetContent(), Language::Instance->Text("GodEquip", "DecomposeTips"));
 }
 
 }  // namespace

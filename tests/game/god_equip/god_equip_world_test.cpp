@@ -3,13 +3,18 @@
 // levels): the HUD icon "36" opens the god equipment window on its god-cast tab at slot 1 with
 // the devserver's levels; the strengthen button sends the slot, the answer raises its label and
 // stars and plays the level effect once; slot 10 works the same; the total-attributes button
-// opens the rule window at its god-cast page and the decompose tab opens as an empty page.
+// opens the rule window at its god-cast page. The decompose tab lists the scenario's two god
+// pieces; a tap and the tip's put-in button put one in, the preview shows its range, and the
+// decompose request takes it out of the bag and empties the selection.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/bag/item_data.h"
+#include "game/equipment/decompose_materials_reader.h"
+#include "game/equipment/decompose_screen.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/god_cast_render.h"
 #include "game/god_equip/god_equip_ctrl.h"
@@ -17,7 +22,12 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
+#include "game/tips/item_tip_view.h"
+#include "game/tips/tips_ctrl.h"
+#include "game/common/equip_tip.h"
 #include "platform/host/animate_sprite.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
@@ -65,6 +75,16 @@ class GodEquipWorld : public WorldFixture {
     return root && root->getNumberOfRunningActions() == 0;
   }
   int Level(int slot) { return EquipmentData::GetOneGoldCastStrength(slot).strengthen_level; }
+  static constexpr int kGodPiece = 2416;  // the scenario's two god pieces in the bag
+  static int Filled(BaseGrid* grid) {
+    int n = 0;
+    for (int k = 0; grid && k < grid->GetCellCount(); ++k) n += grid->GetCell(k)->HasData();
+    return n;
+  }
+  static std::string Label(DecomposeScreen& s, int cell) {
+    auto* m = dynamic_cast<DecomposeMaterialsReader2*>(s.GetMaterials()->GetCell(cell));
+    return m && m->HasData() && m->GetNumLabel() ? m->GetNumLabel()->getString() : "";
+  }
 };
 
 TEST_F(GodEquipWorld, TheHudIconOpensTheGodCastTabAndTwoSlotsAreStrengthened) {
@@ -124,12 +144,47 @@ TEST_F(GodEquipWorld, TheHudIconOpensTheGodCastTabAndTwoSlotsAreStrengthened) {
   EXPECT_EQ(LevelEffects(), 1);
 
   // The total attributes open the rule window at its god-cast page (a later feature's window:
-  // the open is asked by name); the decompose tab opens as an empty page.
+  // the open is asked by name).
   Tap(view().GodCastWidget("btn_total_attr"));
   Step();
-  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::godequip_decompose)->view.get());
-  ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == TabIndex::godequip_decompose; }));
   EXPECT_TRUE(view().IsOpen());
+}
+
+TEST_F(GodEquipWorld, TheDecomposeTabDecomposesAGodPiece) {
+  ASSERT_TRUE(EnterWorld({.account = "godequip2", .scenario = ShippedScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([&] { return GodEquipCtrl::Instance && ItemData::Instance->GetItemNumInBagById(kGodPiece) == 2; }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::GodEquip)) << "the HUD icon 36";
+  ASSERT_TRUE(RunUntil([&] { return view().IsOpen() && view().GetTabbar() && Still(); }));
+  Tap(view().GetTabbar()->GetToggleOfTab(TabIndex::godequip_decompose)->view.get());
+  ASSERT_TRUE(RunUntil([&] {
+    DecomposeScreen* s = view().GetDecomposeScreen();
+    return view().GetShowIndex() == TabIndex::godequip_decompose && s && Filled(s->GetBag()) == 2;
+  })) << "the two god pieces";
+  DecomposeScreen& s = *view().GetDecomposeScreen();
+
+  // A tap on the first opens its tip, whose put-in button moves it into the selection; the
+  // preview shows its ranges.
+  Tap(s.GetBag()->GetCell(0)->GetView());
+  ItemTipView& tip = *TipsCtrl::Instance->GetItemTipView();
+  ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.from() == EquipTip::FROM_DECOMPOSE_PUTIN && tip.buttons().size() == 1; }));
+  Tap(tip.buttons()[0]);
+  ASSERT_TRUE(RunUntil([&] { return Filled(s.GetChosen()) == 1 && Filled(s.GetBag()) == 1 && !tip.IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return Label(s, 0) == "10-12"; })) << Label(s, 0);
+  EXPECT_EQ(Label(s, 1), "4");
+
+  ASSERT_TRUE(Sync());
+  const size_t before = Received("CSEquipDecompose").size();
+  Tap(view().GetWidget("btn_decompose"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSEquipDecompose").size() == before + 1; }));
+  const nlohmann::json sent = Received("CSEquipDecompose").back()["fields"]["tDecomposeList"];
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].value("item_id", 0), kGodPiece);
+  ASSERT_TRUE(RunUntil([&] {
+    return ItemData::Instance->GetItemNumInBagById(kGodPiece) == 1 && EquipmentData::Instance->GetComposeEquipemnt().empty() &&
+           Filled(s.GetChosen()) == 0;
+  }));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "support/sent_fields.h"
+#include "game/common/res_path_ui.h"
 
 namespace {
 

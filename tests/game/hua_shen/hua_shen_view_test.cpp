@@ -197,12 +197,12 @@ TEST_F(HuaShenWindows, EquipmentTabCellsTipsAndTheirActions) {
   view().OnClickSlot(EquipIndex::Weapon);
   view().OnClickBagCell(0, false);
   ASSERT_EQ(tip_opens().size(), 1u) << "a single click on a bag cell opens nothing";
-  EXPECT_EQ(tip_opens()[0].from, HuaShenTip::FROM_EQUIP_HUA_SHEN_XX);
+  EXPECT_EQ(tip_opens()[0].from, EquipTip::FROM_EQUIP_HUA_SHEN_XX);
   EXPECT_EQ(tip_opens()[0].from_index, EquipIndex::Weapon);
   // A double click runs the bag tip's first button, the wear, at once.
-  ASSERT_EQ(ItemTipService::Instance->GetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN).size(), 1u);
+  ASSERT_EQ(ItemTipService::Instance->GetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN).size(), 1u);
   view().OnClickBagCell(0, true);
-  const auto& off = ItemTipService::Instance->GetFromButtons(HuaShenTip::FROM_EQUIP_HUA_SHEN_XX);
+  const auto& off = ItemTipService::Instance->GetFromButtons(EquipTip::FROM_EQUIP_HUA_SHEN_XX);
   ASSERT_EQ(off.size(), 1u);
   off[0].action(weapon->GetData(), ViewValue());
   ASSERT_EQ(Sent<CSHuaShenOffEquip>().size(), 1u);

@@ -13,6 +13,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "support/sent_fields.h"
+#include "runtime/ui/progress_bar.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
+#include "config/text/text_tables.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
+#include "game/common/view_def.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/host/image_source.h"
 #include "platform/host/platform_host.h"
 #include "runtime/count_down.h"
+#include "game/common/view_def.h"
 
 namespace {
 

@@ -336,7 +336,7 @@ TEST_F(SmallPartsTest, BatteryFollowsTheKitsEvents) {
 // ---- idle maps and boss scenes ----
 
 TEST_F(SmallPartsTest, VipIconOnAnIdleMapFollowsTheGrade) {
-  MultiGuaJiCtrl::Instance->sendEnter();
+  MultiGuaJiCtrl::Instance->enterMap(1, 1);
   ViewManager::Instance->FlushView(ViewName::MainUi, 0, "smallparts_MultiGuaJiIcon");
   RunFrames(2);
   EXPECT_EQ(small().GetMultiGuajiIconState(), MainuiSmallParts::MultiGuajiIconState::AllShow);

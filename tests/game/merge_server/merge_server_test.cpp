@@ -10,6 +10,7 @@
 #include "runtime/net/frame.h"
 #include "support/sent_fields.h"
 #include "support/table_rows.h"
+#include "runtime/event_types.h"
 
 namespace {
 

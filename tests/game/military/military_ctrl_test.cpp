@@ -7,6 +7,7 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "military_host.h"
 #include "support/bag_stack.h"
+#include "game/common/view_def.h"
 
 namespace {
 

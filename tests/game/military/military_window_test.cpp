@@ -42,6 +42,7 @@
 #include "runtime/ui/tabbar_two.h"
 #include "runtime/ui/ui_services.h"
 #include "support/sink_net.h"
+#include "runtime/event_types.h"
 
 namespace {
 

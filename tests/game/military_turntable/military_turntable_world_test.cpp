@@ -25,6 +25,7 @@
 #include "support/world/world_arena.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
+#include "runtime/ui/list_view.h"
 
 namespace {
 

@@ -308,31 +308,33 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
       }
       if (name == "cross_activity_ui_cfg") {
-        // The expedition window's frame and four pages, the popups' roots, the siege side panel
-        // and the totem hold window's root.
+        // The expedition window's frame and four pages, the two award popups with their row
+        // templates, and the siege side panel.
         static const std::map<size_t, std::vector<const char*>> nodes = {
             {1, {"btn_close_window", "ph_tabbar"}},
             {2, {"btn_main_city", "text_pelloq_server1", "text_pelloq_server4", "btn_pelloq_shop", "ph_pelloq_tabbar"}},
             {3, {"ph_ca_tabbar", "img_ca_left", "text_ca_server1", "text_ca_server4", "text_ca_open_time", "rich_ca_desc",
                  "ph_ca_award_list", "btn_ca_week_award", "btn_ca_rank_award", "btn_ca_totem_award", "btn_ca_rule", "btn_ca_go"}},
-            {4, {"btn_close_window"}},
+            {4, {"btn_close_window", "img_title", "ph_pop_tabbar", "ph_tier_tabbar", "img_txt", "ph_rank_list", "ph_rank_item"}},
             {5, {"img_sc_bg", "rich_sc_open_time", "rich_sc_condition", "btn_sc_rule", "btn_sc_reward", "img_sc_tag",
                  "img_sc_fight_line1", "img_sc_fight_line3", "text_sc_occupier", "img_sc_occupier1", "img_sc_occupier2",
                  "ph_sc_title1", "ph_sc_title3", "btn_sc_go"}},
-            {6, {"btn_close_window"}},
+            {6, {"btn_close_window", "ph_popex_tabbar", "ph_stormcity_list", "rich_popex_tips", "ph_stormcity_item"}},
             {7, {"btn_cv_rule", "rich_cv_tips", "ph_cv_reward_list", "btn_cv_go"}},
-            {8, {"rich_holder", "rich_point", "rich_time"}},
-            {9, {"layout_cross_totem_tips"}}};
-        ASSERT_EQ(table->records.size(), 9u);
+            {8, {"rich_holder", "rich_point", "rich_time"}}};
+        ASSERT_EQ(table->records.size(), 8u);
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
       }
       if (name == "cross_kill_boss_ui_cfg") {
-        // The demon-boss entry window with its door template, and the inspire window.
+        // The demon-boss entry window with its door template, the inspire window and the totem
+        // hold strip.
         static const std::map<size_t, std::vector<const char*>> nodes = {
             {1, {"layout_cross_kill_boss_enter", "btn_close_window", "ph_fuben_list", "ph_fuben_item", "rich_enter_tips"}},
             {2, {"layout_cross_kill_boss_come_on", "btn_close_window", "ph_attr_list", "ph_attr_item", "text_total",
-                 "text_coin_price", "btn_inspire_coin", "text_gold_price", "btn_inspire_gold"}}};
-        ASSERT_EQ(table->records.size(), 2u);
+                 "text_coin_price", "btn_inspire_coin", "text_gold_price", "btn_inspire_gold"}},
+            {3, {"layout_cross_totem_tips", "layout_totem_bar", "rich_totem_attack", "prog_totem_hold", "layout_totem_notice",
+                 "rich_totem_notice"}}};
+        ASSERT_EQ(table->records.size(), 3u);
         for (const char* node : nodes.at(k)) EXPECT_TRUE(list.count(node) || ph.count(node)) << name << " record " << k << " lacks " << node;
       }
       if (Node* n = e.node.get()) n->removeFromParent();

@@ -5,6 +5,7 @@
 #include "runtime/ui/avatar_manager.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/ui/progress_bar2.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/ui_instance_mgr.h"
 #include "runtime/ui/ui_services.h"
@@ -126,6 +127,35 @@ TEST_F(ManagersTest, ProgressBarTweensToItsTarget) {
   EXPECT_EQ(completed, 1);
   bar.SetPercent(150);
   EXPECT_FLOAT_EQ(bar.GetCurPercent(), 100);
+}
+
+// Every animated move of a ProgressBar2 takes its whole total time, a move of a percent or less
+// is not animated, and a lower percent set without animation shows at once.
+TEST_F(ManagersTest, ProgressBar2TakesTheTotalTimeForEveryMove) {
+  auto* view = ui().addChild(XUI::CreateLoadingBar(0, 0, "", 0));
+  view->setContentSize(Size(200, 20));
+  ProgressBar2 bar;
+  bar.SetView(view);
+  bar.SetTotalTime(2.0);
+  bar.SetPercent(40, false);
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 40);
+  bar.SetPercent(60);
+  EXPECT_TRUE(bar.IsTweening());
+  Advance(1.0);
+  EXPECT_NEAR(bar.GetCurPercent(), 50, 1.5) << "halfway after half the time";
+  Advance(1.1);
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 60);
+  EXPECT_FALSE(bar.IsTweening());
+  bar.SetPercent(60.5f);
+  EXPECT_FALSE(bar.IsTweening()) << "half a percent moves at once";
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 60.5f);
+  bar.SetPercent(90);
+  Advance(0.5);
+  bar.SetPercent(30, false);
+  EXPECT_FALSE(bar.IsTweening()) << "the running move is gone";
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 30);
+  Advance(2.5);
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 30);
 }
 
 TEST_F(ManagersTest, AvatarsAreTheDefaultHeadOfProfessionAndSex) {

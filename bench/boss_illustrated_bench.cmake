@@ -1,0 +1,1 @@
+client_bench(boss_illustrated_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/boss_illustrated_bench.cpp DEPS game_features)
