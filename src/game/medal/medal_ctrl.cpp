@@ -1,5 +1,6 @@
 #include "game/medal/medal_ctrl.h"
 
+#include "game/bag/item_enums.h"
 #include "game/common/currency_attr.h"
 #include "game/common/view_def.h"
 #include "game/medal/medal_view.h"
@@ -71,8 +72,10 @@ int MedalCtrl::GetRemindNum(const std::string& remind_name) const {
   return remind_name == RemindName::MedalView && data_ ? data_->GetMedalNum() : 0;
 }
 
+// A whole new bag list (the bag's arrival after the levels, at login) may hold any cost item,
+// so it recounts too; a single change recounts when its item is a cost.
 void MedalCtrl::OnItemChange(int change_type, std::optional<int> item_id) {
-  if (change_type > 0 && item_id && data_->IsConsumeItemChange(*item_id)) Recount();
+  if (change_type == ITEM_CHANGE_TYPE::LIST || (change_type > 0 && item_id && data_->IsConsumeItemChange(*item_id))) Recount();
 }
 
 void MedalCtrl::OnCurrencyChange(bool other, int key) {

@@ -24,7 +24,6 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/xui.h"
-#include "runtime/view/base_view.h"
 #include "runtime/view/view_manager.h"
 #include "runtime/ui/progress_bar.h"
 
@@ -620,29 +619,9 @@ TEST_F(BossManualTips, ALockedCardWithoutABagCardOpensTheLockedCardTip) {
   EXPECT_EQ(devour().attr_list()->GetCount(), 0);
 }
 
-// Where a locked card is obtained: a window that records its openings and flushes.
-class WhereToGetView : public BaseView {
- public:
-  void Open(std::optional<int> tab) override { opened.push_back(tab.value_or(-1)); }
-  void Close() override {}
-  bool IsOpen() const override { return !opened.empty(); }
-  void Flush(int tab, const std::string& key, const ViewValue& value) override { flushes.push_back({tab, key, value}); }
-  void SetViewParam(const ViewValue&) override {}
-  std::pair<Node*, bool> OnGetUiNode(const std::string&) override { return {nullptr, false}; }
-  std::string GetViewName() const override { return "WhereToGet"; }
-  void SetRootNodeVisible(bool) override {}
-  struct FlushCall {
-    int tab;
-    std::string key;
-    ViewValue value;
-  };
-  std::vector<int> opened;
-  std::vector<FlushCall> flushes;
-};
-
 TEST_F(BossManualTips, TheLockedCardTipsGoButtonOpensWhereTheCardIsObtained) {
-  WhereToGetView where;
-  ViewManager::Instance->RegisterView(&where, "WhereToGet");
+  // Where a locked card is obtained: a window that records its openings and flushes.
+  RecordingWindow where("WhereToGet");
   ViewManager::Instance->RegisterViewId(kWhereToGet, "WhereToGet", 2);
   Info({});
   OpenWindow();
@@ -652,7 +631,8 @@ TEST_F(BossManualTips, TheLockedCardTipsGoButtonOpensWhereTheCardIsObtained) {
   ASSERT_NE(go, nullptr);
   XUI::SimulateClick(go);
   RunFrames(2);
-  EXPECT_EQ(where.opened, std::vector<int>{2});
+  ASSERT_EQ(where.opened_tabs.size(), 1u);
+  EXPECT_EQ(where.opened_tabs[0], 2);
   ASSERT_EQ(where.flushes.size(), 1u);
   EXPECT_EQ(where.flushes[0].tab, 2);
   EXPECT_EQ(where.flushes[0].key, "select_index");
@@ -664,9 +644,8 @@ TEST_F(BossManualTips, TheLockedCardTipsGoButtonOpensWhereTheCardIsObtained) {
   ASSERT_TRUE(RunUntil([&] { return devour().IsOpen(); }, 5));
   XUI::SimulateClick(devour().GetWidget("btn_upgrade"));
   RunFrames(2);
-  EXPECT_EQ(where.opened.size(), 1u);
+  EXPECT_EQ(where.opened_tabs.size(), 1u);
   EXPECT_FALSE(devour().IsOpen());
-  ViewManager::Instance->UnRegisterView("WhereToGet", &where);
 }
 
 // The card picker, opened by the controller.
