@@ -279,6 +279,14 @@ bool RoleCircleIs(int circle) {
 constexpr int kAvatarBagPieces[] = {11015, 11018};
 constexpr int kAvatarSkinItem = 9302, kAvatarSkinShow = 4101;
 constexpr int kAvatarWearPiece = 11017;  // a girdle
+constexpr long long kAvatarDays = 7LL * 86400;
+// The gallery's role has a full bag by the time of the wear pop-up: the stage opens more cells
+// for the piece it gives and closes them again after.
+constexpr int kAvatarBagCells = 100, kGalleryBagCells = 60;
+std::string BagCellsControl(int cells) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)) +
+                                               "\":" + std::to_string(cells) + "}");
+}
 struct GalleryAvatar {
   GalleryAvatar() {
     if (!HuaShenCtrl::Instance) ctrl = std::make_unique<HuaShenCtrl>();
@@ -295,12 +303,14 @@ struct GalleryAvatar {
 std::vector<std::string> AvatarControls() {
   const char* state = R"({"level":2,"worn":[{"pos":3,"item_id":11014},{"pos":6,"item_id":11016}],)"
                       R"("skins":[{"index":6,"group":2,"show_id":4101}],"magic":[{"group":2,"show_id":4101}]})";
-  std::vector<std::string> c = {CircleLevelControl(2, 60), "element_avatar?fields=" + HttpClient::UrlEncode(state)};
+  // The function-opening row asks circle 2 at level 50 from the server's sixth day.
+  std::vector<std::string> c = {"time?offset=" + std::to_string(kAvatarDays), CircleLevelControl(2, 60),
+                                "element_avatar?fields=" + HttpClient::UrlEncode(state)};
   for (int id : kAvatarBagPieces) c.push_back("give?item=" + std::to_string(id) + "&num=1");
   return c;
 }
 std::vector<std::string> AvatarRestore() {
-  std::vector<std::string> c = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
+  std::vector<std::string> c = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
   for (int id : kAvatarBagPieces) c.push_back("take?item=" + std::to_string(id));
   return c;
 }
@@ -680,7 +690,8 @@ void AddGrowthStages(GalleryStages& stages) {
   // The avatar's wear pop-up (no view name): a piece worn while the window is closed, asked of
   // the devserver by the stage's call; the gallery's avatar goes after this picture.
   stages["HuaShenWearTipsView"] = {
-      .controls = {"give?item=" + std::to_string(kAvatarWearPiece) + "&num=1"},
+      .controls = {BagCellsControl(kAvatarBagCells), "give?item=" + std::to_string(kAvatarWearPiece) + "&num=1"},
+      .restore = {BagCellsControl(kGalleryBagCells)},
       .ready = [] { return HuaShenCtrl::Instance && BagItem(kAvatarWearPiece) != nullptr; },
       .restored = [avatar] {
         avatar->ctrl.reset();
