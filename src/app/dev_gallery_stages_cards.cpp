@@ -95,7 +95,7 @@ void AddCardStages(GalleryStages& stages) {
       .controls = {"time?offset=" + std::to_string(kMedalDays), CircleLevelControl(1, 60), MedalControl(kMedalLevels),
                    "give?item=" + std::to_string(kMedalEssence) + "&num=2"},
       .restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel), MedalControl("{}"),
-                  "take?item=" + std::to_string(kMedalEssence)},
+                  "take?item=" + std::to_string(kMedalEssence) + "&num=2"},
       .ready = [] {
         return MedalData::Instance && MedalData::Instance->GetLevel(3) == 3 && BagItem(kMedalEssence) && ViewManager::Instance &&
                ViewManager::Instance->CanShowUi(ViewName::MedalView).allowed;
