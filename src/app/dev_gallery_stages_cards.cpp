@@ -1,13 +1,21 @@
 // The gallery's card book stages: the boss card manual on its overview with activated and locked
 // slots and better cards in the bag, reached by its HUD icon, and its devour tab as a page after a
 // tap on an activated card, with the devourable cards chosen; the suit tip (group 1's level suit,
-// a tier reached and the next) and the locked-card tip (group 1's third slot), opened by call.
+// a tier reached and the next), the locked-card tip (group 1's third slot) and the card picker,
+// opened by call. The medal book on the server's eighth day at circle 1: medal 1 affordable, medal
+// 3 at its top level.
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 #include "game/boss_illustrated/boss_illustrated_tips.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
+#include "game/boss_illustrated/boss_preview_view.h"
+#include "game/common/view_def.h"
+#include "game/medal/medal_ctrl.h"
+#include "game/medal/medal_data.h"
+#include "runtime/models/role_data.h"
+#include "runtime/view/view_manager.h"
 #include "platform/net/http_client.h"
 #include "runtime/ui/list_view.h"
 
@@ -30,6 +38,11 @@ bool ManualShown() {
   const auto slot = d ? d->GetEachGroupConfing(1, 2) : std::nullopt;
   return slot && slot->IsActivated() && !d->GetIllustratedByGroup(1).empty();
 }
+
+constexpr long long kMedalDays = 7LL * 86400;
+constexpr int kMedalEssence = 520;
+constexpr const char* kMedalLevels = R"({"levels": {"1": [1, 0, 3, 0, 2, 0]}})";
+std::string MedalControl(const std::string& fields) { return "medal?fields=" + HttpClient::UrlEncode(fields); }
 
 }  // namespace
 
@@ -66,6 +79,28 @@ void AddCardStages(GalleryStages& stages) {
         return true;
       },
       .window = []() -> XuiBaseView* { return BossIllustratedCtrl::Instance ? BossIllustratedCtrl::Instance->devour_tips.get() : nullptr; }};
+  stages["BossPreviewView"] = {
+      .controls = {ManualControl(kManual)},
+      .restore = {ManualControl("{}")},
+      .ready = ManualShown,
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!BossIllustratedCtrl::Instance) return false;
+        BossIllustratedCtrl::Instance->OpenBossPreviewView();
+        return true;
+      },
+      .window = []() -> XuiBaseView* { return BossIllustratedCtrl::Instance ? BossIllustratedCtrl::Instance->preview_view.get() : nullptr; }};
+  // The medal book from its HUD icon "302", once the role meets its opening row.
+  stages[ViewName::MedalView] = {
+      .controls = {"time?offset=" + std::to_string(kMedalDays), CircleLevelControl(1, 60), MedalControl(kMedalLevels),
+                   "give?item=" + std::to_string(kMedalEssence) + "&num=2"},
+      .restore = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel), MedalControl("{}"),
+                  "take?item=" + std::to_string(kMedalEssence) + "&num=2"},
+      .ready = [] {
+        return MedalData::Instance && MedalData::Instance->GetLevel(3) == 3 && BagItem(kMedalEssence) && ViewManager::Instance &&
+               ViewManager::Instance->CanShowUi(ViewName::MedalView).allowed;
+      },
+      .restored = [] { return MedalData::Instance && MedalData::Instance->GetLevel(3) == 0 && !BagItem(kMedalEssence); }};
 }
 
 }  // namespace dev_gallery_stages

@@ -1,4 +1,5 @@
 // The gallery's stages of the special equipment sets and growth tracks.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@
 #include "game/god_equip/god_equip_data.h"
 #include "game/golden_body/golden_body_ctrl.h"
 #include "game/golden_body/golden_body_view.h"
+#include "game/cloth/role_cloth_data.h"
+#include "game/hua_shen/hua_shen_ctrl.h"
+#include "game/hua_shen/hua_shen_view.h"
+#include "game/hua_shen/hua_shen_wear_tips_view.h"
+#include "game/consign/consign_ctrl.h"
+#include "game/consign/consign_view.h"
+#include "game/time/time_ctrl.h"
 #include "game/guan_wei/guan_wei_data.h"
 #include "game/handbook/hand_book_ctrl.h"
 #include "game/holy_clothes/holy_clothes_ctrl.h"
@@ -259,6 +267,86 @@ std::vector<GalleryStage::Tap> GoldenImageWay(const char* image) {
 
 bool RoleCircleIs(int circle) {
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle;
+}
+
+
+// The element avatar: its controller is not on the module list, so the gallery makes one for
+// its pictures. It is made with the stage table (the gallery pictures the windows registered
+// when it starts, and the window registers with its controller), kept through the window's
+// stage and the wear pop-up's, and let go after the pop-up's picture (or with the table). The
+// avatar stands at level 2 (a breakthrough level) with a necklace and a ring worn, a clothes
+// skin owned, and base pieces in the bag.
+constexpr int kAvatarBagPieces[] = {11015, 11018};
+constexpr int kAvatarSkinItem = 9302, kAvatarSkinShow = 4101;
+constexpr int kAvatarWearPiece = 11017;  // a girdle
+constexpr long long kAvatarDays = 7LL * 86400;
+// The gallery's role has a full bag by the time of the wear pop-up: the stage opens more cells
+// for the piece it gives and closes them again after.
+constexpr int kAvatarBagCells = 100, kGalleryBagCells = 60;
+std::string BagCellsControl(int cells) {
+  return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)) +
+                                               "\":" + std::to_string(cells) + "}");
+}
+struct GalleryAvatar {
+  GalleryAvatar() {
+    if (!HuaShenCtrl::Instance) ctrl = std::make_unique<HuaShenCtrl>();
+    if (RoleClothData* cloth = RoleClothData::Instance) {
+      cloth->SetArmsAndClothesList(WordrobeType::Arms, {{1, WordrobeType::Arms, 11011, 11011, {3001, 3002}, "赤焰"}});
+      cloth->SetArmsAndClothesList(WordrobeType::Clothes,
+                                   {{1, WordrobeType::Clothes, kAvatarSkinItem, 11012, {kAvatarSkinShow, kAvatarSkinShow}, "霓裳"}});
+      cloth->SetFashionData({{1, WordrobeType::Clothes, {kAvatarSkinItem, 6}}});
+      cloth->SetFashionRows({{kAvatarSkinItem, RoleClothRow{{kAvatarSkinShow, kAvatarSkinShow}, 0, "霓裳", WordrobeType::Clothes}}});
+    }
+  }
+  std::unique_ptr<HuaShenCtrl> ctrl;
+};
+std::vector<std::string> AvatarControls() {
+  const char* state = R"({"level":2,"worn":[{"pos":3,"item_id":11014},{"pos":6,"item_id":11016}],)"
+                      R"("skins":[{"index":6,"group":2,"show_id":4101}],"magic":[{"group":2,"show_id":4101}]})";
+  // The function-opening row asks circle 2 at level 50 from the server's sixth day.
+  std::vector<std::string> c = {"time?offset=" + std::to_string(kAvatarDays), CircleLevelControl(2, 60),
+                                "element_avatar?fields=" + HttpClient::UrlEncode(state)};
+  for (int id : kAvatarBagPieces) c.push_back("give?item=" + std::to_string(id) + "&num=1");
+  return c;
+}
+std::vector<std::string> AvatarRestore() {
+  std::vector<std::string> c = {"time", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)};
+  for (int id : kAvatarBagPieces) c.push_back("take?item=" + std::to_string(id));
+  return c;
+}
+// The older consignment form (no server side): the stage fills its lists through the
+// controller's result operations, three market listings and two of the role's own, and gives the
+// role unbound bag items for the sell tab.
+constexpr int kConsignBagItems[] = {11016, 11019};
+ConsignItemList ConsignListings(int first_item, int count, int64_t seconds_left) {
+  ConsignItemList list;
+  for (int k = 0; k < count; ++k) {
+    ConsignItemRecord r;
+    ItemRecord item;
+    item.item_id = first_item + k;
+    item.num = 1;
+    item.series = 29500 + first_item + k;
+    r.item_data = item;
+    r.item_handle = 100 + k;
+    r.item_price = 1000 * (k + 1);
+    r.seller_name = k % 2 ? "青云客" : "风行者";
+    r.remain_time = seconds_left * (k + 1);
+    list.item_list.push_back(r);
+  }
+  list.item_num = count;
+  return list;
+}
+bool FillConsign() {
+  ConsignCtrl* c = ConsignCtrl::Instance;
+  if (!c || !ViewManager::Instance) return false;
+  c->OnSearchConsignItems(ConsignListings(11021, 3, 86400));
+  c->OnGetMyConsignItems(ConsignListings(11031, 2, 7200));
+  return ViewManager::Instance->Open(ViewName::Consign, TabIndex::consign_buy_item);
+}
+
+bool AvatarReady() {
+  return HuaShenData::Instance && HuaShenData::Instance->GetHuaShenLv() == 2 && HuaShenData::Instance->GetGridData(6) &&
+         BagItem(kAvatarBagPieces[1]);
 }
 
 }  // namespace
@@ -581,6 +669,42 @@ void AddGrowthStages(GalleryStages& stages) {
                                               return true;
                                             },
                                             .window = skill_tips};
+  // The element avatar window on its four tabs, from the HUD icon "25" that its (gallery-made)
+  // controller brings.
+  auto avatar = std::make_shared<GalleryAvatar>();
+  stages[ViewName::HuanShenView] = {.controls = AvatarControls(), .restore = AvatarRestore(), .ready = AvatarReady};
+  // The older consignment window: its market with listings and its sell tab with the bag's
+  // unbound pieces; no screen opens it, so its stage does.
+  {
+    std::vector<std::string> controls, restore;
+    for (int id : kConsignBagItems) {
+      controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+      restore.push_back("take?item=" + std::to_string(id));
+    }
+    stages[ViewName::Consign] = {.controls = std::move(controls),
+                                 .restore = std::move(restore),
+                                 .ready = [] { return BagItem(kConsignBagItems[1]) != nullptr; },
+                                 .open = GalleryStage::Open::ByCall,
+                                 .call = FillConsign};
+  }
+  // The avatar's wear pop-up (no view name): a piece worn while the window is closed, asked of
+  // the devserver by the stage's call; the gallery's avatar goes after this picture.
+  stages["HuaShenWearTipsView"] = {
+      .controls = {BagCellsControl(kAvatarBagCells), "give?item=" + std::to_string(kAvatarWearPiece) + "&num=1"},
+      .restore = {BagCellsControl(kGalleryBagCells)},
+      .ready = [] { return HuaShenCtrl::Instance && BagItem(kAvatarWearPiece) != nullptr; },
+      .restored = [avatar] {
+        avatar->ctrl.reset();
+        return true;
+      },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        const ItemRecord* piece = BagItem(kAvatarWearPiece);
+        if (!piece || !HuaShenCtrl::Instance) return false;
+        HuaShenCtrl::SendHuaShenEquipWearReq(piece->series, EquipIndex::Girdle);
+        return true;
+      },
+      .window = []() -> XuiBaseView* { return HuaShenCtrl::Instance ? HuaShenCtrl::Instance->wear_tips() : nullptr; }};
   AddCardAndSoulGearStages(stages);
 
   // The beast-soul recycle window (opened by its name, as its NPC's line does): levels 1 and 3

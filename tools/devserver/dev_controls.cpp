@@ -207,6 +207,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         if (!lines.is_object()) return "error: the fields are not an object";
         return "ok " + std::to_string(game->EquipmentControl(account, lines));
       }
+      if (action == "element_avatar") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->ElementAvatarControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
       if (action == "mounts") {
         const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
         if (!j.is_object()) return "error: the fields are not an object";
@@ -244,6 +253,15 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         if (!j.is_object()) return "error: the fields are not an object";
         try {
           return "ok " + std::to_string(game->HandBookControl(account, j));
+        } catch (const std::exception& e) {
+          return std::string("error: ") + e.what();
+        }
+      }
+      if (action == "medal") {
+        const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields, nullptr, false);
+        if (!j.is_object()) return "error: the fields are not an object";
+        try {
+          return "ok " + std::to_string(game->MedalControl(account, j));
         } catch (const std::exception& e) {
           return std::string("error: ") + e.what();
         }

@@ -41,6 +41,7 @@
 #include "role_achieve.h"
 #include "role_equipment.h"
 #include "role_huashen.h"
+#include "role_element_avatar.h"
 #include "role_jinglian.h"
 #include "role_heaven_treasure.h"
 #include "role_lucky_turntable.h"
@@ -85,6 +86,7 @@
 #include "role_lilian.h"
 #include "role_myth.h"
 #include "role_boss_illustrated.h"
+#include "role_medal.h"
 #include "role_multi_guaji.h"
 #include "role_scene_activity.h"
 #include "role_god_domain.h"
@@ -139,6 +141,8 @@ struct GameWorld {
   // Each role's equipment workshop lines (the scenario's or none).
   std::map<int64_t, RoleEquipment> role_equipment;
   std::map<int64_t, RoleHuaShen> role_huashen;
+  // Each role's element avatar (the scenario's "element_avatar" or level 0).
+  std::map<int64_t, RoleElementAvatar> role_element_avatar;
   // Each role's rebirth refine levels (the scenario's or all 0).
   std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's heaven-treasure draw and activity storage (the scenario's "heaven").
@@ -241,6 +245,7 @@ struct GameWorld {
   std::map<int64_t, RoleMyth> role_myth;
   // Each role's boss card manual (the scenario's "boss_illustrated" or none).
   std::map<int64_t, RoleBossIllustrated> role_boss_illustrated;
+  std::map<int64_t, RoleMedal> role_medal;
   // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
@@ -342,6 +347,9 @@ class GameServer {
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
+  // Replaces the account's role's element avatar with the fields (a scenario's
+  // "element_avatar"; a malformed one throws, changing nothing) and sends it; the connections told.
+  int ElementAvatarControl(const std::string& account, const nlohmann::json& fields);
   // Replaces the account's role's ghost equipment state with the fields (a scenario's
   // "ghost_equipment", checked whole; throws naming the member that does not fit, changing
   // nothing) and sends its ghost levels, beast souls and vessels; the connections told.
@@ -355,6 +363,9 @@ class GameServer {
   // The account's roles' card levels become `fields` (the scenario's "hand_book" form) and their
   // SCHandBookInfo goes out; the number of sessions told.
   int HandBookControl(const std::string& account, const nlohmann::json& fields);
+  // The account's roles' medal levels become `fields` (the scenario's "medal" form) and their
+  // SCMedalInfo goes out; the number of sessions told.
+  int MedalControl(const std::string& account, const nlohmann::json& fields);
   // The account's roles' collection state becomes `fields` (the scenario's "collection" form) and
   // its infos go out; the number of sessions told.
   int CollectionControl(const std::string& account, const nlohmann::json& fields);
@@ -579,6 +590,10 @@ class GameServer {
   RoleBossIllustrated& BossIllustratedOf(int64_t role_id);
   void SendBossIllustratedLoginFrames(const std::shared_ptr<Session>& s);
   bool BossIllustratedRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The medal book (game_server_medal.cpp): a role's levels and the upgrade request (false when
+  // `name` is not it).
+  RoleMedal& MedalOf(int64_t role_id);
+  bool MedalRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
  public:
   // The /dev/lilian control: the fields of the account's trial that `fields` names ("layers",
   // "accrual_s", "boost_s", "lose", "fight_s") change, and the role is told its trial again.
@@ -657,6 +672,8 @@ class GameServer {
   RoleHolyAwaken& HolyAwakenOf(int64_t role_id);
   bool HolyRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendHolyLoginFrames(const std::shared_ptr<Session>& s);
+  // The element avatar's requests (role_element_avatar.h); false when `name` is none of them.
+  bool ElementAvatarRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

@@ -247,6 +247,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     SendCollectionLoginFrames(s);
     SendMagicWeaponLoginFrames(s);
     s->Send(HandBookOf(it->role_id).InfoFrame());
+    s->Send(MedalOf(it->role_id).InfoFrame());
     s->Send(HolyClothesOf(it->role_id).TaskFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
@@ -620,10 +621,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : golden->frames) s->Send(std::move(out));
     if (golden->level)
       ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::PROP_ACTOR_GOLD_BODY_LEVEL), *golden->level}}, {});
+  } else if (ElementAvatarRequest(s, name, f)) {
   } else if (GuanWeiRequest(s, name, f)) {
   } else if (CollectionRequest(s, name, f)) {
   } else if (MagicWeaponRequest(s, name, f)) {
   } else if (HandBookRequest(s, name, f)) {
+  } else if (MedalRequest(s, name, f)) {
   } else if (HolyClothesRequest(s, name, f)) {
   } else if (GhostEquipmentRequest(s, name, f)) {
   } else if (MergeServerRequest(s, name, f)) {

@@ -884,3 +884,23 @@ void GameServer::ExploreShopBuy(const std::shared_ptr<Session>& s, int index, in
   s->Send(Frame(jifen));
   for (auto& out : ItemsOf(s->role_id).AddItem(row.id, count, row.bind)) s->Send(std::move(out));
 }
+
+bool GameServer::ElementAvatarRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  RoleElementAvatar& avatar =
+      StateOf(world_.role_element_avatar, s->role_id, [&] { return RoleElementAvatar::Starting(scenario_.element_avatar); });
+  auto frames = avatar.Handle(name, f, ItemsOf(s->role_id), world_.assets_dir);
+  if (!frames) return false;
+  for (auto& out : *frames) s->Send(std::move(out));
+  return true;
+}
+
+int GameServer::ElementAvatarControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    RoleElementAvatar& avatar = world_.role_element_avatar[s->role_id] = RoleElementAvatar::Starting(fields);
+    for (const std::string& frame : avatar.StateFrames()) s->Send(frame);
+    ++sent;
+  }
+  return sent;
+}

@@ -172,7 +172,7 @@ int HttpService::Start(int port) {
     if (reply.rfind("error", 0) == 0) res.status = 400;
     res.set_content(reply, action == "received" && res.status == 200 ? "application/json" : "text/plain");
   };
-  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|ghost_equipment|artifact|charge|festival|explore|store|auction|exchange|lilian|magic_weapon|collection|hand_book|boss_illustrated|lantern))", control);
+  srv.Get(R"(/dev/(drop|transmit|time|send|attr|wear|give|take|received|scene|guild|equipment|kill|mars|mounts|ghost_equipment|artifact|charge|festival|explore|store|auction|exchange|lilian|magic_weapon|collection|hand_book|boss_illustrated|lantern|element_avatar|medal))", control);
   // The store of the channel kit's payments: the kit's request as the body, its answer as the reply.
   srv.Post("/store/pay", [this](const httplib::Request& req, httplib::Response& res) {
     if (!control_) {

@@ -10,6 +10,7 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_element_avatar.h"
 #include "role_ghost_equipment.h"
 #include "role_artifact.h"
 #include "role_be_god_cloth.h"
@@ -17,6 +18,7 @@
 #include "role_recharge_acts.h"
 #include "role_magic_weapon.h"
 #include "role_hand_book.h"
+#include "role_medal.h"
 #include "role_holy_clothes.h"
 #include "role_chop_kill.h"
 #include "role_guan_wei.h"
@@ -264,6 +266,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleHandBook::Starting(j["hand_book"]);  // checked whole at load
       hand_book = j["hand_book"];
     }
+    if (j.contains("medal")) {
+      RoleMedal::Check(j["medal"]);  // checked whole at load
+      medal = j["medal"];
+    }
     if (j.contains("holy_clothes")) {
       RoleHolyClothes::Starting(j["holy_clothes"]);  // checked whole at load
       holy_clothes = j["holy_clothes"];
@@ -339,6 +345,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
+    }
+    if (j.contains("element_avatar")) {
+      RoleElementAvatar::Starting(j["element_avatar"]);  // checked whole at load
+      element_avatar = j["element_avatar"];
     }
     if (j.contains("auction")) {
       AuctionHouse::Starting(j["auction"], 0, 1, "");  // checked whole at load

@@ -40,7 +40,8 @@
 // three-kingdoms treasure levels (role_artifact.h); "magic_weapon": {...} its magic-key
 // treasures (role_magic_weapon.h).
 // "hand_book": {"levels": {...}} every role's card levels (role_hand_book.h); "holy_clothes":
-// {"done": [...]} its soul gear tasks done (role_holy_clothes.h).
+// {"done": [...]} its soul gear tasks done (role_holy_clothes.h); "medal": {"levels": {...}} its
+// medal levels (role_medal.h).
 // "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
 // information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
@@ -55,6 +56,8 @@
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
 // "mounts": {...} every role's older-mount state starts with (role_mounts.h).
+// "element_avatar": {level, state, worn, skins, magic} every role's element avatar starts with
+// (role_element_avatar.h).
 // "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history, ShanHai,
 // treasure and divine-beast kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
@@ -185,6 +188,8 @@ struct Scenario {
   std::optional<nlohmann::json> magic_weapon;
   // Every role's card book and soul gear tasks (role_hand_book.h, role_holy_clothes.h).
   std::optional<nlohmann::json> hand_book;
+  // Every role's medal levels (role_medal.h; absent: every medal at level 0).
+  std::optional<nlohmann::json> medal;
   std::optional<nlohmann::json> holy_clothes;
   // Every role's ghost equipment state (role_ghost_equipment.h).
   std::optional<nlohmann::json> ghost_equipment;
@@ -261,6 +266,8 @@ struct Scenario {
   std::optional<nlohmann::json> jifen;
   // Every role's holy awakening (role_holy_awaken.h; absent: no state is sent).
   std::optional<nlohmann::json> holy;
+  // Every role's element avatar (role_element_avatar.h).
+  std::optional<nlohmann::json> element_avatar;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

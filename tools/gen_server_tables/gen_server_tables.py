@@ -326,6 +326,8 @@ SEAL_FIRST, SEAL_SLOT = 4001, 35
 SEAL_GROUPS = ["文渊", "武英", "凌霄", "紫宸", "太和"]
 
 
+# The element avatar's suit type (RoleRuleTipsView::EquipSuit).
+ELEMENT_AVATAR_SUIT_TYPE = 520
 # The collection suit's pieces (tools/gen_tables/item_tables.py) and its suit type and first suit id.
 COLLECTION_FIRST, COLLECTION_SUIT_START, COLLECTION_SUIT_TYPE = 7700, 234, 231
 
@@ -366,6 +368,13 @@ def gen_suits():
               "items": [myth_season_equip(s, g, k) for k in range(1, 11)],
               "attrs": [{"type": 5, "value": 2000 * g * s, "job": 0}, {"type": 21, "value": 120 * g * s, "job": 0}]}
              for s in range(1, MYTH_SEASONS + 1) for g in (1, 2, 3)]
+    # the element avatar's equipment suits (suit type ELEMENT_AVATAR_SUIT_TYPE), suit ids 1 to 3:
+    # the eight plain pieces of grade g (tools/gen_tables/item_tables.py, id 11000 + 10 g + pos)
+    # and the first-circle bracelet and ring of that grade, ten items each
+    rows += [{"suitId": g, "suitType": ELEMENT_AVATAR_SUIT_TYPE, "name": "%s阶化神套装" % "一二三"[g - 1],
+              "items": [11000 + 10 * g + p for p in range(1, 9)] + [12000 + 10 * g + 5, 12000 + 10 * g + 6],
+              "attrs": [{"type": 5, "value": 1500 * g, "job": 10}, {"type": 9, "value": 60 * g, "job": 10}]}
+             for g in range(1, 4)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],
@@ -1761,6 +1770,37 @@ def gen_soul_gear():
     }})
     # The task NPC: the main city's NPC 92 in scene 2, offered from level 50.
     write("GodSoul/EquipRecoveryTaskConfig", {"EquipRecoveryTaskConfig": {"openLevel": 50, "npcId": 92, "sceneId": 2}})
+
+
+# ElementAvatar/ElementAvatarConfig and ElementAvatar/WordrobeConfig: modules of ours for the
+# element avatar. Five levels; level n gives the role hp 1000 n and attack 50 n and the avatar
+# hp 2000 n and defence 80 n. Levels 1 to 3 cost n advance stones (107) a step, 4 and 5 cost
+# 5 each; level 3 is a breakthrough level with two rows (the first, an empty cost, decides).
+# The inheritance ratio is 10% to level 2, then 20%. Skin kinds 1 and 2 need wardrobe level 0,
+# kind 3 level 2. The avatar is drawn as monster 1001.
+ELEMENT_AVATAR_LEVELS = 5
+ELEMENT_AVATAR_STONE = 107
+ELEMENT_AVATAR_MONSTER = 1001
+
+
+def gen_element_avatar():
+    write("ElementAvatar/ElementAvatarConfig", {"ElementAvatarConfig": {
+        "avatarMonId": ELEMENT_AVATAR_MONSTER,
+        "maxAvatarLevel": ELEMENT_AVATAR_LEVELS,
+        "avatarActorAttr": [attr_list([(5, 1000 * n), (9, 50 * n)]) for n in range(1, ELEMENT_AVATAR_LEVELS + 1)],
+        "avatarSelfAttr": [attr_list([(5, 2000 * n), (21, 80 * n)]) for n in range(1, ELEMENT_AVATAR_LEVELS + 1)],
+        "upLevelCfg": [{"max": 1, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 1}]},
+                       {"max": 2, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 2}]},
+                       {"max": 3, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 3}]},
+                       {"max": ELEMENT_AVATAR_LEVELS, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 5}]}],
+        "breakthCfg": [{"maxCanUpLv": 2, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 4}]},
+                       {"maxCanUpLv": 3, "upConsume": []},
+                       {"maxCanUpLv": 3, "upConsume": [{"id": ELEMENT_AVATAR_STONE, "count": 9}]}],
+        "InherPropInfo": [{"bigRuneLv": 2, "inherVal": 1000}, {"bigRuneLv": ELEMENT_AVATAR_LEVELS, "inherVal": 2000}],
+    }})
+    write("ElementAvatar/WordrobeConfig", {"WordrobeConfig": {
+        "ElAvatarWordrobe": [{"nType": 1, "nLevel": 0}, {"nType": 2, "nLevel": 0}, {"nType": 3, "nLevel": 2}],
+    }})
 
 
 # --------------------------------------------------------------------------------------------
@@ -3675,10 +3715,41 @@ def gen_advance_monster_equip():
 BOSS_CARD_FIRST = 9500
 BOSS_CARD_QUALITIES = (2, 3, 4, 5)
 BOSS_CARD_BOSSES = (1201, 1202, 1203)
+# Where a group's locked cards are obtained: the view ids the boss controller registers for its
+# window's world, wild and personal boss tabs (BossCtrl's constructor).
+BOSS_CARD_OPEN_IDS = (520, 521, 522)
 
 
 def boss_card_id(group, index, quality):
     return BOSS_CARD_FIRST + (group - 1) * 100 + index * 10 + quality
+
+
+# Medal/MedalBookConfig: a module of ours for the medal book. Page 1 holds six medals: medal 1
+# costs n medal essences (MEDAL_ITEM) for level n, medal 2 1000 n coin, medal 3's first level
+# costs nothing (a cost of count 0) and its next two 2 essences each, medals 4 to 6 a few
+# essences a level. Page 2 holds two small medals. Level n of medal m gives life 300 n m and
+# attack 20 n m.
+MEDAL_ITEM = 520
+MEDAL_COIN = 4  # the award type of coin
+
+
+def gen_medal_book():
+    def row(m, n, cost):
+        return {"consume": [cost], "attr": attr_list([(5, 300 * n * m), (9, 20 * n * m)])}
+
+    def item(count):
+        return {"type": 0, "id": MEDAL_ITEM, "count": count}
+
+    page1 = [
+        [row(1, n, item(n)) for n in range(1, 6)],
+        [row(2, n, {"type": MEDAL_COIN, "id": 0, "count": 1000 * n}) for n in range(1, 6)],
+        [row(3, 1, item(0))] + [row(3, n, item(2)) for n in (2, 3)],
+        [row(4, n, item(3)) for n in range(1, 4)],
+        [row(5, n, item(n)) for n in range(1, 11)],
+        [row(6, n, item(5)) for n in range(1, 3)],
+    ]
+    page2 = [[row(m, n, item(1)) for n in (1, 2)] for m in (1, 2)]
+    write("Medal/MedalBookConfig", {"MedalBookConfig": {"maxPage": 2, "page1": page1, "page2": page2}})
 
 
 def gen_boss_manual():
@@ -3687,7 +3758,7 @@ def gen_boss_manual():
         for i in range(1, 4):
             ids = [boss_card_id(g, i, q) for q in BOSS_CARD_QUALITIES]
             slots.append({"Group": g, "index": i, "ActiveId": ids, "itemId": ids[0],
-                          "bossId": BOSS_CARD_BOSSES[i - 1], "openId": 0, "selectIndex": i})
+                          "bossId": BOSS_CARD_BOSSES[i - 1], "openId": BOSS_CARD_OPEN_IDS[g - 1], "selectIndex": i})
     max_level = {str(q): 10 * (q + 1) for q in range(6)}
     level_attr = {str(g): {str(lv): {"needExp": 50 * lv,
                                      "Attr": [{"type": 5, "value": 100 * lv * g}, {"type": 9, "value": 10 * lv * g},
@@ -4502,6 +4573,7 @@ def main():
     gen_npc_teleport()
     gen_advance_monster_equip()
     gen_boss_manual()
+    gen_medal_book()
     gen_boss_scenes()
     gen_fuben()
     gen_scene_activities()
@@ -4525,6 +4597,7 @@ def main():
     gen_hand_book()
     gen_soul_gear()
     gen_consignment()
+    gen_element_avatar()
     gen_lilian()
     gen_myth()
     for module in STALE:

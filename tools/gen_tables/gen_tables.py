@@ -111,7 +111,8 @@ MIDDLE_ICONS = [
     ("20", "top1", None, "ZhuanSheng", "role_zhuansheng", "ZhuanShengGroup", {}),
     ("21", "top1", None, "HolyAwakenView", None, "HolyAwakenGroup", {}),
     ("24", "top1", None, "HandBookView", None, "HandBookGroup", {}),
-    ("25", "top1", None, "ElementAvatarView", None, "ElementAvatarGroup", {}),
+    # The element avatar: its window is there only while its controller is made (no reminder).
+    ("25", "top1", None, "HuanShenView", None, None, {}),
     ("26", "top1", None, "HolyClothesView", None, "HolyClothesGroup", {}),
     ("27", "top1", None, "FourInagesView", None, "FourSymbolsGroup", {}),
     ("28", "top1", None, "GoldenBody", None, "GoldenBodyGroup", {}),
@@ -379,7 +380,7 @@ FUNOPEN_MORE = {
     "MartialConventionView": ("MartialConventionView", 3001, 14, 3001, {}),
     "OpenServerGiftView": ("OpenServerGiftView", 20, 0, 20, {}),
     "ZhanLing": ("ZhanLing", 60, 3, 60, {}),
-    "ElementAvatarView": ("ElementAvatarView", 2050, 6, 2050, {}),
+    "HuanShenView": ("HuanShenView", 2050, 6, 2050, {}),
     "HandBookView": ("HandBookView", 1060, 4, 1060, {}),
     "AuctionCompanyView": ("AuctionCompanyView", 80, 2, 80, {}),
     # The experience trial opens at level 30 (its dungeon's level): the open-server day's opening

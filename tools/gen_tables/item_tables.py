@@ -844,8 +844,13 @@ def exchange_piece_rows():
     return rows
 
 
+def medal_rows():
+    """The medal book's level material (tools/gen_server_tables writes the medals' costs)."""
+    return [item(520, "勋章精华", 102, 4, dup=999)]
+
+
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows() + exchange_piece_rows(),
+    std = sorted(medal_rows() + base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows() + ghost_equip_rows() + seal_rows() + four_symbol_rows() + official_post_goods_rows() + golden_body_rows() + boss_card_rows() + hand_book_card_rows() + soul_gear_rows() + exchange_piece_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows()) + season_equip_rows()
     std3 = list_rows(200001, wing_elf_huashen_rows())

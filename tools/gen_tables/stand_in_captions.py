@@ -21,7 +21,7 @@ WINDOW_NAMES = {
     "Achieve": "成就", "WingNew": "翅膀", "ZQMountView": "坐骑", "GhostEquipment": "鬼装", "Society": "社交",
     "Skill": "技能", "Guild": "行会", "MountsView": "坐骑", "EquipmentCompose": "合成", "Forge": "锻造",
     "Shop": "商城", "Rank": "排行", "ZhuanSheng": "转生", "HolyAwakenView": "圣觉", "ChopXingGongSkillView": "星宫",
-    "ChopXinMoView": "心魔", "HandBookView": "图鉴", "ElementAvatarView": "元素", "HolyClothesView": "心法",
+    "ChopXinMoView": "心魔", "HandBookView": "图鉴", "HuanShenView": "元素", "HolyClothesView": "心法",
     "FourInagesView": "四象", "GoldenBody": "金身", "OfficialView": "官职", "GuanWeiView": "官职", "StarPalaceView": "星殿",
     "ArtifactView": "神器", "MagicKeyView": "法宝", "MagicWeapon": "法宝", "CollectionView": "套装", "ChopKillView": "斩杀",
     "AuctionView": "拍卖", "AuctionCompanyView": "拍卖", "DefendSwordView": "飞剑", "SealView": "封印", "RuneView": "符文", "TitleView": "称号",

@@ -4,9 +4,11 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/boss_manual_table.h"
+#include "config/server/medal_book_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/four_images_table.h"
 #include "config/server/golden_body_table.h"
+#include "config/server/element_avatar_tables.h"
 #include "config/server/hand_book_table.h"
 #include "config/server/holy_clothes_table.h"
 #include "config/server/official_post_table.h"
@@ -250,10 +252,12 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterStarPalaceTable(registry);
   RegisterEquipValuationTable(registry);
   RegisterConsignmentTables(registry);
+  RegisterElementAvatarTables(registry);
   RegisterLilianTables(registry);
   RegisterMythTables(registry);
   RegisterInvestTables(registry);
   RegisterLuckyTurntableTable(registry);
+  RegisterMedalBookTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -403,6 +407,8 @@ const std::vector<std::string>& ServerGlobalModules() {
       m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kConsignmentConfig));
     m.push_back(ServerModule(server_path::kConsignmentType));
+    m.push_back(ServerModule(server_path::kElementAvatarConfig));
+    m.push_back(ServerModule(server_path::kWordrobeConfig));
     m.push_back(ServerModule(server_path::kExperienceConfig));
     m.push_back(ServerModule(server_path::kWounts));
     m.push_back(ServerModule(server_path::kMembershipConfig));
@@ -418,6 +424,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : {server_path::kShenHuaXianJianConfig, server_path::kGodStoryEquipAwakeCfg,
                                server_path::kShenHuaPosMoHuaConfig})
       m.push_back(ServerModule(p));
+    m.push_back(ServerModule(server_path::kMedalBookConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

@@ -32,6 +32,12 @@ BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton t
   personalBossResultView = std::make_unique<PersonalBossResultView>();
   bossCrossRefreshTipsView = std::make_unique<BossCrossRefreshTipsView>();
   timer_ = GlobalTimerQuest::AddRunQuest([this] { UpdateCrossBoss(); }, kCrossCheckInterval);
+  // The view ids that item and card rows name for the boss window's tabs.
+  if (ViewManager::Instance) {
+    ViewManager::Instance->RegisterViewId(kWorldBossViewId, ViewName::Boss, TabIndex::boss_world);
+    ViewManager::Instance->RegisterViewId(kWildBossViewId, ViewName::Boss, TabIndex::boss_wild);
+    ViewManager::Instance->RegisterViewId(kPersonalBossViewId, ViewName::Boss, TabIndex::boss_personal);
+  }
   if (RemindManager::Instance)
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetRemindNum(name).value_or(0); },
                                                  RemindName::Boss);

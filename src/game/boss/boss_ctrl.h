@@ -34,6 +34,11 @@ struct SCFuBenBossReward;
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
   static constexpr double kCrossCheckInterval = 5;
+  // The view ids of the window's world, wild and personal boss tabs (the boss card manual's
+  // locked-card tip leads there).
+  static constexpr int kWorldBossViewId = 520;
+  static constexpr int kWildBossViewId = 521;
+  static constexpr int kPersonalBossViewId = 522;
   // A pending history-boss walk.
   struct FindBossInfo {
     int bossId = 0;

@@ -3,6 +3,7 @@
 #include "config/text/text_tables.h"
 #include "game/boss_illustrated/boss_illustrated_tips.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
+#include "game/boss_illustrated/boss_preview_view.h"
 #include "game/common/equip_tip.h"
 #include "protocol/boss_illustrated_msg.h"
 #include "runtime/net/game_net.h"
@@ -15,6 +16,7 @@ BossIllustratedCtrl::BossIllustratedCtrl()
     : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<BossIllustratedData>();
   view = std::make_unique<BossIllustratedView>();
+  preview_view = std::make_unique<BossPreviewView>();
   suit_tips = std::make_unique<BossSuitTips>();
   devour_tips = std::make_unique<BossDevourTips>();
   // A model-only host (a benchmark) has no message layer.
@@ -44,10 +46,11 @@ BossIllustratedCtrl::BossIllustratedCtrl()
 
 BossIllustratedCtrl::~BossIllustratedCtrl() {
   if (ItemTipService::Instance) ItemTipService::Instance->SetFromButtons(EquipTip::FROM_BOSS_ILLUSTRATED, {});
-  for (XuiBaseView* v : {static_cast<XuiBaseView*>(view.get()), static_cast<XuiBaseView*>(suit_tips.get()),
-                         static_cast<XuiBaseView*>(devour_tips.get())})
+  for (XuiBaseView* v : {static_cast<XuiBaseView*>(view.get()), static_cast<XuiBaseView*>(preview_view.get()),
+                         static_cast<XuiBaseView*>(suit_tips.get()), static_cast<XuiBaseView*>(devour_tips.get())})
     if (v) v->DeleteMe();
   view.reset();
+  preview_view.reset();
   suit_tips.reset();
   devour_tips.reset();
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::BossIllustrated);
@@ -87,6 +90,10 @@ void BossIllustratedCtrl::OpenBossDevourView(const BossIllustratedCard& card) {
   if (!devour_tips) return;
   devour_tips->Open();
   devour_tips->SetData(card);
+}
+
+void BossIllustratedCtrl::OpenBossPreviewView() {
+  if (preview_view) preview_view->Open();
 }
 
 void BossIllustratedCtrl::CloseTips() {

@@ -21,6 +21,7 @@ inline constexpr const char* BossIllustratedView = "BossIllustratedView";
 }  // namespace ViewName
 
 class BossIllustratedView;
+class BossPreviewView;
 class BossSuitTips;
 class BossDevourTips;
 
@@ -31,6 +32,7 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
 
   std::unique_ptr<BossIllustratedData> data;
   std::unique_ptr<BossIllustratedView> view;
+  std::unique_ptr<BossPreviewView> preview_view;
   std::unique_ptr<BossSuitTips> suit_tips;
   std::unique_ptr<BossDevourTips> devour_tips;
 
@@ -56,8 +58,8 @@ class BossIllustratedCtrl : public BaseController, public Singleton<BossIllustra
   void OpenSuitTips(int type, int group);
   void OpenBossDevourView(const BossIllustratedCard& card);
   void CloseTips();
-  // The card picker is not made yet: this does nothing.
-  void OpenBossPreviewView() {}
+  // The card picker; nothing in the client's screens calls this.
+  void OpenBossPreviewView();
   void RegisterAllEvents() {}
 
  private:

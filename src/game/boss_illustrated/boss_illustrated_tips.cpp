@@ -167,7 +167,11 @@ void BossDevourTips::LoadCallBack(int, int) {
   XUI::AddClickEventListener(GetWidget("btn_upgrade"), [this] {
     const BossIllustratedData* d = BossIllustratedData::Instance;
     const BossManualSlotRow* slot = d && item_ ? d->GetIllustratedPosDataByID(item_->itemId) : nullptr;
-    if (slot && ViewManager::Instance) ViewManager::Instance->OpenViewByViewId(slot->openId);
+    if (slot && ViewManager::Instance) {
+      ViewValue value = ViewValue::EmptyTable();
+      value.Set(std::string("selectIndex"), ViewValue(slot->selectIndex));
+      ViewManager::Instance->OpenViewByViewId(slot->openId, "select_index", value);
+    }
     Close();
   }, true);
 }

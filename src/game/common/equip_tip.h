@@ -83,6 +83,15 @@ struct EquipTip {
     FROM_IDENTIFY_TREASURE = 452,
     // A card of the boss card manual: the tip offers putting it on its slot.
     FROM_BOSS_ILLUSTRATED = 453,
+    // The element avatar's equipment tab: a bag piece to wear (its tip wears it in the slot its
+    // kind gives) and a worn piece (its tip takes it off); the tip's parameter carries
+    // {fromIndex = the cell's index, role_attr}.
+    FROM_EQUIP_HUA_SHEN = 522,
+    FROM_EQUIP_HUA_SHEN_XX = 523,
+    // The older consignment form: a bag item of the sell tab (its tip puts it into the sell
+    // panel) and a market listing (its tip's purchase asks nothing: the form has no server side).
+    FROM_CONSIGN_ON_SELL = 524,
+    FROM_CONSIGN_ON_BUY = 525,
   };
 };
 

@@ -325,6 +325,12 @@ inline constexpr const char* HandBookView = "HandBookView";
 inline constexpr const char* HandBookCardUpView = "HandBookCardUpView";
 inline constexpr const char* HolyClothesView = "HolyClothesView";
 inline constexpr const char* HolyClothesTask = "HolyClothesTask";
+// The element avatar window (there only while its controller is made) and the older
+// consignment form (no screen opens it).
+inline constexpr const char* HuanShenView = "HuanShenView";
+inline constexpr const char* Consign = "Consign";
+// The medal book.
+inline constexpr const char* MedalView = "MedalView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -650,6 +656,14 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"celebrate_lantern_today_recharge", 5},
     {"celebrate_lantern_flower", 6},
     {"celebrate_lantern_flower_shop", 7},
+    // The element avatar window's common, equipment, magic skin and info tabs; the older
+    // consignment form's market and sell tabs.
+    {"hua_shen_com", 1},
+    {"hua_shen_equip", 2},
+    {"hua_shen_magic", 3},
+    {"hua_shen_info", 4},
+    {"consign_buy_item", 10},
+    {"consign_my_item", 20},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -851,6 +865,12 @@ static_assert(celebrate_lantern_model_show == 1 && celebrate_lantern_login == 2 
               celebrate_lantern_limit_shop == 4 && celebrate_lantern_today_recharge == 5 && celebrate_lantern_flower == 6 &&
               celebrate_lantern_flower_shop == 7,
               "the lantern celebration's tab index is its toggle's place on the tab bar");
+inline constexpr int hua_shen_com = Of("hua_shen_com");
+inline constexpr int hua_shen_equip = Of("hua_shen_equip");
+inline constexpr int hua_shen_magic = Of("hua_shen_magic");
+inline constexpr int hua_shen_info = Of("hua_shen_info");
+inline constexpr int consign_buy_item = Of("consign_buy_item");
+inline constexpr int consign_my_item = Of("consign_my_item");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -80,6 +80,11 @@ inline constexpr int IdentifyTreasure1 = 233;
 inline constexpr int IdentifyTreasure2 = 234;
 inline constexpr int IdentifyTreasure3 = 235;
 
+// The element avatar's equipment suits (also the suit type of their suit rows) and its rule
+// page: the suit level and the counts of the avatar's worn pieces.
+inline constexpr int EquipSuit = 520;
+inline constexpr int HuaShenEquipSuit = 521;
+
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.
 inline std::optional<int> SuitKindOf(std::string_view key) {

@@ -250,12 +250,21 @@ bool ViewManager::OpenViewByViewId(int view_id) {
     Log("[ViewManager] no window has the view id ", view_id);
     return false;
   }
-  return Open(it->second);
+  return Open(it->second.view_name, it->second.tab_index);
+}
+
+bool ViewManager::OpenViewByViewId(int view_id, const std::string& key, const ViewValue& value) {
+  if (!OpenViewByViewId(view_id)) return false;
+  const ViewIdTarget& target = view_ids_.at(view_id);
+  FlushView(target.view_name, target.tab_index.value_or(0), key, value);
+  return true;
 }
 
 // Out of line: every window's file includes the window manager's header, and inline each of these
 // compiled its map's or function's code again there.
-void ViewManager::RegisterViewId(int view_id, const std::string& view_name) { view_ids_[view_id] = view_name; }
+void ViewManager::RegisterViewId(int view_id, const std::string& view_name, std::optional<int> tab_index) {
+  view_ids_[view_id] = ViewIdTarget{view_name, tab_index};
+}
 void ViewManager::RegisterCheckFunOpen(CheckFunOpen checker) { check_fun_open_ = std::move(checker); }
 void ViewManager::SetRefusalNotice(std::function<void(const std::string&)> notice) {
   refusal_notice_ = std::move(notice);

@@ -73,10 +73,13 @@ class ViewManager : public Singleton<ViewManager> {
             const ViewValue& param = ViewValue());
   void Close(const std::string& view_name);
   bool IsOpen(const std::string& view_name) const;
-  // Windows by the view ids that item rows name (`openId`): the features register their ids; an
-  // id nobody registered opens nothing and is logged.
-  void RegisterViewId(int view_id, const std::string& view_name);
+  // Windows by the view ids that item rows name (`openId`): the features register their ids,
+  // each naming a window and, when given, its tab; an id nobody registered opens nothing and is
+  // logged.
+  void RegisterViewId(int view_id, const std::string& view_name, std::optional<int> tab_index = std::nullopt);
   bool OpenViewByViewId(int view_id);
+  // The same road, then the opened window flushed with the key and the value.
+  bool OpenViewByViewId(int view_id, const std::string& key, const ViewValue& value);
   void FlushView(const std::string& view_name, int tab_index = 0, const std::string& key = "all",
                  const ViewValue& value = ViewValue::List({"all"}));
   void FlushView(const std::string& view_name, const std::vector<int>& tab_indexes, const std::string& key = "all",
@@ -122,7 +125,11 @@ class ViewManager : public Singleton<ViewManager> {
 
   std::unordered_map<std::string, BaseView*> views_;
   std::unordered_map<std::string, FunTabbar*> tabbars_;
-  std::unordered_map<int, std::string> view_ids_;
+  struct ViewIdTarget {
+    std::string view_name;
+    std::optional<int> tab_index;
+  };
+  std::unordered_map<int, ViewIdTarget> view_ids_;
   CheckFunOpen check_fun_open_;
   std::function<void(const std::string&)> refusal_notice_;
   int hide_main_ui_count_ = 0;

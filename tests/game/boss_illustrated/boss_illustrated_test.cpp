@@ -14,6 +14,7 @@
 #include "protocol/boss_illustrated_msg.h"
 #include "game/boss_illustrated/boss_illustrated_tips.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
+#include "game/boss_illustrated/boss_preview_view.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
 #include "game/common/equip_tip.h"
@@ -22,6 +23,7 @@
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "runtime/ui/progress_bar.h"
 
@@ -36,6 +38,7 @@ constexpr int kG2S1Blue = 61102;
 constexpr int kG2S1NoQuality = 61100;  // a card whose config gives no quality
 constexpr int kPlainItem = 900;
 constexpr int kAttack = 5, kDefence = 7, kLife = 1;
+constexpr int kWhereToGet = 77;
 
 AttrListF Attrs(std::initializer_list<std::pair<int, double>> list) {
   AttrListF out;
@@ -58,6 +61,9 @@ BossManualTable Manual() {
     r.ActiveId = ids;
     r.itemId = ids.back();  // the locked slot shows its best card
     r.bossId = 1200 + g * 10 + i;
+    r.selectIndex = i + 3;
+    // Slot 3 of group 1 is obtained in the window of view id kWhereToGet.
+    if (g == 1 && i == 3) r.openId = kWhereToGet;
     t.ManualList.push_back(r);
   };
   slot(1, 1, {kG1S1Green, kG1S1Blue, kG1S1Purple, kG1S1Red});
@@ -611,6 +617,66 @@ TEST_F(BossManualTips, ALockedCardWithoutABagCardOpensTheLockedCardTip) {
   ctrl_->OpenBossDevourView(high);
   RunFrames(2);
   EXPECT_EQ(devour().attr_list()->GetCount(), 0);
+}
+
+TEST_F(BossManualTips, TheLockedCardTipsGoButtonOpensWhereTheCardIsObtained) {
+  // Where a locked card is obtained: a window that records its openings and flushes.
+  RecordingWindow where("WhereToGet");
+  ViewManager::Instance->RegisterViewId(kWhereToGet, "WhereToGet", 2);
+  Info({});
+  OpenWindow();
+  ClickCard(1, 3);
+  ASSERT_TRUE(RunUntil([&] { return devour().IsOpen() && devour().attr_list(); }, 5));
+  Node* go = devour().GetWidget("btn_upgrade");
+  ASSERT_NE(go, nullptr);
+  XUI::SimulateClick(go);
+  RunFrames(2);
+  ASSERT_EQ(where.opened_tabs.size(), 1u);
+  EXPECT_EQ(where.opened_tabs[0], 2);
+  ASSERT_EQ(where.flushes.size(), 1u);
+  EXPECT_EQ(where.flushes[0].tab, 2);
+  EXPECT_EQ(where.flushes[0].key, "select_index");
+  EXPECT_EQ(where.flushes[0].value["selectIndex"].AsInt(-1), 6);
+  EXPECT_FALSE(devour().IsOpen());
+
+  // A slot whose open id names no window: the tip only closes.
+  ClickCard(1, 2);
+  ASSERT_TRUE(RunUntil([&] { return devour().IsOpen(); }, 5));
+  XUI::SimulateClick(devour().GetWidget("btn_upgrade"));
+  RunFrames(2);
+  EXPECT_EQ(where.opened_tabs.size(), 1u);
+  EXPECT_FALSE(devour().IsOpen());
+}
+
+// The card picker, opened by the controller.
+TEST_F(BossManualTips, ThePickerListsTheGroupsAndSendsAnActivatedCardToTheDevourTab) {
+  Info({Card(1, 1, kG1S1Purple, 2, 40), Card(2, 1, kG2S1Blue, 1, 0)});
+  BossPreviewView& picker = *ctrl_->preview_view;
+  ctrl_->OpenBossPreviewView();
+  ASSERT_TRUE(RunUntil([&] { return picker.IsOpen() && picker.card_grid(); }, 5));
+  RunFrames(2);
+  EXPECT_EQ(picker.group_list()->GetCount(), 2);
+  EXPECT_EQ(picker.cur_group(), 1) << "the first group chosen";
+  EXPECT_EQ(picker.card_grid()->GetCount(), 3);
+  picker.group_list()->SelectIndex(2);
+  RunFrames(1);
+  EXPECT_EQ(picker.card_grid()->GetCount(), 1);
+  picker.group_list()->SelectIndex(1);
+  RunFrames(1);
+
+  // A locked card does nothing.
+  picker.SelectCard(picker.card_grid()->GetItemAt(2));
+  RunFrames(2);
+  EXPECT_TRUE(picker.IsOpen());
+  EXPECT_FALSE(window().IsOpen());
+
+  // The activated card: the manual on its devour tab showing it, the picker closed.
+  picker.SelectCard(picker.card_grid()->GetItemAt(1));
+  ASSERT_TRUE(RunUntil([&] { return window().IsEatBuilt() && window().item_data; }, 5));
+  RunFrames(2);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_EQ(window().GetShowIndex(), TabIndex::bossillustrated_eat);
+  EXPECT_EQ(window().item_data->itemId, kG1S1Purple);
 }
 
 }  // namespace

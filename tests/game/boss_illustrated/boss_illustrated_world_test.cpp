@@ -7,6 +7,7 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 #include "game/boss_illustrated/boss_illustrated_data.h"
 #include "game/boss_illustrated/boss_illustrated_view.h"
+#include "game/boss_illustrated/boss_preview_view.h"
 #include "game/tips/item_tip_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "runtime/remind/remind_manager.h"
@@ -95,6 +96,20 @@ TEST_F(BossIllustratedWorld, FromTheHudIconACardIsPutOnAndFed) {
   Tap(window().GetWidget("btn_select"));
   ASSERT_TRUE(RunUntil([&] { return window().GetShowIndex() == TabIndex::bossillustrated_preview; }));
   EXPECT_TRUE(window().IsOpen());
+
+  // The card picker, by its opener: group 2's activated card leads to the devour tab and the
+  // picker closes.
+  BossPreviewView& picker = *BossIllustratedCtrl::Instance->preview_view;
+  BossIllustratedCtrl::Instance->OpenBossPreviewView();
+  ASSERT_TRUE(RunUntil([&] { return picker.IsOpen() && picker.group_list() && picker.group_list()->GetItemAt(2); }));
+  Advance(0.3);
+  Tap(picker.group_list()->GetItemAt(2)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return picker.cur_group() == 2 && picker.card_grid()->GetItemAt(2); }));
+  Advance(0.3);
+  Tap(picker.card_grid()->GetItemAt(2)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return !picker.IsOpen() && window().GetShowIndex() == TabIndex::bossillustrated_eat && window().item_data; }));
+  EXPECT_EQ(window().item_data->Group, 2);
+  EXPECT_EQ(window().item_data->index, 2);
 }
 
 }  // namespace

@@ -135,6 +135,35 @@ TEST_F(ViewManagerTest, FlushViewRoutesToTheWindowWithDefaults) {
   vm.FlushView("NeverBuilt", 0, "icon_pos");  // silently nothing
 }
 
+TEST_F(ViewManagerTest, ViewIdsOpenTheirWindowAtItsTabThroughTheGateAndHandItTheValue) {
+  FakeView& boss = Add("Boss");
+  vm.RegisterViewId(7, "Boss", 2);
+  vm.RegisterViewId(8, "Boss");
+  vm.RegisterViewId(9, "Gone");
+  bool refuse = false;
+  vm.RegisterCheckFunOpen([&](const std::string&, std::optional<int>, bool) {
+    return refuse ? CanShowResult{false, "未开启"} : CanShowResult{};
+  });
+
+  EXPECT_TRUE(vm.OpenViewByViewId(7, "select_index", ViewValue::Map({{"selectIndex", 3}})));
+  EXPECT_EQ(boss.calls.back(), "Open:2:");
+  EXPECT_EQ(boss.flushes[2]["select_index"], ViewValue::Map({{"selectIndex", 3}}));
+  EXPECT_TRUE(vm.OpenViewByViewId(8));
+  EXPECT_EQ(boss.calls.back(), "Open:def:");
+
+  // Refused by the gate, unknown or naming no window: nothing opens and nothing is flushed.
+  refuse = true;
+  boss.flushes.clear();
+  const size_t calls = boss.calls.size();
+  EXPECT_FALSE(vm.OpenViewByViewId(7, "select_index", ViewValue::Map({{"selectIndex", 1}})));
+  refuse = false;
+  EXPECT_FALSE(vm.OpenViewByViewId(0, "select_index", ViewValue::Map({{"selectIndex", 1}})));
+  EXPECT_TRUE(LogHas("no window has the view id 0"));
+  EXPECT_FALSE(vm.OpenViewByViewId(9, "select_index", ViewValue::Map({{"selectIndex", 1}})));
+  EXPECT_EQ(boss.calls.size(), calls);
+  EXPECT_TRUE(boss.flushes.empty());
+}
+
 TEST_F(ViewManagerTest, HideCountHidesOtherOpenWindowsUntilTheLastHiderCloses) {
   FakeView& hud = Add("MainUi");
   FakeView& tip = Add("Tip");
