@@ -83,6 +83,9 @@ struct EquipTip {
     FROM_IDENTIFY_TREASURE = 452,
     // A card of the boss card manual: the tip offers putting it on its slot.
     FROM_BOSS_ILLUSTRATED = 453,
+    // The myth window's season equipment positions: a worn season item, looked at (wearing and
+    // taking off go through the official-post equipment).
+    FROM_MYTH = 454,
   };
 };
 
