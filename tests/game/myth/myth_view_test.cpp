@@ -898,6 +898,17 @@ TEST_F(MythEquip, AnEmptyPositionOpensTheSeasonRouteAndAWornOneDoesNot) {
   ASSERT_TRUE(RunUntil([&] { return other_->GetCommonRoadView()->IsOpen(); }, 5));
   EXPECT_EQ(other_->GetCommonRoadView()->dataType, 603);
   EXPECT_EQ(other_->GetCommonRoadView()->showItemIndex, 7);
+  other_->CloseCommonRoadView();
+  // A worn item the item table does not know draws an empty position, and is still worn: no
+  // routes.
+  SCItemEquipList unknown;
+  unknown.slot = Pos(3, 4);
+  unknown.itemid = 999999;
+  Inject(unknown);
+  XUI::SimulateClick(view().GetEquipCell(4)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(view().GetEquipCell(4)->GetCellItem().item_id, 0);
+  EXPECT_FALSE(other_->GetCommonRoadView()->IsOpen());
   Config.EquipMythCommonRoadCfg = kept;
 }
 
