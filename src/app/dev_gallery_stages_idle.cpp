@@ -20,7 +20,6 @@
 #include "game/lilian/lilian_pass_view.h"
 #include "game/lilian/lilian_tips_view.h"
 #include "game/myth/myth_ctrl.h"
-#include "game/myth/myth_view.h"
 #include "game/yue_ling/yue_ling_data.h"
 #include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/multi_guaji/multi_gua_ji_view.h"
@@ -101,11 +100,11 @@ bool MythReady() {
          MythCtrl::Instance->data->GetCurrTowerFloor() == kMythFloor && MythData::GetWornItem(kMythFirstPos) == kMythFirstPiece;
 }
 
-// The boss tab's refresh data as the server tells it: season 1's first boss refreshed, the
-// second reviving ten minutes from the stage's now. The moment counts from when the page runs,
+// The boss tab's refresh data as the server tells it: season 1's first boss (the one chosen at
+// the gallery's level) reviving ten minutes from the stage's now, the second refreshed. The moment counts from when the page runs,
 // which a control made with the stages cannot carry: the page hands the message to the boss
-// controller's handler itself, after the tab's own request was answered, and chooses the second.
-constexpr int kMythBossRefreshed = 281, kMythBossWaiting = 282, kMythBossWaitSeconds = 600;
+// controller's handler itself, after the tab's own request was answered.
+constexpr int kMythBossWaiting = 281, kMythBossRefreshed = 282, kMythBossWaitSeconds = 600;
 void MythBossCountdown() {
   if (!BossCtrl::Instance) return;
   SCCrossBossInfo info;
@@ -116,10 +115,8 @@ void MythBossCountdown() {
   waiting.bossId = kMythBossWaiting;
   waiting.refreshTime = TimeCtrl::GetServerMiniTime() + kMythBossWaitSeconds;
   waiting.fightNum = 3;
-  info.bossList = {refreshed, waiting};
+  info.bossList = {waiting, refreshed};
   BossCtrl::Instance->OnSCCrossBossInfo(info);
-  // The waiting boss chosen, as a tap on its row chooses it, so its countdown shows.
-  if (MythCtrl::Instance && MythCtrl::Instance->view) MythCtrl::Instance->view->OnMythBossListSelect(nullptr, 2);
 }
 
 bool MythRestored() {

@@ -79,6 +79,8 @@ class MythBossListRender : public BaseRender {
  protected:
   void OnFlush() override;
   void CreateSelectEffect() override {}
+  // The chosen look is drawn by OnFlush.
+  void OnSelectChange(bool) override { Flush(); }
 };
 
 // The boss tab's top entry; its data is the entry's number.
@@ -86,6 +88,7 @@ class MythBossTopListRender : public BaseRender {
  protected:
   void OnFlush() override;
   void CreateSelectEffect() override {}
+  void OnSelectChange(bool) override { Flush(); }
 };
 
 // One suit block of the season equipment tab: its title, the suit positions coloured by whether

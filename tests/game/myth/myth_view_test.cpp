@@ -716,6 +716,10 @@ TEST_F(MythBoss, TheFirstLoadAsksForTheBossDataAndChoosesTheLastBossWithinReach)
   XUI::SimulateClick(view().GetMythBossList()->GetItemAt(1)->GetView());
   RunFrames(2);
   EXPECT_EQ(view().GetWingBossShowIndex(), 1);
+  // The chosen row takes the chosen look, the one left the normal look.
+  auto colour = [this](int place) { return dynamic_cast<Label*>(RowChild(place, "text_area_name"))->getTextColor(); };
+  EXPECT_EQ(colour(1), (Color4B{COLOR3B.COLOR_FFE9B9.r, COLOR3B.COLOR_FFE9B9.g, COLOR3B.COLOR_FFE9B9.b, 255}));
+  EXPECT_EQ(colour(2), (Color4B{COLOR3B.COLOR_9A7F5B.r, COLOR3B.COLOR_9A7F5B.g, COLOR3B.COLOR_9A7F5B.b, 255}));
   EXPECT_EQ(TextOf(W("text_refresh_time")), "已刷新");
   EXPECT_EQ(dynamic_cast<Label*>(W("text_refresh_time"))->getTextColor(), (Color4B{0, 255, 0, 255}));
 }
