@@ -12,6 +12,10 @@
 #include "app/dev_gallery_stages_shared.h"
 #include "game/common/view_def.h"
 #include "game/bag/equip_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
+#include "game/time/time_ctrl.h"
+#include "protocol/boss_msg.h"
 #include "game/lilian/lilian_ctrl.h"
 #include "game/lilian/lilian_pass_view.h"
 #include "game/lilian/lilian_tips_view.h"
@@ -96,6 +100,25 @@ bool MythReady() {
          MythCtrl::Instance->data->GetCurrTowerFloor() == kMythFloor && MythData::GetWornItem(kMythFirstPos) == kMythFirstPiece;
 }
 
+// The boss tab's refresh data as the server tells it: season 1's first boss (the one chosen at
+// the gallery's level) reviving ten minutes from the stage's now, the second refreshed. The moment counts from when the page runs,
+// which a control made with the stages cannot carry: the page hands the message to the boss
+// controller's handler itself, after the tab's own request was answered.
+constexpr int kMythBossWaiting = 281, kMythBossRefreshed = 282, kMythBossWaitSeconds = 600;
+void MythBossCountdown() {
+  if (!BossCtrl::Instance) return;
+  SCCrossBossInfo info;
+  info.crossBossType = BossData::CrossBossType::MythBoss;
+  MsgCrossBossState refreshed, waiting;
+  refreshed.bossId = kMythBossRefreshed;
+  refreshed.fightNum = 3;
+  waiting.bossId = kMythBossWaiting;
+  waiting.refreshTime = TimeCtrl::GetServerMiniTime() + kMythBossWaitSeconds;
+  waiting.fightNum = 3;
+  info.bossList = {waiting, refreshed};
+  BossCtrl::Instance->OnSCCrossBossInfo(info);
+}
+
 bool MythRestored() {
   return ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::MythView).allowed &&
          MythData::GetWornItem(kMythFirstPos) == 0;
@@ -104,8 +127,13 @@ bool MythRestored() {
 }  // namespace
 
 void AddIdleStages(GalleryStages& stages) {
-  // The myth window, reached by its HUD icon; its two tabs by its strip.
-  stages[ViewName::MythView] = {.controls = MythControls(), .restore = MythRestore(), .ready = MythReady, .restored = MythRestored};
+  // The myth window, reached by its HUD icon; its four tabs by its strip, and the boss tab again
+  // with one boss refreshed and one counting down.
+  stages[ViewName::MythView] = {.controls = MythControls(),
+                                .restore = MythRestore(),
+                                .ready = MythReady,
+                                .restored = MythRestored,
+                                .pages = {{.tab = TabIndex::myth_boss, .name = "countdown", .show = MythBossCountdown}}};
   // The season selection with three open seasons, by the attach-soul tab's button.
   stages[ViewName::MythSelectView] = {
       .controls = MythControls(),

@@ -92,6 +92,9 @@ struct EquipTip {
     // panel) and a market listing (its tip's purchase asks nothing: the form has no server side).
     FROM_CONSIGN_ON_SELL = 524,
     FROM_CONSIGN_ON_BUY = 525,
+    // The myth window's season equipment positions: a worn season item, looked at (wearing and
+    // taking off go through the official-post equipment).
+    FROM_MYTH = 454,
   };
 };
 

@@ -44,20 +44,6 @@ Rect SoulPh(const XuiPhList& phs, const char* name) {
   return it == phs.end() ? Rect(0, 0, 0, 0) : it->second;
 }
 
-// A row of the myth layout as a list item, sized by a placeholder of the page.
-LayoutRecord SoulRowLayout(int record, const XuiPhList& phs, const char* size_ph) {
-  LayoutRecord row;
-  const LayoutTablePtr table = UiLayoutTables::Get(MythView::kLayout);
-  if (const LayoutRecord* r = table ? table->Get(record) : nullptr) row = *r;
-  row.kind = "layout";
-  row.x = row.y = 0;
-  if (auto it = phs.find(size_ph); it != phs.end()) {
-    row.w = it->second.size.width;
-    row.h = it->second.size.height;
-  }
-  return row;
-}
-
 ViewValue SoulAttrValue(const AttrShowRow& r) { return ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}); }
 
 // A cost row as the cost cells read it.
@@ -144,7 +130,7 @@ void MythView::InitAttachSoul() {
     nextSoulNum = make("ph_soul_next_level");
   }
   if (!attachSoulEquipList) {
-    const LayoutRecord row = SoulRowLayout(kSoulRow, ph_list, "ph_soul_equip_cell");
+    const LayoutRecord row = MythView::RowLayout(kSoulRow, ph_list, "ph_soul_equip_cell");
     const Rect r = SoulPh(ph_list, "ph_soul_equip_list");
     attachSoulEquipList = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                            [] { return std::make_unique<ShenHuaFuMoCellRender>(); }, &row);
@@ -272,7 +258,7 @@ void MythView::ShowSoulItem(BaseRender* row, int place) {
     if (Node* n = SoulWidget(name)) n->setVisible(below_top);
   Node* root = GetWidget(kSoulRoot);
   if (!soul_attr_list && root) {
-    const LayoutRecord attr_row = SoulRowLayout(kAttrRow, ph_list, "ph_soul_attr_cell");
+    const LayoutRecord attr_row = MythView::RowLayout(kAttrRow, ph_list, "ph_soul_attr_cell");
     const Rect r = SoulPh(ph_list, "ph_soul_attr_list");
     soul_attr_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                       [] { return std::make_unique<AttrCellequipequip>(); }, &attr_row);

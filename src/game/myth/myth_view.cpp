@@ -4,11 +4,15 @@
 
 #include "config/text/text_tables.h"
 #include "game/boss/boss_view.h"
+#include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/myth/myth_ctrl.h"
 #include "runtime/event_types.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/tabbar.h"
@@ -36,6 +40,19 @@ std::string MythTabName(int tab) {
 
 }  // namespace
 
+LayoutRecord MythView::RowLayout(int record, const XuiPhList& phs, const char* size_ph) {
+  LayoutRecord row;
+  const LayoutTablePtr table = UiLayoutTables::Get(kLayout);
+  if (const LayoutRecord* r = table ? table->Get(record) : nullptr) row = *r;
+  row.kind = "layout";
+  row.x = row.y = 0;
+  if (auto it = phs.find(size_ph); it != phs.end()) {
+    row.w = it->second.size.width;
+    row.h = it->second.size.height;
+  }
+  return row;
+}
+
 int& MythView::CurSoulPage() {
   static int page = 1;
   return page;
@@ -51,7 +68,9 @@ MythView::MythView() : XuiBaseView(ViewName::MythView) {
   config_tab = {{"common_new_ui_cfg", 1, every},
                 {"common_new_ui_cfg", 2, every},
                 {kLayout, kAttachSoulRow, {TabIndex::myth_fuhun}},
-                {kLayout, kBattleRow, {TabIndex::myth_battle}}};
+                {kLayout, kBattleRow, {TabIndex::myth_battle}},
+                {kLayout, kBossRow, {TabIndex::myth_boss}},
+                {kLayout, kEquipRow, {TabIndex::myth_equip}}};
   // The counts arrive for the window's whole life; the dots are drawn from the reminders.
   if (GlobalEventSystem::Instance)
     remind_event_ = ScopedEvent(GlobalEventSystem::Bind(
@@ -78,6 +97,8 @@ void MythView::LoadCallBack(int index, int loaded_times) {
   switch (index) {
     case TabIndex::myth_fuhun: InitAttachSoul(); break;
     case TabIndex::myth_battle: InitMythBattleView(); break;
+    case TabIndex::myth_boss: InitMythBossView(); break;
+    case TabIndex::myth_equip: InitMythEquipView(); break;
     default: break;
   }
 }
@@ -104,6 +125,8 @@ void MythView::OnFlush(const XuiFlushParam& param_t, int index) {
   switch (index) {
     case TabIndex::myth_fuhun: FlushSoulView(); return;
     case TabIndex::myth_battle: FlushMythBattleView(); return;
+    case TabIndex::myth_boss: OnFlushMythBoss(); return;
+    case TabIndex::myth_equip: FlushMythEquipView(); return;
     default: return;  // the tabs without a screen take their flushes and draw nothing
   }
 }
@@ -114,6 +137,8 @@ void MythView::ReleaseCallBack() {
   tabbar_.reset();
   ReleaseAttachSoulCallBack();
   ReleaseMythBattleView();
+  ReleaseMythBossView();
+  ReleaseMythEquipView();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::MythView);
 }
 

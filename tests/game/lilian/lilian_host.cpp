@@ -7,6 +7,7 @@
 #include "config/tables/item_tables.h"
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/other/other_ctrl.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/time/time_ctrl.h"
 #include "game/tips/tips_ctrl.h"
@@ -59,6 +60,7 @@ LilianHost::~LilianHost() {
   tips_.reset();
   items_.reset();
   hint_.reset();
+  other_ctrl_.reset();
   other_.reset();
   HandleRenderUnit = nullptr;
   stage_.reset();
@@ -97,4 +99,12 @@ int LilianHost::RefreshesSent() {
   int n = 0;
   for (const auto& r : sink().Sent<CSReqLilian>()) n += r.type == LilianCtrl::kRefresh;
   return n;
+}
+
+OtherCtrl& LilianHost::UseOtherCtrl() {
+  if (!other_ctrl_) {
+    other_.reset();
+    other_ctrl_ = std::make_unique<OtherCtrl>();
+  }
+  return *other_ctrl_;
 }

@@ -16,6 +16,7 @@
 class ConfigManager;
 class ItemData;
 class ModuleRegistry;
+class OtherCtrl;
 class OtherData;
 class RenderUnit;
 class SystemHint;
@@ -44,12 +45,16 @@ class LilianHost : public RealHudHost {
   // Opens the trial window and runs frames until its page stands.
   void OpenWindow();
   int RefreshesSent();
+  // The item source controller (with its model) in place of the bare model, for windows that
+  // open the source popup.
+  OtherCtrl& UseOtherCtrl();
 
  private:
   std::unique_ptr<ModuleRegistry> registry_;
   std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<RenderUnit> stage_;
   std::unique_ptr<OtherData> other_;
+  std::unique_ptr<OtherCtrl> other_ctrl_;
   std::unique_ptr<SystemHint> hint_;
   std::unique_ptr<ItemData> items_;
   std::unique_ptr<TipsCtrl> tips_;

@@ -16,6 +16,25 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/myth_tables.h"
 #include "game/bag/equip_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
+#include "game/common/alert.h"
+#include "game/common_road/common_road_view.h"
+#include "game/other/other_ctrl.h"
+#include "game/shop/shop_ctrl.h"
+#include "game/shop/shop_view.h"
+#include "game/common/res_path.h"
+#include "game/time/time_ctrl.h"
+#include "game/time/time_util.h"
+#include "game/wing_new/wing_new_data.h"
+#include "config/server/boss_scene_tables.h"
+#include "config/server/relive_tables.h"
+#include "config/server/suit_tables.h"
+#include "config/text/text_reader.h"
+#include "platform/scene/rich_text.h"
+#include "protocol/bag_msg.h"
+#include "protocol/boss_msg.h"
+#include "runtime/ui/base_grid.h"
 #include "game/bag/item_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
@@ -215,10 +234,10 @@ TEST_F(MythFrame, TheStripCarriesTheTwoBuiltTabsAndTheAttachSoulDot) {
   OpenMyth(TabIndex::myth_fuhun);
   Tabbar* strip = view().GetStrip();
   ASSERT_NE(strip, nullptr);
-  EXPECT_EQ(strip->GetRadioButton().GetCount(), 2);
-  EXPECT_NE(strip->GetToggleOfTab(TabIndex::myth_fuhun), nullptr);
-  EXPECT_NE(strip->GetToggleOfTab(TabIndex::myth_battle), nullptr);
-  for (int hidden : {TabIndex::myth_equip, TabIndex::myth_juexing, TabIndex::myth_shop, TabIndex::myth_xianjian})
+  EXPECT_EQ(strip->GetRadioButton().GetCount(), 4);
+  for (int shown : {TabIndex::myth_equip, TabIndex::myth_boss, TabIndex::myth_fuhun, TabIndex::myth_battle})
+    EXPECT_NE(strip->GetToggleOfTab(shown), nullptr) << shown;
+  for (int hidden : {TabIndex::myth_juexing, TabIndex::myth_shop, TabIndex::myth_xianjian})
     EXPECT_EQ(strip->GetToggleOfTab(hidden), nullptr) << hidden;
   EXPECT_TRUE(strip->GetRemindByIndex(TabIndex::myth_fuhun)) << "the attach-soul reminder";
   EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::MythGroup), 1);
@@ -569,3 +588,368 @@ TEST_F(PassWindow, WithoutALadderOnlyTheCloseButtonShows) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------- bosses
+
+// Three season-1 bosses of the shipped monster table (their models) with levels 200, 250 and
+// 280 and break points 0, 40 and 80, and a season-2 boss the tab never lists.
+class MythBoss : public MythHost {
+ protected:
+  static constexpr int kBosses[3] = {241, 242, 251};
+  MythBoss()
+      : monsters_(StdMonster, Monsters()), cross_(CrossBossConfig, Cross()), global_(GlobalConfig, Global()) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 300);
+    if (!WingNewData::Instance) wing_ = std::make_unique<WingNewData>();
+    WingNewData::Instance->wing_equip_score = 50;
+    boss_ = std::make_unique<BossCtrl>();
+  }
+  ~MythBoss() override {
+    boss_.reset();
+    wing_.reset();
+  }
+  static KeyedRows<int32_t, StdMonsterRow> Monsters() {
+    KeyedRows<int32_t, StdMonsterRow> t;
+    const int levels[3] = {200, 250, 280};
+    for (int i = 0; i < 3; ++i) {
+      StdMonsterRow r;
+      r.name = "神话首领" + std::to_string(i + 1);
+      r.level = levels[i];
+      t[kBosses[i]] = r;
+    }
+    return t;
+  }
+  static CrossBossTable Cross() {
+    CrossBossTable t;
+    auto row = [](int boss, int season) {
+      CrossBossRow r;
+      r.bossId = boss;
+      r.crossBossType = BossData::CrossBossType::MythBoss;
+      r.countryType = season;
+      r.sceneId = 390;
+      AwardEntry a;
+      a.id = 33;
+      a.count = boss % 10;
+      r.shwoAwards = {a};
+      return r;
+    };
+    t.BossList = {row(kBosses[0], 1), row(kBosses[1], 1), row(kBosses[2], 1), row(271, 2)};
+    return t;
+  }
+  static GlobalConfigTable Global() {
+    GlobalConfigTable g;
+    g.ShenHuaBossBreakDunCfg = {{kBosses[1], 40}, {kBosses[2], 80}};
+    return g;
+  }
+  void Push(std::vector<std::pair<int, double>> refresh) {
+    SCCrossBossInfo info;
+    info.crossBossType = BossData::CrossBossType::MythBoss;
+    for (auto [boss, at] : refresh) {
+      MsgCrossBossState st;
+      st.bossId = boss;
+      st.refreshTime = at;
+      st.fightNum = 3;
+      info.bossList.push_back(st);
+    }
+    Inject(info);
+  }
+  static double Now() { return TimeCtrl::GetServerMiniTime(); }
+  static std::string TextOf(Node* n) {
+    auto* l = dynamic_cast<Label*>(n);
+    return l ? l->getString() : "<none>";
+  }
+  static std::string RichOf(Node* n) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(n))
+      for (const RichElement& e : r->getElements()) out += e.text;
+    return out;
+  }
+  Node* W(const char* name) { return view().GetWidget(std::string("layout_myth_boss.") + name); }
+  Node* RowChild(int place, const char* name) {
+    BaseRender* r = view().GetMythBossList()->GetItemAt(place);
+    return r ? r->node_t_list[name].get() : nullptr;
+  }
+  std::vector<CSCrossBossReq> SentCross(int op) {
+    std::vector<CSCrossBossReq> out;
+    for (const CSCrossBossReq& r : sink().Sent<CSCrossBossReq>())
+      if (r.opType == op) out.push_back(r);
+    return out;
+  }
+  void ReplaceMythText(const char* key, const std::string& json) {
+    TextNode::Mutable myth = Language::Instance->FindAt({"Myth"})->ShallowCopy();
+    myth->Set(key, ReadTextJson(json).root);
+    TextNode::Mutable top = TextNode::MakeMap();
+    top->Set("Myth", myth);
+    Language::Instance->SetMembers(top);
+  }
+
+  ScopedTable<decltype(StdMonster), KeyedRows<int32_t, StdMonsterRow>> monsters_;
+  ScopedTable<decltype(CrossBossConfig), CrossBossTable> cross_;
+  ScopedTable<decltype(GlobalConfig), GlobalConfigTable> global_;
+  std::unique_ptr<WingNewData> wing_;
+  std::unique_ptr<BossCtrl> boss_;
+};
+
+TEST_F(MythBoss, TheFirstLoadAsksForTheBossDataAndChoosesTheLastBossWithinReach) {
+  sink().ClearSent();
+  OpenMyth(TabIndex::myth_boss);
+  const auto asked = SentCross(BossData::CrossBossOpType::GetCrossBossData);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].param, 0);
+  EXPECT_EQ(asked[0].param2, BossData::CrossBossType::MythBoss);
+  EXPECT_FALSE(sink().Sent<CSPersonalBossReq>().empty()) << "the personal boss times";
+  const double at = Now() + 125;
+  Push({{kBosses[0], Now()}, {kBosses[1], at}});
+  auto line = [at] { return "刷新时间:" + TimeUtil::FormatSecond(BossView::SecondsUntil(at), 3); };
+  EXPECT_EQ(view().GetMythBossList()->GetDataList().size(), 3u) << "season 1's bosses only";
+  EXPECT_EQ(view().GetWingBossShowIndex(), 2) << "the third asks 80 break points of a score of 50";
+  EXPECT_EQ(TextOf(W("text_boss_name")), "神话首领2");
+  EXPECT_EQ(RichOf(W("rich_need_level")), "本赛季入场消耗40点神力");
+  ASSERT_NE(view().GetWingRewardList()->GetCell(0), nullptr);
+  EXPECT_EQ(view().GetWingRewardList()->GetCell(0)->GetData()["count"].AsInt(), kBosses[1] % 10) << "the drops from 0";
+  EXPECT_EQ(TextOf(W("text_refresh_time")), line());
+  const std::string first_line = line();
+  EXPECT_EQ(RichOf(W("rich_sl_condition")), "3");
+  // The line falls with the clock, and a tap on the first row shows it refreshed.
+  Step(1.0);
+  EXPECT_EQ(TextOf(W("text_refresh_time")), line());
+  EXPECT_NE(TextOf(W("text_refresh_time")), first_line) << "the line falls each second";
+  XUI::SimulateClick(view().GetMythBossList()->GetItemAt(1)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(view().GetWingBossShowIndex(), 1);
+  // The chosen row takes the chosen look, the one left the normal look.
+  auto colour = [this](int place) { return dynamic_cast<Label*>(RowChild(place, "text_area_name"))->getTextColor(); };
+  EXPECT_EQ(colour(1), (Color4B{COLOR3B.COLOR_FFE9B9.r, COLOR3B.COLOR_FFE9B9.g, COLOR3B.COLOR_FFE9B9.b, 255}));
+  EXPECT_EQ(colour(2), (Color4B{COLOR3B.COLOR_9A7F5B.r, COLOR3B.COLOR_9A7F5B.g, COLOR3B.COLOR_9A7F5B.b, 255}));
+  EXPECT_EQ(TextOf(W("text_refresh_time")), "已刷新");
+  EXPECT_EQ(dynamic_cast<Label*>(W("text_refresh_time"))->getTextColor(), (Color4B{0, 255, 0, 255}));
+}
+
+TEST_F(MythBoss, JumpIndexStopsAtTheFirstBossAboveTheLevelOrTheScore) {
+  StdMonsterRow low, mid, high;
+  low.level = 200;
+  mid.level = 250;
+  high.level = 280;
+  struct Case {
+    const char* what;
+    std::vector<BossNameCfg> rows;
+    int level, score, expected;
+  };
+  const Case cases[] = {
+      {"the score stops the third", {{&low, 0, 0, 0, 1}, {&mid, 0, 0, 40, 2}, {&high, 0, 0, 80, 3}}, 300, 50, 2},
+      {"the level stops the second", {{&low, 0, 0, 0, 1}, {&mid, 0, 0, 40, 2}, {&high, 0, 0, 80, 3}}, 220, 100, 1},
+      {"the first already stops", {{&mid, 0, 0, 0, 1}, {&high, 0, 0, 0, 2}}, 100, 0, 1},
+      {"every row within reach", {{&low, 0, 0, 0, 1}, {&mid, 0, 0, 40, 2}, {&high, 0, 0, 80, 3}}, 300, 80, 3},
+      {"no rows", {}, 300, 50, 1},
+  };
+  for (const Case& c : cases) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    WingNewData::Instance->wing_equip_score = c.score;
+    EXPECT_EQ(MythView::GetWingBossJumpIndex(c.rows), c.expected) << c.what;
+  }
+}
+
+TEST_F(MythBoss, RowsShowTheRefreshedMarkAndTheLimitOnlyWithBreakPoints) {
+  OpenMyth(TabIndex::myth_boss);
+  Push({{kBosses[0], Now()}, {kBosses[1], Now() + 60}, {kBosses[2], 0}});
+  struct Row {
+    int place;
+    bool fresh, limit;
+    std::string limit_text;
+  };
+  for (const Row& r : {Row{1, true, false, ""}, Row{2, false, true, "入场需消耗40点神力"}, Row{3, true, true, "入场需消耗80点神力"}}) {
+    ASSERT_NE(RowChild(r.place, "img_isfresh"), nullptr);
+    EXPECT_EQ(RowChild(r.place, "img_isfresh")->isVisible(), r.fresh) << r.place;
+    EXPECT_EQ(RowChild(r.place, "text_limit")->isVisible(), r.limit) << r.place;
+    if (r.limit) EXPECT_EQ(TextOf(RowChild(r.place, "text_limit")), r.limit_text) << r.place;
+    EXPECT_FALSE(RowChild(r.place, "img_icon")->isVisible());
+  }
+  EXPECT_EQ(TextOf(RowChild(2, "text_tips")), "等级：250");
+}
+
+TEST_F(MythBoss, WithoutATipForTheStageOrSeasonTheTextsStayEmpty) {
+  Stage(4);  // season 1 again, and no BossTips1 entry for stage 4
+  ReplaceMythText("BossTips2", R"({"2": "第二季%d"})");  // none for season 1
+  OpenMyth(TabIndex::myth_boss);
+  Push({});
+  EXPECT_EQ(RichOf(view().GetWidget("layout_myth_boss.rich_need_level")), "");
+  EXPECT_EQ(TextOf(RowChild(2, "text_limit")), "");
+}
+
+TEST_F(MythBoss, EnterClosesTheWindowAndSendsTheBossWithoutACheck) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+  OpenMyth(TabIndex::myth_boss);
+  Push({});
+  sink().ClearSent();
+  XUI::SimulateClick(W("btn_goto"));
+  RunFrames(2);
+  EXPECT_FALSE(view().IsOpen());
+  const auto sent = SentCross(BossData::CrossBossOpType::EnterCrossBoss);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].param, kBosses[0]);
+}
+
+TEST_F(MythBoss, TheTicketLinkLeavesForTheShopOrUsesExactlyOne) {
+  ShopCtrl shop;
+  Bag({});
+  OpenMyth(TabIndex::myth_boss);
+  XUI::SimulateClick(W("img_sl_get_item"));
+  RunFrames(2);
+  EXPECT_FALSE(view().IsOpen());
+  ASSERT_TRUE(shop.GetShopView()->IsOpen());
+  EXPECT_EQ(shop.GetShopView()->GetFindItemId(), 301);
+  shop.GetShopView()->Close();
+
+  Bag({{301, 4}});
+  OpenMyth(TabIndex::myth_boss);
+  sink().ClearSent();
+  XUI::SimulateClick(W("img_sl_get_item"));
+  Alert* alert = view().GetAlertReward();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->GetLableString(), "是否使用一个神话令进入首领之地？");
+  ASSERT_TRUE(RunUntil([&] { return alert->IsOpen() && alert->GetWidget("btn_alert_ok"); }, 5));
+  ASSERT_TRUE(XUI::SimulateClick(alert->GetWidget("btn_alert_ok")));
+  RunFrames(2);
+  const auto used = sink().Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series, 500);
+  EXPECT_EQ(used[0].num, 1);
+  EXPECT_FALSE(alert->IsOpen());
+}
+
+TEST_F(MythBoss, ATicketIdThatIsNotANumberDoesNothing) {
+  TextNode::Mutable myth = Language::Instance->FindAt({"Myth"})->ShallowCopy();
+  myth->Set("CostId", ReadTextJson(R"("神话令")").root);
+  TextNode::Mutable top = TextNode::MakeMap();
+  top->Set("Myth", myth);
+  Language::Instance->SetMembers(top);
+  Bag({});
+  OpenMyth(TabIndex::myth_boss);
+  XUI::SimulateClick(W("img_sl_get_item"));
+  RunFrames(2);
+  EXPECT_TRUE(view().IsOpen());
+  EXPECT_EQ(view().GetAlertReward(), nullptr);
+  EXPECT_TRUE(LogHas("[MythView] the ticket item id is not a whole number"));
+}
+
+// ---------------------------------------------------------------------------------- equipment
+
+class MythEquip : public MythHost {
+ protected:
+  MythEquip() : other_(&UseOtherCtrl()) {}
+  std::string BgOf(int i) {
+    BaseCell* c = view().GetEquipCell(i);
+    return c ? c->GetSkinStyle().bg : "<none>";
+  }
+  OtherCtrl* other_;
+};
+
+TEST_F(MythEquip, TheSelectedSeasonPicksThePositionPicturesAndTheTabImage) {
+  OpenMyth(TabIndex::myth_equip);
+  myth_->data->SetCurSelectSeason(2);
+  view().Flush(TabIndex::myth_equip, "all", ViewValue());
+  RunFrames(2);
+  for (int i = 1; i <= 15; ++i) {
+    const bool own = i == 11 || i == 12 || i == 14;
+    EXPECT_EQ(BgOf(i), ResPath::GetMyth((own ? "mz_pos2_" : "mz_pos_") + std::to_string(i))) << i;
+  }
+  EXPECT_EQ(view().GetEquipTabbar()->GetToggleImages(1).first, ResPath::GetMyth("myth_equip_tab2"));
+  myth_->data->SetCurSelectSeason(1);
+  view().Flush(TabIndex::myth_equip, "all", ViewValue());
+  RunFrames(2);
+  EXPECT_EQ(BgOf(11), ResPath::GetMyth("mz_pos_11"));
+}
+
+TEST_F(MythEquip, TheScoreIsTheWornScoreWithTheAwakeningAndFollowsAWornChange) {
+  // Season 1's special positions awaken for 30 score a level.
+  GodStoryEquipAwakeTable awake;
+  awake.equipPos.emplace();
+  std::vector<int32_t> special;
+  for (int k = 11; k <= 15; ++k) special.push_back(Pos(1, k));
+  awake.equipPos->push_back(special);
+  for (int key = 0; key < 5; ++key) {
+    MythAwakeAttrRow row;
+    row.score = 30;
+    awake.awakenAttr1.push_back({row});
+  }
+  ScopedTable awake_table(GodStoryEquipAwakeCfg, awake);
+  // diamondlv 5 and 5 on two positions and 8 on the special position 11, awakened once.
+  Wear({{Pos(1, 1), Piece(1, 1)}, {Pos(1, 2), Piece(1, 2)}, {Pos(1, 11), Piece(1, 11)}});
+  myth_->data->SetJueXingInfo({{1, {{1, 1}}}});
+  OpenMyth(TabIndex::myth_equip);
+  EXPECT_EQ(view().GetMythEquipGrade()->GetText(), "48");
+  // A grade-2 piece (diamondlv 8) put on position 3 redraws the tab through the controller.
+  SCItemEquipList change;
+  change.slot = Pos(1, 3);
+  change.itemid = Piece(1, 3) + 15;
+  Inject(change);
+  RunFrames(2);
+  EXPECT_EQ(view().GetMythEquipGrade()->GetText(), "56");
+  EXPECT_EQ(view().GetEquipCell(3)->GetCellItem().item_id, Piece(1, 3) + 15);
+  EXPECT_EQ(view().GetEquipCell(4)->GetCellItem().item_id, 0);
+}
+
+TEST_F(MythEquip, AnEmptyPositionOpensTheSeasonRouteAndAWornOneDoesNot) {
+  const auto kept = Config.EquipMythCommonRoadCfg;
+  Config.EquipMythCommonRoadCfg[1] = 601;
+  Config.EquipMythCommonRoadCfg[3] = 603;
+  Stage(3);
+  Wear({{Pos(3, 1), Piece(3, 1)}});
+  OpenMyth(TabIndex::myth_equip);
+  XUI::SimulateClick(view().GetEquipCell(1)->GetView());
+  RunFrames(2);
+  EXPECT_FALSE(other_->GetCommonRoadView()->IsOpen()) << "a worn item";
+  XUI::SimulateClick(view().GetEquipCell(7)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return other_->GetCommonRoadView()->IsOpen(); }, 5));
+  EXPECT_EQ(other_->GetCommonRoadView()->dataType, 603);
+  EXPECT_EQ(other_->GetCommonRoadView()->showItemIndex, 7);
+  other_->CloseCommonRoadView();
+  // A worn item the item table does not know draws an empty position, and is still worn: no
+  // routes.
+  SCItemEquipList unknown;
+  unknown.slot = Pos(3, 4);
+  unknown.itemid = 999999;
+  Inject(unknown);
+  XUI::SimulateClick(view().GetEquipCell(4)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(view().GetEquipCell(4)->GetCellItem().item_id, 0);
+  EXPECT_FALSE(other_->GetCommonRoadView()->IsOpen());
+  Config.EquipMythCommonRoadCfg = kept;
+}
+
+TEST_F(MythEquip, EveryPositionAtTheTopGradeDrawsBothBlocksTopAndGreen) {
+  // A three-grade suit over season 1's first ten positions, every one worn at grade 3.
+  SuitConfigTable suits;
+  for (int g = 1; g <= 3; ++g) {
+    SuitRow row;
+    row.suitId = 14000 + g;
+    row.suitType = 141;
+    row.name = "套装" + std::to_string(g);
+    for (int k = 1; k <= 10; ++k) row.items.push_back(Piece(1, k) + 15 * (g - 1));
+    AttrEntry a;
+    a.type = 5;
+    a.value = 1000 * g;
+    row.attrs = {a};
+    suits.Suit.push_back(row);
+  }
+  ScopedTable suit_table(SuitConfig, suits);
+  std::map<int, int> worn;
+  for (int k = 1; k <= 10; ++k) worn[Pos(1, k)] = Piece(1, k) + 30;
+  Wear(worn);
+  OpenMyth(TabIndex::myth_equip);
+  ListView* list = view().GetSuitList();
+  ASSERT_EQ(list->GetDataList().size(), 2u);
+  const auto* first = list->GetDataList()[0].AsObject<MythSuitBlock>();
+  const auto* second = list->GetDataList()[1].AsObject<MythSuitBlock>();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->grade, second->grade);
+  for (int b = 1; b <= 2; ++b) {
+    BaseRender* block = list->GetItemAt(b);
+    ASSERT_NE(block, nullptr);
+    for (int i = 1; i <= 5; ++i) {
+      auto* t = dynamic_cast<Label*>(block->node_t_list["text_part" + std::to_string(i)].get());
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->getTextColor(), (Color4B{COLOR3B.COLOR_36FF00.r, COLOR3B.COLOR_36FF00.g, COLOR3B.COLOR_36FF00.b, 255})) << b << i;
+    }
+    EXPECT_FALSE(static_cast<MythEquipAttrCell*>(block)->attr_list()->GetDataList().empty());
+  }
+}

@@ -10,9 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
+#include "game/common_road/common_road_view.h"
+#include "game/other/other_ctrl.h"
+#include "config/core/config_global.h"
 #include "game/common/view_def.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "game/lilian/lilian_ctrl.h"
@@ -176,6 +182,79 @@ TEST_F(MythWorld, AWonTrialLayerOpensThePassWindowWhoseCountdownChallengesAndWho
   const nlohmann::json press = Received("CSComLeftViewOnClkBtn").back()["fields"];
   EXPECT_EQ(press.value("viewType", 0), ViewType::ExperienceFuben);
   EXPECT_EQ(press.value("btnIndex", 0), 1);
+}
+
+// The myth window's season equipment and boss tabs against the devserver: the equipment tab
+// shows the worn season pieces, the season score and the two suit blocks, and an empty position
+// opens the season's acquisition routes; the boss tab lists season 1's two bosses with the
+// default one chosen, the first refreshed and the second (scripted to revive 90 s after the
+// login) counting down each second; its enter button takes the role into the bosses' scene.
+TEST_F(MythWorld, TheSeasonEquipmentAndTheSeasonBossesFromTheStrip) {
+  ASSERT_TRUE(EnterWorld({.account = "myth3", .scenario = R"({"better_piece": false, "clock": {"open_server_day": 20},
+             "role_attrs": {"attrs": {"1": 1, "9": 4}},
+             "zhan_ling": {"is_open": 1, "saiji_count": 1, "cur_session": 3},
+             "cross_boss_refresh": {"282": 90},
+             "myth": {"worn": {")" + std::to_string(kPos1) + R"(": )" + std::to_string(kPiece1) + R"(, ")" +
+                                     std::to_string(kPos2) + R"(": )" + std::to_string(kPiece2) + "}}}"}))
+      << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::MythView)) << "the HUD icon 307";
+  ASSERT_TRUE(RunUntil([] { return view().IsOpen() && view().GetStrip(); }));
+
+  Tabbar* strip = view().GetStrip();
+  ASSERT_TRUE(strip->GetToggleOfTab(TabIndex::myth_equip));
+  Tap(strip->GetToggleOfTab(TabIndex::myth_equip)->view.get());
+  ASSERT_TRUE(RunUntil([] { return view().GetShowIndex() == TabIndex::myth_equip && view().GetEquipCell(15); }));
+  ASSERT_TRUE(RunUntil([] { return view().GetEquipCell(1)->GetCellItem().item_id == kPiece1; }));
+  EXPECT_EQ(view().GetEquipCell(2)->GetCellItem().item_id, kPiece2);
+  EXPECT_EQ(view().GetMythEquipGrade()->GetText(), std::to_string(MythCtrl::Instance->data->GetFIreEquipScore(1)));
+  EXPECT_NE(view().GetMythEquipGrade()->GetText(), "0");
+  EXPECT_EQ(view().GetSuitList()->GetDataList().size(), 2u) << "the current grade and the next";
+  Advance(0.3);
+  Tap(view().GetEquipCell(7)->GetView());
+  ASSERT_TRUE(RunUntil([] { return OtherCtrl::Instance->GetCommonRoadView()->IsOpen(); })) << "the routes of an empty position";
+  EXPECT_EQ(OtherCtrl::Instance->GetCommonRoadView()->dataType, Config.EquipMythCommonRoadCfg.at(1));
+  OtherCtrl::Instance->CloseCommonRoadView();
+
+  Tap(strip->GetToggleOfTab(TabIndex::myth_boss)->view.get());
+  ASSERT_TRUE(RunUntil([] {
+    return view().GetShowIndex() == TabIndex::myth_boss && view().GetMythBossList() &&
+           view().GetMythBossList()->GetDataList().size() == 2 && BossCtrl::Instance->data->GetCrossBossRefreshTime(282) > 0;
+  })) << "season 1's bosses and their refresh data";
+  const int chosen = MythView::GetWingBossJumpIndex(BossCtrl::Instance->data->GetMythBossNameCfgList());
+  EXPECT_EQ(view().GetWingBossShowIndex(), chosen);
+  auto refresh_line = [] {
+    auto* l = dynamic_cast<Label*>(view().GetWidget("layout_myth_boss.text_refresh_time"));
+    return l ? l->getString() : std::string();
+  };
+  auto fresh_mark = [](int place) {
+    BaseRender* row = view().GetMythBossList()->GetItemAt(place);
+    Node* mark = row ? row->node_t_list["img_isfresh"].get() : nullptr;
+    return mark && mark->isVisible();
+  };
+  ASSERT_TRUE(RunUntil([&] { return view().GetMythBossList()->GetItemAt(2) != nullptr; }));
+  EXPECT_TRUE(fresh_mark(1));
+  EXPECT_FALSE(fresh_mark(2));
+  Advance(0.3);
+  Tap(view().GetMythBossList()->GetItemAt(1)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return refresh_line() == "已刷新"; }));
+  Tap(view().GetMythBossList()->GetItemAt(2)->GetView());
+  ASSERT_TRUE(RunUntil([&] { return refresh_line().rfind("刷新时间:", 0) == 0; }));
+  const std::string counting = refresh_line();
+  Advance(1.0);
+  ASSERT_TRUE(RunUntil([&] { return refresh_line() != counting && refresh_line().rfind("刷新时间:", 0) == 0; }))
+      << "the countdown falls each second";
+
+  Advance(0.3);
+  Tap(view().GetWidget("layout_myth_boss.btn_goto"));
+  ASSERT_TRUE(RunUntil([] { return !view().IsOpen(); }));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance && Scene::Instance->GetSceneId() == 387; }, 40)) << "the bosses' scene";
+  ASSERT_TRUE(Sync());
+  std::vector<int> entered;
+  for (const auto& r : Received("CSCrossBossReq"))
+    if (r["fields"].value("opType", -1) == BossData::CrossBossOpType::EnterCrossBoss) entered.push_back(r["fields"].value("param", 0));
+  EXPECT_EQ(entered, (std::vector<int>{282})) << "one entry, of the chosen boss";
 }
 
 }  // namespace
