@@ -8,8 +8,8 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the ranking and bundle pages have none
-// yet, so their tabs show their layouts.
+// calls a page through its load, flush and release hooks; the bundle page has none yet, so its
+// tab shows its layout.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -110,6 +110,32 @@ class HundRedActBossCollectRender : public BaseRender {
   std::unique_ptr<ListView> needs_;
 };
 
+// An award cell of a ranking place: the item's quality effect on, no selection highlight.
+class HundRedActRenderCell : public BaseCell {
+ public:
+  HundRedActRenderCell() { SetShowQualityEffect(true); }
+
+ protected:
+  void CreateSelectEffect() override {}
+};
+
+// One consumption-ranking place: its medal (places 1 to 3) or place text, the holder's name or
+// the empty-place text, the consumption the place needs and its awards.
+class HundRedActRankListRender : public BaseRender {
+ public:
+  HundRedActRankListRender();
+  ~HundRedActRankListRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
 class HundRedActivityView : public XuiBaseView {
  public:
   static constexpr const char* kLayout = "hundred_activity_ui_cfg";
@@ -146,6 +172,10 @@ class HundRedActivityView : public XuiBaseView {
 
   Tabbar* GetSuccessionTabbar() const { return succession_tabbar_.get(); }
   ListView* GetSuccessionList() const { return succession_list_.get(); }
+  ListView* GetConsumeRankList() const { return consume_rank_list_.get(); }
+  BaseCell* GetConsumeAwardCell() const { return consume_award_cell_.get(); }
+  AnimateSprite* GetConsumeEffect() const;
+  void OnClickConsumeAward();
   ListView* GetBossCollectList() const { return boss_list_.get(); }
   GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
@@ -194,6 +224,10 @@ class HundRedActivityView : public XuiBaseView {
   void ReleaseSuccessionRechargeCallBackStone();
   // Fills the day list with a grade's states from the held record.
   void FillSuccessionDays(int grade);
+  // ---- consumption ranking (hund_red_activity_view_consume_rank.cpp)
+  void InitConsumerRank();
+  void FlushRechargeRank();
+  void ReleaseConsumerRank();
   // ---- fashion shop (hund_red_activity_view_fashion.cpp)
   void LoadFashionShop();
   void FlushFashionShop();
@@ -219,6 +253,9 @@ class HundRedActivityView : public XuiBaseView {
   std::unique_ptr<ListView> gold_pig_list_;
   std::unique_ptr<Tabbar> succession_tabbar_;
   std::unique_ptr<ListView> succession_list_;
+  std::unique_ptr<ListView> consume_rank_list_;
+  std::unique_ptr<BaseCell> consume_award_cell_;
+  NodeRef consume_effect_;
   std::unique_ptr<ListView> boss_list_;
   std::unique_ptr<GridScroll> fashion_grid_;
 };
