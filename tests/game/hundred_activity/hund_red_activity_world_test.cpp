@@ -2,7 +2,8 @@
 // state: the state message after the role shows the HUD icon, a tap opens the window on the
 // login gift, whose claim goes to the server and whose answer turns the button off and takes the
 // dot away; the surprise tab offers two gifts and its claim brings a record of none; the treasure
-// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day;
+// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day
+// and the ranking tab its participation award;
 // the boss tab's exchange glows once the bag
 // holds its items and sends the row's exchange; a closing state closes the window and hides the
 // icon.
@@ -129,6 +130,23 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
             (nlohmann::json{{"actType", cfg->ConRechargeType}, {"index", 1}, {"grade", 1}}));
   ASSERT_TRUE(RunUntil([&] { return day_part("img_succession_draw")->isVisible(); })) << "the day is claimed";
   EXPECT_FALSE(day_part("btn_succession_draw")->isVisible());
+
+  // The ranking tab: the scenario's three players on their places and the participation award
+  // glowing; its claim goes to the server, whose answer stamps it and turns the button off.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_consume_rank));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetConsumeRankList() && Window()->GetConsumeRankList()->GetItemAt(1); }));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetConsumeEffect() && Window()->GetConsumeEffect()->isVisible(); }));
+  EXPECT_EQ(Window()->GetConsumeRankList()->GetCount(), 10);
+  EXPECT_EQ(dynamic_cast<Label*>(Window()->GetConsumeRankList()->GetItemAt(1)->node_t_list.at("lbl_rank_name").get())->getString(),
+            "天下无双");
+  ASSERT_TRUE(Sync());
+  const size_t rank_before = Received("CSHunRedActReq").size();
+  Tap(Btn("btn_consume_oreward"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSHunRedActReq").size() == rank_before + 1; }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->ConsumeRankType}, {"index", 0}, {"grade", 0}}));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetWidget("img_Get")->isVisible(); })) << "the award is claimed";
+  EXPECT_FALSE(Btn("btn_consume_oreward")->isEnabled());
 
   // The boss tab: the first row's button glows once the bag holds its needed items (given by
   // the devserver), and its press sends the exchange of that row.
