@@ -8,8 +8,7 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the bundle page has none yet, so its
-// tab shows its layout.
+// calls a page through its load, flush and release hooks.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -136,6 +135,23 @@ class HundRedActRankListRender : public BaseRender {
   std::unique_ptr<ListView> awards_;
 };
 
+// One bundle of the bundle shop: its painting and the prices of the step the server's record
+// gives it (the last step, greyed and marked sold out, once past its steps). Its index is the
+// bundle number.
+class HundRedActProfusionRender : public BaseRender {
+ public:
+  // The bundle's next step from the record (0: no step yet).
+  struct Step {
+    int32_t value = 0;
+  };
+  HundRedActProfusionRender();
+  ~HundRedActProfusionRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+};
+
 class HundRedActivityView : public XuiBaseView {
  public:
   static constexpr const char* kLayout = "hundred_activity_ui_cfg";
@@ -176,6 +192,10 @@ class HundRedActivityView : public XuiBaseView {
   BaseCell* GetConsumeAwardCell() const { return consume_award_cell_.get(); }
   AnimateSprite* GetConsumeEffect() const;
   void OnClickConsumeAward();
+  ListView* GetProfusionList() const { return profusion_list_.get(); }
+  ListView* GetProfusionAwardList() const { return profusion_award_list_.get(); }
+  // The background image name of bundle `n`.
+  static std::string ProfusionBgName(int n);
   ListView* GetBossCollectList() const { return boss_list_.get(); }
   GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
@@ -228,6 +248,12 @@ class HundRedActivityView : public XuiBaseView {
   void InitConsumerRank();
   void FlushRechargeRank();
   void ReleaseConsumerRank();
+  // ---- bundle shop (hund_red_activity_view_profusion.cpp)
+  void InitProfusionStoneWindow();
+  void FlushProfusionStone();
+  void ReleaseProfusionCallBackStone();
+  // The selected bundle's step, awards, background and buy button.
+  void FlushProfusionBottom();
   // ---- fashion shop (hund_red_activity_view_fashion.cpp)
   void LoadFashionShop();
   void FlushFashionShop();
@@ -256,6 +282,8 @@ class HundRedActivityView : public XuiBaseView {
   std::unique_ptr<ListView> consume_rank_list_;
   std::unique_ptr<BaseCell> consume_award_cell_;
   NodeRef consume_effect_;
+  std::unique_ptr<ListView> profusion_list_;
+  std::unique_ptr<ListView> profusion_award_list_;
   std::unique_ptr<ListView> boss_list_;
   std::unique_ptr<GridScroll> fashion_grid_;
 };

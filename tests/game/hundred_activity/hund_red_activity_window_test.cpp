@@ -426,3 +426,67 @@ TEST_F(HundRedWindow, TheConsumptionRankingShowsItsPlacesAndClaimsTheParticipati
 }
 
 }  // namespace
+
+namespace {
+
+// The bundle shop: before its record the strip is empty and the buy enabled; a bundle past its
+// last step is greyed and sold out at the last step's prices and disables the buy while
+// selected; a bundle the table lacks shows its painting alone; a double tap on the buy sends
+// one purchase of the selected bundle.
+TEST_F(HundRedWindow, TheBundleShopShowsEachBundleAtItsStepAndBuysTheSelectedOnce) {
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_color_gift, "layout_hundred_color_gift");
+  ListView* list = w().GetProfusionList();
+  ASSERT_TRUE(list && w().GetProfusionAwardList());
+  EXPECT_EQ(list->GetCount(), 0);
+  ASSERT_TRUE(Btn("btn_profusion_buy"));
+  EXPECT_TRUE(Btn("btn_profusion_buy")->isEnabled()) << "no record yet";
+
+  SCHunRedActInfo info;
+  info.actType = kGiftShop;
+  info.data_list.GiftShopType = std::vector<int32_t>{3, 1, 1};
+  Push(info);
+  RunFrames(3);
+  ASSERT_EQ(list->GetCount(), 3);
+  auto part = [&](int n, const char* name) { return list->GetItemAt(n)->node_t_list.at(name).get(); };
+  auto label = [&](int n, const char* name) { return dynamic_cast<Label*>(part(n, name))->getString(); };
+  auto price = [](const char* key, int64_t yb) { return Language::Instance->Format("HundRedAct", key, yb); };
+  struct Case {
+    int bundle;
+    bool grey;
+    std::string old_price, new_price;
+  };
+  for (const Case& c : {Case{1, true, price("PackListOldPrice", 600), price("PackListNewPrice", 198)},
+                        Case{2, false, price("PackListOldPrice", 900), price("PackListNewPrice", 298)},
+                        Case{3, false, "", ""}}) {
+    ASSERT_TRUE(list->GetItemAt(c.bundle)) << c.bundle;
+    EXPECT_EQ(part(c.bundle, "img_profusion_painting")->isGray(), c.grey) << c.bundle;
+    EXPECT_EQ(part(c.bundle, "img_profusion_sold_out")->isVisible(), c.grey) << c.bundle;
+    EXPECT_EQ(label(c.bundle, "lbl_old_price"), c.old_price) << c.bundle;
+    EXPECT_EQ(label(c.bundle, "lbl_new_price"), c.new_price) << c.bundle;
+  }
+  EXPECT_EQ(list->GetSelectIndex(), 1) << "the first bundle is chosen after a refill";
+  EXPECT_FALSE(Btn("btn_profusion_buy")->isEnabled()) << "the chosen bundle is sold out";
+  auto first_award = [&] {
+    RunFrames(2);
+    auto* cell = dynamic_cast<BaseCell*>(w().GetProfusionAwardList()->GetItemAt(1));
+    return cell ? cell->GetCellItem() : CellItem{};
+  };
+  EXPECT_EQ(first_award().num, 2) << "the last step's awards";
+
+  TapNode(list->GetItemAt(2)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(m().GetProfusionSelectIndex(), 2);
+  EXPECT_TRUE(Btn("btn_profusion_buy")->isEnabled());
+  EXPECT_EQ(first_award().item_id, 977);
+
+  sink().ClearSent();
+  TapNode(Btn("btn_profusion_buy"));
+  TapNode(Btn("btn_profusion_buy"));
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()), (nlohmann::json{{"actType", kGiftShop}, {"index", 2}, {"grade", 0}}));
+}
+
+}  // namespace
