@@ -31,6 +31,8 @@ class DevserverHundred : public testing::Test {
     ASSERT_TRUE(server_.ok()) << server_.startup_output();
     ASSERT_TRUE(peer_.Enter(server_.game_port(), "hundred_peer", "百服"));
     ASSERT_TRUE(peer_.WaitFor([&] { return !peer_.Received<SCHunRedActState>().empty(); }));
+    // Every record follows the state at login.
+    ASSERT_TRUE(peer_.WaitFor([&] { return !peer_.Received<SCHunRedActInfo>().empty(); }));
   }
   int Type(const char* key) const { return types_[key].get<int>(); }
   // The info that answers the request.
@@ -50,8 +52,10 @@ TEST_F(DevserverHundred, TheStateTheRecordsAndEachScriptedClaim) {
   EXPECT_EQ(state.state, 1);
   EXPECT_GT(state.endTime, 0);
 
+  EXPECT_EQ(peer_.Received<SCHunRedActInfo>().front().actType, 0) << "pushed at login";
+  const size_t pushed = peer_.Received<SCHunRedActInfo>().size();
   ASSERT_TRUE(peer_.Send(CSReqHunRedActInfo{0}));
-  ASSERT_TRUE(peer_.WaitFor([&] { return !peer_.Received<SCHunRedActInfo>().empty(); }));
+  ASSERT_TRUE(peer_.WaitFor([&] { return peer_.Received<SCHunRedActInfo>().size() > pushed; }));
   const SCHunRedActInfo all = peer_.Received<SCHunRedActInfo>().back();
   EXPECT_EQ(all.actType, 0);
   EXPECT_EQ(all.charge_count, 700);

@@ -101,7 +101,9 @@ std::vector<std::string> RoleHundRedActivity::LoginFrames(int64_t now_mini, doub
   SCHunRedActState m;
   m.state = held.state;
   m.endTime = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(held.end_s) * mini_per_second));
-  return {Frame(m)};
+  // Every record follows the state: the pages that never ask (fashion and bundle shops) draw
+  // from what the server pushed.
+  return {Frame(m), InfoFrame(0)};
 }
 
 std::string RoleHundRedActivity::InfoFrame(int32_t type) const {

@@ -54,7 +54,8 @@ struct RoleHundRedActivity {
 
   static RoleHundRedActivity Starting(const Section& section);
 
-  // What follows the main role's information: the state, when the role has the activity.
+  // What follows the main role's information: the state and every record, when the role has the
+  // activity.
   std::vector<std::string> LoginFrames(int64_t now_mini, double mini_per_second) const;
   // The answer to one of the activity's requests; nothing for any other message.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);

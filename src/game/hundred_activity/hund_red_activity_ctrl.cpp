@@ -106,6 +106,7 @@ void HundRedActivityCtrl::OnSCHunRedActInfo(const SCHunRedActInfo& msg) {
   if (is(cfg->GiftShopType)) {
     data->SetHundRedActivityData(cfg->GiftShopType, msg.data_list);
     FlushHundRedTab(TabIndex::hundred_act_color_gift);
+    gift_shop_gate_.Answered();
   }
   if (is(cfg->BossJiziType)) {
     HundRedRemind(RemindName::HundRedActBossJiZi);
@@ -117,6 +118,11 @@ void HundRedActivityCtrl::OnSCHunRedActInfo(const SCHunRedActInfo& msg) {
 void HundRedActivityCtrl::SendFashionBuy(int index) {
   const int type = HundRedActivityData::GetHundRedActCfg()->FashionShopType;
   fashion_gate_.TrySend([this, type, index] { CSHunRedActReq(type, index, 0); });
+}
+
+void HundRedActivityCtrl::SendGiftShopBuy(int index) {
+  const int type = HundRedActivityData::GetHundRedActCfg()->GiftShopType;
+  gift_shop_gate_.TrySend([this, type, index] { CSHunRedActReq(type, index, 0); });
 }
 
 void HundRedActivityCtrl::SendBossJiziExchange(int index) {

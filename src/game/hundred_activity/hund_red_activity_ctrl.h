@@ -35,6 +35,8 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   PaidRequestGate& BossJiziGate() { return boss_jizi_gate_; }
   // A fashion purchase of row `index` through its gate, opened by the next fashion record.
   void SendFashionBuy(int index);
+  // A bundle purchase of bundle `index` through its gate, opened by the next bundle record.
+  void SendGiftShopBuy(int index);
 
   void OnSCHunRedActInfo(const SCHunRedActInfo& msg);
   void OnSCHunRedActState(const SCHunRedActState& msg);
@@ -53,4 +55,5 @@ class HundRedActivityCtrl : public BaseController, public Singleton<HundRedActiv
   ItemData* bag_owner_ = nullptr;
   PaidRequestGate boss_jizi_gate_{"[HundRedActivity] boss collection exchange"};
   PaidRequestGate fashion_gate_{"[HundRedActivity] fashion purchase"};
+  PaidRequestGate gift_shop_gate_{"[HundRedActivity] bundle purchase"};
 };

@@ -87,6 +87,8 @@ void HundRedActivityView::LoadCallBack(int index, int /*loaded_times*/) {
   else if (index == TabIndex::hundred_act_collect_boss) InitBossCollect();
   else if (index == TabIndex::hundred_act_fashion_mall) LoadFashionShop();
   else if (index == TabIndex::hundred_act_continue_charge) InitSuccessionRechargeStoneWindow();
+  else if (index == TabIndex::hundred_act_consume_rank) InitConsumerRank();
+  else if (index == TabIndex::hundred_act_color_gift) InitProfusionStoneWindow();
 }
 
 void HundRedActivityView::CreateTabbarList() {
@@ -127,6 +129,8 @@ void HundRedActivityView::OnFlush(const XuiFlushParam& param_t, int index) {
     else if (index == TabIndex::hundred_act_collect_boss) UpdateBossCollect();
     else if (index == TabIndex::hundred_act_fashion_mall) FlushFashionShop();
     else if (index == TabIndex::hundred_act_continue_charge) FlushSuccessionRechargeStone();
+    else if (index == TabIndex::hundred_act_consume_rank) FlushRechargeRank();
+    else if (index == TabIndex::hundred_act_color_gift) FlushProfusionStone();
   } else if (param_t.count("remind")) {
     FlushTabRemind();
   }
@@ -197,4 +201,6 @@ void HundRedActivityView::ReleaseCallBack() {
   DeleteBossCollect();
   DeleteFashionShop();
   ReleaseSuccessionRechargeCallBackStone();
+  ReleaseConsumerRank();
+  ReleaseProfusionCallBackStone();
 }

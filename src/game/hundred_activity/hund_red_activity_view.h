@@ -8,8 +8,7 @@
 //
 // One class over several files: the host (tab bar, page dispatch, countdown, tips line, dots)
 // here in hund_red_activity_view.cpp, and each page beside it in a file of its own. The host
-// calls a page through its load, flush and release hooks; the ranking and bundle pages have none
-// yet, so their tabs show their layouts.
+// calls a page through its load, flush and release hooks.
 //
 // The countdown is taken from the model once per load of the window: a state message that comes
 // while the window is loaded does not restart it, and the count never closes the window (at 0
@@ -110,6 +109,49 @@ class HundRedActBossCollectRender : public BaseRender {
   std::unique_ptr<ListView> needs_;
 };
 
+// An award cell of a ranking place: the item's quality effect on, no selection highlight.
+class HundRedActRenderCell : public BaseCell {
+ public:
+  HundRedActRenderCell() { SetShowQualityEffect(true); }
+
+ protected:
+  void CreateSelectEffect() override {}
+};
+
+// One consumption-ranking place: its medal (places 1 to 3) or place text, the holder's name or
+// the empty-place text, the consumption the place needs and its awards.
+class HundRedActRankListRender : public BaseRender {
+ public:
+  HundRedActRankListRender();
+  ~HundRedActRankListRender() override;
+  ListView* GetAwardList() const { return awards_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<ListView> awards_;
+};
+
+// One bundle of the bundle shop: its painting and the prices of the step the server's record
+// gives it (the last step, greyed and marked sold out, once past its steps). Its index is the
+// bundle number.
+class HundRedActProfusionRender : public BaseRender {
+ public:
+  // The bundle's next step from the record (0: no step yet).
+  struct Step {
+    int32_t value = 0;
+  };
+  HundRedActProfusionRender();
+  ~HundRedActProfusionRender() override;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+};
+
 class HundRedActivityView : public XuiBaseView {
  public:
   static constexpr const char* kLayout = "hundred_activity_ui_cfg";
@@ -146,6 +188,14 @@ class HundRedActivityView : public XuiBaseView {
 
   Tabbar* GetSuccessionTabbar() const { return succession_tabbar_.get(); }
   ListView* GetSuccessionList() const { return succession_list_.get(); }
+  ListView* GetConsumeRankList() const { return consume_rank_list_.get(); }
+  BaseCell* GetConsumeAwardCell() const { return consume_award_cell_.get(); }
+  AnimateSprite* GetConsumeEffect() const;
+  void OnClickConsumeAward();
+  ListView* GetProfusionList() const { return profusion_list_.get(); }
+  ListView* GetProfusionAwardList() const { return profusion_award_list_.get(); }
+  // The background image name of bundle `n`.
+  static std::string ProfusionBgName(int n);
   ListView* GetBossCollectList() const { return boss_list_.get(); }
   GridScroll* GetFashionGrid() const { return fashion_grid_.get(); }
   void OnClickLoginAward();
@@ -194,6 +244,16 @@ class HundRedActivityView : public XuiBaseView {
   void ReleaseSuccessionRechargeCallBackStone();
   // Fills the day list with a grade's states from the held record.
   void FillSuccessionDays(int grade);
+  // ---- consumption ranking (hund_red_activity_view_consume_rank.cpp)
+  void InitConsumerRank();
+  void FlushRechargeRank();
+  void ReleaseConsumerRank();
+  // ---- bundle shop (hund_red_activity_view_profusion.cpp)
+  void InitProfusionStoneWindow();
+  void FlushProfusionStone();
+  void ReleaseProfusionCallBackStone();
+  // The selected bundle's step, awards, background and buy button.
+  void FlushProfusionBottom();
   // ---- fashion shop (hund_red_activity_view_fashion.cpp)
   void LoadFashionShop();
   void FlushFashionShop();
@@ -219,6 +279,11 @@ class HundRedActivityView : public XuiBaseView {
   std::unique_ptr<ListView> gold_pig_list_;
   std::unique_ptr<Tabbar> succession_tabbar_;
   std::unique_ptr<ListView> succession_list_;
+  std::unique_ptr<ListView> consume_rank_list_;
+  std::unique_ptr<BaseCell> consume_award_cell_;
+  NodeRef consume_effect_;
+  std::unique_ptr<ListView> profusion_list_;
+  std::unique_ptr<ListView> profusion_award_list_;
   std::unique_ptr<ListView> boss_list_;
   std::unique_ptr<GridScroll> fashion_grid_;
 };

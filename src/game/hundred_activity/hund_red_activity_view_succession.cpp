@@ -90,7 +90,7 @@ void HundRedActContinueRechargeRender::OnFlush() {
   if (need_) need_->SetNumber(grade ? grade->needRecharge : 0);
   if (awards_) {
     const bool has = grade && n >= 1 && static_cast<size_t>(n) <= grade->awards.size();
-    awards_->SetDataList(has ? HundRedActivityView::AwardCells(grade->awards[static_cast<size_t>(n) - 1], true)
+    awards_->SetDataList(has ? HundRedActivityView::AwardCells(grade->awards[static_cast<size_t>(n) - 1], false)
                              : std::vector<ViewValue>{});
   }
   auto* btn = dynamic_cast<Button*>(DayPart(*this, "btn_succession_draw"));

@@ -364,3 +364,129 @@ TEST_F(HundRedWindow, TheContinuousRechargeDaysFollowTheirStatesAndClaimTheirGra
   EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()),
             (nlohmann::json{{"actType", kConRecharge}, {"index", 2}, {"grade", 2}}));
 }
+
+namespace {
+
+// The consumption ranking: the participation button in each claim state (a click sends the claim
+// whatever it shows), the places with medals or their place text, and an empty place's text.
+TEST_F(HundRedWindow, TheConsumptionRankingShowsItsPlacesAndClaimsTheParticipationAward) {
+  auto ranking = [](std::optional<int32_t> can) {
+    SCHunRedActInfo info;
+    info.actType = kRank;
+    HunRedConsumeRankRecord r;
+    r.flat_list = {{"天下无双", 60000}, {"路人甲", 900}};
+    r.canGet = can;
+    r.countNum = 1200;
+    info.data_list.ConsumeRankType = r;
+    return info;
+  };
+  Push(ranking(0));
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_consume_rank, "layout_hundred_consume_rank");
+  ListView* list = w().GetConsumeRankList();
+  ASSERT_TRUE(list && w().GetConsumeAwardCell() && w().GetConsumeEffect());
+  EXPECT_EQ(list->GetCount(), 10);
+  EXPECT_TRUE(w().GetConsumeAwardCell()->HasData()) << "the participation award stands on the button";
+  EXPECT_FALSE(w().GetConsumeAwardCell()->IsShowTips());
+
+  struct Case {
+    int32_t can;
+    bool enabled, effect, got;
+  };
+  for (const Case& c : {Case{0, true, false, false}, Case{1, true, true, false}, Case{2, false, false, true}}) {
+    Push(ranking(c.can));
+    Button* b = Btn("btn_consume_oreward");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->isEnabled(), c.enabled) << c.can;
+    EXPECT_EQ(w().GetConsumeEffect()->isVisible(), c.effect) << c.can;
+    EXPECT_EQ(w().GetWidget("img_Get")->isVisible(), c.got) << c.can;
+  }
+  Push(ranking(0));
+  sink().ClearSent();
+  TapNode(Btn("btn_consume_oreward"));
+  RunFrames(1);
+  EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()), (nlohmann::json{{"actType", kRank}, {"index", 0}, {"grade", 0}}))
+      << "state 0 still sends";
+
+  RunFrames(3);
+  auto part = [&](int place, const char* name) { return list->GetItemAt(place)->node_t_list.at(name).get(); };
+  auto label = [&](int place, const char* name) { return dynamic_cast<Label*>(part(place, name))->getString(); };
+  for (int place = 1; place <= 4; ++place) {
+    ASSERT_TRUE(list->GetItemAt(place)) << place;
+    EXPECT_EQ(part(place, "img_rank_medal")->isVisible(), place <= 3) << place;
+    EXPECT_EQ(part(place, "lbl_rank_place")->isVisible(), place > 3) << place;
+  }
+  EXPECT_EQ(label(4, "lbl_rank_place"), Language::Instance->Format("OpenServiceAcitivity", "ConsumeRankName", 4));
+  EXPECT_EQ(label(1, "lbl_rank_name"), "天下无双");
+  const std::string empty = Language::Instance->Text("HundRedAct", "ConsumeRankUserName");
+  EXPECT_EQ(label(3, "lbl_rank_name"), empty) << "a place no entry holds";
+  auto* row = dynamic_cast<HundRedActRankListRender*>(list->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetAwardList());
+  EXPECT_GT(row->GetAwardList()->GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundle shop: before its record the strip is empty and the buy enabled; a bundle past its
+// last step is greyed and sold out at the last step's prices and disables the buy while
+// selected; a bundle the table lacks shows its painting alone; a double tap on the buy sends
+// one purchase of the selected bundle.
+TEST_F(HundRedWindow, TheBundleShopShowsEachBundleAtItsStepAndBuysTheSelectedOnce) {
+  ASSERT_TRUE(OpenAt(std::nullopt, "layout_hundred_login"));
+  ShowTab(TabIndex::hundred_act_color_gift, "layout_hundred_color_gift");
+  ListView* list = w().GetProfusionList();
+  ASSERT_TRUE(list && w().GetProfusionAwardList());
+  EXPECT_EQ(list->GetCount(), 0);
+  ASSERT_TRUE(Btn("btn_profusion_buy"));
+  EXPECT_TRUE(Btn("btn_profusion_buy")->isEnabled()) << "no record yet";
+
+  SCHunRedActInfo info;
+  info.actType = kGiftShop;
+  info.data_list.GiftShopType = std::vector<int32_t>{3, 1, 1};
+  Push(info);
+  RunFrames(3);
+  ASSERT_EQ(list->GetCount(), 3);
+  auto part = [&](int n, const char* name) { return list->GetItemAt(n)->node_t_list.at(name).get(); };
+  auto label = [&](int n, const char* name) { return dynamic_cast<Label*>(part(n, name))->getString(); };
+  auto price = [](const char* key, int64_t yb) { return Language::Instance->Format("HundRedAct", key, yb); };
+  struct Case {
+    int bundle;
+    bool grey;
+    std::string old_price, new_price;
+  };
+  for (const Case& c : {Case{1, true, price("PackListOldPrice", 600), price("PackListNewPrice", 198)},
+                        Case{2, false, price("PackListOldPrice", 900), price("PackListNewPrice", 298)},
+                        Case{3, false, "", ""}}) {
+    ASSERT_TRUE(list->GetItemAt(c.bundle)) << c.bundle;
+    EXPECT_EQ(part(c.bundle, "img_profusion_painting")->isGray(), c.grey) << c.bundle;
+    EXPECT_EQ(part(c.bundle, "img_profusion_sold_out")->isVisible(), c.grey) << c.bundle;
+    EXPECT_EQ(label(c.bundle, "lbl_old_price"), c.old_price) << c.bundle;
+    EXPECT_EQ(label(c.bundle, "lbl_new_price"), c.new_price) << c.bundle;
+  }
+  EXPECT_EQ(list->GetSelectIndex(), 1) << "the first bundle is chosen after a refill";
+  EXPECT_FALSE(Btn("btn_profusion_buy")->isEnabled()) << "the chosen bundle is sold out";
+  auto first_award = [&] {
+    RunFrames(2);
+    auto* cell = dynamic_cast<BaseCell*>(w().GetProfusionAwardList()->GetItemAt(1));
+    return cell ? cell->GetCellItem() : CellItem{};
+  };
+  EXPECT_EQ(first_award().num, 2) << "the last step's awards";
+
+  TapNode(list->GetItemAt(2)->GetView());
+  RunFrames(2);
+  EXPECT_EQ(m().GetProfusionSelectIndex(), 2);
+  EXPECT_TRUE(Btn("btn_profusion_buy")->isEnabled());
+  EXPECT_EQ(first_award().item_id, 977);
+
+  sink().ClearSent();
+  TapNode(Btn("btn_profusion_buy"));
+  TapNode(Btn("btn_profusion_buy"));
+  RunFrames(1);
+  const auto sent = sink().Sent<CSHunRedActReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(SentLastFields<CSHunRedActReq>(sink()), (nlohmann::json{{"actType", kGiftShop}, {"index", 2}, {"grade", 0}}));
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // state: the state message after the role shows the HUD icon, a tap opens the window on the
 // login gift, whose claim goes to the server and whose answer turns the button off and takes the
 // dot away; the surprise tab offers two gifts and its claim brings a record of none; the treasure
-// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day;
+// tab's button asks for the treasure hunt window; the continuous tab claims grade 1's first day
+// and the ranking tab its participation award; the fashion tab buys a row once for a double tap
+// and the bundle tab moves its first bundle on;
 // the boss tab's exchange glows once the bag
 // holds its items and sends the row's exchange; a closing state closes the window and hides the
 // icon.
@@ -129,6 +131,57 @@ TEST_F(HundRedWorld, TheActivityOpensFromItsIconAndItsGiftsAreClaimedOnTheServer
             (nlohmann::json{{"actType", cfg->ConRechargeType}, {"index", 1}, {"grade", 1}}));
   ASSERT_TRUE(RunUntil([&] { return day_part("img_succession_draw")->isVisible(); })) << "the day is claimed";
   EXPECT_FALSE(day_part("btn_succession_draw")->isVisible());
+
+  // The ranking tab: the scenario's three players on their places and the participation award
+  // glowing; its claim goes to the server, whose answer stamps it and turns the button off.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_consume_rank));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetConsumeRankList() && Window()->GetConsumeRankList()->GetItemAt(1); }));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetConsumeEffect() && Window()->GetConsumeEffect()->isVisible(); }));
+  EXPECT_EQ(Window()->GetConsumeRankList()->GetCount(), 10);
+  EXPECT_EQ(dynamic_cast<Label*>(Window()->GetConsumeRankList()->GetItemAt(1)->node_t_list.at("lbl_rank_name").get())->getString(),
+            "天下无双");
+  ASSERT_TRUE(Sync());
+  const size_t rank_before = Received("CSHunRedActReq").size();
+  Tap(Btn("btn_consume_oreward"));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSHunRedActReq").size() == rank_before + 1; }));
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->ConsumeRankType}, {"index", 0}, {"grade", 0}}));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetWidget("img_Get")->isVisible(); })) << "the award is claimed";
+  EXPECT_FALSE(Btn("btn_consume_oreward")->isEnabled());
+
+  // The fashion tab: a double tap on the first row's buy sends one purchase, and the server's
+  // answer lowers what is left of the row.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_fashion_mall));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetFashionGrid() && Window()->GetFashionGrid()->GetItemAt(1); }));
+  auto fashion_left = [] {
+    const auto rows = HundRedActivityCtrl::Instance->data->SetFashionMallConfig();
+    return rows.empty() ? -2 : rows.front().leftCount;
+  };
+  ASSERT_TRUE(RunUntil([&] { return fashion_left() == 1; })) << fashion_left();
+  ASSERT_TRUE(Sync());
+  const size_t buys_before = Received("CSHunRedActReq").size();
+  Node* buy = Window()->GetFashionGrid()->GetItemAt(1)->node_t_list.at("btn_time_limit_buy").get();
+  Tap(buy);
+  Tap(buy);
+  ASSERT_TRUE(RunUntil([&] { return fashion_left() == 0; })) << "the row's count falls";
+  ASSERT_TRUE(Sync());
+  EXPECT_EQ(Received("CSHunRedActReq").size(), buys_before + 1) << "one purchase for a double tap";
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"]["actType"], cfg->FashionShopType);
+
+  // The bundle tab: the first bundle is chosen, and its purchase moves it to its next step.
+  Tap(Window()->GetTabToggle(TabIndex::hundred_act_color_gift));
+  ASSERT_TRUE(RunUntil([] { return Window()->GetProfusionList() && Window()->GetProfusionList()->GetItemAt(1); }));
+  auto bundle_step = [] {
+    const auto steps = HundRedActivityCtrl::Instance->data->GetProfusionBugList();
+    return steps.empty() ? 0 : steps.front();
+  };
+  ASSERT_EQ(bundle_step(), 1);
+  EXPECT_EQ(HundRedActivityCtrl::Instance->data->GetProfusionSelectIndex(), 1);
+  ASSERT_TRUE(Sync());
+  Tap(Btn("btn_profusion_buy"));
+  ASSERT_TRUE(RunUntil([&] { return bundle_step() == 2; })) << "the bundle's next step";
+  EXPECT_EQ(Received("CSHunRedActReq").back()["fields"],
+            (nlohmann::json{{"actType", cfg->GiftShopType}, {"index", 1}, {"grade", 0}}));
 
   // The boss tab: the first row's button glows once the bag holds its needed items (given by
   // the devserver), and its press sends the exchange of that row.
