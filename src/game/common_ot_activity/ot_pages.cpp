@@ -24,6 +24,7 @@
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "game/common_ot_activity/ot_boss_kill_view.h"
+#include "game/common_ot_activity/ot_mystery_draw_view.h"
 
 namespace {
 
@@ -68,4 +69,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<BOSSFirstKillAct>(kinds, 105);
   AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
   AddPage<OTXunBaoActView>(kinds, 107);
+  AddPage<MagicPasswordView>(kinds, 5);
 }
