@@ -197,7 +197,7 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 52:
       return {{"nCellNum", 5}, {"nDiceNum", 0}, {"tLuckFlag", {2, 1, 0, 0}}};
     case 53:
-      return {{"xi_qi_zhi", 150}, {"lantern_list", nlohmann::json::array()}};
+      return {{"xi_qi_zhi", 150}, {"lantern_list", {1, 2, 3}}};
     // The kinds counted without a builder.
     case 12:
       return {{"cdTime", 0}, {"awardFlag", 2}, {"awardIndex", 0}, {"nGear", 1}};
@@ -596,6 +596,7 @@ std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::str
   // The scenario's tiered draw: seven tiers of three awards, paid with keys.
   constexpr int kTiers = 7, kTierAwards = 3;
   constexpr int32_t kTierKey = 399;
+  constexpr int32_t kLanternPrice = 100;
   auto kind = view.kinds.find(act);
   auto held = view.entries.find(act);
   if (kind == view.kinds.end() || held == view.entries.end()) return std::nullopt;
@@ -645,6 +646,12 @@ std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::str
       set["drawTimes"] = draws + 1;
     }
     key_spent = kTierKey;
+  } else if (k == 53 && p1 == 1 && (p2 == 1 || p2 == 10)) {
+    // The lantern draw spends the scenario's price of a draw, 100 joy each.
+    const int64_t joy = (*fields)["xi_qi_zhi"].is_number_integer() ? (*fields)["xi_qi_zhi"].get<int64_t>() : 0;
+    set["xi_qi_zhi"] = std::max<int64_t>(0, joy - int64_t{kLanternPrice} * p2);
+  } else if (k == 53 && p1 == 2 && (p2 == 1 || p2 == 10)) {
+    // The collect changes nothing: the record comes back as it is.
   } else if (k == 52 && p1 == 3 && p2 == 0) {
     // The arrival changes nothing: the record comes back as it is.
   } else {

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/common/lantern_joy.h"
 #include "game/common/tips_reward_view.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/festival_wheel_pages.h"
@@ -95,10 +96,7 @@ void LanternRender::ReleaseCallBack() {
 
 bool LanternRender::Allowed(int n) const {
   const LanternPageRecord* r = Record();
-  // Draws possible: the joy value over a draw's cost, a fraction (950 at 100 a draw is 9.5).
-  const double possible =
-      r && r->tSeverConfig.onceValue > 0 ? static_cast<double>(r->nCanNum) / static_cast<double>(r->tSeverConfig.onceValue) : 0;
-  if (possible < n) {
+  if (!r || !LanternAffords(r->nCanNum, r->tSeverConfig.onceValue, n)) {
     if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(Text("LanternCountTips"));
     return false;
   }

@@ -14,6 +14,7 @@
 #include "game/time/time_util.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/rich_text_links.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
@@ -57,13 +58,13 @@ void MagicPasswordView::InitView() {
         ot_page_parts::AwardCells(*this, ph.c_str(), [] { return std::make_unique<MPAwardItem>(); }, kSpacing, kListZ);
   }
   XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "btn_ts"), [this] { OnClickTs(); }, true);
+  // The rules and buy texts are links that act for this page alone.
   if (RichText* rules = ot_page_parts::Rich(*this, "rich_gzsm")) {
-    RichTextUtil::ParseRichText(rules, Language::Instance ? Language::Instance->Text("OTActivity", "txt_gzsm") : "", kFontSize);
+    RichTextUtil::ParseRichText(rules, Language::Instance ? Language::Instance->Text("OTActivity", "txt_gzsm") : "", kFontSize,
+                                kWhite3B, [this](const RichRun&) { OnClickRules(); });
     XUI::RichTextSetCenter(rules);
-    XUI::AddClickEventListener(rules, [this] { OnClickRules(); }, false);
   }
   if (RichText* cost = ot_page_parts::Rich(*this, "rich_xh")) XUI::RichTextSetCenter(cost);
-  XUI::AddClickEventListener(ot_page_parts::NodeOf(*this, "rich_gm"), [this] { OnClickBuy(); }, false);
 }
 
 void MagicPasswordView::OnFlush() {
@@ -100,7 +101,8 @@ void MagicPasswordView::OnFlush() {
     XUI::RichTextSetCenter(cost);
   }
   if (RichText* buy = ot_page_parts::Rich(*this, "rich_gm"))
-    RichTextUtil::ParseRichText(buy, Language::Instance->Format("OTActivity", "buyto", c.id), kFontSize);
+    RichTextUtil::ParseRichText(buy, Language::Instance->Format("OTActivity", "buyto", c.id), kFontSize, kWhite3B,
+                                [this](const RichRun&) { OnClickBuy(); });
 }
 
 void MagicPasswordView::OnClickTs() {

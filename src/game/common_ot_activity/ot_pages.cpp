@@ -25,6 +25,7 @@
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_mystery_draw_view.h"
+#include "game/common_new_activity/ot_lantern_render.h"
 
 namespace {
 
@@ -70,4 +71,5 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
   AddPage<OTXunBaoActView>(kinds, 107);
   AddPage<MagicPasswordView>(kinds, 5);
+  AddPage<OtLanternRender>(kinds, 53);
 }
