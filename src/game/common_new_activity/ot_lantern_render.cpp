@@ -1,5 +1,7 @@
 #include "game/common_new_activity/ot_lantern_render.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "config/text/text_tables.h"
@@ -66,8 +68,9 @@ void OtLanternRender::OnFlush() {
   p.cell_count = kShowCells;
   p.col = kShowColumns;
   p.row = kShowCells / kShowColumns;
-  p.w = ph->second.size.width / static_cast<float>(p.col);
-  p.h = ph->second.size.height / static_cast<float>(p.row);
+  // Cells of a slot's size, laid side by side within the placeholder.
+  p.w = std::min(BaseCell::kSize, ph->second.size.width / static_cast<float>(p.col));
+  p.h = std::min(BaseCell::kSize, ph->second.size.height / static_cast<float>(p.row));
   p.start_index = 1;
   p.itemRender = [] { return std::make_unique<ActCell>(); };
   show_->CreateCells(p);
