@@ -25,7 +25,7 @@
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "game/common_ot_activity/ot_boss_kill_view.h"
 #include "game/common_ot_activity/ot_mystery_draw_view.h"
-#include "game/common_new_activity/ot_lantern_render.h"
+#include "game/common_ot_activity/ot_lantern_render.h"
 
 namespace {
 

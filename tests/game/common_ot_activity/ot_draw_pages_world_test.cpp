@@ -17,7 +17,7 @@
 #include "game/common_ot_activity/common_ot_activity_view.h"
 #include "game/common_ot_activity/ot_draws.h"
 #include "game/common_ot_activity/ot_mystery_draw_view.h"
-#include "game/common_new_activity/ot_lantern_render.h"
+#include "game/common_ot_activity/ot_lantern_render.h"
 #include "config/text/text_tables.h"
 #include "runtime/ui/system_hint.h"
 #include "game/mainui/mainui_ctrl.h"

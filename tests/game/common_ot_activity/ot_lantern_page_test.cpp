@@ -10,7 +10,7 @@
 
 #include "config/text/text_tables.h"
 #include "game/common/lantern_joy.h"
-#include "game/common_new_activity/ot_lantern_render.h"
+#include "game/common_ot_activity/ot_lantern_render.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/ot_activity_msg.h"
 #include "protocol/ot_entries.h"

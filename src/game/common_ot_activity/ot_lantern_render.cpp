@@ -1,4 +1,4 @@
-#include "game/common_new_activity/ot_lantern_render.h"
+#include "game/common_ot_activity/ot_lantern_render.h"
 
 #include <algorithm>
 #include <map>
