@@ -322,6 +322,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // A dice roll spends one die of the bag.
     if (OtActivityOf(s->role_id).die_spent)
       for (auto& out : ItemsOf(s->role_id).TakeOne(399)) s->Send(std::move(out));
+    if (const int32_t key = OtActivityOf(s->role_id).key_spent)
+      for (auto& out : ItemsOf(s->role_id).TakeOne(key)) s->Send(std::move(out));
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
     // GM command lines are the server's to check: below GM level 4 they are refused and go

@@ -168,8 +168,9 @@ nlohmann::json DefaultFields(int32_t kind) {
     // The draws: points or draws enough for a draw, and records of others' wins.
     case 4:
       return {{"schedule", 130}, {"curDrawTimes", 1}, {"refreshTimes", 0}, {"drawStatusAry", {0}}, {"open_day", 1}};
+    // Two tiers passed, the third's first award won.
     case 5:
-      return {{"refreshTimes", 0}, {"drawStatus", 1}, {"drawTimes", 0}, {"open_day", 1}};
+      return {{"refreshTimes", 2}, {"drawStatus", 1}, {"drawTimes", 1}, {"open_day", 1}};
     case 17:
       return {{"drawTimes", 1}, {"hasDrawTime", 10}, {"record", "路人甲|502|1"}, {"ary", {0}}, {"jinfen", 250}, {"nowValue", 60}};
     case 21:
@@ -196,7 +197,7 @@ nlohmann::json DefaultFields(int32_t kind) {
     case 52:
       return {{"nCellNum", 5}, {"nDiceNum", 0}, {"tLuckFlag", {2, 1, 0, 0}}};
     case 53:
-      return {{"xi_qi_zhi", 150}, {"lantern_list", nlohmann::json::array()}};
+      return {{"xi_qi_zhi", 150}, {"lantern_list", {1, 2, 3}}};
     // The kinds counted without a builder.
     case 12:
       return {{"cdTime", 0}, {"awardFlag", 2}, {"awardIndex", 0}, {"nGear", 1}};
@@ -424,6 +425,7 @@ std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string
                                                                const Section& section, int64_t now_mini,
                                                                double mini_per_second) {
   die_spent = false;
+  key_spent = 0;
   if (name == "CSFestitalTurnTableReq") {
     SCFestitalTurnTableInfo info;
     refl::FromJson(section.festival_records, info);
@@ -591,6 +593,10 @@ std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::str
   // (face, cell).
   static const int32_t kPacketSlots[] = {4, 1, 5, 3, 2};
   static const std::pair<int32_t, int32_t> kRolls[] = {{3, 8}, {5, 13}, {2, 15}, {6, 21}, {4, 1}, {1, 2}};
+  // The scenario's tiered draw: seven tiers of three awards, paid with keys.
+  constexpr int kTiers = 7, kTierAwards = 3;
+  constexpr int32_t kTierKey = 399;
+  constexpr int32_t kLanternPrice = 100;
   auto kind = view.kinds.find(act);
   auto held = view.entries.find(act);
   if (kind == view.kinds.end() || held == view.entries.end()) return std::nullopt;
@@ -622,6 +628,30 @@ std::optional<std::string> RoleOtActivity::PageAnswer(View& view, const std::str
     die_spent = true;
   } else if (k == 52 && p1 == 2 && p2 >= 1 && p2 <= 16) {
     flag("tLuckFlag", p2, 2);
+  } else if (k == 5 && p1 == 0 && p2 == 0) {
+    // The tiered draw wins the lowest award of the tier not yet won; the tier's last opens the
+    // next tier. Each draw spends one key.
+    const int64_t won = (*fields)["drawStatus"].is_number_integer() ? (*fields)["drawStatus"].get<int64_t>() : 0;
+    const int32_t tier = (*fields)["refreshTimes"].is_number_integer() ? (*fields)["refreshTimes"].get<int32_t>() : 0;
+    const int32_t draws = (*fields)["drawTimes"].is_number_integer() ? (*fields)["drawTimes"].get<int32_t>() : 0;
+    int bit = 0;
+    while (bit < kTierAwards && ((won >> bit) & 1)) ++bit;
+    const int64_t now_won = won | (int64_t{1} << bit);
+    if (now_won == (int64_t{1} << kTierAwards) - 1 && tier + 1 < kTiers) {
+      set["refreshTimes"] = tier + 1;
+      set["drawStatus"] = 0;
+      set["drawTimes"] = 0;
+    } else if (bit < kTierAwards) {
+      set["drawStatus"] = now_won;
+      set["drawTimes"] = draws + 1;
+    }
+    key_spent = kTierKey;
+  } else if (k == 53 && p1 == 1 && (p2 == 1 || p2 == 10)) {
+    // The lantern draw spends the scenario's price of a draw, 100 joy each.
+    const int64_t joy = (*fields)["xi_qi_zhi"].is_number_integer() ? (*fields)["xi_qi_zhi"].get<int64_t>() : 0;
+    set["xi_qi_zhi"] = std::max<int64_t>(0, joy - int64_t{kLanternPrice} * p2);
+  } else if (k == 53 && p1 == 2 && (p2 == 1 || p2 == 10)) {
+    // The collect changes nothing: the record comes back as it is.
   } else if (k == 52 && p1 == 3 && p2 == 0) {
     // The arrival changes nothing: the record comes back as it is.
   } else {

@@ -143,6 +143,8 @@ struct RoleOtActivity {
   size_t dice_next = 0;                   // the dice board's next scripted roll
   // The last request was a dice roll: the bag gives up one die (the caller takes it).
   bool die_spent = false;
+  // The last request was a tiered draw: the bag gives up one of this item (the caller takes it).
+  int32_t key_spent = 0;
   size_t turn_next = 0;  // the festival turntable's next scripted slot
   size_t rebate_next = 0;  // the rebate wheel's next scripted slot
   std::map<std::string, bool> timed;  // views whose entries' times are set

@@ -24,6 +24,8 @@
 #include "game/common_ot_activity/ot_yb_rebate_view.h"
 #include "game/common_ot_activity/ot_cel_gift_pages.h"
 #include "game/common_ot_activity/ot_boss_kill_view.h"
+#include "game/common_ot_activity/ot_mystery_draw_view.h"
+#include "game/common_ot_activity/ot_lantern_render.h"
 
 namespace {
 
@@ -68,4 +70,6 @@ void RegisterOtPages(OtPageKinds& kinds) {
   AddPage<BOSSFirstKillAct>(kinds, 105);
   AddPage<BOSSKillAct>(kinds, ACT_ITEM::BOSSKillAct);
   AddPage<OTXunBaoActView>(kinds, 107);
+  AddPage<MagicPasswordView>(kinds, 5);
+  AddPage<OtLanternRender>(kinds, 53);
 }

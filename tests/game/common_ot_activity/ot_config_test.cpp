@@ -100,7 +100,7 @@ TEST_F(OtConfig, TheShippedConfigurationPassesItsChecks) {
   auto shipped = OtPageConfig::LoadShipped();
   ASSERT_TRUE(shipped) << "refused: see the log";
   EXPECT_FALSE(LogHas("CommonOTActivityCfg: CommonNewActivityView")) << "no check failed";
-  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet: 4, 5, 17, 21,"))
+  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet: 4, 17, 21,"))
       << "said once, without the kinds that have their page";
   const OtPageConfig& cfg = *shipped;
   EXPECT_EQ(&cfg.kinds(), &OtPageKinds::Shipped());
