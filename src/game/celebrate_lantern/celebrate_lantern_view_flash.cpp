@@ -25,7 +25,7 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 
-namespace lantern_flash {
+namespace {
 
 constexpr int kSaleColumns = 2;
 constexpr int kSaleZ = 10;
@@ -58,9 +58,7 @@ const LanternFestivalCfg* SaleCfg() {
   return CelebrateLanternData::Instance ? CelebrateLanternData::Instance->Config() : nullptr;
 }
 
-}  // namespace lantern_flash
-
-using namespace lantern_flash;
+}  // namespace
 
 void CelebrateLanternView::InitDiscountShopView() {
   CreateLimitShopList();
@@ -84,6 +82,8 @@ void CelebrateLanternView::OnFlushDiscountShop() {
   // The event time shows at once, from the frame's count, rather than at its next second.
   const TimeUtil::DHMS t = TimeUtil::Format2TableDHMS(std::max<int64_t>(0, remain_time_));
   UpdateXunBaoTine(t);
+  // The countdown shows at once too; past the refresh time this is the flush's one request.
+  ShopLimitCallBack();
 }
 
 void CelebrateLanternView::ReleaseDiscountShopCallBack() {
@@ -99,7 +99,7 @@ void CelebrateLanternView::ReleaseDiscountShopCallBack() {
 void CelebrateLanternView::CreateLimitShopList() {
   Node* page = GetWidget("layout_limit_shop");
   if (limit_shop_list_ || !page) return;
-  const Rect r = PlaceholderRect("ph_limit_shop_list", Rect(10, 70, 900, 360));
+  const Rect r = PlaceholderRect("ph_limit_shop_list", Rect(10, 70, 900, 330));
   const std::optional<LayoutRecord> row = ListItemRecord("layout_limit_shop_render");
   limit_shop_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kSaleColumns,
                                         [] { return std::make_unique<DiscountLimitShopRender>(); }, row ? &*row : nullptr);
