@@ -54,6 +54,7 @@ void GameServer::SendCollectionLoginFrames(const std::shared_ptr<Session>& s) {
   for (auto& out : CollectionOf(s->role_id).LoginFrames()) s->Send(std::move(out));
   for (auto& out : ArtifactOf(s->role_id).LoginFrames(NowMiniTime())) s->Send(std::move(out));
   s->Send(BeGodClothOf(s->role_id).InfoFrame(NowUnix()));
+  LanternOf(s->role_id).StampFlashTime(NowMiniTime());
   for (auto& out : LanternOf(s->role_id).LoginFrames()) s->Send(std::move(out));
   for (auto& out : RechargeActsOf(s->role_id).LoginFrames(NowUnix())) s->Send(std::move(out));
 }
@@ -67,7 +68,7 @@ bool GameServer::CollectionRequest(const std::shared_ptr<Session>& s, const std:
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }
-  if (auto answer = LanternOf(s->role_id).Handle(name, f)) {
+  if (auto answer = LanternOf(s->role_id).Handle(name, f, NowMiniTime())) {
     for (auto& out : *answer) s->Send(std::move(out));
     return true;
   }
@@ -99,6 +100,7 @@ int GameServer::LanternControl(const std::string& account, const nlohmann::json&
       role_id = s->role_id;
       RoleLantern& lantern = LanternOf(role_id);
       lantern.Merge(fields);
+      lantern.StampFlashTime(NowMiniTime());
       frames = lantern.LoginFrames();
     }
     for (const auto& f : frames) s->Send(f);

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int32_t kLoginType = 1;
+constexpr int32_t kFlashType = 3;
 constexpr int32_t kRechargeType = 4;
 constexpr int32_t kBrocadeType = 6;
 constexpr int32_t kReceived = 1;
@@ -85,7 +86,12 @@ void RoleLantern::Merge(const nlohmann::json& s) {
     } else if (key == "openDay") {
       next.openDay = Whole(v, key);
     } else if (key == "records") {
-      for (auto& [type, raw] : ReadRecords(v, key)) next.records[type] = std::move(raw);
+      for (auto& [type, raw] : ReadRecords(v, key)) {
+        if (type == kFlashType) next.flash_time_unset = false;
+        next.records[type] = std::move(raw);
+      }
+    } else if (key == "flash_refresh_s") {
+      next.flash_refresh_s = Whole(v, key);
     } else if (key == "once_value") {
       next.once_value = Whole(v, key);
     } else if (key == "draw_script") {
@@ -112,6 +118,17 @@ void RoleLantern::Merge(const nlohmann::json& s) {
   *this = std::move(next);
 }
 
+void RoleLantern::StampFlashTime(int64_t now_mini) {
+  if (!flash_time_unset) return;
+  flash_time_unset = false;
+  LanternFlashSaleRecord sale;
+  std::string reason;
+  if (auto it = records.find(kFlashType); it == records.end() || !netcodec::DecodeBody(std::string_view(it->second.bytes), sale, reason))
+    return;
+  if (!sale.nextTime) sale.nextTime = now_mini + flash_refresh_s;
+  records[kFlashType] = Encode(sale);
+}
+
 std::vector<std::string> RoleLantern::LoginFrames() const {
   SCOTCommonNewActivityView35_State state;
   state.nState = nState;
@@ -119,7 +136,8 @@ std::vector<std::string> RoleLantern::LoginFrames() const {
   return {Frame(state), Info(0, records)};
 }
 
-std::optional<std::vector<std::string>> RoleLantern::Handle(const std::string& name, const nlohmann::json& f) {
+std::optional<std::vector<std::string>> RoleLantern::Handle(const std::string& name, const nlohmann::json& f,
+                                                            int64_t now_mini) {
   if (name != "CSReqCommonActivityView35") return std::nullopt;
   auto field = [&f](const char* k) { return f.contains(k) && f[k].is_number_integer() ? f[k].get<int32_t>() : 0; };
   const int32_t act = field("act_type"), p1 = field("param1"), p2 = field("param2");
@@ -168,6 +186,22 @@ std::optional<std::vector<std::string>> RoleLantern::Handle(const std::string& n
     if (recharge.flag_list.size() < static_cast<size_t>(p1)) recharge.flag_list.resize(static_cast<size_t>(p1), 0);
     recharge.flag_list[static_cast<size_t>(p1) - 1] = kReceived;
     records[kRechargeType] = Encode(recharge);
+  } else if (act == kFlashType && (p1 == 1 || p1 == 2)) {
+    LanternFlashSaleRecord sale;
+    std::string reason;
+    if (auto it = records.find(kFlashType); it != records.end()) netcodec::DecodeBody(std::string_view(it->second.bytes), sale, reason);
+    if (p1 == 1) {
+      // The paid refresh: the same places with new goods numbers, none bought, the next refresh
+      // an interval ahead.
+      int32_t highest = 0;
+      for (const LanternFlashSaleGoods& g : sale.tBuyData) highest = std::max(highest, g.nNum);
+      for (LanternFlashSaleGoods& g : sale.tBuyData) g = {.nNum = ++highest, .nCount = 0};
+      sale.nextTime = now_mini + flash_refresh_s;
+    } else {
+      for (LanternFlashSaleGoods& g : sale.tBuyData)
+        if (g.nNum == p2) ++g.nCount;
+    }
+    records[kFlashType] = Encode(sale);
   } else if (act == kBrocadeType && p2 == 1 && p1 >= 1) {
     // A brocade purchase names the row's index, which the development table numbers by position.
     LanternBrocadeRecord brocade;

@@ -9,7 +9,7 @@
 //   {"nState": 1, "openDay": 1,
 //    "records": {"5": {"kind": "LanternTurnTableRecord", "fields": {...}}, "3": {"raw_hex": "90"}},
 //    "replies": [{"act_type": 1, "param1": 1, "param2": 0, "records": {"1": {...}}}],
-//    "once_value": 100, "draw_script": [3, 8, 5]}
+//    "once_value": 100, "draw_script": [3, 8, 5], "flash_refresh_s": 3600}
 // A record is named by its type in protocol/lantern_records.h or given as its bytes. Absent, the
 // celebration is held closed with a development record set: the login gift unclaimed, three
 // flash-sale goods, 300 recharged against three unclaimed rows, a festive value of 250 with two
@@ -22,7 +22,10 @@
 // lowered by n x once_value, the draws open lowered by n (never below 0), `awardString` grown by
 // the script's next n indexes (in turn) and `type` n; the login claim (1, 1, 0) marks the login
 // gift received (1), a recharge claim (4, p, 1) marks row p received (1), a brocade purchase
-// (6, i, 1) counts one more bought of row i; any other request by the Info of its act_type with
+// (6, i, 1) counts one more bought of row i; the flash sale's paid refresh (3, 1, 0) renews its
+// goods (new goods numbers, none bought) with the next refresh flash_refresh_s ahead, a purchase
+// (3, 2, n) counts one more bought of goods n, and its automatic refresh (3, 3, 0) answers the
+// held record as it is (a script's reply may give a new one); any other request by the Info of its act_type with
 // the held record as it is.
 #include <cstdint>
 #include <map>
@@ -48,6 +51,10 @@ struct RoleLantern {
   std::map<int32_t, RawRecord> records;
   std::vector<Reply> replies;
   int64_t once_value = 100;
+  int64_t flash_refresh_s = 3600;
+  // The development flash sale's refresh time is set at its first login, flash_refresh_s ahead;
+  // a scenario's own flash-sale record is sent as it is.
+  bool flash_time_unset = true;
   std::vector<int32_t> draw_script{3, 8, 5};
   size_t next_award = 0;
 
@@ -57,8 +64,11 @@ struct RoleLantern {
   // Merges the keys of a scenario's object into the held state (records replace those of their
   // server type); throws std::runtime_error for a member that does not fit, leaving it as it was.
   void Merge(const nlohmann::json& fields);
+  // Gives the development flash sale its refresh time (once).
+  void StampFlashTime(int64_t now_mini);
   // The State and the Info of type 0.
   std::vector<std::string> LoginFrames() const;
   // The answers to a request by name; nothing for another request.
-  std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);
+  // `now_mini` is the server's mini time, from which the paid refresh counts its next time.
+  std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields, int64_t now_mini);
 };

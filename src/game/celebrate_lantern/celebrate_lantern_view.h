@@ -14,12 +14,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/common_new_activity/festival_page_kit.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/time/time_util.h"
 #include "runtime/ui/base_render.h"
@@ -64,6 +66,28 @@ class LimitShopTwoItemRender : public BaseRender {
   ~LimitShopTwoItemRender() override;
   void ClickBuyLimitShop();
   BaseCell* GetCell() const { return cell_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::unique_ptr<BaseCell> cell_;
+};
+
+// A flash-sale offer: the item and its name in the item's colour, the full and the sale price,
+// the purchases left (hidden when the offer has no limit) and the buy button, which glows while
+// purchases are left and is never disabled (the server refuses what it must). Data: a
+// LanternFlashSaleRow.
+class DiscountLimitShopRender : public BaseRender {
+ public:
+  DiscountLimitShopRender();
+  ~DiscountLimitShopRender() override;
+  void ClickBuyLimitShop();
+  BaseCell* GetCell() const { return cell_.get(); }
+  // The name, once the item cell has drawn.
+  void FlushView();
 
  protected:
   void CreateChild() override;
@@ -131,6 +155,18 @@ class CelebrateLanternView : public XuiBaseView {
   ListView* GetLimitTwoShopList() const { return limit_two_list_.get(); }
   TipsRewardView* GetRewardPopup() const { return reward_popup_.get(); }
 
+  // ---- flash sale ----
+  // The back-off of the automatic refresh while the server answers with a refresh time that has
+  // passed: the first wait, the longest.
+  static constexpr int64_t kRefreshBackoffFirst = 5;
+  static constexpr int64_t kRefreshBackoffMost = 300;
+  void ClickRefreshButton();
+  // The refresh step (each second while the window is loaded, whichever tab shows).
+  void ShopLimitCallBack();
+  ListView* GetLimitShopList() const { return limit_shop_list_.get(); }
+  RefreshConfirm& GetRefreshConfirm() { return refresh_confirm_; }
+  bool GetRefreshFlag() const { return refresh_flag_; }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -196,6 +232,18 @@ class CelebrateLanternView : public XuiBaseView {
   void CreateLimitTwoShopList();
   void SetLimitTwoShopList();
   std::unique_ptr<ListView> limit_two_list_;
+  // flash sale
+  void CreateLimitShopList();
+  void SetLimitShopList();
+  std::unique_ptr<ListView> limit_shop_list_;
+  ScopedQuest refresh_timer_;
+  bool refresh_flag_ = false;
+  RefreshConfirm refresh_confirm_;
+  // The refresh time an automatic request was last sent for, the wait before the next one for
+  // that same time and the server time from which it may go.
+  std::optional<int64_t> refresh_asked_for_;
+  int64_t refresh_backoff_ = kRefreshBackoffFirst;
+  double refresh_next_at_ = 0;
 
   // lantern draw
   bool m_bTen = false;

@@ -5,14 +5,19 @@
 // connection keeps the model and the reconnection's messages replace it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/celebrate_lantern/celebrate_lantern_ctrl.h"
 #include "game/celebrate_lantern/celebrate_lantern_view.h"
 #include "game/common/tips_reward_view.h"
+#include "game/common/alert.h"
 #include "game/login/login_controller.h"
+#include "game/time/time_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/remind/remind_manager.h"
 #include "platform/scene/widgets.h"
@@ -169,6 +174,87 @@ TEST_F(LanternWorld, TheCelebrationOpenedFromTheHudAndDrawnOnTheDevserver) {
   ASSERT_TRUE(RunUntil([] { return !LoginController::Instance->GetDisconnectAlert() || !LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
   ASSERT_TRUE(RunUntil([] { return Model().IsActOpen() && IconShown(); }));
   EXPECT_EQ(Model().GetXiQingZhi(), 150);
+}
+
+// The flash sale, opened at its tab: a buy names its goods, the paid refresh (after its
+// confirmation) renews the goods, the countdown reaches the refresh time and one automatic
+// refresh goes out; the devserver answering with the same passed time, the next goes only after
+// 5 s and the one after only 10 s later.
+TEST_F(LanternWorld, TheFlashSaleBuysRefreshesAndBacksOffOnAPassedRefreshTime) {
+  ASSERT_TRUE(EnterWorld({.account = "lantern2", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassBetterHelmet());
+  ASSERT_TRUE(RunUntil([] { return Model().IsActOpen() && Model().GetLimitFlushTime().has_value(); }));
+  ASSERT_TRUE(TapHudWayTo(*this, ViewName::CelebrateLanternView));
+  ASSERT_TRUE(RunUntil([] { return Window()->IsOpen() && Window()->GetTabbar(); }));
+  // The tab has no toggle; the window opens at it.
+  ViewManager::Instance->Open(ViewName::CelebrateLanternView, TabIndex::celebrate_lantern_limit_shop);
+  ASSERT_TRUE(RunUntil([] {
+    return Window()->GetShowIndex() == TabIndex::celebrate_lantern_limit_shop && Window()->GetLimitShopList() &&
+           Window()->GetLimitShopList()->GetItemAt(3);
+  }));
+  auto row_node = [](int row, const char* name) -> Node* {
+    BaseRender* r = Window()->GetLimitShopList()->GetItemAt(row);
+    if (!r) return nullptr;
+    auto it = r->node_t_list.find(name);
+    return it == r->node_t_list.end() ? nullptr : it->second.get();
+  };
+  auto sale_requests = [this](int param1) {
+    int n = 0;
+    for (const auto& r : Received("CSReqCommonActivityView35"))
+      if (r["fields"]["act_type"] == 3 && r["fields"]["param1"] == param1) ++n;
+    return n;
+  };
+  auto goods = [] {
+    std::vector<int32_t> out;
+    for (const auto& [num, row] : Model().GetLimitShopList()) out.push_back(row.goods.nCount);
+    return out;
+  };
+
+  // A buy of the first goods (number 11): the answer counts it bought.
+  Tap(row_node(1, "btn_limit_buy"));
+  ASSERT_TRUE(RunUntil([&] { return sale_requests(2) == 1; }));
+  EXPECT_EQ(Received("CSReqCommonActivityView35").back()["fields"],
+            (nlohmann::json{{"act_type", 3}, {"param1", 2}, {"param2", 11}}));
+  ASSERT_TRUE(RunUntil([&] { return goods() == std::vector<int32_t>{1, 1, 0}; }));
+
+  // The paid refresh asks first; OK sends it and the answer brings new goods.
+  Tap(Widget("btn_refresh_limitshop"));
+  Alert* alert = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    alert = Window()->GetRefreshConfirm().GetAlert();
+    return alert && alert->IsOpen() && alert->GetWidget("btn_alert_ok");
+  }));
+  Tap(alert->GetWidget("btn_alert_ok"));
+  ASSERT_TRUE(RunUntil([&] { return sale_requests(1) == 1; }));
+  ASSERT_TRUE(RunUntil([] { return Model().GetLimitShopList().contains(14); })) << "the goods renewed";
+  ASSERT_TRUE(RunUntil([] { return !RichOf("rich_refresh_limit_shop").empty(); }));
+
+  // A refresh time 3 s ahead on the clocks; the devserver answers the automatic refresh with the
+  // same record, whose time has then passed.
+  const int64_t at = static_cast<int64_t>(std::floor(TimeCtrl::GetServerMiniTime())) + 3;
+  const std::string record = R"({"records":{"3":{"kind":"LanternFlashSaleRecord","fields":{"tBuyData":[{"nNum":21,"nCount":0},{"nNum":22,"nCount":0},{"nNum":23,"nCount":0}],"nextTime":)" +
+                             std::to_string(at) + "}}}}";
+  ASSERT_EQ(Control("/dev/lantern?account=lantern2&fields=" + HttpClient::UrlEncode(record)), "ok 1");
+  ASSERT_TRUE(Await([at] { return Model().GetLimitFlushTime() == at; }));
+  ASSERT_EQ(sale_requests(3), 0);
+  // Second by second, the clock's time at each automatic request.
+  std::vector<double> sent_at;
+  for (int s = 0; s < 24 && sent_at.size() < 4; ++s) {
+    Advance(1);
+    ASSERT_TRUE(Sync());
+    while (static_cast<int>(sent_at.size()) < sale_requests(3)) sent_at.push_back(TimeCtrl::GetServerMiniTime());
+  }
+  ASSERT_EQ(sent_at.size(), 3u) << "one at the time, one 5 s later, one 10 s after that; no fourth within 24 s";
+  EXPECT_GE(sent_at[0], static_cast<double>(at));
+  EXPECT_LT(sent_at[0], static_cast<double>(at) + 1.5);
+  EXPECT_GE(sent_at[1] - sent_at[0], 4.5);
+  EXPECT_LT(sent_at[1] - sent_at[0], 6.5);
+  EXPECT_GE(sent_at[2] - sent_at[1], 9.5);
+  EXPECT_LT(sent_at[2] - sent_at[1], 11.5);
+  EXPECT_EQ(Received("CSReqCommonActivityView35").back()["fields"],
+            (nlohmann::json{{"act_type", 3}, {"param1", 3}, {"param2", 0}}));
+  EXPECT_NE(RichOf("rich_refresh_limit_shop").find("00:00:00"), std::string::npos);
 }
 
 }  // namespace
