@@ -137,7 +137,8 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "RiverLamp": ("festival_fireworks_ui_cfg", 3),
                "ChargeRebate": ("festival_draw5_ui_cfg", 1), "RedEnvelope": ("festival_draw5_ui_cfg", 2),
                "RedEnvelopeTwo": ("festival_draw5_ui_cfg", 3), "QuestionBankLucky": ("festival_draw5_ui_cfg", 4),
-               "DragonBattle": ("festival_draw5_ui_cfg", 5)}
+               "DragonBattle": ("festival_draw5_ui_cfg", 5),
+               "CloudPurchase": ("festival_cloud_ui_cfg", 1), "CloudPurchaseTwo": ("festival_cloud_ui_cfg", 2)}
 
 
 def snake(name):

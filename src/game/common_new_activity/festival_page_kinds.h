@@ -235,5 +235,7 @@ void RegisterShopShowKinds(FestivalPageKinds& kinds);
 void RegisterEnvelopeRebatePages(FestivalPageKinds& kinds);
 // The dragon-boat staking page (festival_dragon_boat_page.cpp).
 void RegisterDragonBoatPage(FestivalPageKinds& kinds);
+// The two cloud purchase pages (festival_cloud_purchase_pages.cpp).
+void RegisterCloudPurchasePages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
