@@ -15,6 +15,7 @@
 #include "game/common_new_activity/festival_cloud_purchase_pages.h"
 #include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
+#include "protocol/hund_red_activity_msg.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
@@ -132,15 +133,22 @@ TEST_F(CloudPurchasePages, TheCountdownRunsUntilTheDrawOpensAndOnlyWhileShown) {
   EXPECT_EQ(RichOf(*page, "rich_cloud_purchase_time"), "");
 }
 
-TEST_F(CloudPurchasePages, TheRulesOpenAndTheSecondPageSendsNothing) {
-  // The purchase request of host view 3 is shown against the devserver (festival_draw5_world_test).
+TEST_F(CloudPurchasePages, APurchaseIsTheRequestZeroZeroAndTheRulesOpen) {
   CloudPurchaseRender* page = MakePage({.nCurBuyCount = 1});
   page->OnClickTips();
   EXPECT_EQ(DescTipService::Instance->GetTitle(), "云购规则");
   sink().ClearSent();
+  page->OnClickBuy();
   // No host view maps the second page to a server type: its purchase goes nowhere.
   MakeTwo({.nCurBuyCount = 1})->OnClickBuy();
-  EXPECT_TRUE(sink().sent().empty());
+  // Host view 3 asks through the hundred-server request: (the lottery's server type, 0, 0).
+  std::vector<nlohmann::json> sent;
+  for (const auto& f : sink().sent()) {
+    std::string reason;
+    ASSERT_EQ(f.type, msg_type::CSHunRedActReq);
+    sent.push_back(*protocol::Messages().ByType(f.type)->from_body(f.body, reason));
+  }
+  EXPECT_EQ(sent, (std::vector<nlohmann::json>{{{"actType", 5}, {"index", 0}, {"grade", 0}}}));
 }
 
 TEST_F(CloudPurchasePages, TheSecondPageNamesItsItemsInTheirColoursAndStopsAtOneWithoutConfig) {
