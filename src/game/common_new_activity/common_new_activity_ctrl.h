@@ -27,6 +27,7 @@
 
 class CommonNewActivityView;
 class ZaDanGiftData;
+class SixOneCtrl;
 struct SCConsumeTurntableAwards;
 
 // What the info handler reads of a host window's info message.
@@ -131,6 +132,8 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::unique_ptr<PersonRecordTip> record_tip_;
   // The second cloud purchase's earlier winners.
   std::unique_ptr<ZaDanGiftData> zadan_gift_data_;
+  // The treasure-hunt count window's controller.
+  std::unique_ptr<SixOneCtrl> six_one_ctrl_;
   const FestivalPageKinds* kinds_;
   std::shared_ptr<const FestivalActCfg> pages_;
   // The fireworks show; a new show may start once its first burst has gone.
