@@ -38,6 +38,7 @@
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_manager.h"
 #include "game/explore/explore_ctrl.h"
+#include "game/common_new_activity/six_one_ctrl.h"
 #include "game/explore/explore_tip.h"
 #include "platform/net/http_client.h"
 #include "runtime/time_service.h"
@@ -530,6 +531,17 @@ void AddFestivalStages(GalleryStages& stages) {
                                            return true;
                                          },
                                      .window = &LanternPopup};
+  // The treasure-hunt count window, told to lead back to host view 4's tab 6 as the spend-more
+  // route tells it.
+  stages[ViewName::SixOneTreasureCountGet] = {
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            if (!SixOneCtrl::Instance || !SixOneCtrl::Instance->treasure_count_view || !ViewManager::Instance) return false;
+            SixOneCtrl::Instance->treasure_count_view->SetName(ViewName::CommonNewActivityView4, TabIndex::common_new_tab_6);
+            return ViewManager::Instance->Open(ViewName::SixOneTreasureCountGet);
+          },
+      .window = []() -> XuiBaseView* { return SixOneCtrl::Instance ? SixOneCtrl::Instance->treasure_count_view.get() : nullptr; }};
 }
 
 }  // namespace dev_gallery_stages

@@ -634,11 +634,6 @@ SHOW_CONTENT = {
 for _table, _lists in SHOW_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
 
-# The lantern celebration's lists go last: its window reads its showcase and brocade rows (with
-# their positions) from the same table as host view 12's pages.
-for _table, _lists in LANTERN_CONTENT.items():
-    CONTENT.setdefault(_table, {}).update(_lists)
-
 
 # The daily red envelopes of views 4 and 10: five envelopes unlocked by the day's recharge, each
 # paying a range of percents of its threshold. The envelope per day of view 11: seven days,
@@ -772,3 +767,21 @@ INVASION_CONTENT = {
 for _table, _lists in INVASION_CONTENT.items():
     for _key, _rows in _lists.items():
         CONTENT.setdefault(_table, {}).setdefault(_key, _rows)
+
+
+# The cloud purchase of view 3: five purchases a day at 100 gold, four purchase gifts, three prize
+# tiers of 1, 2 and 3 winners, the draw two hours before the event's end.
+CLOUD_CONTENT = {
+    "HundredSerActConfig": {"lotteryCfg": {
+        "dayMaxBuyCount": 5, "buyNeedYB": 100, "remSecOpenAward": 7200, "peopleNum": [1, 2, 3],
+        "buyAward": [_award(i, c) for i, c in ((33, 2), (30, 5), (600, 1), (24, 1))],
+        "lotteryAwards": [[_award(2552), _award(310, 2)], [_award(2551), _award(308)], [_award(301, 3), _award(23, 2)]]}},
+}
+
+for _table, _lists in CLOUD_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
+
+# The lantern celebration's lists go last: its window reads its showcase and brocade rows (with
+# their positions) from the same table as host view 12's pages.
+for _table, _lists in LANTERN_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)

@@ -145,7 +145,8 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "HappyAchievement": ("festival_task_ui_cfg", 5), "TaskReward": ("festival_task_ui_cfg", 7),
                "MonsterCome": ("festival_invasion_ui_cfg", 1), "MonsterComeTwo": ("festival_invasion_ui_cfg", 2),
                "FarmPest": ("festival_invasion_ui_cfg", 3), "VeryManyMonster": ("festival_invasion_ui_cfg", 4),
-               "VeryQmlwMonster": ("festival_invasion_ui_cfg", 5)}
+               "VeryQmlwMonster": ("festival_invasion_ui_cfg", 5),
+               "CloudPurchase": ("festival_cloud_ui_cfg", 1), "CloudPurchaseTwo": ("festival_cloud_ui_cfg", 2)}
 
 
 def snake(name):

@@ -72,6 +72,19 @@ struct HundredFlushMon {
   FIELDS(award)
 };
 
+// Host view 3's cloud purchase: purchases a day, the price in gold, the purchase gifts, per prize
+// tier its rewards and its number of winners, and the seconds before the end at which the draw
+// opens.
+struct HundredLotteryCfg {
+  int32_t dayMaxBuyCount = 0;
+  int64_t buyNeedYB = 0;
+  AwardList buyAward;
+  std::vector<AwardList> lotteryAwards;
+  std::vector<int32_t> peopleNum;
+  int64_t remSecOpenAward = 0;
+  FIELDS(dayMaxBuyCount, buyNeedYB, buyAward, lotteryAwards, peopleNum, remSecOpenAward)
+};
+
 struct HundredSerActTable {
   // The hundred-server window's sub-activities.
   int32_t LoginGiftType = 0;
@@ -92,13 +105,14 @@ struct HundredSerActTable {
   std::vector<HundredBossJizi> bossJizi;
   AwardList treasureShowCfg;
   HundredFlushMon flushMonCfg;
-  // The festival host view 3's type keys and lists (its pages read no list content).
+  // The festival host view 3's type keys and lists (of the lists its pages read the lottery).
   int32_t loginAwardType = 0;
   int32_t leijiRechargeType = 0;
   int32_t FlashsaleShopType = 0;
   int32_t flushMonType = 0;
   int32_t lotteryType = 0;
-  AwardList loginGiftCfg, totalRechargeCfg, flashSaleCfg, monsterInvade, lotteryCfg;
+  AwardList loginGiftCfg, totalRechargeCfg, flashSaleCfg, monsterInvade;
+  HundredLotteryCfg lotteryCfg;
   FIELDS(LoginGiftType, SurprisedGiftType, ConRechargeType, ConsumeRankType, FashionShopType, GiftShopType,
          BossJiziType, XunbaoType, FlushMonsterType, loginGift, surprisedGift, conRecharge, consumeRank, fashionShop,
          giftShop, bossJizi, treasureShowCfg, flushMonCfg, loginAwardType, leijiRechargeType, FlashsaleShopType,

@@ -7,6 +7,8 @@
 #include "config/core/config_global.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/six_one_ctrl.h"
+#include "game/common_new_activity/za_dan_gift_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
@@ -27,6 +29,8 @@ CommonNewActivityCtrl::CommonNewActivityCtrl(const FestivalPageKinds& kinds, std
   view = std::make_unique<CommonNewActivityView>(viewList);
   data = std::make_unique<CommonNewActivityData>(*kinds_, pages_);
   if (!PersonRecordTip::Instance) record_tip_ = std::make_unique<PersonRecordTip>();
+  if (!ZaDanGiftData::Instance) zadan_gift_data_ = std::make_unique<ZaDanGiftData>();
+  if (!SixOneCtrl::Instance) six_one_ctrl_ = std::make_unique<SixOneCtrl>();
   Bind(OtherEventType::PASS_DAY, [this] { CelebratePassDayCallBack(); });
   Bind(OtherEventType::SERVER_TIME_CHANGE, [this] { CelebratePassDayCallBack(); });
   RegisterAllProtocols();
@@ -42,6 +46,8 @@ CommonNewActivityCtrl::~CommonNewActivityCtrl() {
   view.reset();
   if (record_tip_) record_tip_->DeleteMe();
   record_tip_.reset();
+  zadan_gift_data_.reset();
+  six_one_ctrl_.reset();
 }
 
 void CommonNewActivityCtrl::RegisterRemindNames() {

@@ -26,6 +26,8 @@
 #include "game/common_new_activity/common_new_activity_data.h"
 
 class CommonNewActivityView;
+class ZaDanGiftData;
+class SixOneCtrl;
 struct SCConsumeTurntableAwards;
 
 // What the info handler reads of a host window's info message.
@@ -128,6 +130,10 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   std::unique_ptr<CommonNewActivityData> data;
   // The draw pages' record window (one for the client: made here unless one exists).
   std::unique_ptr<PersonRecordTip> record_tip_;
+  // The second cloud purchase's earlier winners.
+  std::unique_ptr<ZaDanGiftData> zadan_gift_data_;
+  // The treasure-hunt count window's controller.
+  std::unique_ptr<SixOneCtrl> six_one_ctrl_;
   const FestivalPageKinds* kinds_;
   std::shared_ptr<const FestivalActCfg> pages_;
   // The fireworks show; a new show may start once its first burst has gone.

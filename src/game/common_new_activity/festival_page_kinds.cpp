@@ -57,6 +57,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterShopShowKinds(kinds);
   RegisterEnvelopeRebatePages(kinds);
   RegisterDragonBoatPage(kinds);
+  RegisterCloudPurchasePages(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

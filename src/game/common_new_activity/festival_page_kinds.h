@@ -241,5 +241,7 @@ void RegisterLevelPages(FestivalPageKinds& kinds);
 void RegisterTaskPages(FestivalPageKinds& kinds);
 // The monster invasion pages (festival_invasion_pages.cpp).
 void RegisterInvasionPages(FestivalPageKinds& kinds);
+// The two cloud purchase pages (festival_cloud_purchase_pages.cpp).
+void RegisterCloudPurchasePages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -1,4 +1,5 @@
 #include "game/common_new_activity/festival_page_kit.h"
+#include "game/common_new_activity/six_one_ctrl.h"
 
 #include <algorithm>
 
@@ -300,7 +301,10 @@ void OpenSpendMore(std::string_view host_view) {
     ViewManager::Instance->Open(ViewName::Explore);
     return;
   }
-  ViewManager::Instance->Open(ViewName::SixOneTreasureCountGet, SpendMoreTab(view));
+  // The count window leads back to the tab where the gold is spent.
+  if (SixOneCtrl::Instance && SixOneCtrl::Instance->treasure_count_view)
+    SixOneCtrl::Instance->treasure_count_view->SetName(host_view, SpendMoreTab(view));
+  ViewManager::Instance->Open(ViewName::SixOneTreasureCountGet);
 }
 
 void CloseHost(const CommonActivityRender& page) {

@@ -14,6 +14,7 @@
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
 #include "game/common_new_activity/common_new_activity_view.h"
+#include "game/common_new_activity/festival_cloud_purchase_pages.h"
 #include "game/common_new_activity/festival_dragon_boat_page.h"
 #include "game/common_new_activity/festival_envelope_rebate_pages.h"
 #include "game/common_new_activity/festival_page_kit.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
@@ -193,8 +195,72 @@ TEST_F(FestivalDraw5World, TheDragonBoatsCountDownTakeAStakeAndLeadToTheExchange
   ASSERT_TRUE(RunUntil([&] { return SentCount("CSDragonBoatReq", 5, 1, 2) == 1; })) << failure();
   auto* info = dynamic_cast<RichText*>(KitNode(page->GetWidgets(), "rich_stake_info"));
   ASSERT_TRUE(RunUntil([&] { return Plain(info) == "已押注青龙队：2元宝"; })) << Plain(info);
+
+  // The server's clock stepped past the next race: the next record counts down to the one after.
+  // The races of the shipped config start at 10:00, 14:00, 18:00 and 21:30.
+  const std::vector<int64_t> starts = {10 * 3600, 14 * 3600, 18 * 3600, 21 * 3600 + 1800};
+  const double server_now = TimeCtrl::GetServerTime();
+  const int64_t of_day = static_cast<int64_t>(server_now - TimeService::Instance->ServerDayStart(server_now));
+  size_t next = 0;
+  while (next < starts.size() && starts[next] <= of_day) ++next;
+  const int64_t to_next = next < starts.size() ? starts[next] - of_day : starts[0] + 86400 - of_day;
+  const size_t after = next < starts.size() ? (next + 1) % starts.size() : 1;
+  const int64_t from_next = (starts[after] - starts[next % starts.size()] + 86400) % 86400;
+  const double before_step = TimeCtrl::GetServerTime();
+  ASSERT_EQ(Control("/dev/time?offset=" + std::to_string(to_next + 30)), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return TimeCtrl::GetServerTime() >= before_step + static_cast<double>(to_next); })) << failure();
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "btn_stake"));
+  ASSERT_TRUE(RunUntil([&] { return SentCount("CSDragonBoatReq", 5, 10, 0) == 1; })) << failure();
+  ASSERT_TRUE(RunUntil([&] { return page->GetRemainTime() <= from_next - 30 && page->GetRemainTime() > from_next - 90; }))
+      << page->GetRemainTime() << " of " << from_next - 30;
   Tap(KitNode(page->GetWidgets(), "btn_goto_exchange"));
   ASSERT_TRUE(RunUntil([&] { return Window().IsOpen() && Window().GetTabIndex() == 6; })) << failure();
+}
+
+}  // namespace draw5_world_test
+
+namespace draw5_world_test {
+
+// No message reaches host view 3: the test hands its store the cloud purchase's record with the
+// shipped lottery and pictures the tab (festival_view_3_cloud_purchase.png under UI_SNAPSHOT_DIR).
+TEST_F(FestivalDraw5World, TheCloudPurchaseTabOfHostView3WithARecordHandedIn) {
+  using T = CommonNewActivityData::CommonTabType;
+  ASSERT_TRUE(EnterWorld({.account = "fdraw56"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(PassBetterHelmet()) << failure();
+  const std::string v3 = ViewName::CommonNewActivityView3;
+  std::shared_ptr<const FestivalServerTable> table = CommonNewActivityCtrl::Instance->GetActConfigSpid("HundredSerActConfig");
+  ASSERT_NE(table, nullptr);
+  std::optional<std::string> error;
+  KindValuePtr config = FestivalPageKinds::Shipped().Find(T::CloudPurchase)->read_config(table, "lotteryCfg", error);
+  ASSERT_TRUE(config) << error.value_or("");
+  CommonNewActivityData* store = CommonNewActivityData::Instance;
+  store->SetIsOpen(v3, 1);
+  store->SetEndTime(v3, static_cast<int64_t>(TimeCtrl::GetServerTime()) + 2 * 86400);
+  store->SetCommonNewActivityTypeData(
+      v3, T::CloudPurchase, KindValuePtr::Make(FestivalCloudPurchaseRecord{.nCurBuyCount = 2, .nMyBuyNumber = "1021|1025|1107", .nWinNumber = "1003"}),
+      config);
+  ASSERT_TRUE(ViewManager::Instance->Open(v3, 5));
+  CommonNewActivityView& window = Window();
+  CloudPurchaseRender* page = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    page = dynamic_cast<CloudPurchaseRender*>(window.GetActivityRender(v3, 5));
+    return window.IsOpen() && window.GetTabIndex() == 5 && page && page->IsUiCreated() && page->GetRecord() &&
+           page->GetPrizeList(1) && page->GetPrizeList(1)->GetCount() == 2;
+  }));
+  EXPECT_EQ(Plain(dynamic_cast<RichText*>(KitNode(page->GetWidgets(), "rich_prize_1"))), "1003");
+  EXPECT_EQ(Plain(dynamic_cast<RichText*>(KitNode(page->GetWidgets(), "rich_buy_num"))), "今日剩余：3份");
+  Advance(1);
+  PictureOneFrame("festival_view_3_cloud_purchase.png");
+  // A purchase goes out as the hundred-server request of the lottery's type, (5, 0, 0).
+  ASSERT_TRUE(Sync());
+  Tap(KitNode(page->GetWidgets(), "btn_prize_buy"));
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& m : Received("CSHunRedActReq"))
+      if (m["fields"] == nlohmann::json{{"actType", 5}, {"index", 0}, {"grade", 0}}) return true;
+    return false;
+  })) << failure();
 }
 
 }  // namespace draw5_world_test
