@@ -49,6 +49,7 @@
 #include "config/server/consignment_tables.h"
 #include "config/server/lilian_tables.h"
 #include "config/server/myth_tables.h"
+#include "config/server/gold_gift_pack_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -254,6 +255,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterMythTables(registry);
   RegisterInvestTables(registry);
   RegisterLuckyTurntableTable(registry);
+  RegisterGoldGiftPackTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -413,6 +415,8 @@ const std::vector<std::string>& ServerGlobalModules() {
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})
       m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kLuckyTurntableActConfig));
+    m.push_back(ServerModule(server_path::kMagicKeyGiftConfig));
+    m.push_back(ServerModule(server_path::kFeiShengGiftConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;
