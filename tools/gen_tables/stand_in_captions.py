@@ -52,6 +52,7 @@ WINDOW_NAMES = {
     "MagicWeaponBuy": "法宝礼包",
     "BossIllustratedView": "首领图鉴",
     "ContinuRechargeView": "连续充值",
+    "FaBaoGift": "法宝特惠", "FeiShengGift": "飞升礼包", "BloodPackageView": "血刃礼包",
 }
 
 # The operation host views' names (their titles and HUD icons).
