@@ -18,7 +18,10 @@
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
+#include "game/blood_package/blood_package_ctrl.h"
 #include "game/change_name_gift/change_name_gift_ctrl.h"
+#include "game/fabao_gift/fabao_gift_ctrl.h"
+#include "game/fei_sheng_gift/fei_sheng_gift_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/conscience_charge/conscience_charge_ctrl.h"
 #include "game/conscience_charge/conscience_charge_view.h"
@@ -252,6 +255,28 @@ void AddRechargeStages(GalleryStages& stages) {
         return true;
       },
       .past_gate = true};
+  // The gold-bought packs on offer: the magic-key pack's first row (price, effect and weapon
+  // look), the ascension pack's second row (three awards over two rows) and the blood pack with
+  // its price.
+  stages[ViewName::FaBaoGift] = {
+      .controls = {SendControl("SCFabaoGiftInfoAndData", R"({"nState":1,"nBuyCount":0,"nUseCount":0})")},
+      .ready = [] {
+        const FaBaoGiftData* m = FabaoGiftCtrl::Instance ? FabaoGiftCtrl::Instance->data.get() : nullptr;
+        return m && m->IsOpen() && m->GetAwardConfig() != nullptr;
+      }};
+  stages[ViewName::FeiShengGift] = {
+      .controls = {SendControl("SCFeiShengGiftInfoAndData", R"({"nState":1,"nBuyCount":1})")},
+      .restore = {SendControl("SCFeiShengGiftInfoAndData", R"({"nState":1,"nBuyCount":0})")},
+      .ready = [] {
+        const FeiShengGiftData* m = FeiShengGiftCtrl::Instance ? FeiShengGiftCtrl::Instance->data.get() : nullptr;
+        return m && m->IsOpen() && m->GetCurgrade() == 1 && m->GetAwardConfig() != nullptr;
+      }};
+  stages[ViewName::BloodPackageView] = {
+      .controls = {SendControl("SCBloodPackageActState", R"({"nState":1,"nFlag":0,"nUse":0})")},
+      .ready = [] {
+        const BloodPackageData* m = BloodPackageCtrl::Instance ? BloodPackageCtrl::Instance->data.get() : nullptr;
+        return m && m->GetIsOpen() && m->GetIsCanBuy() && m->GetBloodConfigData() != nullptr;
+      }};
 }
 
 }  // namespace dev_gallery_stages

@@ -17,6 +17,10 @@ enum : uint16_t {
   CSSpecialDiscountMoneyReq = 7204,
   CSReqLimitBuyShop = 7205,
   CSLevelGiftAward = 7206,
+  // The gold-bought packs' buy requests (numbered after the recharge activities).
+  CSFaBaoGiftBuyReq = 7580,
+  CSFeiShengGiftBuyReq = 7581,
+  CSReqBuyBloodPackage = 7582,
 
   SCMonthCardState = 7251,
   SCMonthCardGift = 7252,
@@ -150,10 +154,26 @@ struct CSLevelGiftAward {
   NO_FIELDS()
 };
 
+// The gold-bought packs bought: the magic-key and ascension packs buy the row on offer, the blood
+// pack its one pack; the server takes the gold and answers with the pack's state message.
+struct CSFaBaoGiftBuyReq {
+  MSG_CLASS(CSFaBaoGiftBuyReq)
+  NO_FIELDS()
+};
+struct CSFeiShengGiftBuyReq {
+  MSG_CLASS(CSFeiShengGiftBuyReq)
+  NO_FIELDS()
+};
+struct CSReqBuyBloodPackage {
+  MSG_CLASS(CSReqBuyBloodPackage)
+  NO_FIELDS()
+};
+
 // The messages of this header, each named once: gift_pack_msg.cpp registers them and
 // gift_pack_msg_codec.cpp compiles their codec, which every other user of this header only calls.
 #define GIFT_PACK_MESSAGES(X) \
   X(SCMonthCardState) X(SCMonthCardGift) X(CSMonthCardOp) X(SCGodPacketInfo) X(CSGetGodPacketReward) \
   X(SCKFHDSpecialData) X(SCSpecialDiscountMoneyData) X(SCLimitBuyShopInfo) X(CSKFHDSpecialReq) \
-  X(CSSpecialDiscountMoneyReq) X(CSReqLimitBuyShop) X(SCFetchLevelGiftSucc) X(CSLevelGiftAward)
+  X(CSSpecialDiscountMoneyReq) X(CSReqLimitBuyShop) X(SCFetchLevelGiftSucc) X(CSLevelGiftAward) \
+  X(CSFaBaoGiftBuyReq) X(CSFeiShengGiftBuyReq) X(CSReqBuyBloodPackage)
 GIFT_PACK_MESSAGES(MSG_CODEC_EXTERN)

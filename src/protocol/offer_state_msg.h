@@ -32,16 +32,17 @@ enum : uint16_t {
 struct SCFabaoGiftInfoAndData {
   MSG_CLASS(SCFabaoGiftInfoAndData)
   int32_t nState = 0;
-  int32_t nCurgrade = 0;  // how many times the gift was bought (0: never)
+  int32_t nBuyCount = 0;  // packs of the sequence bought (0: none)
   int32_t nUseCount = 0;  // how many times the bought gift was used
-  FIELDS(nState, nCurgrade, nUseCount)
+  FIELDS(nState, nBuyCount, nUseCount)
 };
 
 // The ascension gift pack: nState above 0 while it is offered.
 struct SCFeiShengGiftInfoAndData {
   MSG_CLASS(SCFeiShengGiftInfoAndData)
   int32_t nState = 0;
-  FIELDS(nState)
+  int32_t nBuyCount = 0;  // packs of the sequence bought (0: none)
+  FIELDS(nState, nBuyCount)
 };
 
 // The direct-buy gift: nState above 0 while it is offered; the free gift's state (above 0:
@@ -58,11 +59,14 @@ struct SCDirectBuyGiftState {
   FIELDS(nState, nFreeState, nDailyState, nWeekState, nStageAward, nStageAwardWeek)
 };
 
-// The blood-pack offer: nState 0 when it ends, any other value while it runs.
+// The blood-pack offer: nState 0 when it ends, any other value while it runs; nFlag non-zero once
+// bought; nUse non-zero once the bought pack was used.
 struct SCBloodPackageActState {
   MSG_CLASS(SCBloodPackageActState)
   int32_t nState = 0;
-  FIELDS(nState)
+  int32_t nFlag = 0;
+  int32_t nUse = 0;
+  FIELDS(nState, nFlag, nUse)
 };
 
 // The buy-once gift: the days bought and the days claimed.

@@ -408,6 +408,14 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : RechargeOf(s->role_id).CarnivalAct(f)) s->Send(std::move(out));
   } else if (name == "CSKFHDSpecialReq" || name == "CSSpecialDiscountMoneyReq" || name == "CSReqLimitBuyShop") {
     for (auto& out : GiftPackOf(s->role_id).OfferBuy(name, f, NowMiniTime(), scenario_.clock.mini_time_scale)) s->Send(std::move(out));
+  } else if (name == "CSFaBaoGiftBuyReq" || name == "CSFeiShengGiftBuyReq" || name == "CSReqBuyBloodPackage") {
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    int64_t gold_cost = 0;
+    if (auto outs = RechargeActsOf(s->role_id).BuyGoldPack(name, world_.assets_dir, attrs[gold_key], &gold_cost)) {
+      if (gold_cost != 0) ChangeRoleAttrs(s->role_id, {{gold_key, attrs[gold_key] - gold_cost}}, {});
+      for (auto& out : *outs) s->Send(std::move(out));
+    }
   } else if (name == "CSLevelGiftAward") {
     const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
     s->Send(GiftPackOf(s->role_id).LevelGiftClaim(LevelGiftRowLevels(world_.assets_dir), level));

@@ -45,7 +45,7 @@ RoleBeGodCloth& GameServer::BeGodClothOf(int64_t role_id) {
 RoleRechargeActs& GameServer::RechargeActsOf(int64_t role_id) {
   auto it = world_.role_recharge_acts.find(role_id);
   if (it == world_.role_recharge_acts.end())
-    it = world_.role_recharge_acts.emplace(role_id, RoleRechargeActs::Starting(scenario_.continu_recharge, scenario_.conscience_charge))
+    it = world_.role_recharge_acts.emplace(role_id, RoleRechargeActs::Starting(scenario_.continu_recharge, scenario_.conscience_charge, scenario_.gold_packs))
              .first;
   return it->second;
 }

@@ -249,10 +249,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleBeGodCloth::Starting(j["be_god_cloth"]);  // checked whole at load
       be_god_cloth = j["be_god_cloth"];
     }
-    if (j.contains("continu_recharge") || j.contains("conscience_charge")) {
+    if (j.contains("continu_recharge") || j.contains("conscience_charge") || j.contains("gold_packs")) {
       if (j.contains("continu_recharge")) continu_recharge = j["continu_recharge"];
       if (j.contains("conscience_charge")) conscience_charge = j["conscience_charge"];
-      RoleRechargeActs::Starting(continu_recharge, conscience_charge);  // checked whole at load
+      if (j.contains("gold_packs")) gold_packs = j["gold_packs"];
+      RoleRechargeActs::Starting(continu_recharge, conscience_charge, gold_packs);  // checked whole at load
     }
     if (j.contains("artifact")) {
       RoleArtifact::Starting(j["artifact"]);  // checked whole at load

@@ -239,6 +239,8 @@ struct Scenario {
   std::optional<nlohmann::json> lantern;
   std::optional<nlohmann::json> continu_recharge;
   std::optional<nlohmann::json> conscience_charge;
+  // "gold_packs": the gold-bought packs' states (role_recharge_acts.h).
+  std::optional<nlohmann::json> gold_packs;
   std::optional<nlohmann::json> explore;
   std::optional<nlohmann::json> rune;
   std::optional<nlohmann::json> heaven;

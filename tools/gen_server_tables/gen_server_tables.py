@@ -4688,7 +4688,9 @@ def gen_achieve():
                          {"name": "活跃任务", "open": "Liveness#1"}, {"name": "装备锻造", "open": "Equipment"}]}})
     write("achieve/EquipStoveCfg", {"EquipStoveCfg": {
         "BadgeUpgrade": [{"award": item(46101 + n, 1)} for n in range(3)],
-        "HatUpgrade": hat_upgrade_rows()}})
+        "HatUpgrade": hat_upgrade_rows(),
+        # The blood pack's price in gold.
+        "XueRenGiftCfg": {"needMoney": 688}}})
 
 
 # The bamboo hat's twelve levels: consecutive hat items from 24001 (level 12 is the top). Level 1

@@ -95,6 +95,10 @@ LAST_ICONS = [
     ("309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"),
     # The boss card manual (a row of ours); its group holds the manual's red dots.
     ("470", "top1", 3, "BossIllustratedView", None, "BossIllustratedGroup"),
+    # The gold-bought packs (rows of ours): the magic-key, ascension and blood packs, no red dot.
+    ("650", "top2", 3, "FaBaoGift", None, None),
+    ("651", "top2", 3, "FeiShengGift", None, None),
+    ("652", "top2", 3, "BloodPackageView", None, None),
 ]
 
 # The rows between: (res, area, line, view_name, view_index, remind_group, extra fields).

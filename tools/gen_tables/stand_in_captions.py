@@ -53,6 +53,7 @@ WINDOW_NAMES = {
     "BossIllustratedView": "首领图鉴",
     "MergeServerTeHuiView": "合服特惠",
     "ContinuRechargeView": "连续充值",
+    "FaBaoGift": "法宝特惠", "FeiShengGift": "飞升礼包", "BloodPackageView": "血刃礼包",
 }
 
 # The operation host views' names (their titles and HUD icons).

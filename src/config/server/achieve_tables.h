@@ -123,10 +123,16 @@ struct HatUpgradeRow {
 
   const ConsumeEntry* Material() const { return consume && !consume->empty() ? &consume->front() : nullptr; }
 };
+// The blood pack sold for needMoney game gold.
+struct XueRenGiftRow {
+  int64_t needMoney = 0;
+  FIELDS(needMoney)
+};
 struct EquipStoveCfgTable {
   std::vector<BadgeUpgradeRow> BadgeUpgrade;
   std::vector<HatUpgradeRow> HatUpgrade;
-  FIELDS(BadgeUpgrade, HatUpgrade)
+  std::optional<XueRenGiftRow> XueRenGiftCfg;
+  FIELDS(BadgeUpgrade, HatUpgrade, XueRenGiftCfg)
 };
 
 // The kinds of the experience challenge's entry conditions (each also names its text

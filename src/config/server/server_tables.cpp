@@ -51,6 +51,7 @@
 #include "config/server/consignment_tables.h"
 #include "config/server/lilian_tables.h"
 #include "config/server/myth_tables.h"
+#include "config/server/gold_gift_pack_tables.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
@@ -258,6 +259,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterInvestTables(registry);
   RegisterLuckyTurntableTable(registry);
   RegisterMedalBookTable(registry);
+  RegisterGoldGiftPackTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -425,6 +427,8 @@ const std::vector<std::string>& ServerGlobalModules() {
                                server_path::kShenHuaPosMoHuaConfig})
       m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kMedalBookConfig));
+    m.push_back(ServerModule(server_path::kMagicKeyGiftConfig));
+    m.push_back(ServerModule(server_path::kFeiShengGiftConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

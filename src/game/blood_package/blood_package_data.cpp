@@ -3,10 +3,18 @@
 #include "runtime/view/view_manager.h"
 
 void BloodPackageData::SetActState(int nState) {
-  is_open = nState != 0;
-  if (!is_open && ViewManager::Instance) ViewManager::Instance->Close(ViewName::BloodPackageView);
+  bIsOpen = nState != 0;
+  if (!bIsOpen && ViewManager::Instance) ViewManager::Instance->Close(ViewName::BloodPackageView);
 }
 
-void BloodPackageData::SetBuyFlag(int flag) {
-  if (flag != 0) is_open = false;
+void BloodPackageData::SetFlagState(int flag) {
+  nCanBuy = flag == 0;
+  if (!nCanBuy) SetActState(0);
+}
+
+void BloodPackageData::SetUseState(int use) { bIsUse = use != 0; }
+
+const XueRenGiftRow* BloodPackageData::GetBloodConfigData() const {
+  const EquipStoveCfgTable* t = EquipStoveCfg.get();
+  return t && t->XueRenGiftCfg ? &*t->XueRenGiftCfg : nullptr;
 }

@@ -1,13 +1,22 @@
 #pragma once
-// FeiShengGiftData: the ascension gift pack as the last SCFeiShengGiftInfoAndData reported it.
+// FeiShengGiftData: the ascension gift, a sequence of packs bought one after another for gold, as
+// the last SCFeiShengGiftInfoAndData reported it: FeiShengGiftConfig row cur_grade + 1 is on offer.
+#include "config/server/gold_gift_pack_tables.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 
+struct SCFeiShengGiftInfoAndData;
+
 class FeiShengGiftData {
  public:
-  bool IsOpen() const { return nState > 0; }
+  void SetFeiShengGiftData(const SCFeiShengGiftInfoAndData& msg);
+  bool IsOpen() const { return isOpen; }
+  int GetCurgrade() const { return cur_grade; }
+  // The row on offer, or null once the sequence is used up.
+  const GoldGiftPackRow* GetAwardConfig() const;
 
-  int nState = 0;
+  bool isOpen = false;
+  int cur_grade = 0;
 
  private:
   FunOpenCheck fun_open_check_{ViewName::FeiShengGift, [this] { return IsOpen(); }};

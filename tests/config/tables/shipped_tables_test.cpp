@@ -170,6 +170,9 @@ TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {
       {"308", "top1", 3, "ReincarnationView", "reincarnation_sys", "ReincarnationGroup"},
       {"309", "top2", 3, "MartialConventionView", "martial_convention_sys", "MartialConventionGroup"},
       {"470", "top1", 3, "BossIllustratedView", "", "BossIllustratedGroup"},
+      {"650", "top2", 3, "FaBaoGift", "", ""},
+      {"651", "top2", 3, "FeiShengGift", "", ""},
+      {"652", "top2", 3, "BloodPackageView", "", ""},
   };
   const size_t n = std::size(last);
   size_t base = rows.size() - n;

@@ -297,7 +297,7 @@ TEST_F(FunOpenSetsPredicates, TheirModelsAnswerAfterTheOpeningRows) {
       {"magic-key purchase not offered", [] {}, ViewName::MagicWeaponBuy, std::nullopt, false},
       {"magic-key purchase offered", [&] { weapon.is_open_buy = true; }, ViewName::MagicWeaponBuy, std::nullopt, true},
       {"magic gift state 0", [] {}, ViewName::FaBaoGift, std::nullopt, false},
-      {"magic gift state 1", [&] { fabao.nState = 1; }, ViewName::FaBaoGift, std::nullopt, true},
+      {"magic gift state 1", [&] { fabao.isOpen = true; }, ViewName::FaBaoGift, std::nullopt, true},
       {"first recharge: icon bit off", [&] { Role(0, 60); }, ViewName::ChargeFirst, std::nullopt, false},
       {"first recharge: icon bit on", [&] { role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 1); },
        ViewName::ChargeFirst, std::nullopt, true},

@@ -83,7 +83,7 @@ class MagicWeaponWindow : public MagicWeaponHost {
   void SetGift(int state, int grade, int use) {
     SCFabaoGiftInfoAndData msg;
     msg.nState = state;
-    msg.nCurgrade = grade;
+    msg.nBuyCount = grade;
     msg.nUseCount = use;
     Inject(msg);
   }
