@@ -641,3 +641,24 @@ INVASION_CONTENT = {
 for _table, _lists in INVASION_CONTENT.items():
     for _key, _rows in _lists.items():
         CONTENT.setdefault(_table, {}).setdefault(_key, _rows)
+
+
+# The snowflakes of Christmas (four tiers, two rewards each below the highest, one there) and the
+# festival instance's entry: an item cost in host window 4, a value cost in 21.
+def _snow_tier(need, *items):
+    return {"needCount": need, "awards": _invasion_show(*items)}
+
+
+INSTANCE_CONTENT = {
+    "ChrismasActConfig": {"chrismasBlessCfg": {"itemId": 556, "AwardsCfg": [
+        _snow_tier(100, (23, 2), (24, 1)), _snow_tier(300, (30, 5), (301, 1)),
+        _snow_tier(600, (303, 1), (600, 1)), _snow_tier(1000, (2552, 1))]}},
+    "BackstageActSixteenConfig": {"ShenLongTreasure": {"consumes": [_award(557, 3)],
+                                                       "showAwards": _invasion_show((2552, 1), (301, 1), (30, 5))}},
+    "BackstageActThirtyOneConfig": {"ShenLongTreasure": {"enterConsume": 15, "maxValue": 15, "consumeYbAdd": 100,
+                                                         "showAwards": _invasion_show((2552, 1), (303, 1), (33, 5))}},
+}
+
+for _table, _lists in INSTANCE_CONTENT.items():
+    for _key, _rows in _lists.items():
+        CONTENT.setdefault(_table, {}).setdefault(_key, _rows)

@@ -233,5 +233,7 @@ void RegisterLevelPages(FestivalPageKinds& kinds);
 void RegisterTaskPages(FestivalPageKinds& kinds);
 // The monster invasion pages (festival_invasion_pages.cpp).
 void RegisterInvasionPages(FestivalPageKinds& kinds);
+// The festival instance entry and snowflake pages (festival_instance_pages.cpp).
+void RegisterInstancePages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
