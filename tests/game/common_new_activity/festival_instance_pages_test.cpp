@@ -149,7 +149,7 @@ TEST_F(InstancePages, TheSnowflakeBarFillsAQuarterPerTier) {
     float percent;
     int lit;
   };
-  const Case cases[] = {{0, 0}, {50, 12.5f, 0}, {100, 25, 1}, {450, 62.5f, 2}, {600, 75, 3}, {1000, 100, 4}, {1500, 100, 4}};
+  const Case cases[] = {{0, 0, 0}, {50, 12.5f, 0}, {100, 25, 1}, {450, 62.5f, 2}, {600, 75, 3}, {1000, 100, 4}, {1500, 100, 4}};
   Bag(602, {4, 5});
   for (const Case& c : cases) {
     Store(kView9, T::Xuehua, FestivalXuehuaRecord{c.total}, Tiers({100, 300, 600, 1000}));
