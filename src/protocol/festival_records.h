@@ -567,10 +567,12 @@ struct FestivalQmlwMonsterRecord {
   int64_t getAwardsNum = 0;
   FIELDS(nKillNum, sy_monster_num, getAwardsNum)
 };
-// The cold dungeon: its value (`ly_val`) against the config's most.
+// The cold dungeon: its value (`ly_val`) against the entry cost, and the value gained in all
+// (`get_val`).
 struct FestivalColdnessRecord {
   std::optional<int64_t> ly_val;
-  FIELDS(ly_val)
+  std::optional<int64_t> get_val;
+  FIELDS(ly_val, get_val)
 };
 // The Teachers' Day flag: the award's state (0 not claimed, 1 claimed), flowers given and
 // treasures found.

@@ -424,17 +424,19 @@ RoleFestival::Section RoleFestival::Read(const std::optional<nlohmann::json>& se
     ReadView({{"records", {{"2", rec("RiverLamp", {{"rank", {"{btn;1;领奖;1;1}", "风清扬", "路人甲"}}, {"my_buy_count", 3}, {"my_rank", 2}})}}}},
              "festival default", out.views["CommonNewActivityView22"]);
     // The event records: view 18's invasion entry (type 6: 15 kills, one entry used), view 9's
-    // ghosts' night (type 5) and snowflakes (type 6), view 22's ghost night monsters (type 5),
-    // the cold dungeon of views 4 (type 7) and 21 (type 3), and view 23's Teachers' Day flag
-    // (type 1: both targets met, the award taken).
+    // ghosts' night (type 5) and snowflakes (type 6: 450 handed in, the bar at 62.5 %), view
+    // 22's ghost night monsters (type 5), the cold dungeon of views 4 (type 7) and 21 (type 3:
+    // one value short of entry), and view 23's Teachers' Day flag (type 1: both targets met, the
+    // award taken).
     ReadView({{"records", {{"6", rec("MonsterCome", {{"nFlag", 1}, {"nKillCount", 15}})}}}}, "festival default",
              out.views["CommonNewActivityView18"]);
-    ReadView({{"records", {{"5", rec("MonsterComeTwo", {{"nDustNum", 3}})}, {"6", rec("Xuehua", {{"nXuehuaCount", 12}})}}}},
+    ReadView({{"records", {{"5", rec("MonsterComeTwo", {{"nDustNum", 3}})}, {"6", rec("Xuehua", {{"nXuehuaCount", 450}})}}}},
              "festival default", out.views["CommonNewActivityView9"]);
     ReadView({{"records", {{"5", rec("VeryQmlwMonster", {{"nKillNum", 8}, {"sy_monster_num", 20}, {"getAwardsNum", 1}})}}}},
              "festival default", out.views["CommonNewActivityView22"]);
     ReadView({{"records", {{"7", rec("Coldness", {{"ly_val", 3}})}}}}, "festival default", out.views["CommonNewActivityView4"]);
-    ReadView({{"records", {{"3", rec("Coldness", {{"ly_val", 3}})}}}}, "festival default", out.views["CommonNewActivityView21"]);
+    ReadView({{"records", {{"3", rec("Coldness", {{"ly_val", 14}, {"get_val", 30}})}}}}, "festival default",
+             out.views["CommonNewActivityView21"]);
     ReadView({{"records", {{"1", rec("TeacherDayFlag", {{"awards_state", 1}, {"flower_num", 12}, {"treasure_num", 3}})}}}},
              "festival default", out.views["CommonNewActivityView23"]);
     // The consecutive recharge of views 1 (type 1) and 4 (type 3): two tiers over seven days, the

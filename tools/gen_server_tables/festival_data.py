@@ -780,6 +780,26 @@ CLOUD_CONTENT = {
 
 for _table, _lists in CLOUD_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
+# The snowflakes of Christmas (four tiers, two rewards each below the highest, one there) and the
+# festival instance's entry: an item cost in host window 4, a value cost in 21.
+def _snow_tier(need, *items):
+    return {"needCount": need, "awards": _invasion_show(*items)}
+
+
+INSTANCE_CONTENT = {
+    "ChrismasActConfig": {"chrismasBlessCfg": {"itemId": 556, "AwardsCfg": [
+        _snow_tier(100, (23, 2), (24, 1)), _snow_tier(300, (30, 5), (301, 1)),
+        _snow_tier(600, (303, 1), (600, 1)), _snow_tier(1000, (2552, 1))]}},
+    "BackstageActSixteenConfig": {"ShenLongTreasure": {"consumes": [_award(557, 3)],
+                                                       "showAwards": _invasion_show((2552, 1), (301, 1), (30, 5))}},
+    "BackstageActThirtyOneConfig": {"ShenLongTreasure": {"enterConsume": 15, "maxValue": 15, "consumeYbAdd": 100,
+                                                         "showAwards": _invasion_show((2552, 1), (303, 1), (33, 5))}},
+}
+
+# They replace the plainer snowflake and cold-dungeon lists of the showcase content above: the
+# snowflake and instance pages are drawn from these.
+for _table, _lists in INSTANCE_CONTENT.items():
+    CONTENT.setdefault(_table, {}).update(_lists)
 
 # The lantern celebration's lists go last: its window reads its showcase and brocade rows (with
 # their positions) from the same table as host view 12's pages.

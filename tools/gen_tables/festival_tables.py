@@ -111,6 +111,7 @@ FIRST_PAGE_LAYOUT = 4
 
 # The pages that ship their own layout (festival_wheel_ui_cfg, _dice_, _hunt_, _target_, _rank_,
 # _flip_, _shop_, _draw4_, _draw5_, _fireworks_, _level_, _task_, _invasion_; the marble board is the operation pages' board, with their
+# _flip_, _shop_, _draw4_, _fireworks_, _level_, _task_, _invasion_, _instance_; the marble board is the operation pages' board, with their
 # layout): they keep the record numbers the others are counted by and take theirs from this table.
 OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("festival_wheel_ui_cfg", 2),
                "ConsumeTurnTable": ("festival_wheel_ui_cfg", 3), "Lantern": ("festival_wheel_ui_cfg", 4),
@@ -146,7 +147,8 @@ OWN_LAYOUTS = {"ChargeTurnTable": ("festival_wheel_ui_cfg", 1), "LoveBento": ("f
                "MonsterCome": ("festival_invasion_ui_cfg", 1), "MonsterComeTwo": ("festival_invasion_ui_cfg", 2),
                "FarmPest": ("festival_invasion_ui_cfg", 3), "VeryManyMonster": ("festival_invasion_ui_cfg", 4),
                "VeryQmlwMonster": ("festival_invasion_ui_cfg", 5),
-               "CloudPurchase": ("festival_cloud_ui_cfg", 1), "CloudPurchaseTwo": ("festival_cloud_ui_cfg", 2)}
+               "CloudPurchase": ("festival_cloud_ui_cfg", 1), "CloudPurchaseTwo": ("festival_cloud_ui_cfg", 2),
+               "Coldness": ("festival_instance_ui_cfg", 1), "Xuehua": ("festival_instance_ui_cfg", 2)}
 
 
 def snake(name):

@@ -598,6 +598,9 @@ def consumable_rows():
         item(600, "经验宝箱", 113, 2, dup=99), item(601, "技能书·烈火", 115, 3), item(602, "随机传送卷", 117, 1, dup=99),
         # The festival invasions' transfer scroll: the quick transmission rows to the invasions name it.
         item(555, "节日传送卷", 117, 1, dup=99),
+        # The Christmas snowflakes handed in for the server's total, and the festival instance's
+        # entry token.
+        item(556, "雪花", 102, 2, dup=999), item(557, "寒冰令", 102, 3, dup=99),
         item(603, "修复神水", 117, 2, dup=99), item(604, "黑铁矿", 114, 1, dup=99), item(605, "魂珠", 116, 2, dup=99),
         item(606, "回收宝箱", 118, 2, dup=99), item(607, "新手礼盒", 120, 2), item(608, "押镖宝箱", 121, 2),
         item(609, "镖车刷新令", 102, 2, dup=99),

@@ -34,11 +34,16 @@ struct QmlwMonsterConfig {
   int64_t maxAward = 0;
   FIELDS(awards, killNum, maxAward)
 };
-// The cold dungeon: the item an entry costs (host window 4) and the most value (15 when absent).
+// The cold dungeon: the item an entry costs (host window 4), the value an entry costs and the
+// value of the red dot (15 each when absent), the ingots that add one value (8888 when absent)
+// and the rewards shown.
 struct ColdnessConfig {
   std::vector<FestivalConsume> consumes;
   std::optional<int64_t> maxValue;
-  FIELDS(consumes, maxValue)
+  std::optional<int64_t> enterConsume;
+  std::optional<int64_t> consumeYbAdd;
+  std::vector<AwardEntry> showAwards;
+  FIELDS(consumes, maxValue, enterConsume, consumeYbAdd, showAwards)
 };
 // The Teachers' Day flag: the two targets (flowers, treasures), the award and the model by sex.
 struct TeacherDayConfig {

@@ -53,6 +53,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterLevelPages(kinds);
   RegisterTaskPages(kinds);
   RegisterInvasionPages(kinds);
+  RegisterInstancePages(kinds);
   RegisterPageClasses(kinds);
   RegisterShopShowKinds(kinds);
   RegisterEnvelopeRebatePages(kinds);

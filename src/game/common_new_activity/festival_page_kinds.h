@@ -243,5 +243,7 @@ void RegisterTaskPages(FestivalPageKinds& kinds);
 void RegisterInvasionPages(FestivalPageKinds& kinds);
 // The two cloud purchase pages (festival_cloud_purchase_pages.cpp).
 void RegisterCloudPurchasePages(FestivalPageKinds& kinds);
+// The festival instance entry and snowflake pages (festival_instance_pages.cpp).
+void RegisterInstancePages(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);
