@@ -475,8 +475,10 @@ void ChargeRebateRender::DirectStopTurn() {
 void ChargeRebateRender::OpenDialog(int slot) {
   const ChargeRebatePageRecord* r = GetRecord();
   const ChargeRebateSlot* row = nullptr;
-  for (const ChargeRebateSlot& s : r ? r->tAwards : std::vector<ChargeRebateSlot>{})
-    if (s.index == slot) row = &s;
+  // The row must point into the record itself: the slots are looked up where they are stored.
+  if (r)
+    for (const ChargeRebateSlot& s : r->tAwards)
+      if (s.index == slot) row = &s;
   if (!row) {
     ErrorLog("[", GetName(), "] won rebate slot ", slot, " has no row in the wheel's config: no dialog");
     return;
