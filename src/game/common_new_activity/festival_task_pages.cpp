@@ -182,7 +182,7 @@ void FestivalAimRow::CreateChild() {
     FtkRightAlign(status);
   }
   if (Node* root = GetView()) {
-    auto link = RichTextUtil::CreateLinkText("{u;" + FtkText("HappyGoTo") + "}", 18, Color3B(0x36, 0xEE, 0x18),
+    auto link = RichTextUtil::CreateLinkText("{u;" + FtkText("HappyGoTo") + "}", 18, Color3B{0x36, 0xEE, 0x18},
                                              [this] { OnClickLink(); });
     if (status) {
       // Right-aligned over the status text, where the finished mark stands once the aim is met.
