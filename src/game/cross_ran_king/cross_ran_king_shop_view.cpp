@@ -147,7 +147,7 @@ void CrossRanKingSendShopItemRender::OnFlush() {
       if (auto* name = dynamic_cast<Label*>(ot_page_parts::NodeOf(*this, "lbl_item_name"))) {
         const C3b c = Str2C3b(cfg->color);
         name->setString(cfg->name);
-        name->setTextColor(Color4B(c.r, c.g, c.b, 255));
+        name->setTextColor(Color4B{c.r, c.g, c.b, 255});
       }
 }
 
