@@ -23,7 +23,6 @@ namespace {
 constexpr int kMedalListZ = 20;
 constexpr float kAttrGap = 4, kAttrMargin = 2;
 
-std::string MedalText(const char* key) { return Language::Instance ? Language::Instance->Text("Medal", key) : std::string(); }
 
 // Entry `index` (from 1) of a list of section Medal.
 std::string MedalListEntry(const char* key, int index) {
