@@ -559,13 +559,11 @@ for _table, _lists in SHOP_CONTENT.items():
 
 # The lantern celebration's own lists in host window 12's table: its end (entries 7 to 12 of
 # actTime: year, month, day, hour, minute, second in the server's zone) and the cumulative
-# recharge rows that its red dot reads.
+# recharge rows that its red dot reads, and its brocade shop's rows with their positions (its
+# showcase is the host windows' one below, which carries the lantern tab's spelling and scale).
 LANTERN_CONTENT = {
     "LanternFestivalConfig": {"actTime": [2027, 1, 1, 0, 0, 0, 2037, 2, 15, 23, 59, 59],
                               "totalRechargeCfg": _targets("needYB", [100, 300, 500]),
-                              "clientShow": {"roleClientShow": [_award(2552), _award(303), _award(24)],
-                                             "role": [130, 131], "wuqi": [], "chibang": 0, "mount": 0, "title": 0,
-                                             "model_scale": 1.2, "pos": {"x": 180, "y": 40}},
                               "yunJinShop": [{"item": _award(item), "consume": [_award(33, price)], "limitCount": limit,
                                               "index": k + 1}
                                              for k, (item, price, limit) in enumerate([(301, 30, 5), (24, 20, 999),
@@ -683,11 +681,12 @@ DRAGON_CONTENT = {
 
 for _table, _lists in DRAGON_CONTENT.items():
     CONTENT.setdefault(_table, {}).update(_lists)
-# The showcases of the host windows that carry one (the figure by the role's sex value 0 and 1,
+# The showcases of the host windows that carry one (the figure by the role's sex value, a list of
+# the male's and the female's,
 # its wing, title and offsets, the second display's model, the prize row); host window 15's
 # holds a second figure, and the lantern window's also the lantern tab's spelling and scale.
 def client_show(role, wuqi, chibang, title, mount, prizes, pos=None, title_pos=None):
-    out = {"role": {"0": role[0], "1": role[1]}, "wuqi": {"0": wuqi[0], "1": wuqi[1]}, "chibang": chibang,
+    out = {"role": [role[0], role[1]], "wuqi": [wuqi[0], wuqi[1]], "chibang": chibang,
            "title": title, "titlePos": title_pos or {"x": 0, "y": 20}, "mount": mount,
            "roleClintShow": [_award(i) for i in prizes]}
     if pos:
@@ -710,7 +709,7 @@ SHOWCASE_CONTENT = {
     "TwentyNineActConfig": {"clientShow": client_show((5101, 5102), (6101, 6102), 3001, 16, 4005, (2552, 33, 600), {"x": 0, "y": 0})},
     "HalloweenActConfig": {"clientShow": client_show((5117, 5118), (6117, 6118), 3003, 12, 0, (2552, 303, 30), {"x": -10, "y": 10})},
     "ChildDayActConfig": {"clientShow": dict(client_show((5119, 5120), (6119, 6120), 0, 13, 0, (2552, 24)),
-                                             role2={"0": 5121, "1": 5122}, wuqi2={"0": 6121, "1": 6122}, title2=14)},
+                                             role2=[5121, 5122], wuqi2=[6121, 6122], title2=14)},
 }
 
 for _table, _lists in SHOWCASE_CONTENT.items():

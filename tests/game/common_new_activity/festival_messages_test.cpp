@@ -586,7 +586,8 @@ TEST_F(FestivalMessages, TheShippedRowsHoldTheFieldsTheirPagesRead) {
     const nlohmann::json show = nlohmann::json::parse(*text);
     for (const char* f : {"role", "wuqi", "chibang", "title", "titlePos", "mount", "roleClintShow"})
       EXPECT_TRUE(show.contains(f)) << f;
-    EXPECT_TRUE(show["role"].contains("0") && show["role"].contains("1"));
+    // One model for each sex value, at its place in the list.
+    EXPECT_TRUE(show["role"].is_array() && show["role"].size() == 2);
     EXPECT_FALSE(show["roleClintShow"].empty());
   }
   const nlohmann::json child = nlohmann::json::parse(*ctrl().GetActConfigSpid("ChildDayActConfig")->ListText("clientShow"));
