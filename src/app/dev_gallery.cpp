@@ -391,6 +391,15 @@ void DevGallery::BuildShots() {
       shots_.push_back({name, std::nullopt, true, page.name});
     }
   }
+  // The stages give the role what their windows show, and some keep a piece or two: the role's
+  // bag gets room for all of them before the first (the stages that keep items are named at
+  // their end), so no later stage's items are refused by a full bag.
+  if (!shots_.empty()) {
+    GalleryStage& first = stages_[shots_.front().view_name];
+    first.controls.insert(first.controls.begin(),
+                          "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)) +
+                                                                "\":" + std::to_string(kBagCells) + "}"));
+  }
   Log("[DevGallery] ", shots_.size(), " pictures of ", vm->GetViewNames().size(), " windows into ", dir_);
 }
 

@@ -118,6 +118,8 @@ class DevGallery : public RunObj {
   static constexpr double kLoadSeconds = 20;
   // Windows named with their seconds in the figure at the end of a run.
   static constexpr size_t kSlowestNamed = 15;
+  // The bag cells of the gallery's role: room for what every stage gives.
+  static constexpr int kBagCells = 200;
   // Seconds of the client's clock the world has to settle after the road, before the first
   // window, and after a stage's restore (once what its controls made the devserver send has been
   // handled), before the next: a window the restored state makes the world open comes up within
