@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #include "game/common/alert.h"
@@ -207,7 +208,10 @@ TEST_F(FestivalDraw5World, TheDragonBoatsCountDownTakeAStakeAndLeadToTheExchange
   const size_t after = next < starts.size() ? (next + 1) % starts.size() : 1;
   const int64_t from_next = (starts[after] - starts[next % starts.size()] + 86400) % 86400;
   const double before_step = TimeCtrl::GetServerTime();
-  ASSERT_EQ(Control("/dev/time?offset=" + std::to_string(to_next + 30)), "ok 1");
+  // The devserver's offset counts from the machine's clock, which the client's server time may
+  // already stand apart from (an earlier step, a stepped frame clock): the target is absolute.
+  const int64_t target = static_cast<int64_t>(before_step) + to_next + 30;
+  ASSERT_EQ(Control("/dev/time?offset=" + std::to_string(target - static_cast<int64_t>(std::time(nullptr)))), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return TimeCtrl::GetServerTime() >= before_step + static_cast<double>(to_next); })) << failure();
   ASSERT_TRUE(Sync());
   Tap(KitNode(page->GetWidgets(), "btn_stake"));
