@@ -26,69 +26,13 @@
 #include "game/mainui/mainui_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
+#include "ot_world_fixture.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
 namespace {
 
-Node* DrawPageWidget(BaseRender* r, const char* name) {
-  if (!r) return nullptr;
-  auto it = r->node_t_list.find(name);
-  return it == r->node_t_list.end() ? nullptr : it->second.get();
-}
-
-MainUiIcon* DrawPageHudIcon(const char* view_name) {
-  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  if (!v || !v->GetIconbar()) return nullptr;
-  for (MainUiIcon* i : v->GetIconbar()->top2_list())
-    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
-  return nullptr;
-}
-
-class OtDrawPagesWorld : public WorldFixture {
- protected:
-  bool Enter(const char* account) {
-    if (EnterWorld({.account = account}) && PassWelcome() && PassBetterHelmet()) return true;
-    ADD_FAILURE() << failure();
-    return false;
-  }
-  CommonOTActivityView* OpenFromIcon(const char* view_name) {
-    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
-    if (!RunUntil([&] { return DrawPageHudIcon(view_name) != nullptr; })) return nullptr;
-    Tap(DrawPageHudIcon(view_name)->GetView()->TextureLayout());
-    auto* v = dynamic_cast<CommonOTActivityView*>(ViewManager::Instance->GetView(view_name));
-    auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
-    return v && RunUntil([&] {
-             return v->IsOpen() && v->GetTabbar() && v->GetShowIndex() > 0 && still(v->GetRealRootNode()) &&
-                    still(v->GetRootNode());
-           })
-               ? v
-               : nullptr;
-  }
-  // The tab chosen as its toggle's tap does, and its page once its record is in and the answer
-  // to the window's opening request has arrived.
-  template <class Page>
-  Page* ShowTab(CommonOTActivityView* v, int tab) {
-    v->GetTabbar()->SelectIndex(tab);
-    if (!RunUntil([&] { return v->GetShowIndex() == tab && dynamic_cast<Page*>(v->GetShownPage()) &&
-                               v->GetShownPage()->record(); }) ||
-        !Sync())
-      return nullptr;
-    return dynamic_cast<Page*>(v->GetShownPage());
-  }
-  std::vector<std::pair<int, int>> Asked(const char* msg, int act) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& r : Received(msg))
-      if (r["fields"]["act_type"] == act) out.emplace_back(r["fields"]["param1"].get<int>(), r["fields"]["param2"].get<int>());
-    return out;
-  }
-  bool AskedLast(const char* msg, int act, std::pair<int, int> want) {
-    return RunUntil([&] {
-      const auto got = Asked(msg, act);
-      return !got.empty() && got.back() == want;
-    });
-  }
-};
+class OtDrawPagesWorld : public OtWorld {};
 
 // Whether the cell `i` (from 1) of a tier's list shows its taken mark.
 bool MysteryTaken(ListView* list, int i) {
@@ -112,14 +56,14 @@ TEST_F(OtDrawPagesWorld, TheMysteryDrawMarksTheWonAwardAndSpendsAKey) {
   EXPECT_FALSE(MysteryTaken(third, 2));
   ASSERT_TRUE(RunUntil([] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(399) == 2; }));
 
-  Tap(DrawPageWidget(page, "btn_ts"));
+  Tap(OtPageWidget(page, "btn_ts"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView35", kMysteryTab, {0, 0}));
   ASSERT_TRUE(RunUntil([&] { return MysteryTaken(third, 2); })) << "the answer's record marks the won award";
   EXPECT_FALSE(MysteryTaken(third, 3));
   ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(399) == 1; })) << "a key spent";
 
   // The buy link leads to the tab that sells keys, the lantern.
-  Tap(DrawPageWidget(page, "rich_gm"));
+  Tap(OtPageWidget(page, "rich_gm"));
   ASSERT_TRUE(RunUntil([&] { return v35->GetShowIndex() == MagicPasswordView::kBuyTab &&
                                     dynamic_cast<OtLanternRender*>(v35->GetShownPage()); }));
 }
@@ -132,7 +76,7 @@ TEST_F(OtDrawPagesWorld, TheLanternDrawsAndCollectsWhileTheJoyValuePays) {
   auto* page = ShowTab<OtLanternRender>(v29, kLanternTab);
   ASSERT_TRUE(page);
   // 150 joy at 100 a draw: one draw and its collect, then 50 left.
-  Tap(DrawPageWidget(page, "btn_lantern"));
+  Tap(OtPageWidget(page, "btn_lantern"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView29", kLanternTab, {2, 1}));
   const auto asked = Asked("CSReqCommonNewActivityView29", kLanternTab);
   ASSERT_GE(asked.size(), 2u);
@@ -143,7 +87,7 @@ TEST_F(OtDrawPagesWorld, TheLanternDrawsAndCollectsWhileTheJoyValuePays) {
   }));
   ASSERT_TRUE(Sync());
   const size_t sent = Asked("CSReqCommonNewActivityView29", kLanternTab).size();
-  Tap(DrawPageWidget(page, "btn_lantern"));
+  Tap(OtPageWidget(page, "btn_lantern"));
   const std::string hint = Language::Instance->Text("CommonActivityTab", "LanternCountTips");
   ASSERT_TRUE(RunUntil([&] {
     const auto& h = SystemHint::Instance->GetHistory();

@@ -27,71 +27,13 @@
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
+#include "ot_world_fixture.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
 namespace {
 
-Node* WidgetOf(BaseRender* r, const char* name) {
-  if (!r) return nullptr;
-  auto it = r->node_t_list.find(name);
-  return it == r->node_t_list.end() ? nullptr : it->second.get();
-}
-
-MainUiIcon* HudIcon(const char* view_name) {
-  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  if (!v || !v->GetIconbar()) return nullptr;
-  for (MainUiIcon* i : v->GetIconbar()->top2_list())
-    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
-  return nullptr;
-}
-
-class OtLoginOnlineWorld : public WorldFixture {
- protected:
-  bool Enter(const char* account) {
-    if (EnterWorld({.account = account}) && PassWelcome() && PassBetterHelmet()) return true;
-    ADD_FAILURE() << failure();
-    return false;
-  }
-  CommonOTActivityView* OpenFromIcon(const char* view_name) {
-    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
-    if (!RunUntil([&] { return HudIcon(view_name) != nullptr; })) return nullptr;
-    Tap(HudIcon(view_name)->GetView()->TextureLayout());
-    auto* v = dynamic_cast<CommonOTActivityView*>(ViewManager::Instance->GetView(view_name));
-    auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
-    return v && RunUntil([&] {
-             return v->IsOpen() && v->GetTabbar() && v->GetShowIndex() > 0 && still(v->GetRealRootNode()) &&
-                    still(v->GetRootNode());
-           })
-               ? v
-               : nullptr;
-  }
-  // The tab chosen as its toggle's tap does, and its page once its record is in and the
-  // answer to the window's opening request has arrived (a later one would redraw the page
-  // under the test's taps).
-  template <class Page>
-  Page* ShowTab(CommonOTActivityView* v, int tab) {
-    v->GetTabbar()->SelectIndex(tab);
-    if (!RunUntil([&] { return v->GetShowIndex() == tab && dynamic_cast<Page*>(v->GetShownPage()) &&
-                               v->GetShownPage()->record(); }) ||
-        !Sync())
-      return nullptr;
-    return dynamic_cast<Page*>(v->GetShownPage());
-  }
-  // The requests of `msg` for act type `act` so far, as (param1, param2).
-  std::vector<std::pair<int, int>> Asked(const char* msg, int act) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& r : Received(msg))
-      if (r["fields"]["act_type"] == act) out.emplace_back(r["fields"]["param1"].get<int>(), r["fields"]["param2"].get<int>());
-    return out;
-  }
-  bool AskedLast(const char* msg, int act, std::pair<int, int> want) {
-    return RunUntil([&] {
-      const auto got = Asked(msg, act);
-      return !got.empty() && got.back() == want;
-    });
-  }
-};
+class OtLoginOnlineWorld : public OtWorld {};
 
 TEST_F(OtLoginOnlineWorld, LoginAndMilestoneClaims) {
   ASSERT_TRUE(Enter("ot_login"));
@@ -100,11 +42,11 @@ TEST_F(OtLoginOnlineWorld, LoginAndMilestoneClaims) {
   auto* login = ShowTab<LoginAwardsView>(v28, 1);
   ASSERT_TRUE(login);
   ASSERT_TRUE(RunUntil([&] { return login->GetLowerList()->GetCount() > 0; }));
-  ASSERT_TRUE(WidgetOf(login, "btn_login_getAward")->isVisible());
-  Tap(WidgetOf(login, "btn_login_getAward"));
+  ASSERT_TRUE(OtPageWidget(login, "btn_login_getAward")->isVisible());
+  Tap(OtPageWidget(login, "btn_login_getAward"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView28", 1, {1, 0}));
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(login, "txt_ylq")->isVisible(); }));
-  EXPECT_FALSE(WidgetOf(login, "btn_login_getAward")->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(login, "txt_ylq")->isVisible(); }));
+  EXPECT_FALSE(OtPageWidget(login, "btn_login_getAward")->isVisible());
   v28->Close();
 
   // View 29's milestones: 35 hunts against 10 (claimable), 50 and 100.
@@ -113,9 +55,9 @@ TEST_F(OtLoginOnlineWorld, LoginAndMilestoneClaims) {
   auto* hunt = ShowTab<TreasureGiftView>(v29, 9);
   ASSERT_TRUE(hunt);
   ASSERT_TRUE(RunUntil([&] { return hunt->GetList()->GetItemAt(1) != nullptr; }));
-  Tap(WidgetOf(hunt->GetList()->GetItemAt(1), "btn_get"));
+  Tap(OtPageWidget(hunt->GetList()->GetItemAt(1), "btn_get"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView29", 9, {1, 1}));
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(hunt->GetList()->GetItemAt(1), "img_ylq")->isVisible(); }));
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(hunt->GetList()->GetItemAt(1), "img_ylq")->isVisible(); }));
 }
 
 TEST_F(OtLoginOnlineWorld, OnlineRowsTurnClaimableAsTimePasses) {
@@ -126,14 +68,14 @@ TEST_F(OtLoginOnlineWorld, OnlineRowsTurnClaimableAsTimePasses) {
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetList()->GetItemAt(1) != nullptr; }));
   // 1700 s online at arrival: the 1800 s row runs, then turns claimable.
-  EXPECT_TRUE(WidgetOf(page->GetList()->GetItemAt(1), "lbl_time")->isVisible());
+  EXPECT_TRUE(OtPageWidget(page->GetList()->GetItemAt(1), "lbl_time")->isVisible());
   Step(60);
-  EXPECT_FALSE(WidgetOf(page->GetList()->GetItemAt(1), "btn_reward")->isVisible());
+  EXPECT_FALSE(OtPageWidget(page->GetList()->GetItemAt(1), "btn_reward")->isVisible());
   Step(41);
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(page->GetList()->GetItemAt(1), "btn_reward")->isVisible(); }));
-  Tap(WidgetOf(page->GetList()->GetItemAt(1), "btn_reward"));
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(page->GetList()->GetItemAt(1), "btn_reward")->isVisible(); }));
+  Tap(OtPageWidget(page->GetList()->GetItemAt(1), "btn_reward"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView30", 1, {1, 0}));
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(page->GetList()->GetItemAt(1), "img_finish")->isVisible(); }));
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(page->GetList()->GetItemAt(1), "img_finish")->isVisible(); }));
 }
 
 TEST_F(OtLoginOnlineWorld, TheRedPacketSpinsToTheAnswerAndCollectsOnce) {
@@ -142,8 +84,8 @@ TEST_F(OtLoginOnlineWorld, TheRedPacketSpinsToTheAnswerAndCollectsOnce) {
   ASSERT_TRUE(v29);
   auto* page = ShowTab<OTOnlineRedPacketView>(v29, 10);
   ASSERT_TRUE(page);
-  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<Button*>(WidgetOf(page, "btn_draw"))->isEnabled(); }));
-  Tap(WidgetOf(page, "btn_draw"));
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<Button*>(OtPageWidget(page, "btn_draw"))->isEnabled(); }));
+  Tap(OtPageWidget(page, "btn_draw"));
   ASSERT_TRUE(Sync());
   ASSERT_EQ(Asked("CSReqCommonNewActivityView29", 10).back(), std::make_pair(1, 0));
   ASSERT_TRUE(Await([&] { return page->IsSpinning(); }));
@@ -157,7 +99,7 @@ TEST_F(OtLoginOnlineWorld, TheRedPacketSpinsToTheAnswerAndCollectsOnce) {
   for (const auto& a : Asked("CSReqCommonNewActivityView29", 10))
     if (a.first == 2) ++collects;
   EXPECT_EQ(collects, 1);
-  ASSERT_TRUE(RunUntil([&] { return !dynamic_cast<Button*>(WidgetOf(page, "btn_draw"))->isEnabled(); }))
+  ASSERT_TRUE(RunUntil([&] { return !dynamic_cast<Button*>(OtPageWidget(page, "btn_draw"))->isEnabled(); }))
       << "the collect's answer starts the cooldown";
 }
 
@@ -170,7 +112,7 @@ TEST_F(OtLoginOnlineWorld, TheDiceBoardRollsWalksAndArrives) {
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetHasNum() == 2; }));
   ASSERT_TRUE(Sync());
-  Tap(WidgetOf(page, "btn_move_go1"));
+  Tap(OtPageWidget(page, "btn_move_go1"));
   EXPECT_TRUE(page->IsCycling());
   ASSERT_TRUE(RunUntil([&] { return page->IsRequestOut(); }));
   ASSERT_TRUE(Sync());
@@ -185,9 +127,9 @@ TEST_F(OtLoginOnlineWorld, TheDiceBoardRollsWalksAndArrives) {
 
   // The skip switch: the roll's answer settles at once; the unchanged answer to the arrival
   // asks nothing more.
-  Tap(WidgetOf(page, "btn_click_appea"));
+  Tap(OtPageWidget(page, "btn_click_appea"));
   ASSERT_TRUE(page->IsSkipOn());
-  Tap(WidgetOf(page, "btn_move_go1"));
+  Tap(OtPageWidget(page, "btn_move_go1"));
   ASSERT_TRUE(Sync());
   ASSERT_TRUE(Await([&] { return Asked("CSReqCommonNewActivityView29", 16).size() == 4; }));
   ASSERT_TRUE(Sync());

@@ -38,29 +38,17 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
+#include "ot_world_fixture.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
 namespace {
 
-Node* WidgetOf(BaseRender* r, const char* name) {
-  if (!r) return nullptr;
-  auto it = r->node_t_list.find(name);
-  return it == r->node_t_list.end() ? nullptr : it->second.get();
-}
 std::string TextOf(Node* n) {
   std::string out;
   if (auto* r = dynamic_cast<RichText*>(n))
     for (const auto& e : r->getElements()) out += e.text;
   return out;
-}
-
-MainUiIcon* HudIcon(const char* view_name) {
-  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  if (!v || !v->GetIconbar()) return nullptr;
-  for (MainUiIcon* i : v->GetIconbar()->top2_list())
-    if (i->GetRow() && i->GetRow()->view_name == view_name && i->IsVisible()) return i;
-  return nullptr;
 }
 
 // View 29 on day 2 (its turntable tab open) with the turntable and a login entry; view 30's
@@ -89,48 +77,10 @@ constexpr const char* kScenario = R"({
   "merge": {"day": 1, "server_count": 2, "gifts": [1, 0, 0]}
 })";
 
-class OtShopsWorld : public WorldFixture {
+class OtShopsWorld : public OtWorld {
  protected:
-  bool Enter(const char* account) {
-    WorldOptions o;
-    o.account = account;
-    o.scenario = kScenario;
-    if (EnterWorld(o) && PassWelcome() && PassBetterHelmet()) return true;
-    ADD_FAILURE() << failure();
-    return false;
-  }
-  CommonOTActivityView* OpenFromIcon(const char* view_name) {
-    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
-    if (!RunUntil([&] { return HudIcon(view_name) != nullptr; })) return nullptr;
-    Tap(HudIcon(view_name)->GetView()->TextureLayout());
-    auto* v = dynamic_cast<CommonOTActivityView*>(ViewManager::Instance->GetView(view_name));
-    auto still = [](const Node* n) { return !n || n->getNumberOfRunningActions() == 0; };
-    return v && RunUntil([&] {
-             return v->IsOpen() && v->GetTabbar() && v->GetShowIndex() > 0 && still(v->GetRealRootNode()) &&
-                    still(v->GetRootNode());
-           })
-               ? v
-               : nullptr;
-  }
-  // The tab chosen as its toggle's tap does, and its page once drawn (with its record, for a
-  // tab that has one) and the window's opening request answered.
-  template <class Page>
-  Page* ShowTab(CommonOTActivityView* v, int tab, bool with_record = true) {
-    v->GetTabbar()->SelectIndex(tab);
-    if (!RunUntil([&] {
-          return v->GetShowIndex() == tab && dynamic_cast<Page*>(v->GetShownPage()) &&
-                 (!with_record || v->GetShownPage()->record());
-        }) ||
-        !Sync())
-      return nullptr;
-    return dynamic_cast<Page*>(v->GetShownPage());
-  }
-  std::vector<std::pair<int, int>> Asked(const char* msg, int act) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& r : Received(msg))
-      if (r["fields"]["act_type"] == act) out.emplace_back(r["fields"]["param1"].get<int>(), r["fields"]["param2"].get<int>());
-    return out;
-  }
+  bool Enter(const char* account) { return OtWorld::Enter(account, kScenario); }
+  // The last request's answer is awaited on the client's clock: the pages' waits run on it.
   bool AskedLast(const char* msg, int act, std::pair<int, int> want) {
     return RunInStep([&] {
       const auto got = Asked(msg, act);
@@ -151,11 +101,11 @@ TEST_F(OtShopsWorld, TheTurntableTurnsOnceForADrawAndShowsTheServerRecordsAsText
   auto* page = ShowTab<FestitalTurnTableView>(v29, 12);
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetRecordList()->GetCount() == 3 && page->GetRecordList()->GetItemAt(3); }));
-  EXPECT_EQ(TextOf(WidgetOf(page->GetRecordList()->GetItemAt(3), "rich_content")).find("{wordcolor;FF0000;坏人}"), 0u)
-      << "the crafted name as text: " << TextOf(WidgetOf(page->GetRecordList()->GetItemAt(3), "rich_content"));
+  EXPECT_EQ(TextOf(OtPageWidget(page->GetRecordList()->GetItemAt(3), "rich_content")).find("{wordcolor;FF0000;坏人}"), 0u)
+      << "the crafted name as text: " << TextOf(OtPageWidget(page->GetRecordList()->GetItemAt(3), "rich_content"));
   EXPECT_TRUE(page->GetMark(1)->isVisible() && page->GetMark(3)->isVisible()) << "two slots won";
 
-  Tap(WidgetOf(page, "btn_choujiang"));
+  Tap(OtPageWidget(page, "btn_choujiang"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView29", 12, {1, 0}));
   ASSERT_TRUE(RunUntil([&] { return page->b_runAction; }));
   // Another tab's Info before the claim: the page redraws, the turn goes on, nothing restarts.
@@ -193,13 +143,13 @@ TEST_F(OtShopsWorld, TheDiscountShopRefreshesAtZeroBuysAndPreviewsItsGoods) {
     const auto& rows = page->GetGrid()->GetDataList();
     return rows.size() == 4 && rows[0].AsObject<OtDiscountItem>() && rows[0].AsObject<OtDiscountItem>()->cfg->index == 5;
   })) << "the other four goods";
-  ASSERT_TRUE(RunUntil([&] { return TextOf(WidgetOf(page, "rich_refresh_limit_shop")).find("01:59:") != std::string::npos; }))
-      << TextOf(WidgetOf(page, "rich_refresh_limit_shop"));
+  ASSERT_TRUE(RunUntil([&] { return TextOf(OtPageWidget(page, "rich_refresh_limit_shop")).find("01:59:") != std::string::npos; }))
+      << TextOf(OtPageWidget(page, "rich_refresh_limit_shop"));
   Step(3);
   EXPECT_EQ(Count("CSReqCommonNewActivityView30", 2, 3), 1) << "one automatic refresh";
 
   ASSERT_TRUE(RunUntil([&] { return page->GetGrid()->GetItemAt(1) != nullptr; }));
-  Tap(WidgetOf(page->GetGrid()->GetItemAt(1), "btn_limit_buy"));
+  Tap(OtPageWidget(page->GetGrid()->GetItemAt(1), "btn_limit_buy"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView30", 2, {2, 5}));
 
   Tap(page->GetPreviewLink());
@@ -222,12 +172,12 @@ TEST_F(OtShopsWorld, TheDailyShopBuysItsFreeGood) {
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetGrid()->GetItemAt(1) != nullptr; }));
   BaseRender* free_row = page->GetGrid()->GetItemAt(1);
-  ASSERT_TRUE(WidgetOf(free_row, "btn_buy")->isVisible());
-  Tap(WidgetOf(free_row, "btn_buy"));
+  ASSERT_TRUE(OtPageWidget(free_row, "btn_buy")->isVisible());
+  Tap(OtPageWidget(free_row, "btn_buy"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView28", 6, {1, 0}));
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(page->GetGrid()->GetItemAt(1), "img_blank")->isVisible(); }))
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(page->GetGrid()->GetItemAt(1), "img_blank")->isVisible(); }))
       << "bought out: the sold-out mark";
-  EXPECT_FALSE(WidgetOf(page->GetGrid()->GetItemAt(1), "btn_buy")->isVisible());
+  EXPECT_FALSE(OtPageWidget(page->GetGrid()->GetItemAt(1), "btn_buy")->isVisible());
 }
 
 TEST_F(OtShopsWorld, TheMergedPacksBuyAndShowTheNextStageOnTheSectionsAnswer) {
@@ -238,19 +188,19 @@ TEST_F(OtShopsWorld, TheMergedPacksBuyAndShowTheNextStageOnTheSectionsAnswer) {
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetList()->GetCount() == 3 && page->GetList()->GetItemAt(1); }));
   BaseRender* first = page->GetList()->GetItemAt(1);
-  const std::string before = TextOf(WidgetOf(first, "rich_left_num"));
+  const std::string before = TextOf(OtPageWidget(first, "rich_left_num"));
   EXPECT_NE(before.find("1"), std::string::npos) << "two stages, one bought: " << before;
-  EXPECT_FALSE(WidgetOf(first, "img_btn_buy")->isGray());
-  Tap(WidgetOf(first, "img_btn_buy"));
+  EXPECT_FALSE(OtPageWidget(first, "img_btn_buy")->isGray());
+  Tap(OtPageWidget(first, "img_btn_buy"));
   ASSERT_TRUE(RunInStep([&] {
     const nlohmann::json got = Received("CSReqCombineAct");
     return !got.empty() && got.back()["fields"] == nlohmann::json{{"actType", 7}, {"index", 1}, {"isFlush", 0}};
   }));
   // The section's answer fires the purchase-list event: the page redraws with no flush of the
   // host window.
-  ASSERT_TRUE(RunUntil([&] { return WidgetOf(page->GetList()->GetItemAt(1), "img_btn_buy")->isGray(); }))
+  ASSERT_TRUE(RunUntil([&] { return OtPageWidget(page->GetList()->GetItemAt(1), "img_btn_buy")->isGray(); }))
       << "both stages bought";
-  EXPECT_NE(TextOf(WidgetOf(page->GetList()->GetItemAt(1), "rich_left_num")).find("0"), std::string::npos);
+  EXPECT_NE(TextOf(OtPageWidget(page->GetList()->GetItemAt(1), "rich_left_num")).find("0"), std::string::npos);
 }
 
 TEST_F(OtShopsWorld, TheRebateWheelTurnsToTheDrawnSlotAndCollects) {
@@ -263,9 +213,9 @@ TEST_F(OtShopsWorld, TheRebateWheelTurnsToTheDrawnSlotAndCollects) {
   auto* page = ShowTab<OtActivityYbRebateView>(v30, 4);
   ASSERT_TRUE(page);
   ASSERT_TRUE(RunUntil([&] { return page->GetLog()->GetCount() == 2 && page->GetLog()->GetItemAt(2); }));
-  EXPECT_NE(TextOf(WidgetOf(page->GetLog()->GetItemAt(2), "rich_item_txt")).find("{wordcolor;FF0000;路人丙}"), std::string::npos)
+  EXPECT_NE(TextOf(OtPageWidget(page->GetLog()->GetItemAt(2), "rich_item_txt")).find("{wordcolor;FF0000;路人丙}"), std::string::npos)
       << "the crafted name as text";
-  Tap(WidgetOf(page, "layout_click"));
+  Tap(OtPageWidget(page, "layout_click"));
   ASSERT_TRUE(AskedLast("CSReqCommonNewActivityView30", 4, {1, 0}));
   // The answer names slot 3: the pointer turns five seconds and the page collects once.
   ASSERT_TRUE(RunUntil([&] { return page->GetPointer()->getNumberOfRunningActions() > 0; }));
@@ -293,7 +243,7 @@ TEST_F(OtShopsWorld, TheCarnivalsGiftGearIsBoughtAndAFirstKillClaimed) {
   // The shipped gift 2: gears at 168, 328 and 648 diamonds.
   ASSERT_TRUE(RunUntil([&] { return gift->GetPriceNumber()->GetText() == "328"; }));
   EXPECT_EQ(gift->GetSecondNumber()->GetText(), "6");
-  Tap(WidgetOf(gift, "btn_buy"));
+  Tap(OtPageWidget(gift, "btn_buy"));
   ASSERT_TRUE(RunInStep([&] {
     const nlohmann::json got = Received("CSReqOSCelGiftHandle");
     return !got.empty() && got.back()["fields"] == nlohmann::json{{"opType", 1}, {"nIndex", 2}};
@@ -304,9 +254,9 @@ TEST_F(OtShopsWorld, TheCarnivalsGiftGearIsBoughtAndAFirstKillClaimed) {
   ASSERT_TRUE(kills);
   ASSERT_TRUE(RunUntil([&] { return kills->GetList()->GetCount() == 5 && kills->GetList()->GetItemAt(1); }));
   BaseRender* first = kills->GetList()->GetItemAt(1);
-  ASSERT_TRUE(WidgetOf(first, "btn_get")->isVisible());
+  ASSERT_TRUE(OtPageWidget(first, "btn_get")->isVisible());
   const int boss = first->GetData().AsObject<CommonOTActivityData::CelFirstKillRow>()->bossIndex;
-  Tap(WidgetOf(first, "btn_get"));
+  Tap(OtPageWidget(first, "btn_get"));
   ASSERT_TRUE(RunInStep([&] {
     const nlohmann::json got = Received("CSReqOSCelGiftHandle");
     return !got.empty() && got.back()["fields"] == nlohmann::json{{"opType", 2}, {"nIndex", boss}};
@@ -320,7 +270,7 @@ TEST_F(OtShopsWorld, TheCarnivalsGiftGearIsBoughtAndAFirstKillClaimed) {
   kills->GetList()->JumpToBottom();
   ASSERT_TRUE(RunUntil([&] {
     BaseRender* row = kills->GetList()->GetItemAt(5);
-    return row && WidgetOf(row, "btn_haveget")->isVisible() && !WidgetOf(row, "btn_get")->isVisible();
+    return row && OtPageWidget(row, "btn_haveget")->isVisible() && !OtPageWidget(row, "btn_get")->isVisible();
   }));
 }
 
@@ -330,7 +280,7 @@ TEST_F(OtShopsWorld, TheBossInvasionsGoButtonReachesTheBossMap) {
   ASSERT_TRUE(v29);
   auto* page = ShowTab<BOSSKillAct>(v29, 13);
   ASSERT_TRUE(page);
-  Tap(WidgetOf(page, "btn_goto"));
+  Tap(OtPageWidget(page, "btn_goto"));
   ASSERT_TRUE(RunInStep([&] {
     const nlohmann::json got = Received("CSCommonTelePort");
     return !got.empty() && got.back()["fields"] == nlohmann::json{{"transmit_type", 12}, {"param_value_1", 28},
